@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/core/object/AsyncOperation.h"
+
+namespace Engine {
+
+/// Loads content by path, without the extension; docs/content.md describes the files. Main thread only.
+namespace Assets {
+
+/// The one instance of the asset, loaded on first use. A layout gives its template, or as a component class that
+/// component of the template's root. Null when there is none of that class; a faulty file is logged too.
+Ref<Object> Load(std::string_view path, const TypeInfo& type);
+
+template <class T>
+Ref<T> Load(std::string_view path) {
+    return Load(path, TypeOf<T>()).template As<T>();
+}
+
+/// As `Load`, but a faulty file throws `DataError`.
+Ref<Object> LoadOrThrow(std::string_view path, const TypeInfo& type);
+
+/// The paths of the assets below a folder, or of those that one file holds.
+std::vector<std::string> PathsBelow(std::string_view folder);
+
+/// The paths that the file "Labels/<label>" lists; a folder there stands for all below it.
+std::vector<std::string> PathsWithLabel(std::string_view label);
+
+template <class T>
+std::vector<Ref<T>> LoadAll(std::string_view folder) {
+    std::vector<Ref<T>> assets;
+    for (const std::string& path : PathsBelow(folder)) {
+        if (Ref<T> asset = Load<T>(path)) {
+            assets.push_back(asset);
+        }
+    }
+    return assets;
+}
+
+/// Destroys the assets that no handle points at. Data assets and templates stay, with what they hold.
+void UnloadUnused();
+
+}  // namespace Assets
+
+/// A constant of this type makes files with these extensions loadable as a class (or as one of its bases). The
+/// function throws when the file is bad. It makes its result with `Create`; a scene object must be made with
+/// `Hierarchy::CreateTemplate`.
+///
+///     const AssetImporter c_PngImporter(&TypeOf<Texture2D>, {".png", ".jpg"}, &ImportTexture);
+struct AssetImporter {
+    struct Request {
+        std::string path;  ///< without the extension and the part
+        std::string part;  ///< what followed a '#', naming one asset of several in the file
+        std::filesystem::path file;
+    };
+    using Function = Ref<Object> (*)(const Request& request);
+
+    AssetImporter(TypeGetter type, std::vector<std::string> extensions, Function import);
+};
+
+}  // namespace Engine
