@@ -53,7 +53,7 @@ public:
     /// This frame's typing, in order.
     static std::span<const Keystroke> Keystrokes();
 
-    /// The value of an axis named in content/settings/input.yaml, -1 to 1; "Mouse ScrollWheel" gives 0.1 a notch.
+    /// The value of an axis named in content/Settings/Input.yaml, -1 to 1; "Mouse ScrollWheel" gives 0.1 a notch.
     /// An unknown name reads 0 and is reported once.
     static float GetAxis(std::string_view name);
     /// The same names as switches: whether one of their keys is held, or went down or up in this frame.

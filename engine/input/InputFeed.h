@@ -9,13 +9,11 @@
 
 namespace Engine {
 
-/// Where the window and the test driver report what the user does. Reports wait in order until BeginFrame shows them
-/// through Input. A press and its release never share a frame, so that a quick tap is seen whole. Positions are pixels
-/// of the drawn screen, from its lower left corner. Main thread only.
+/// Where the window and the test driver report what the user does. Reports wait in order until a frame begins and shows
+/// them through Input. A press and its release never share a frame, so that a quick tap is seen whole. Positions are
+/// pixels of the drawn screen, from its lower left corner. Main thread only.
 class InputFeed {
 public:
-    /// Called by the host once a frame, before any object is updated.
-    static void BeginFrame(float unscaledDeltaTime);
     /// Whether reports still wait for a later frame.
     static bool HasPendingReports();
 
