@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine {
+
+class ImageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Pixels of four bytes (red, green, blue, alpha), bottom row first. Usable on any thread.
+struct Bitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Bytes;
+
+    /// Reads a PNG or JPEG file. Throws ImageError for one that is cut, malformed or too large for a texture.
+    static Bitmap Decode(std::span<const uint8_t> file);
+
+    std::vector<uint8_t> EncodePng() const;
+    std::vector<uint8_t> EncodeJpeg(int quality) const;
+};
+
+}  // namespace Engine
