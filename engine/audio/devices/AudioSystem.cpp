@@ -1,0 +1,254 @@
+#include "engine/audio/devices/AudioSystem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/audio/devices/OutputCapture.h"
+#include "engine/audio/devices/PacedThread.h"
+#include "engine/audio/devices/PlaybackMicrophone.h"
+#include "engine/audio/devices/SystemDevices.h"
+#include "engine/audio/files/SoundFiles.h"
+#include "engine/core/log/Log.h"
+#include "engine/core/object/Frame.h"
+#include "engine/core/object/ProcessState.h"
+#include "engine/core/reflection/Enum.h"
+#include "engine/core/storage/Settings.h"
+#include "engine/core/time/Time.h"
+
+namespace Engine::Audio {
+namespace {
+
+const Setting<std::string> c_OutputSetting{"audio.output", "device",
+                                           "What drives the mixer: device, clock, frames or stepped"};
+const Setting<std::string> c_MicrophoneSetting{"audio.microphone", "",
+                                               "A WAV or Ogg file that plays the microphone, looped"};
+const Setting<std::string> c_CaptureSetting{"audio.capture", "", "A WAV file that receives everything that is heard"};
+
+// A late microphone is waited for this long: a gap in the voice is worse than a late block of output.
+constexpr double c_LongestWaitForRecording = 0.05;
+constexpr double c_LongestMixedFrame = 30.0;
+
+struct AudioSystemHolder {
+    std::unique_ptr<AudioSystem> System;
+};
+
+const FrameHook c_AudioFrameHook(FramePhase::Begin, [] {
+    if (const auto& system = ProcessState<AudioSystemHolder>().System) {
+        system->Update(Time::UnscaledDelta());
+    }
+});
+
+const BeforeProcessReset c_HaltAudio([] {
+    if (const auto& system = ProcessState<AudioSystemHolder>().System) {
+        system->Halt();
+    }
+});
+
+OutputMode ConfiguredOutputMode() {
+    const std::string name = c_OutputSetting.Get();
+    const std::optional<OutputMode> mode = ParseEnum<OutputMode>(name, true);
+    if (!mode) {
+        Log::Error(fmt::format("audio.output cannot be \"{}\"; using the device", name));
+    }
+    return mode.value_or(OutputMode::Device);
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+AudioSystem& AudioSystem::Instance() {
+    auto& system = ProcessState<AudioSystemHolder>().System;
+    if (!system) {
+        system = std::make_unique<AudioSystem>();
+    }
+    return *system;
+}
+
+Mixer& MainMixer() {
+    return AudioSystem::Instance().GetMixer();
+}
+
+AudioSystem::AudioSystem()
+    : m_Mode(ConfiguredOutputMode()),
+      m_Mixer([realTime = IsRealTime(), stepped = m_SteppedTime] { return realTime ? SteadySeconds() : *stepped; }) {
+    if (const std::string path = c_CaptureSetting.Get(); !path.empty()) {
+        Log::Guarded([&] { m_Capture = std::make_unique<OutputCapture>(path); });
+    }
+    if (IsRealTime()) {
+        StartOutput();
+    }
+}
+
+AudioSystem::~AudioSystem() {
+    Halt();
+}
+
+void AudioSystem::Halt() {
+    m_ClockThread.reset();
+    if (m_Devices) {
+        m_Devices->CloseOutput();
+    }
+    for (int driver = 0; driver < std::ssize(m_Drivers); ++driver) {
+        RecordStop(driver);
+    }
+}
+
+void AudioSystem::StartOutput() {
+    if (m_Mode == OutputMode::Device) {
+        if (Devices().OpenOutput([this](Block& block) { MixInRealTime(block); })) {
+            return;
+        }
+        Log::Info("There is no sound output; the mixer runs from the clock");
+    }
+    m_ClockThread = std::make_unique<PacedThread>(c_BlockSeconds, [this] {
+        Block unheard;
+        MixInRealTime(unheard);
+    });
+}
+
+void AudioSystem::MixInRealTime(Block& block) {
+    const double deadline = SteadySeconds() + c_LongestWaitForRecording;
+    while (m_Mixer.IsStarving() && SteadySeconds() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    Mix(block);
+    m_MixerCpuSeconds = ThreadCpuSeconds();
+}
+
+void AudioSystem::Mix(Block& block) {
+    m_Mixer.Mix(block);
+    if (m_Capture) {
+        m_Capture->Append(block);
+    }
+}
+
+std::vector<float> AudioSystem::Step(int blocks) {
+    if (IsRealTime()) {
+        throw std::logic_error("The mixer cannot be stepped while it runs in real time");
+    }
+    std::vector<float> output;
+    Block block;
+    for (int i = 0; i < blocks; ++i) {
+        *m_SteppedTime += c_BlockSeconds;
+        for (const DriverSlot& slot : m_Drivers) {
+            slot.Driver->Advance(c_BlockSeconds);
+        }
+        Mix(block);
+        output.insert(output.end(), block.begin(), block.end());
+    }
+    return output;
+}
+
+void AudioSystem::Update(double seconds) {
+    if (m_Mode == OutputMode::Frames) {
+        m_UnmixedSeconds += std::min(seconds, c_LongestMixedFrame);
+        const auto blocks = static_cast<int>(m_UnmixedSeconds / c_BlockSeconds);
+        m_UnmixedSeconds -= blocks * c_BlockSeconds;
+        Step(blocks);
+    }
+    if (m_Capture) {
+        m_Capture->Flush();
+    }
+}
+
+SystemDevices& AudioSystem::Devices() {
+    if (!m_Devices) {
+        m_Devices = std::make_unique<SystemDevices>();
+    }
+    return *m_Devices;
+}
+
+void AudioSystem::FindDrivers() {
+    if (const std::filesystem::path file = c_MicrophoneSetting.Get(); !file.empty()) {
+        std::shared_ptr<SampleSound> sound;
+        if (const Result result = LoadSound(file, sound); result != Result::Ok) {
+            Log::Error(fmt::format("Cannot use {} as the microphone: {}", file.string(), ToString(result)));
+            return;
+        }
+        AddRecordDriver(std::make_unique<PlaybackMicrophone>(file.filename().string(), sound, IsRealTime()));
+    } else if (IsRealTime()) {
+        for (auto& microphone : Devices().Microphones()) {
+            m_Drivers.push_back({std::move(microphone)});
+        }
+    }
+}
+
+int AudioSystem::RecordDriverCount() {
+    if (m_Drivers.empty()) {
+        FindDrivers();
+    }
+    return static_cast<int>(m_Drivers.size());
+}
+
+void AudioSystem::AddRecordDriver(std::unique_ptr<RecordDriver> driver) {
+    m_Drivers.insert(m_Drivers.begin(), {std::move(driver)});
+}
+
+AudioSystem::DriverSlot* AudioSystem::Slot(int driver) {
+    return driver >= 0 && driver < RecordDriverCount() ? &m_Drivers[driver] : nullptr;
+}
+
+std::optional<RecordDriverInfo> AudioSystem::GetRecordDriverInfo(int driver) {
+    const DriverSlot* slot = Slot(driver);
+    return slot != nullptr ? std::optional(slot->Driver->Info()) : std::nullopt;
+}
+
+Result AudioSystem::RecordStart(int driver, std::shared_ptr<SampleSound> sound, bool loop) {
+    DriverSlot* slot = Slot(driver);
+    if (slot == nullptr || !sound) {
+        return Result::InvalidParameter;
+    }
+    RecordStop(driver);
+    const auto recording = m_Mixer.BeginRecording(sound, loop);
+    const auto sink = [this, recording](std::span<const float> samples) { recording->Write(samples, m_Mixer.Now()); };
+    if (!slot->Driver->Open(sound->Rate(), sound->Channels(), sink)) {
+        recording->Finish();
+        return Result::RecordFailed;
+    }
+    slot->Current = recording;
+    return Result::Ok;
+}
+
+Result AudioSystem::RecordStop(int driver) {
+    DriverSlot* slot = Slot(driver);
+    if (slot == nullptr) {
+        return Result::InvalidParameter;
+    }
+    if (slot->Current) {
+        slot->Current->Finish();
+        slot->Driver->Close();
+        slot->Current = nullptr;
+    }
+    return Result::Ok;
+}
+
+bool AudioSystem::IsRecording(int driver) {
+    const auto recording = GetRecording(driver);
+    return recording && recording->IsRunning();
+}
+
+std::uint32_t AudioSystem::RecordPosition(int driver) {
+    const DriverSlot* slot = Slot(driver);
+    return slot != nullptr && slot->Current ? slot->Current->Position(m_Mixer.Now()) : 0;
+}
+
+std::shared_ptr<const Recording> AudioSystem::GetRecording(int driver) {
+    const DriverSlot* slot = Slot(driver);
+    return slot != nullptr ? slot->Current : nullptr;
+}
+
+}  // namespace Engine::Audio

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/audio/mixer/DeviceClock.h"
+#include "engine/audio/mixer/SampleSound.h"
+
+namespace Engine::Audio {
+
+/// One run of a capture device into a sound. The device's thread writes, the mixer plays behind it, and the main thread
+/// asks for the position. Frame counts run on past the end of the sound; times are the mixer's, in seconds.
+///
+/// The position that it reports trails the written frames by a guard, so that a player who steers onto that position
+/// still has frames to read when a callback is late.
+class Recording {
+public:
+    Recording(std::shared_ptr<SampleSound> sound, bool loop);
+
+    const std::shared_ptr<SampleSound>& Target() const { return m_Sound; }
+
+    /// Takes whole frames in the sound's format.
+    void Write(std::span<const float> samples, double time);
+    void Finish() { m_Running = false; }
+    bool IsRunning() const { return m_Running; }
+
+    std::int64_t FramesWritten() const { return m_Written; }
+    /// Where the guard begins at `time`; negative until the first guard has been written.
+    double GuardedFramesAt(double time) const;
+    /// The position inside the sound. It advances with the clock, and neither passes the writer nor steps back.
+    std::uint32_t Position(double time);
+
+private:
+    const std::shared_ptr<SampleSound> m_Sound;
+    const bool m_Loop;
+    DeviceClock m_Clock;
+    std::atomic<std::int64_t> m_Written = 0;
+    std::atomic<bool> m_Running = true;
+    std::int64_t m_Reported = 0;
+};
+
+}  // namespace Engine::Audio
