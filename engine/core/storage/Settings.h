@@ -76,6 +76,9 @@ struct CommandLine {
 /// `description` and every setting.
 CommandLine ApplyCommandLine(int argc, const char* const* argv, std::string_view description);
 
+/// By name.
+std::vector<const SettingBase*> All();
+
 /// Reads lines of `name = value`; one that starts with "#" is a comment. Throws SettingsError with file and line.
 void LoadFile(const std::filesystem::path& file);
 /// Throws SettingsError.

@@ -1,0 +1,152 @@
+#include "engine/core/storage/Preferences.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <mutex>
+
+#include "engine/core/log/Log.h"
+#include "engine/core/object/ProcessState.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/core/storage/DataFolders.h"
+#include "engine/core/storage/Files.h"
+#include "engine/core/text/Culture.h"
+
+namespace Engine::Preferences {
+namespace {
+
+/// The file holds `"key": {"<type>": "<text>"}` for each of these.
+struct Preference {
+    std::string type;
+    std::string text;
+
+    bool operator==(const Preference&) const = default;
+};
+
+class PreferenceStore {
+public:
+    /// Locks the store, and loads it when the persistent folder is another than at the last call.
+    std::unique_lock<std::recursive_mutex> Open() {
+        std::unique_lock lock(m_Mutex);
+        if (auto file = DataFolders::Persistent() / "Preferences.json"; file != m_File) {
+            m_File = std::move(file);
+            Load();
+        }
+        return lock;
+    }
+
+    std::optional<Preference> Find(std::string_view key) {
+        const auto lock = Open();
+        const auto found = m_Values.find(key);
+        return found != m_Values.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+    /// Applies a change, and writes unless the file already says the same.
+    template <typename Action>
+    bool Change(Action action) {
+        const auto lock = Open();
+        const auto before = m_Values;
+        action(m_Values);
+        if (m_Unsaved || m_Values != before) {
+            m_Unsaved = !Write();
+        }
+        return !m_Unsaved;
+    }
+
+private:
+    void Load() {
+        m_Values.clear();
+        m_Unsaved = false;
+        const std::optional<std::string> text = Files::ReadText(m_File);
+        if (!text) {
+            return;
+        }
+        try {
+            const Node root = Json::Parse(*text);
+            for (const auto& [key, entry] : root.Members()) {
+                for (const auto& [type, value] : entry.Members()) {
+                    m_Values[key] = {type, value.AsText()};
+                }
+            }
+        } catch (const DataError& error) {
+            const std::string kept = m_File.string() + ".damaged";
+            std::error_code ignored;
+            std::filesystem::rename(m_File, kept, ignored);
+            Log::Error(fmt::format("The preferences cannot be read and were moved to {}: {}", kept, error.what()));
+        }
+    }
+
+    bool Write() const {
+        Node root = Node::Map();
+        for (const auto& [key, value] : m_Values) {
+            root.Set(key, Node::Map({{value.type, value.text}}));
+        }
+        const std::error_code error = Files::WriteAtomically(m_File, Json::Write(root, true));
+        if (error) {
+            Log::Error(fmt::format("The preferences cannot be written to {}: {}", m_File.string(), error.message()));
+        }
+        return !error;
+    }
+
+    std::recursive_mutex m_Mutex;  // a listener of the log may read a preference
+    std::filesystem::path m_File;
+    std::map<std::string, Preference, std::less<>> m_Values;
+    bool m_Unsaved = false;
+};
+
+PreferenceStore& Store() {
+    return ProcessState<PreferenceStore>();
+}
+
+std::string TextOr(std::string_view key, std::string_view type, std::string_view fallback) {
+    const std::optional<Preference> found = Store().Find(key);
+    return std::string(found && found->type == type ? found->text : fallback);
+}
+
+void Put(std::string_view key, const Preference& value) {
+    Store().Change([&](auto& values) { values[std::string(key)] = value; });
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int defaultValue) {
+    return Culture::Invariant().ParseInt(TextOr(key, "int", "")).value_or(defaultValue);
+}
+
+float GetFloat(std::string_view key, float defaultValue) {
+    return Culture::Invariant().ParseFloat(TextOr(key, "float", "")).value_or(defaultValue);
+}
+
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+    return TextOr(key, "string", defaultValue);
+}
+
+void SetInt(std::string_view key, int value) {
+    Put(key, {"int", Culture::Invariant().Format(value)});
+}
+
+void SetFloat(std::string_view key, float value) {
+    Put(key, {"float", Culture::Invariant().Format(value, "R")});
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Put(key, {"string", std::string(value)});
+}
+
+bool HasKey(std::string_view key) {
+    return Store().Find(key).has_value();
+}
+
+void DeleteKey(std::string_view key) {
+    Store().Change([key](auto& values) { values.erase(std::string(key)); });
+}
+
+void DeleteAll() {
+    Store().Change([](auto& values) { values.clear(); });
+}
+
+bool Save() {
+    return Store().Change([](auto&) {});
+}
+
+}  // namespace Engine::Preferences
