@@ -61,6 +61,7 @@ private:
     bool IsSecret() const;
     void ShowText();
     void ShowCaret();
+    void Slide(float distance);
 
     TextEditor m_Editor;
     TextEditor::Rules m_Rules;

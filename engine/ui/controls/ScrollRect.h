@@ -2,18 +2,17 @@
 
 #include <array>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/BoundEvent.h"
+#include "engine/ui/canvas/UIBehaviour.h"
 #include "engine/ui/events/EventHandlers.h"
 
 namespace Engine {
 
-class RectTransform;
 class Scrollbar;
 
 /// Moves `content` inside `viewport` (by default its own rectangle) by drags, flings, the wheel and scroll bars. It
 /// only moves: a mask on the viewport clips, and a graphic there lets the gaps between the items be dragged.
-class ScrollRect : public Behaviour,
+class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,

@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-class RectTransform;
-
 /// A value from 0 to 1, shown by a handle that covers the fraction `size` of its parent.
 class Scrollbar : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
+#include "engine/ui/canvas/UIBehaviour.h"
 #include "engine/ui/controls/Navigation.h"
 #include "engine/ui/controls/Transition.h"
 #include "engine/ui/events/EventHandlers.h"
@@ -13,7 +13,7 @@ class Graphic;
 
 /// Base of the controls: follows the pointer and the selection, shows its state, and passes the selection on to its
 /// neighbours. A subclass that overrides a hook or a handler calls this class's too.
-class Selectable : public Behaviour,
+class Selectable : public UIBehaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public IPointerDownHandler,
@@ -51,7 +51,7 @@ public:
     /// Makes this the current event system's selection.
     virtual void Select();
 
-    /// The control that lies best in a direction of the own space: close, and straight ahead.
+    /// The control that lies best in a direction on the screen: close, and straight ahead.
     Ref<Selectable> FindSelectable(Vector3 direction) const;
     /// Where a move leads under the navigation mode; null for nowhere.
     virtual Ref<Selectable> FindSelectableOn(MoveDirection direction) const;
@@ -71,6 +71,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnCanvasGroupChanged() override { ShowState(false); }
 
     /// Running and interactable.
     bool TakesInput() const { return IsActiveAndEnabled() && IsInteractable(); }
@@ -81,6 +82,7 @@ protected:
 
 private:
     void ShowState(bool instant);
+    void DimLabels(bool dim);
     void ShowLook(Color tint, float scale);
     Routine FadeLook(Color tint, float scale, float seconds);
 
@@ -88,10 +90,11 @@ private:
     Navigation m_Navigation;
     Transition m_Transition = Transition::ColorTint;
     Ref<Graphic> m_TargetGraphic;
+    // These multiply the graphic's colour. An alpha above 1 makes the state show on a translucent graphic too.
     ColorBlock m_Colors{.normal = Color::White(),
-                        .highlighted = {1.1f, 1.1f, 1.1f},
-                        .pressed = {0.8f, 0.8f, 0.8f},
-                        .selected = {1.35f, 1.35f, 1.35f},
+                        .highlighted = {1.08f, 1.08f, 1.08f, 1.25f},
+                        .pressed = {0.82f, 0.82f, 0.82f, 1.7f},
+                        .selected = {1.35f, 1.35f, 1.35f, 2.0f},
                         .disabled = {0.6f, 0.6f, 0.6f, 0.5f}};
     SpriteState m_Sprites;
     AnimationTriggers m_Triggers{"Normal", "Highlighted", "Pressed", "Selected", "Disabled"};
@@ -100,6 +103,7 @@ private:
     int m_PointersInside = 0;
     bool m_IsPointerDown = false;
     bool m_HasSelection = false;
+    bool m_AreLabelsDim = false;
     SelectionState m_ShownState = SelectionState::Normal;
     Color m_ShownTint = Color::White();
     float m_ShownScale = 1.0f;

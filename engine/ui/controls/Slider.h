@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-class RectTransform;
-
 /// Picks a number from a range. Along the track it drives the anchors of `fill` and `handle` within their parents.
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:

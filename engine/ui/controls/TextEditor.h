@@ -14,7 +14,6 @@ public:
     struct Rules {
         InputContentType ContentType = InputContentType::Standard;
         int CharacterLimit = 0;  // UTF-16 units; 0 for none
-        bool MultiLine = false;
     };
 
     std::string Text() const;

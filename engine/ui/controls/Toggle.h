@@ -5,7 +5,6 @@
 
 namespace Engine {
 
-class RectTransform;
 class ToggleGroup;
 
 /// A check box, radio button, tab or switch. While it is on, `graphic` shows, `offGraphic` does not, and `knob` stands
