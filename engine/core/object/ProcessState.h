@@ -30,7 +30,8 @@ void ResetProcessState();
 /// A constant of this type makes a function run first in every reset, while all state is still there: the place to
 /// stop a thread that uses other state.
 struct BeforeProcessReset {
-    explicit BeforeProcessReset(void (*function)());
+    /// Lower orders run first.
+    explicit BeforeProcessReset(void (*function)(), int order = 0);
 };
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ float Delta();
 float Unscaled();
 float UnscaledDelta();
 
-/// Since the start; unlike the scaled time it also counts the whole of a long stall.
+/// The unscaled time, which also counts the whole of a long stall.
 float Real();
 double RealPrecise();
 

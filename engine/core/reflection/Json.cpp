@@ -1,0 +1,109 @@
+#include "engine/core/reflection/Json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine::Json {
+namespace {
+
+constexpr size_t c_DeepestNesting = 128;
+
+/// Builds nodes from the parser's events.
+class NodeBuilder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Node TakeRoot() { return std::move(m_Root); }
+
+    bool null() override { return Put(Node()); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(int64_t value) override { return Put(value); }
+    bool number_unsigned(uint64_t value) override { return Put(value); }
+    bool number_float(double, const std::string& text) override { return Put(Node::Scalar(Node::Kind::Number, text)); }
+    bool string(std::string& text) override { return Put(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Node::Map()); }
+    bool end_object() override { return Close(); }
+    bool start_array(size_t) override { return Open(Node::List()); }
+    bool end_array() override { return Close(); }
+
+    bool key(std::string& key) override {
+        m_Open.back().Members().emplace_back(std::move(key), Node());
+        return true;
+    }
+
+    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&) override {
+        // The parser's own message quotes the text, which may hold a secret.
+        throw DataError("JSON parse error at byte " + std::to_string(position));
+    }
+
+private:
+    bool Put(Node node) {
+        if (m_Open.empty()) {
+            m_Root = std::move(node);
+        } else if (m_Open.back().IsList()) {
+            m_Open.back().Add(std::move(node));
+        } else {
+            m_Open.back().Members().back().second = std::move(node);
+        }
+        return true;
+    }
+
+    bool Open(Node container) {
+        if (m_Open.size() == c_DeepestNesting) {
+            throw DataError("JSON parse error: nested too deeply");
+        }
+        m_Open.push_back(std::move(container));
+        return true;
+    }
+
+    bool Close() {
+        Node container = std::move(m_Open.back());
+        m_Open.pop_back();
+        return Put(std::move(container));
+    }
+
+    Node m_Root;
+    std::vector<Node> m_Open;
+};
+
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// Written here because the library would respell the numbers. A negative depth is the compact form.
+void Append(std::string& out, const Node& node, int depth) {
+    if (!node.IsList() && !node.IsMap()) {
+        out += node.IsNull() ? "null" : node.IsText() ? Quoted(node.AsText()) : node.AsText();
+        return;
+    }
+    const bool indented = depth >= 0;
+    const auto newLine = [&](int level) { out += indented ? "\n" + std::string(4 * level, ' ') : ""; };
+    const size_t count = node.IsList() ? node.Items().size() : node.Members().size();
+    out += node.IsList() ? '[' : '{';
+    for (size_t index = 0; index < count; ++index) {
+        out += index > 0 ? "," : "";
+        newLine(depth + 1);
+        if (node.IsMap()) {
+            out += Quoted(node.Members()[index].first) + (indented ? ": " : ":");
+        }
+        Append(out, node.IsList() ? node.Items()[index] : node.Members()[index].second, indented ? depth + 1 : depth);
+    }
+    if (count > 0) {
+        newLine(depth);
+    }
+    out += node.IsList() ? ']' : '}';
+}
+
+}  // namespace
+
+Node Parse(std::string_view text) {
+    NodeBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return builder.TakeRoot();
+}
+
+std::string Write(const Node& node, bool indented) {
+    std::string text;
+    Append(text, node, indented ? 0 : -1);
+    return text;
+}
+
+}  // namespace Engine::Json
