@@ -45,6 +45,7 @@ std::vector<Ref<T>> LoadAll(std::string_view folder) {
 
 /// Destroys the assets that no handle points at. Data assets and templates stay, with what they hold.
 void UnloadUnused();
+bool UnloadIfUnused(Asset& asset);
 
 }  // namespace Assets
 

@@ -64,9 +64,12 @@ private:
     /// Runs the hooks that bring the behaviour in line with its own flag and its object's.
     void Refresh();
     void Run(void (Behaviour::*hook)());
+    void End();
 
     bool m_Enabled = true;
     bool m_Awoken = false;
+    bool m_InAwake = false;
+    bool m_Ended = false;
     bool m_Running = false;
     bool m_Started = false;
     bool m_Listed = false;  // in the frame loop
