@@ -1,0 +1,205 @@
+#include "engine/net/http/HttpExchange.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/net/http/HttpSettings.h"
+
+namespace Engine {
+namespace {
+
+constexpr long c_MaxRedirects = 32;
+constexpr std::size_t c_MaxBodyInMemory = 256 * 1024 * 1024;
+
+std::string_view TrimHeaderText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// libcurl's detailed texts may quote the address, whose query can hold a signature.
+std::string ConnectionErrorText(CURLcode code) {
+    switch (code) {
+        case CURLE_ABORTED_BY_CALLBACK:
+            return c_AbortedError;
+        case CURLE_OPERATION_TIMEDOUT:
+            return "Request timeout";
+        default:
+            return curl_easy_strerror(code);
+    }
+}
+
+}  // namespace
+
+HttpExchange::HttpExchange(std::shared_ptr<HttpTransfer> transfer)
+    : m_Transfer(std::move(transfer)),
+      m_TrustedCertificate(HttpSettings::TrustedCertificate()),
+      m_StallSeconds(HttpSettings::TimeoutSeconds()) {}
+
+HttpExchange::~HttpExchange() {
+    curl_easy_cleanup(m_Handle);
+    curl_slist_free_all(m_Headers);
+}
+
+bool HttpExchange::Prepare() {
+    const HttpRequest& request = m_Transfer->Request();
+    m_Handle = curl_easy_init();
+    if (!PrepareHeaders()) {
+        Finish(WebResult::ConnectionError, "A request header holds a line break");
+        return false;
+    }
+    if (!request.DownloadPath.empty() && !OpenFile()) {
+        Finish(WebResult::DataProcessingError, "Cannot write " + request.DownloadPath.string());
+        return false;
+    }
+    PrepareConnection();
+
+    if (request.Method == "HEAD") {
+        curl_easy_setopt(m_Handle, CURLOPT_NOBODY, 1L);
+    } else if (request.Method != "GET") {
+        curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+        curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDS, request.Body.data());
+        if (request.Method != "POST") {
+            curl_easy_setopt(m_Handle, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+        }
+    }
+
+    curl_easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_Handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(m_Handle, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(m_Handle, CURLOPT_NOPROGRESS, 0L);
+    return true;
+}
+
+void HttpExchange::End(CURLcode code) {
+    curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &m_Response.Status);
+    if (code == CURLE_WRITE_ERROR) {
+        Finish(WebResult::DataProcessingError, "Cannot store the reply");
+    } else if (code != CURLE_OK) {
+        Finish(WebResult::ConnectionError, ConnectionErrorText(code));
+    } else if (m_Response.Status >= 400) {
+        Finish(WebResult::ProtocolError, HttpStatusText(m_Response.Status));
+    } else if (m_File.is_open() && !KeepFile()) {
+        Finish(WebResult::DataProcessingError, "Cannot write " + m_Transfer->Request().DownloadPath.string());
+    } else {
+        Finish(WebResult::Success, {});
+    }
+}
+
+std::size_t HttpExchange::OnHeader(char* data, std::size_t, std::size_t size, void* self) {
+    auto& headers = static_cast<HttpExchange*>(self)->m_Response.Headers;
+    const std::string_view line(data, size);
+    const std::size_t colon = line.find(':');
+    if (line.starts_with("HTTP/")) {
+        headers.clear();  // those were a redirect's
+    } else if (colon != std::string_view::npos) {
+        std::string name(line.substr(0, colon));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::string& value = headers[name];
+        value += value.empty() ? "" : ",";
+        value += TrimHeaderText(line.substr(colon + 1));
+    }
+    return size;
+}
+
+std::size_t HttpExchange::OnBody(char* data, std::size_t, std::size_t size, void* self) {
+    auto& exchange = *static_cast<HttpExchange*>(self);
+    if (exchange.m_File.is_open()) {
+        return exchange.m_File.write(data, static_cast<std::streamsize>(size)) ? size : 0;
+    }
+    if (exchange.m_Response.Body.size() + size > c_MaxBodyInMemory) {
+        return 0;
+    }
+    exchange.m_Response.Body.append(data, size);
+    return size;
+}
+
+int HttpExchange::OnProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    if (total > 0) {
+        static_cast<HttpExchange*>(self)->m_Transfer->m_Progress = static_cast<float>(now) / static_cast<float>(total);
+    }
+    return 0;
+}
+
+bool HttpExchange::PrepareHeaders() {
+    m_Headers = curl_slist_append(m_Headers, "Expect:");  // spares large posts a round trip
+    for (const auto& [name, value] : m_Transfer->Request().Headers) {
+        if (HasLineBreak(name) || HasLineBreak(value)) {
+            return false;
+        }
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        m_Headers = curl_slist_append(m_Headers, line.c_str());
+    }
+    curl_easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
+    return true;
+}
+
+void HttpExchange::PrepareConnection() {
+    const HttpRequest& request = m_Transfer->Request();
+    curl_easy_setopt(m_Handle, CURLOPT_URL, request.Url.c_str());
+    curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, request.AllowLocalFile ? "http,https,file" : "http,https");
+    curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https:") ? "https" : "http,https");
+    curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, c_MaxRedirects);
+    curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
+
+    const char* unproxied = std::getenv("no_proxy");
+    const std::string direct = fmt::format("localhost,127.0.0.1,::1,{}", unproxied ? unproxied : "");
+    curl_easy_setopt(m_Handle, CURLOPT_NOPROXY, direct.c_str());
+
+    // The system's authorities stay trusted through their folder, which unlike their bundle is read only on demand.
+    if (!m_TrustedCertificate.empty()) {
+        curl_easy_setopt(m_Handle, CURLOPT_CAINFO, m_TrustedCertificate.c_str());
+    }
+
+    if (request.Timeout) {
+        curl_easy_setopt(m_Handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.Timeout->count()));
+    } else {
+        curl_easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT, m_StallSeconds);
+        curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME, m_StallSeconds);
+    }
+}
+
+bool HttpExchange::OpenFile() {
+    static unsigned s_Downloads = 0;  // two may aim at one file
+    const std::filesystem::path& target = m_Transfer->Request().DownloadPath;
+    std::error_code ignored;
+    std::filesystem::create_directories(target.parent_path(), ignored);
+    m_PartialPath = fmt::format("{}.{}.partial", target.string(), ++s_Downloads);
+    m_File.open(m_PartialPath, std::ios::binary);
+    return m_File.is_open();
+}
+
+bool HttpExchange::KeepFile() {
+    m_File.close();
+    if (m_File.fail()) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(m_PartialPath, m_Transfer->Request().DownloadPath, error);
+    return !error;
+}
+
+void HttpExchange::Finish(WebResult result, std::string error) {
+    if (!m_PartialPath.empty()) {
+        m_File.close();
+        std::error_code ignored;
+        std::filesystem::remove(m_PartialPath, ignored);
+    }
+    m_Response.Result = result;
+    m_Response.Error = std::move(error);
+    m_Transfer->Finish(std::move(m_Response));
+}
+
+}  // namespace Engine

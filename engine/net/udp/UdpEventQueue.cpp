@@ -1,0 +1,36 @@
+#include "engine/net/udp/UdpEventQueue.h"
+
+namespace Engine {
+
+void UdpEventQueue::Push(UdpEvent event) {
+    const std::lock_guard lock(m_Mutex);
+    m_Events.push_back(std::move(event));
+    m_Pushed.notify_all();
+}
+
+UdpEvent UdpEventQueue::Take() {
+    const std::lock_guard lock(m_Mutex);
+    if (m_Events.empty()) {
+        return {};
+    }
+    UdpEvent event = std::move(m_Events.front());
+    m_Events.pop_front();
+    return event;
+}
+
+std::size_t UdpEventQueue::Size() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_Events.size();
+}
+
+void UdpEventQueue::Wait(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_Mutex);
+    m_Pushed.wait_for(lock, timeout, [this] { return !m_Events.empty(); });
+}
+
+void UdpEventQueue::Clear() {
+    const std::lock_guard lock(m_Mutex);
+    m_Events.clear();
+}
+
+}  // namespace Engine

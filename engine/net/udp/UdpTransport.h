@@ -1,0 +1,90 @@
+#pragma once
+
+#include <enet/enet.h>
+
+#include <list>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "engine/net/udp/UdpEventQueue.h"
+#include "engine/net/udp/UdpPeer.h"
+
+namespace Engine {
+
+/// What stands behind a running UdpHost: the ENet host, the thread that services it and the handshake. Private to
+/// this folder; every public operation is safe from any thread.
+///
+/// ENet's own connect carries four bytes and cannot be refused, so channel 0 carries a handshake of ours: the client
+/// sends its key, the server accepts or rejects, and either side may leave a last word before it closes. Messages
+/// travel untouched on one channel for each delivery method.
+class UdpTransport : public std::enable_shared_from_this<UdpTransport> {
+public:
+    /// Throws SocketException when the port cannot be opened.
+    UdpTransport(int port, const UdpOptions& options);
+    ~UdpTransport();
+
+    void Start();
+    void Close();
+
+    int LocalPort() const { return m_LocalPort; }
+    UdpEventQueue& Events() { return m_Events; }
+    UdpPeerPtr FirstPeer();
+    std::vector<UdpPeerPtr> Peers(std::initializer_list<PeerState> states);
+
+    UdpPeerPtr Connect(const EndPoint& endPoint, std::string_view key);
+    bool Accept(UdpPeer& peer);
+    void Reject(UdpPeer& peer, std::span<const std::uint8_t> data);
+    void Disconnect(UdpPeer& peer, std::span<const std::uint8_t> data);
+    bool Send(UdpPeer& peer, std::span<const std::uint8_t> message, DeliveryMethod method);
+    bool SendUnconnected(const EndPoint& endPoint, std::span<const std::uint8_t> message, bool broadcast);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    enum class Control : std::uint8_t { Request = 1, Accept, Reject, Goodbye };
+
+    struct Connection {
+        UdpPeerPtr Peer;
+        ENetPeer* Native = nullptr;
+        std::string Key;                       // of an outgoing request
+        bool Requested = false;                // an incoming request was handed to the listener
+        bool Announced = false;                // the listener knows the peer, and is owed its disconnect
+        std::optional<DisconnectInfo> Ending;  // why it closes, once that is known
+        Clock::time_point LastHeard = Clock::now();
+        Clock::time_point LastLatency = Clock::now();
+        std::uint32_t LastReceiveTime = 0;
+    };
+
+    static int Intercept(ENetHost* host, ENetEvent* event);
+    static void OnPacketFreed(ENetPacket* packet);
+
+    void Run();
+
+    // These need m_Mutex.
+    void Service();
+    void ReportSocketError(SocketError error);
+    void HandleConnect(ENetPeer& native);
+    void HandleControl(Connection& connection, std::span<const std::uint8_t> message);
+    void HandleMessage(Connection& connection, std::span<const std::uint8_t> message, DeliveryMethod method);
+    void Watch();
+    Connection& Add(ENetPeer& native, PeerState state);
+    Connection* Find(const UdpPeer& peer, PeerState state);
+    void Establish(Connection& connection);
+    void SendControl(Connection& connection, Control type, std::span<const std::uint8_t> data);
+    void Remove(Connection& connection, DisconnectCause cause);
+
+    const UdpOptions m_Options;
+    UdpEventQueue m_Events;
+    int m_LocalPort = 0;
+    int m_WakeUp = -1;  // an eventfd that ends the thread
+    std::thread m_Thread;
+
+    std::mutex m_Mutex;
+    ENetHost* m_Host = nullptr;
+    std::list<Connection> m_Connections;
+    int m_NextPeerId = 0;
+    SocketError m_LastError = SocketError::Success;
+};
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/net/data/DataReader.h"
+#include "engine/net/udp/SocketError.h"
+
+namespace Engine {
+
+enum class DeliveryMethod : std::uint8_t {
+    ReliableOrdered,  ///< Every message arrives, in order.
+    Sequenced,        ///< Messages may be lost; a late one is dropped.
+    Unreliable,       ///< Messages may be lost or overtake each other.
+};
+
+enum class PeerState : std::uint8_t { Incoming, Outgoing, Connected, ShutdownRequested, Disconnected };
+
+enum class DisconnectCause {
+    ConnectionFailed,       ///< Nobody answered the connection request.
+    Timeout,                ///< A connected peer fell silent.
+    RemoteConnectionClose,  ///< The other side closed the connection.
+    DisconnectPeerCalled,   ///< This side closed it.
+    ConnectionRejected,     ///< The other side refused the request.
+};
+
+std::string ToString(PeerState state);
+std::string ToString(DisconnectCause cause);
+
+struct DisconnectInfo {
+    DisconnectCause Reason = DisconnectCause::ConnectionFailed;
+    SocketError SocketErrorCode = SocketError::Success;
+    DataReader AdditionalData;  ///< What the other side sent with its refusal or its goodbye.
+};
+
+struct UdpOptions {
+    /// The longest sleep of the host's thread between resends and keep-alives. Traffic wakes it at once.
+    std::chrono::milliseconds UpdateTime{15};
+    /// How long a connection attempt or a silent peer is waited for.
+    std::chrono::milliseconds DisconnectTimeout{5000};
+    /// Sends to a peer fail while it has this many bytes unacknowledged.
+    std::size_t MaxQueuedBytes = 1024 * 1024;
+    std::size_t MaxPeers = 16;
+    bool LoopbackOnly = false;
+    bool UnconnectedMessagesEnabled = false;
+    bool BroadcastReceiveEnabled = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include "standins/frame/Faults.h"
+
+#include <algorithm>
+
+namespace StandIns {
+namespace {
+
+bool Concerns(const WebCall& call, const std::string& match) {
+    return call.Path.find(match) != std::string::npos || call.Body.find(match) != std::string::npos;
+}
+
+}  // namespace
+
+Faults::Faults(Commands& commands) {
+    commands.Add("fail", "MATCH STATUS|garbage|empty|cut [N|always]", "Spoil the next calls that contain MATCH",
+                 [this](const Arguments& arguments) {
+                     AddFailure(arguments);
+                     return "";
+                 });
+    commands.Add("reply", "MATCH STATUS BODY", "Answer the next such call with this body",
+                 [this](const Arguments& arguments) {
+                     const Fault effect{.Reply = WebReply::Json(arguments.Text(2), arguments.Int(1))};
+                     m_Failures.push_back({arguments.Text(0), effect, 1});
+                     return "";
+                 });
+    commands.Add("delay", "MATCH MILLISECONDS", "Hold back the answer to every such call",
+                 [this](const Arguments& arguments) {
+                     m_Delays[arguments.Text(0)] = std::chrono::milliseconds(arguments.Int(1));
+                     return "";
+                 });
+    commands.Add("heal", "", "Forget all failures and delays", [this](const Arguments&) {
+        m_Failures.clear();
+        m_Delays.clear();
+        return "";
+    });
+}
+
+Fault Faults::Take(const WebCall& call) {
+    Fault fault;
+    const auto failure =
+        std::ranges::find_if(m_Failures, [&call](const Failure& each) { return Concerns(call, each.Match); });
+    if (failure != m_Failures.end()) {
+        fault = failure->Effect;
+        if (failure->Remaining > 0 && --failure->Remaining == 0) {
+            m_Failures.erase(failure);
+        }
+    }
+    for (const auto& [match, delay] : m_Delays) {
+        if (Concerns(call, match)) {
+            fault.Delay = std::max(fault.Delay, delay);
+        }
+    }
+    return fault;
+}
+
+void Faults::AddFailure(const Arguments& arguments) {
+    const std::string& how = arguments.Text(1);
+    Fault effect;
+    if (how == "garbage") {
+        effect.Reply = WebReply{200, "<html><body>Sign in to use this network</body></html>", "text/html"};
+    } else if (how == "empty") {
+        effect.Reply = WebReply{};
+    } else if (how == "cut") {
+        effect.Cut = true;
+    } else {
+        effect.Reply = WebReply{arguments.Int(1)};
+    }
+    const int count = arguments.Text(2, "") == "always" ? -1 : std::max(1, arguments.Int(2, 1));
+    m_Failures.push_back({arguments.Text(0), effect, count});
+}
+
+}  // namespace StandIns

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "standins/frame/Commands.h"
+#include "standins/frame/Web.h"
+
+namespace StandIns {
+
+/// What is to go wrong with one web call.
+struct Fault {
+    std::chrono::milliseconds Delay{0};
+    std::optional<WebReply> Reply;  ///< Sent instead of calling the service.
+    bool Cut = false;               ///< The connection closes halfway through the body.
+};
+
+/// The commands "fail", "reply", "delay" and "heal", which work on every route. Each picks its calls by a text that
+/// the path or the body contains.
+class Faults {
+public:
+    explicit Faults(Commands& commands);
+
+    /// Uses up one turn of the first failure that fits.
+    Fault Take(const WebCall& call);
+
+private:
+    struct Failure {
+        std::string Match;
+        Fault Effect;
+        int Remaining;  // negative for ever
+    };
+
+    void AddFailure(const Arguments& arguments);
+
+    std::vector<Failure> m_Failures;
+    std::map<std::string, std::chrono::milliseconds> m_Delays;
+};
+
+}  // namespace StandIns
