@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/AssetReference.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/core/math/Color.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/BoundEvent.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/base/BaseFixture.h"
+
+namespace Engine {
+namespace {
+
+struct TuningAsset : DataAsset {
+    static void Describe(TypeBuilder<TuningAsset>& type) {
+        type.Field("value", &TuningAsset::value).Field("next", &TuningAsset::next);
+    }
+
+    int value = 0;
+    Ref<TuningAsset> next;
+};
+
+struct ContentProbe : Behaviour {
+    static void Describe(TypeBuilder<ContentProbe>& type) {
+        type.Field("m_Label", &ContentProbe::label).Field("tint", &ContentProbe::tint);
+        type.Field("peer", &ContentProbe::peer).Field("tuning", &ContentProbe::tuning);
+        type.Field("onChange", &ContentProbe::onChange);
+        type.Method("Add", &ContentProbe::Add);
+    }
+
+    void Add(int amount) { total += amount; }
+
+    std::string label;
+    Color tint;
+    Ref<ContentProbe> peer;
+    Ref<TuningAsset> tuning;
+    BoundEvent<int> onChange;
+    int total = 0;
+};
+
+const Registered<TuningAsset> c_TuningAssetType;
+const Registered<ContentProbe> c_ContentProbeType;
+
+class ContentTest : public Testing::BaseFixture {
+protected:
+    ContentTest() {
+        ContentFiles::AddRoot(TempFolder());
+        WriteFile("themes/ZR2025.yaml", "accent: '#ff00ff'");
+        WriteFile("themes/ZR2024.yaml", "accent: '#00ffff'");
+        WriteFile("Data.yaml",
+                  "assets:\n  A: {type: TuningAsset, value: 1, next: '#B'}\n"
+                  "  B: {type: TuningAsset, value: 2, next: '#A'}");
+        WriteFile("Chip.yaml",
+                  "params: {label: none}\nContentProbe: {label: $label, tint: $accent}\n"
+                  "children: [{name: Icon}]");
+        WriteFile("ZR2025/Card.yaml", R"(
+ContentProbe:
+  peer: ~First
+  tuning: Data#A
+  onChange: [{target: ~First, method: Add}, {target: ./Second, method: SetActive, argument: false}]
+children:
+  - {name: First, extends: Chip, with: {label: one}}
+  - {name: Second, extends: Chip}
+  - {name: Third}
+)");
+    }
+};
+
+TEST_F(ContentTest, AnInstanceIsWiredAsItsFileSays) {
+    const Ref<ContentProbe> card = Instantiate(Assets::Load<ContentProbe>("ZR2025/Card"));
+
+    card->onChange.Raise(5);
+
+    EXPECT_EQ(card->peer->label, "one");
+    EXPECT_EQ(card->peer->total, 5);
+    EXPECT_TRUE(card->peer->GetTransform()->IsChildOf(card->GetTransform()));
+    EXPECT_FALSE(card->GetTransform()->Find("Second")->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(card->tuning, Assets::Load<TuningAsset>("Data#B")->next);
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+TEST_F(ContentTest, AVariantTakesItsEditionAndChangesOnlyWhatItNames) {
+    WriteFile("ZR2024/Card.yaml", R"(
+extends: ZR2025/Card
+children:
+  - {name: First/Icon, active: false}
+  - {name: Third, remove: true}
+  - {name: Extra, index: 0}
+)");
+    const Ref<ContentProbe> card = Assets::Load<ContentProbe>("ZR2024/Card");
+
+    EXPECT_EQ(card->peer->GetEdition(), Edition::ZR2024);
+    EXPECT_EQ(card->peer->tint, Color::Cyan());
+    EXPECT_EQ(card->peer->label, "one");
+    EXPECT_FALSE(card->GetTransform()->Find("First/Icon")->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(card->GetTransform()->GetChild(0)->Name(), "Extra");
+    EXPECT_EQ(card->GetTransform()->ChildCount(), 3);
+    EXPECT_EQ(Assets::Load<ContentProbe>("ZR2025/Card")->peer->tint, Color::Magenta());
+}
+
+TEST_F(ContentTest, AFaultyFileGivesOneErrorWithFileAndLineAndLeavesNothing) {
+    WriteFile("Loop.yaml", "name: Loop\nextends: Faulty3");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"name: A\nContentProbe:\n  lable: x", "Faulty0.yaml:3: ContentProbe has no field 'lable'"},
+        {"name: A\nContentProbe: {peer: ~Nobody}", "Faulty1.yaml:2: there is no object '~Nobody'"},
+        {"ContentProbe:\n  tuning: Data#C", "Faulty2.yaml:2: there is no TuningAsset 'Data#C'"},
+        {"extends: Loop", "Loop.yaml:2: 'Faulty3' extends itself"},
+        {"name: A\nchildren: [{name: B]\n", "Faulty4.yaml:2: "},
+        {"children:\n  - name: B\n    Nothing: {}", "Faulty5.yaml:3: there is no type 'Nothing'"},
+        {"ContentProbe:\n  onChange: [{method: Ad}]", "Faulty6.yaml:2: 'Faulty6' has no method 'Ad'"},
+        {"ContentProbe: {tint: $acent}", "Faulty7.yaml:1: '$acent' is neither"},
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const std::string name = "Faulty" + std::to_string(index);
+        WriteFile(name + ".yaml", cases[index].first);
+        ClearLog();
+        EXPECT_FALSE(Assets::Load<GameObject>(name));
+        EXPECT_THAT(Errors(), testing::ElementsAre(testing::StartsWith(cases[index].second)));
+        EXPECT_THAT(ObjectStore::All(), testing::IsEmpty());
+    }
+}
+
+TEST_F(ContentTest, ASceneLoadReplacesAllButTheSurvivorsAndAFaultyOneNothing) {
+    WriteFile("Scenes/Stage.yaml", "objects: [{name: Card, extends: ZR2025/Card}]");
+    WriteFile("Scenes/Broken.yaml", "objects: [{name: A, Nothing: {}}]");
+    const Ref<GameObject> passing = GameObject::Create("Passing");
+    const Ref<GameObject> survivor = GameObject::Create("Survivor");
+    DontDestroyOnLoad(survivor);
+    int unloads = 0;
+    Scenes::OnUnloaded().Subscribe(nullptr, [&unloads](Scene&) { ++unloads; });
+
+    EXPECT_FALSE(Scenes::Load("Broken"));
+    const auto load = Scenes::LoadAsync("Stage");
+    EXPECT_TRUE(passing);
+    FrameLoop::Step();
+
+    EXPECT_EQ(load->scene, Scenes::Active());
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(passing);
+    EXPECT_TRUE(survivor);
+    EXPECT_TRUE(GameObject::Find("/Card/First"));
+}
+
+TEST_F(ContentTest, ReferencesAndLabelsLoadLaterAndAreReleased) {
+    WriteFile("Words.txt", "la");
+    WriteFile("Labels/Tunings.yaml", "[Data]");
+    AssetReference words("Words");
+    const auto load = words.LoadAsync<TextAsset>();
+    const auto labelled = AssetOperation::LoadLabel("Tunings", TypeOf<TuningAsset>());
+    const auto outside = AssetOperation::Load("../Words", TypeOf<TextAsset>());
+    EXPECT_EQ(load->Status(), AssetStatus::None);
+
+    FrameLoop::Step();
+
+    EXPECT_EQ(words.LoadedAsset().As<TextAsset>()->Text(), "la");
+    EXPECT_EQ(labelled->Results().size(), 2u);
+    EXPECT_EQ(outside->Status(), AssetStatus::Failed);
+    const size_t before = ObjectStore::All().size();
+    words.ReleaseAsset();
+    EXPECT_EQ(ObjectStore::All().size(), before - 1);
+    EXPECT_EQ(AssetOperation::OpenCount(), 2u);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/math/Color.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/core/reflection/Members.h"
+
+namespace Engine {
+namespace {
+
+enum class Medal : uint8_t { None, Bronze, Gold = 128 };
+enum class Sides { Unknown = -1, Left = 1, Right = 2, Far = 1 << 20 };
+
+struct SavedSong {
+    static void Describe(TypeBuilder<SavedSong>& type) {
+        type.Field("id", &SavedSong::id).Field("medal", &SavedSong::medal).Field("best", &SavedSong::best);
+        type.KeepUnknown(&SavedSong::unknown);
+    }
+
+    std::string id;
+    Medal medal = Medal::None;
+    float best = 0.0f;
+    Node unknown;
+};
+
+struct SavedPlayer {
+    static void Describe(TypeBuilder<SavedPlayer>& type) {
+        type.Field("level", &SavedPlayer::level).Field("songs", &SavedPlayer::songs);
+        type.Field("title", &SavedPlayer::title).Field("seen", &SavedPlayer::seen);
+        type.Derived("tint", &SavedPlayer::Tint, &SavedPlayer::SetTint);
+        type.AfterLoad([](SavedPlayer& player) { ++player.loads; });
+    }
+
+    Color Tint() const { return tint; }
+    void SetTint(Color color) { tint = color; }
+
+    int level = 1;
+    std::vector<std::shared_ptr<SavedSong>> songs;
+    std::optional<std::string> title;
+    std::vector<bool> seen;
+    Color tint;
+    int loads = 0;
+};
+
+TEST(EnumTable, KnowsNamesBothWaysAndKeepsOtherValues) {
+    EXPECT_THAT(EnumValues<Medal>(), testing::ElementsAre(Medal::None, Medal::Bronze, Medal::Gold));
+    EXPECT_EQ(EnumName(Sides::Far), "Far");
+    EXPECT_EQ(EnumName(static_cast<Sides>(77)), "77");
+    EXPECT_EQ(ParseEnum<Sides>("Unknown"), Sides::Unknown);
+    EXPECT_EQ(ParseEnum<Sides>("Left, 2"), static_cast<Sides>(3));
+    EXPECT_EQ(ParseEnum<Sides>("left"), std::nullopt);
+    EXPECT_EQ(ParseEnum<Sides>("left", true), Sides::Left);
+    EXPECT_EQ(EnumTableOf<Medal>().typeName, "Medal");
+}
+
+TEST(Json, WritesInDeclaredOrderAndKeepsUnknownMembers) {
+    const auto player = Json::FromJson<SavedPlayer>(
+        R"({"seen":[true,false],"songs":[{"later":{"x":1.50},"best":0.1,"medal":128,"id":"Zo\u00e9"}],"level":7})");
+
+    EXPECT_EQ(Json::ToJson(player), R"({"level":7,"songs":[{"id":"Zoé","medal":128,"best":0.1,"later":{"x":1.50}}],)"
+                                    R"("title":null,"seen":[true,false]})");
+    EXPECT_EQ(player.loads, 1);
+}
+
+TEST(Json, OverwritesOnlyWhatTheTextHolds) {
+    SavedPlayer player{.level = 5, .title = "Star"};
+    Json::FromJsonOverwrite(R"({"title":""})", player);
+    EXPECT_EQ(player.level, 5);
+    EXPECT_EQ(player.title, "");
+}
+
+TEST(Json, RefusesBadText) {
+    const std::string whole = R"({"level":7,"songs":[{"id":"a"}]})";
+    for (size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_THROW(Json::FromJson<SavedPlayer>(whole.substr(0, length)), DataError) << length;
+    }
+    for (const char* text : {R"({"level":"high"})", R"({"level":3000000000})", R"({"songs":{}})", "[1]"}) {
+        EXPECT_THROW(Json::FromJson<SavedPlayer>(text), DataError) << text;
+    }
+    EXPECT_THROW(Json::Parse(std::string(100000, '[')), DataError);
+}
+
+TEST(MemberPath, WritesThroughAPropertyAndConvertsNumbers) {
+    SavedPlayer player;
+    const std::optional<MemberPath> alpha = MemberPath::Find(TypeOf<SavedPlayer>(), "tint.a");
+    ASSERT_TRUE(alpha);
+
+    alpha->Set(&player, Boxed::Of(1));
+
+    EXPECT_EQ(*alpha->Get(&player).As<float>(), 1.0f);
+    EXPECT_THROW(alpha->Set(&player, Boxed::Of(std::string("x"))), DataError);
+    EXPECT_FALSE(MemberPath::Find(TypeOf<SavedPlayer>(), "tint.w"));
+}
+
+}  // namespace
+}  // namespace Engine
