@@ -81,6 +81,15 @@ std::vector<StandIns::Entry> StandIns::WaitFor(const std::string& kind, std::siz
     return entries;
 }
 
+void StandIns::ApplySettings() {
+    m_Settings.clear();
+    for (const auto& file : std::filesystem::directory_iterator(m_Folder)) {
+        if (file.path().extension() == ".settings") {
+            ApplySettingsFile(file.path());
+        }
+    }
+}
+
 void StandIns::Kill() {
     if (m_Process == 0) {
         return;
@@ -127,18 +136,13 @@ void StandIns::Launch() {
         throw std::runtime_error(program + " did not start");
     }
 
-    m_Settings.clear();
-    for (const auto& file : std::filesystem::directory_iterator(m_Folder)) {
-        if (file.path().extension() == ".settings") {
-            ApplySettings(file.path());
-        }
-    }
+    ApplySettings();
     std::string ports;
     std::getline(std::ifstream(m_Folder / "ports.json"), ports, '\0');
     m_BaseUrl = fmt::format("https://127.0.0.1:{}", Engine::Json::Parse(ports)["web"].AsInt());
 }
 
-void StandIns::ApplySettings(const std::filesystem::path& file) {
+void StandIns::ApplySettingsFile(const std::filesystem::path& file) {
     std::ifstream lines(file);
     for (std::string line; std::getline(lines, line);) {
         const std::size_t equals = line.find(" = ");
