@@ -91,6 +91,8 @@ public:
 
     /// Draws now, enabled or not. Makes a graphics context if there is none yet.
     void Render();
+    /// The same without raising Graphics::OnWillRender, which a frame does once for all cameras.
+    void DrawView();
 
 protected:
     void OnEnable() override;
@@ -113,7 +115,7 @@ private:
     Color m_BackgroundColor = Color::Black();
     Ref<RenderTexture> m_TargetTexture;
     DrawQueue m_Queue;
-    bool m_Rendering = false;
+    bool m_Drawing = false;
 };
 
 }  // namespace Engine

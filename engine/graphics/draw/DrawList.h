@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -142,7 +141,7 @@ private:
     void AppendQuads(std::span<const DrawVertex> corners, Texture* texture, const Vertex& prototype);
     void Commit(size_t firstVertex, size_t firstIndex, Texture* texture);
     bool IsClippedAway(size_t firstVertex) const;
-    void DrawBatch(const Batch& batch, const Matrix4x4& listToClip, bool depthTest);
+    void DrawBatch(const Batch& batch, const Material& material, const Matrix4x4& listToClip, bool depthTest);
 
     std::vector<Vertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
@@ -154,6 +153,7 @@ private:
     Ref<Material> m_Material;
     bool m_WritingMask = false;
     bool m_Uploaded = false;
+    MaterialPropertyBlock m_Overrides;
     GpuGeometry m_Geometry;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+/// What the program asks of the desktop around its window. Without a window nothing is opened and the clipboard is the
+/// program's own, so that a test never starts a browser. Main thread only.
+namespace Engine::Desktop {
+
+/// Takes a URL or an absolute path, and answers whether it was handed on.
+using Opener = std::function<bool(const std::string& target)>;
+
+/// Shows a link in the user's browser or mail program. Text without a scheme is refused with a warning.
+bool OpenUrl(const std::string& url);
+/// Shows a file or a folder in the program that the user has for it.
+bool OpenFile(const std::filesystem::path& file);
+/// Stands in for the desktop until the process state is reset.
+void SetOpener(Opener opener);
+
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,201 @@
+#include "engine/platform/Host.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "engine/core/device/Device.h"
+#include "engine/core/log/Log.h"
+#include "engine/core/object/Frame.h"
+#include "engine/core/object/ProcessState.h"
+#include "engine/core/storage/Settings.h"
+#include "engine/graphics/rendering/Graphics.h"
+#include "engine/graphics/textures/RenderPass.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace Engine::Host {
+
+namespace {
+
+using HostClock = std::chrono::steady_clock;
+
+constexpr Vector2Int c_UsualWindowSize{540, 1170};
+constexpr int c_UsualFrameRate = 60;
+
+const Setting<bool> c_Headless{"headless", false, "Run without a window"};
+const Setting<int> c_WindowWidth{"window.width", c_UsualWindowSize.x, "Width of the window"};
+const Setting<int> c_WindowHeight{"window.height", c_UsualWindowSize.y, "Height of the window"};
+const Setting<int> c_FrameLimit{"frames", 0, "Quit after this many frames; 0 runs on"};
+const Setting<std::string> c_LastPicture{"screenshot", "", "Write a PNG file of the last frame"};
+
+struct HostState {
+    Window* OpenWindow = nullptr;
+    std::optional<int> ExitCode;
+};
+
+volatile std::sig_atomic_t s_EndSignalled = 0;
+
+/// One run of the loop, with or without a window.
+class MainLoop {
+public:
+    explicit MainLoop(Window* window) : m_Window(window), m_Phone(Device::Profile()) {
+        ProcessState<HostState>().OpenWindow = window;
+        RenderPass::SetScreenIsWindow(window != nullptr);
+        if (window) {
+            Frame::On(FramePhase::Render).Subscribe(nullptr, [this] { Draw(); });
+            FollowWindowSize();
+        }
+    }
+
+    ~MainLoop() {
+        // While the context still exists.
+        ResetProcessState();
+        RenderPass::SetScreenIsWindow(false);
+    }
+
+    int Run() {
+        const int frameLimit = c_FrameLimit.Get();
+        m_FrameStart = m_NextFrame = HostClock::now();
+        for (int frame = 1; !IsQuitting(); ++frame) {
+            RunFrame();
+            if (frame == frameLimit || s_EndSignalled) {
+                Quit();
+            }
+        }
+        int exitCode = *ProcessState<HostState>().ExitCode;
+        if (const std::string file = c_LastPicture.Get(); !file.empty() && !ScreenCapture::Save(file)) {
+            exitCode = EXIT_FAILURE;
+        }
+        FrameLoop::SendQuit();
+        return exitCode;
+    }
+
+private:
+    void RunFrame() {
+        if (m_Window) {
+            FollowWindow();
+        }
+        const HostClock::time_point now = HostClock::now();
+        const std::chrono::duration<double> passed = now - std::exchange(m_FrameStart, now);
+        FrameLoop::Step(passed.count());
+        if (m_Window && !m_Paused) {
+            m_Window->Present();
+        }
+        // A late frame is not made up for by hurrying the next ones.
+        m_NextFrame = std::max(m_NextFrame + FrameLength(), HostClock::now());
+        std::this_thread::sleep_until(m_NextFrame);
+    }
+
+    void Draw() const {
+        if (!m_Paused) {
+            Graphics::RenderFrame();
+        }
+    }
+
+    void FollowWindow() {
+        m_Window->PollEvents();
+        if (m_Window->TakeCloseRequest()) {
+            Quit();
+        }
+        FollowWindowSize();
+        m_Window->SetVerticalSync(Device::Profile().VSyncCount > 0);
+        m_Window->SetKeepsScreenAwake(Device::Profile().SleepTimeout == SleepTimeout::NeverSleep);
+        if (m_Focused != m_Window->HasFocus()) {
+            m_Focused = !m_Focused;
+            FrameLoop::SendFocus(m_Focused);
+        }
+        if (m_Paused != m_Window->IsHidden()) {
+            m_Paused = !m_Paused;
+            FrameLoop::SendPause(m_Paused);
+        }
+    }
+
+    /// The window stands for the phone's screen at another scale, so density and notch scale with it.
+    void FollowWindowSize() const {
+        DeviceProfile& device = Device::Profile();
+        const Vector2Int size = glm::max(m_Window->PixelSize(), 1);
+        if (size == device.ScreenSize) {
+            return;
+        }
+        const float scale = static_cast<float>(size.y) / m_Phone.ScreenSize.y;
+        const ScreenInsets& insets = m_Phone.Insets;
+        device.ScreenSize = size;
+        device.Dpi = m_Phone.Dpi * scale;
+        device.Insets = {insets.Left * scale, insets.Bottom * scale, insets.Right * scale, insets.Top * scale};
+    }
+
+    HostClock::duration FrameLength() const {
+        const DeviceProfile& device = Device::Profile();
+        double rate = m_Window ? m_Window->RefreshRate() : c_UsualFrameRate;
+        rate /= std::max(device.VSyncCount, 1);
+        if (device.TargetFrameRate > 0) {
+            rate = device.VSyncCount > 0 ? std::min<double>(rate, device.TargetFrameRate) : device.TargetFrameRate;
+        }
+        return std::chrono::duration_cast<HostClock::duration>(std::chrono::duration<double>(1.0 / rate));
+    }
+
+    Window* m_Window;
+    const DeviceProfile m_Phone;
+    HostClock::time_point m_FrameStart;
+    HostClock::time_point m_NextFrame;
+    bool m_Focused = true;
+    bool m_Paused = false;
+};
+
+}  // namespace
+
+int Run(const std::string& title, const std::function<void()>& start) {
+    // The first signal ends the program in good order, a second one at once.
+    s_EndSignalled = 0;
+    for (const int number : {SIGINT, SIGTERM}) {
+        std::signal(number, [](int received) {
+            s_EndSignalled = 1;
+            std::signal(received, SIG_DFL);
+        });
+    }
+    try {
+        std::optional<Window> window;
+        if (!c_Headless.Get()) {
+            const Vector2Int size(c_WindowWidth.Get(), c_WindowHeight.Get());
+            window.emplace(title, size, size == c_UsualWindowSize);
+        }
+        MainLoop loop(window ? &*window : nullptr);
+        start();
+        return loop.Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+void Quit(int exitCode) {
+    std::optional<int>& code = ProcessState<HostState>().ExitCode;
+    code = code.value_or(exitCode);
+}
+
+bool IsQuitting() {
+    return ProcessState<HostState>().ExitCode.has_value();
+}
+
+void SetResolution(Vector2Int size, bool fullScreen) {
+    size = glm::clamp(size, 1, Gpu::c_MaxTextureSize);
+    if (Window* window = CurrentWindow()) {
+        window->Resize(size, fullScreen);
+    } else {
+        Device::Profile().ScreenSize = size;
+    }
+}
+
+Window* CurrentWindow() {
+    return ProcessState<HostState>().OpenWindow;
+}
+
+}  // namespace Engine::Host

@@ -1,0 +1,169 @@
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include <string_view>
+#include <utility>
+
+#include "engine/graphics/gpu/Gpu.h"
+#include "engine/input/InputFeed.h"
+#include "engine/platform/InputTranslator.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int c_UsualRefreshRate = 60;
+constexpr int c_SmallestWindowSide = 160;
+constexpr float c_UsableDesktopShare = 0.92f;  // leaves room for the title bar
+
+// Without a display SDL falls back on a driver that shows nothing; only someone who asked for that wants it.
+bool FellBackOnInvisibleDriver() {
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (wanted == nullptr || *wanted == '\0') && (driver == "offscreen" || driver == "dummy");
+}
+
+Vector2Int FitToDesktop(Vector2Int size) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || size.y <= desktop.h ||
+        SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        return size;
+    }
+    return Vector2Int(Vector2(size) * (desktop.h * c_UsableDesktopShare / size.y));
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Vector2Int size, bool fitDesktop) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Wayland's client library would print a line of its own when it has nowhere to look.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw WindowError("No display found: set DISPLAY, or use xvfb-run or --headless.");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw WindowError(fmt::format("No display found ({}).", SDL_GetError()));
+    }
+    try {
+        Open(title, fitDesktop ? FitToDesktop(size) : size);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    Gpu::ForgetContext();
+    Close();
+}
+
+void Window::Open(const std::string& title, Vector2Int size) {
+    if (FellBackOnInvisibleDriver()) {
+        throw WindowError("No display found: the one named in DISPLAY does not answer.");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
+    if (!m_Context) {
+        throw WindowError(fmt::format("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError()));
+    }
+    SDL_SetWindowMinimumSize(m_Window, c_SmallestWindowSide, c_SmallestWindowSide);
+    SDL_GL_SetSwapInterval(0);
+    Gpu::AdoptCurrentContext();
+    m_Input = std::make_unique<InputTranslator>(*m_Window);
+}
+
+void Window::Close() {
+    m_Input.reset();
+    if (m_Context) {
+        SDL_GL_DeleteContext(m_Context);
+    }
+    if (m_Window) {
+        SDL_DestroyWindow(m_Window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            m_CloseRequested = true;
+        } else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
+            m_IsHidden = event.type == SDL_APP_WILLENTERBACKGROUND;
+        } else if (event.type != SDL_WINDOWEVENT) {
+            m_Input->Translate(event);
+        } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+            InputFeed::MouseLeave();
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            m_HasFocus = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            m_HasFocus = false;
+            InputFeed::ReleaseAll();
+        } else {
+            m_IsHidden = (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0;
+        }
+    }
+}
+
+bool Window::TakeCloseRequest() {
+    return std::exchange(m_CloseRequested, false);
+}
+
+Vector2Int Window::PixelSize() const {
+    Vector2Int size{};
+    SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
+    return size;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : c_UsualRefreshRate;
+}
+
+void Window::Resize(Vector2Int size, bool fullScreen) {
+    SDL_SetWindowFullscreen(m_Window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowSize(m_Window, size.x, size.y);
+}
+
+void Window::SetVerticalSync(bool on) {
+    if (std::exchange(m_VerticalSync, on) != on) {
+        SDL_GL_SetSwapInterval(on ? 1 : 0);
+    }
+}
+
+void Window::SetKeepsScreenAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(m_Window);
+}
+
+std::string Window::ClipboardText() const {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Window::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace Engine
