@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math/Color.h"
 #include "engine/graphics/rendering/Drawable.h"
 #include "engine/ui/canvas/UIBehaviour.h"
 
@@ -60,13 +61,18 @@ public:
     /// Whether it has a place of its own in the drawing order: a root, or one that overrides the sorting.
     bool SortsItself() const { return m_OverrideSorting || IsRootCanvas(); }
 
+    /// Whether it draws a picture of its own: it sorts itself, and neither it nor a canvas above it is disabled.
+    bool HasOwnPicture() const;
+    /// Its place in the drawing order of a camera, or of the overlay for null.
+    DrawOrder OrderFor(const Camera* camera) const;
+
     /// Fits a root to the screen now. Every frame does so too.
     void FitToScreen();
 
     /// Draws what is on and below this canvas so that its rectangle fills the target, with text sharp at that size.
     void RenderTo(RenderTexture& target, const Color& background = Color::Clear());
 
-    /// What a canvas that sorts itself draws, brought up to date.
+    /// What a canvas that sorts itself draws.
     CanvasPicture& Picture();
 
 protected:
@@ -76,11 +82,10 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
-    friend struct CanvasOrder;
-
+    void Join(CanvasNode& node) override;
     void Collect(const RenderView& view, DrawQueue& queue) override;
     void Draw(const RenderView& view, int part) override;
-    void FitToCamera(const Camera& camera, float height);
+    void Place(Vector3 position, Quaternion rotation, float scale);
 
     RenderMode m_RenderMode = RenderMode::Overlay;
     Ref<Camera> m_Camera;
@@ -94,6 +99,9 @@ private:
 };
 
 /// A canvas takes taps with or without one; disabling it makes the graphics of its canvas let taps through.
-class GraphicRaycaster : public UIBehaviour {};
+class GraphicRaycaster : public UIBehaviour {
+private:
+    void Join(CanvasNode& node) override;
+};
 
 }  // namespace Engine

@@ -12,6 +12,9 @@ public:
         float Alpha = 1.0f;
         bool Interactable = true;
         bool BlocksRaycasts = true;
+
+        /// With one more group further down, which may be null or disabled.
+        Effect Below(const CanvasGroup* group) const;
     };
 
     static void Describe(TypeBuilder<CanvasGroup>& type);
@@ -32,6 +35,7 @@ protected:
     void OnDisable() override { Announce(); }
 
 private:
+    void Join(CanvasNode& node) override;
     void Announce();
 
     float m_Alpha = 1.0f;

@@ -33,6 +33,8 @@ void Raycast(Vector2 screenPoint, std::vector<GraphicHit>& hits);
 
 /// The canvases that are enabled on active objects, in the order in which they were enabled.
 const std::vector<Canvas*>& Enabled();
+/// For `Canvas`, which keeps that list true.
+void SetListed(Canvas& canvas, bool listed);
 
 }  // namespace Canvases
 

@@ -56,6 +56,7 @@ protected:
     void SetLayoutDirty();
 
 private:
+    void Join(CanvasNode& node) override;
     Routine Fade(Color from, float duration);
 
     Color m_Color = Color::White();
@@ -71,6 +72,9 @@ private:
 class GraphicShade : public UIBehaviour {
 public:
     virtual CornerColors Corners() const = 0;
+
+private:
+    void Join(CanvasNode& node) override;
 };
 
 }  // namespace Engine

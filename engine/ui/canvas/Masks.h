@@ -14,6 +14,8 @@ public:
     void SetShowMaskGraphic(bool show) { Change(m_ShowGraphic, show); }
 
 private:
+    void Join(CanvasNode& node) override;
+
     bool m_ShowGraphic = true;
 };
 
@@ -33,6 +35,8 @@ public:
     void SetSoftness(Vector2 softness) { Change(m_Softness, softness); }
 
 private:
+    void Join(CanvasNode& node) override;
+
     Insets m_Padding;
     CornerRadii m_Radius;
     Vector2 m_Softness{0.0f};

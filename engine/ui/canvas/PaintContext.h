@@ -19,6 +19,12 @@ struct PaintContext {
     CornerColors Corners(const Color& color) const;
     /// And at a point of that rectangle.
     Color At(const Color& color, const Rect& area, Vector2 point) const;
+
+    /// The pixels for one local unit at which to rasterise glyphs: exact for a graphic that is not scaled, and else in
+    /// coarse steps, so that an animation does not fill the atlas.
+    float GlyphScale() const;
+    /// Makes the list take glyph pixels, measured from a local point. Where they are the screen's own, they line up.
+    void UseGlyphPixels(Vector2 origin) const;
 };
 
 }  // namespace Engine

@@ -81,6 +81,7 @@ private:
     Rect ParentArea() const;
     Vector2 AnchorPoint(const Rect& parent) const;
     void Refresh();
+    void RefreshChildren();
     void AnnounceDimensions();
 
     Vector2 m_AnchorMin{0.5f};

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct CanvasNode;
+
 /// Base of the components of the user interface. Adding one gives its object a `RectTransform`.
 class UIBehaviour : public Behaviour {
 public:
@@ -39,7 +41,11 @@ protected:
 
 private:
     friend class CanvasGroup;
+    friend class CanvasPicture;
     friend class RectTransform;
+
+    /// A component that takes part in drawing enters itself in the record of its object.
+    virtual void Join(CanvasNode&) {}
 
     uint32_t m_Revision = 0;
 };

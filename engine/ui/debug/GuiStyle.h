@@ -28,6 +28,7 @@ struct GuiStyle {
     /// The room that the text takes on one line, padding included.
     Vector2 CalcSize(std::string_view text) const;
     float CalcHeight(std::string_view text, float width) const;
+    TextFormat Format() const;
 
     GuiStyleState Normal;
     GuiStyleState Active;    // while pressed
