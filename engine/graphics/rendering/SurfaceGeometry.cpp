@@ -47,7 +47,7 @@ void SurfaceGeometry::Draw(const RenderView& view, const SurfaceLook& look, size
     Light::BindLights(program, view, look.Layer);
 
     RenderState state = look.Look.RenderState();
-    state.Mirrored = glm::determinant(look.LocalToWorld) < 0.0f;
+    state.Mirrored = look.Mirrored != (glm::determinant(look.LocalToWorld) < 0.0f);
     state.DepthTest = !view.IsOverlay();
     state.Apply();
     m_Gpu.Draw(firstIndex, indexCount);

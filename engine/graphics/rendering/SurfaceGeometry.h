@@ -23,7 +23,8 @@ struct SurfaceLook {
     const Material& Look;
     const MaterialPropertyBlock* Overrides = nullptr;
     Matrix4x4 LocalToWorld{1.0f};
-    int Layer = 0;  // decides which lights reach it
+    int Layer = 0;          // decides which lights reach it
+    bool Mirrored = false;  // the vertices themselves, beside what the matrix does
 };
 
 /// Triangles as materials draw them. Whoever changes the lists calls Upload before the next draw.

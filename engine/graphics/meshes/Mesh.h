@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/core/math/Bounds.h"
+#include "engine/core/math/Color.h"
+#include "engine/graphics/rendering/SurfaceGeometry.h"
+
+namespace Engine {
+
+/// The bones that move one vertex, the strongest first. The weights add up to 1.
+struct BoneWeight {
+    std::array<int, 4> Bones{};
+    std::array<float, 4> Weights{};
+};
+
+/// How far each vertex moves, and its normal turns, at a weight of 100.
+struct BlendShape {
+    struct Offset {
+        uint32_t Vertex = 0;
+        Vector3 Position{};
+        Vector3 Normal{};
+    };
+
+    std::string Name;
+    std::vector<Offset> Offsets;  // only of the vertices that change
+};
+
+/// Triangles, in one submesh for each material. A front face runs clockwise. Every list but the vertices may be empty;
+/// one of another length than theirs, or an index that names no vertex, throws std::invalid_argument and changes
+/// nothing. Shaders see the first two UV channels. Main thread only.
+class Mesh : public Asset {
+public:
+    static constexpr int c_UVChannels = 8;
+
+    static void Describe(TypeBuilder<Mesh>& type);
+
+    /// It lives until it is destroyed.
+    static Ref<Mesh> Create(std::string name = {});
+    static Ref<Mesh> Create(const Mesh& original);
+
+    void Clear();
+
+    int VertexCount() const { return static_cast<int>(m_Data.Vertices.size()); }
+    const std::vector<Vector3>& Vertices() const { return m_Data.Vertices; }
+    /// Lists that are in use grow or shrink with it. It must keep every vertex that a triangle names.
+    void SetVertices(std::vector<Vector3> vertices);
+    const std::vector<Vector3>& Normals() const { return m_Data.Normals; }
+    void SetNormals(std::vector<Vector3> normals);
+    const std::vector<Vector4>& Tangents() const { return m_Data.Tangents; }
+    void SetTangents(std::vector<Vector4> tangents);
+    const std::vector<Color>& Colors() const { return m_Data.Colors; }
+    void SetColors(std::vector<Color> colors);
+    const std::vector<Vector2>& UV(int channel = 0) const { return m_Data.UVs.at(channel); }
+    void SetUV(int channel, std::vector<Vector2> uv);
+
+    int SubMeshCount() const { return static_cast<int>(m_Data.SubMeshes.size()); }
+    /// Those of all submeshes, one after another. Setting them leaves one submesh.
+    std::vector<int> Triangles() const;
+    void SetTriangles(std::vector<int> triangles);
+    const std::vector<int>& Triangles(int subMesh) const { return m_Data.SubMeshes.at(subMesh); }
+    /// Adds submeshes up to that one.
+    void SetTriangles(std::vector<int> triangles, int subMesh);
+
+    const std::vector<BoneWeight>& BoneWeights() const { return m_Data.BoneWeights; }
+    void SetBoneWeights(std::vector<BoneWeight> weights);
+    /// From the mesh's space into each bone's, in the pose that it was modelled in.
+    const std::vector<Matrix4x4>& BindPoses() const { return m_Data.BindPoses; }
+    void SetBindPoses(std::vector<Matrix4x4> poses);
+
+    int BlendShapeCount() const { return static_cast<int>(m_Data.BlendShapes.size()); }
+    const std::vector<BlendShape>& BlendShapes() const { return m_Data.BlendShapes; }
+    /// -1 when there is none of that name.
+    int GetBlendShapeIndex(std::string_view name) const;
+    void AddBlendShape(std::string name, const std::vector<Vector3>& positionOffsets,
+                       const std::vector<Vector3>& normalOffsets = {});
+
+    /// Follows the vertices by itself.
+    const Engine::Bounds& Bounds() const { return m_Data.Extent; }
+    void RecalculateBounds();
+    /// Smooth across shared vertices.
+    void RecalculateNormals();
+    /// From the normals and the first UV channel.
+    void RecalculateTangents();
+
+    /// Grows with every change, for caches.
+    uint32_t Version() const { return m_Version; }
+    /// For renderers: fills a geometry with the undeformed mesh, and draws one submesh of such a geometry.
+    void Fill(SurfaceGeometry& geometry) const;
+    void DrawSubMesh(const SurfaceGeometry& geometry, int subMesh, const RenderView& view,
+                     const SurfaceLook& look) const;
+    /// The undeformed mesh on the graphics card.
+    const SurfaceGeometry& Geometry();
+
+protected:
+    void TearDown() override { m_Geometry.ReleaseUpload(); }
+
+private:
+    struct Data {
+        std::vector<Vector3> Vertices;
+        std::vector<Vector3> Normals;
+        std::vector<Vector4> Tangents;
+        std::vector<Color> Colors;
+        std::array<std::vector<Vector2>, c_UVChannels> UVs;
+        std::vector<std::vector<int>> SubMeshes;
+        std::vector<BoneWeight> BoneWeights;
+        std::vector<Matrix4x4> BindPoses;
+        std::vector<BlendShape> BlendShapes;
+        Engine::Bounds Extent;
+    };
+
+    template <class T>
+    void Assign(std::vector<T>& list, std::vector<T> values);
+    void RequireOnePerVertex(size_t count) const;
+    static void RequireTriangles(const std::vector<int>& triangles, size_t vertexCount);
+
+    Data m_Data;
+    uint32_t m_Version = 1;
+    uint32_t m_UploadedVersion = 0;
+    SurfaceGeometry m_Geometry;
+};
+
+}  // namespace Engine
