@@ -143,6 +143,7 @@ const Matrix4x4& Transform::LocalToWorld() const {
             local[axis] *= m_LocalScale[axis];
         }
         local[3] = Vector4(LocalPosition(), 1.0f);
+        AdjustLocalMatrix(local);
         m_LocalToWorld = m_Parent != nullptr ? m_Parent->LocalToWorld() * local : local;
         m_MatrixIsStale = false;
     }

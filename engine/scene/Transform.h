@@ -89,6 +89,9 @@ protected:
     /// Also runs while the object is inactive or being built.
     virtual void OnParentChanged() {}
 
+    /// Lets a subclass add to the matrix what position, rotation and scale are not to report.
+    virtual void AdjustLocalMatrix(Matrix4x4& /*local*/) const {}
+
 private:
     friend class Hierarchy;
 
