@@ -39,6 +39,7 @@ const Setting<std::string> c_LastPicture{"screenshot", "", "Write a PNG file of 
 struct HostState {
     Window* OpenWindow = nullptr;
     std::optional<int> ExitCode;
+    std::function<void()> NextStart;
 };
 
 volatile std::sig_atomic_t s_EndSignalled = 0;
@@ -167,9 +168,14 @@ int Run(const std::string& title, const std::function<void()>& start) {
             const Vector2Int size(c_WindowWidth.Get(), c_WindowHeight.Get());
             window.emplace(title, size, size == c_UsualWindowSize);
         }
-        MainLoop loop(window ? &*window : nullptr);
-        start();
-        return loop.Run();
+        int exitCode = EXIT_SUCCESS;
+        for (std::function<void()> next = start; next && !s_EndSignalled;) {
+            MainLoop loop(window ? &*window : nullptr);
+            next();
+            exitCode = loop.Run();
+            next = ProcessState<HostState>().NextStart;
+        }
+        return exitCode;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
@@ -179,6 +185,11 @@ int Run(const std::string& title, const std::function<void()>& start) {
 void Quit(int exitCode) {
     std::optional<int>& code = ProcessState<HostState>().ExitCode;
     code = code.value_or(exitCode);
+}
+
+void Restart(std::function<void()> start) {
+    ProcessState<HostState>().NextStart = std::move(start);
+    Quit();
 }
 
 bool IsQuitting() {

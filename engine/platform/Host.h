@@ -26,6 +26,8 @@ int Run(const std::string& title, const std::function<void()>& start);
 /// Ends the loop after this frame.
 void Quit(int exitCode = 0);
 bool IsQuitting();
+/// Quits, resets the process state and calls `start` as Run does, keeping the window.
+void Restart(std::function<void()> start);
 
 /// Resizes the window, or without one the screen that is drawn.
 void SetResolution(Vector2Int size, bool fullScreen = false);

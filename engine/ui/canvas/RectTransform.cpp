@@ -227,6 +227,19 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 // Also runs when this has just taken the place of a plain transform, whose children had no rectangle to follow.
+void RectTransform::SetEmphasis(float scale) {
+    m_Emphasis = scale;
+    MarkChanged();
+}
+
+void RectTransform::AdjustLocalMatrix(Matrix4x4& local) const {
+    if (m_Emphasis != 1.0f) {
+        local[3] += local * Vector4(m_Rect.Center() * (1.0f - m_Emphasis), 0.0f, 0.0f);
+        local[0] *= m_Emphasis;
+        local[1] *= m_Emphasis;
+    }
+}
+
 void RectTransform::OnParentChanged() {
     Refresh();
     RefreshChildren();

@@ -61,6 +61,10 @@ public:
     /// parent. Throws std::invalid_argument for another name.
     void SetAnchorPreset(std::string_view name);
 
+    /// A passing scale about the rectangle's centre, as for a pressed button. It leaves the local scale to animators,
+    /// and is neither authored nor cloned.
+    void SetEmphasis(float scale);
+
     /// Bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> LocalCorners() const;
     std::array<Vector3, 4> WorldCorners() const;
@@ -74,6 +78,7 @@ public:
 
 protected:
     void OnParentChanged() override;
+    void AdjustLocalMatrix(Matrix4x4& local) const override;
 
 private:
     friend class DrivenRectTransformTracker;
@@ -90,6 +95,7 @@ private:
     Vector2 m_SizeDelta{100.0f};
     Vector2 m_AnchoredPosition{0.0f};
     Rect m_Rect{-50.0f, -50.0f, 100.0f, 100.0f};
+    float m_Emphasis = 1.0f;
     int m_DrivenProperties = 0;
     Ref<Object> m_DrivenBy;
 };
