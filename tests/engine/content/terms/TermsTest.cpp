@@ -1,0 +1,60 @@
+#include "engine/content/terms/Terms.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/content/ContentFiles.h"
+#include "tests/support/base/BaseFixture.h"
+
+namespace Engine {
+namespace {
+
+using TermsTest = Testing::BaseFixture;
+
+std::set<char> PlacesIn(const std::string& text) {
+    std::set<char> places;
+    for (std::size_t brace = text.find('{'); brace != std::string::npos; brace = text.find('{', brace + 1)) {
+        places.insert(text[brace + 1]);
+    }
+    return places;
+}
+
+TEST_F(TermsTest, EveryPackagedTermIsCompleteAndKeepsItsPlaces) {
+    for (const std::string& term : Terms::All()) {
+        for (const TermLanguage& language : Terms::Languages()) {
+            EXPECT_EQ(PlacesIn(*Terms::TryTranslate(term, language)), PlacesIn(Terms::Translate(term)))
+                << term << " in " << language.Name;
+        }
+    }
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+TEST_F(TermsTest, TranslationsFollowTheLanguage) {
+    std::vector<std::string> shown;
+    Terms::OnLanguageChanged().Subscribe(nullptr, [&] { shown.push_back(Terms::Translate("Gallery/Greeting")); });
+
+    EXPECT_TRUE(Terms::SetCurrentLanguage("Polish"));
+    EXPECT_TRUE(Terms::SetCurrentLanguage("pl"));
+    EXPECT_FALSE(Terms::SetCurrentLanguage("Arabic"));
+    EXPECT_THAT(shown, testing::ElementsAre("Śpiewamy, {0}?"));
+    EXPECT_EQ(Terms::CurrentLanguage().Name, "POLISH");
+    EXPECT_FALSE(Terms::TryTranslate("Sample/Unknown"));
+}
+
+TEST_F(TermsTest, AFaultyTermIsReportedAndTheOthersStillWork) {
+    WriteFile("content/terms/sample.yaml",
+              "Sample/Short: {en: Yes}\n"
+              "Sample/Comma: {en: Yes, please, fr: a, de: b, it: c, es: d, pl: e}\n"
+              "Gallery/Greeting: Again\n"
+              "Sample/Ok: OK\n");
+    ContentFiles::AddRoot(TempFolder() / "content");
+
+    EXPECT_EQ(Terms::TryTranslate("Sample/Ok"), "OK");
+    EXPECT_TRUE(Logged("sample.yaml:1: the term \"Sample/Short\" has no \"fr\" text"));
+    EXPECT_TRUE(Logged("sample.yaml:2: the term \"Sample/Comma\" has a key that is no language"));
+    EXPECT_TRUE(Logged("sample.yaml:3: the term \"Gallery/Greeting\" is there twice"));
+}
+
+}  // namespace
+}  // namespace Engine
