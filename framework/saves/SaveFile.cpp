@@ -1,0 +1,309 @@
+#include "framework/saves/SaveFile.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/device/Device.h"
+#include "engine/core/object/ProcessState.h"
+#include "framework/data/Errors.h"
+#include "framework/files/IO.h"
+#include "framework/log/QBLog.h"
+#include "framework/misc/Misc.h"
+#include "framework/serialization/CollectionSerializer.h"
+#include "framework/serialization/TypedBinarySerializer.h"
+
+namespace ZADidaz {
+
+namespace {
+
+constexpr const char* c_XmlRoot = "SaveGame";
+constexpr const char* c_EmptySaveMessage = "string file is Null Or Empty";
+
+/// Empty for a value outside the enumeration.
+std::string ExtensionOf(SaveFile::EOutputMode mode) {
+    switch (mode) {
+        case SaveFile::EOutputMode::Json:
+            return ".json";
+        case SaveFile::EOutputMode::Xml:
+            return ".xml";
+        case SaveFile::EOutputMode::Binary:
+            return ".bin";
+    }
+    return {};
+}
+
+void LogNoOutputMode() {
+    QBLog::Log("Error", "No ESaveOutputMode Set");
+}
+
+Value MemberOf(const Value& entry, const char* member) {
+    const HashtablePtr table = entry.Table();
+    if (!table) {
+        throw InvalidCastError("An entry of the save is not a table");
+    }
+    return table->Get(member);
+}
+
+int FileRevisionOf(const Hashtable& table) {
+    return MemberOf(table.Get(SaveFile::c_FileRevision), SaveFile::c_KeyValue).As<int>();
+}
+
+}  // namespace
+
+SaveFile::Storage& SaveFile::Hooks() {
+    return Engine::ProcessState<Storage>();
+}
+
+SaveFile::SaveFile(std::string saveName, EOutputMode outputMode, std::string cloudDataPath, int saveRevision,
+                   bool highPrecisionNumber, bool allowModifyExtension)
+    : m_SaveName(std::move(saveName)),
+      m_OutputMode(outputMode),
+      m_CloudDataPath(std::move(cloudDataPath)),
+      m_HighPrecisionNumber(highPrecisionNumber),
+      m_AllowModifyExtension(allowModifyExtension) {
+    AddPatternEntry(c_FileRevision, saveRevision);
+}
+
+SaveFile::SaveFile(std::string saveName, EOutputMode outputMode, std::string cloudDataPath, int saveRevision,
+                   bool allowModifyExtension)
+    : SaveFile(std::move(saveName), outputMode, std::move(cloudDataPath), saveRevision, false, allowModifyExtension) {}
+
+SaveFile::SaveFile(std::string saveName, EOutputMode outputMode, int saveRevision, bool highPrecisionNumber,
+                   bool allowModifyExtension)
+    : SaveFile(std::move(saveName), outputMode, "", saveRevision, highPrecisionNumber, allowModifyExtension) {}
+
+void SaveFile::AddPatternEntry(const Value& key, const Value& defaultValue, int revision) {
+    if (!m_Reference.IsNull()) {
+        QBLog::Log("Error",
+                   "SaveFile.AddPatternEntry cannot add new entries as the save file was already registered and "
+                   "initialized - Pattern Key: " +
+                       key.ToString());
+    } else if (m_Pattern.ContainsKey(key)) {
+        QBLog::Log("Error", "SaveFile.Pattern already contains key: " + key.ToString());
+    } else {
+        m_Pattern.Add(key, MakeHashtable({{c_KeyRevision, revision}, {c_KeyValue, defaultValue}}));
+    }
+}
+
+void SaveFile::Initialize() {
+    RebuildSaveTable();
+    try {
+        if (StoredSaveExists()) {
+            if (Engine::Device::Profile().IsEditor && m_AllowModifyExtension && m_OutputMode == EOutputMode::Binary) {
+                m_OutputMode = EOutputMode::Json;
+            }
+            LoadSave();
+        } else {
+            m_IsDirty = true;
+        }
+    } catch (const std::exception& failure) {
+        QBLog::Log("Error", fmt::format("SaveFile.LoadSave() failed - Recreating deprecated save file: '{}' - {}",
+                                        m_Reference.ToString(), failure.what()));
+        m_IsDirty = true;
+    }
+    WriteSave();
+}
+
+void SaveFile::LoadSave() {
+    if (m_PreventSave) {
+        return;
+    }
+    switch (m_OutputMode) {
+        case EOutputMode::Json:
+            if (const std::string text = LoadText(); text.empty()) {
+                QBLog::Log("Error", c_EmptySaveMessage);
+            } else {
+                ReloadSaveTable(Data::CollectionSerializer::HashtableFromJson(text, m_HighPrecisionNumber));
+            }
+            return;
+        case EOutputMode::Xml: {
+            const XmlNode root = XmlNode::Parse(LoadText());
+            if (root.Name != c_XmlRoot) {
+                throw FormatError("The root element is " + root.Name);
+            }
+            ReloadSaveTable(Data::CollectionSerializer::HashtableFromXML(root.Child("Hashtable")));
+            return;
+        }
+        case EOutputMode::Binary:
+            if (IO::Bytes bytes; IO::LoadFile(SavePath(), bytes)) {
+                ReloadSaveTable(Data::TypedBinarySerializer::ParseBinary(bytes));
+            } else {
+                QBLog::Log("Error", c_EmptySaveMessage);
+            }
+            return;
+    }
+    LogNoOutputMode();
+}
+
+void SaveFile::ReloadSaveTable(const HashtablePtr& stored) {
+    if (!stored) {
+        QBLog::Log("Error", "Hashtable Unreadable in " + Engine::EnumName(m_OutputMode) + " Save");
+        return;
+    }
+    if (!stored->ContainsKey(c_FileRevision) || FileRevisionOf(*stored) != FileRevisionOf(m_Pattern)) {
+        QBLog::Log(c_Tag, "Recreating deprecated save file: '" + m_Reference.ToString() + "'");
+        DeleteSave();
+        m_IsDirty = true;
+        return;
+    }
+
+    int declaredKeys = 0;
+    for (const auto& [key, entry] : *stored) {
+        if (m_Pattern.ContainsKey(key)) {
+            MergeEntry(key, entry);
+            ++declaredKeys;
+        } else {
+            QBLog::Log(c_Tag, "Removing deprecated value from table: " + key.ToString());
+            m_IsDirty = true;
+        }
+    }
+    if (declaredKeys != m_Pattern.Count()) {
+        QBLog::Log(c_Tag, "Upgrading save file with new entries");
+        m_IsDirty = true;
+    }
+}
+
+void SaveFile::MergeEntry(const Value& key, const Value& storedEntry) {
+    const HashtablePtr live = m_SaveTable.Get(key).Table();
+    if (!live) {
+        // Declared after Initialize: it becomes live with the next rebuild.
+        return;
+    }
+    const Value patternEntry = m_Pattern.Get(key);
+    const int patternRevision = MemberOf(patternEntry, c_KeyRevision).As<int>();
+    const int storedRevision = storedEntry.IsNull() ? 0 : MemberOf(storedEntry, c_KeyRevision).As<int>();
+    if (storedRevision == patternRevision) {
+        live->Set(c_KeyValue, MemberOf(storedEntry, c_KeyValue));
+        return;
+    }
+    if (m_UpgradeKey) {
+        live->Set(c_KeyValue, m_UpgradeKey(key, storedRevision, MemberOf(storedEntry, c_KeyValue), patternRevision,
+                                           MemberOf(patternEntry, c_KeyValue)));
+    } else {
+        QBLog::Log(c_Tag, fmt::format("Resetting value to default as KeyRevision changed: {} vs {}", storedRevision,
+                                      patternRevision));
+    }
+    m_IsDirty = true;
+}
+
+void SaveFile::WriteSave() {
+    if (m_PreventSave || !m_IsDirty) {
+        return;
+    }
+    try {
+        StoreTable();
+        m_IsDirty = false;
+    } catch (const std::exception& failure) {
+        QBLog::Log("Error", failure.what());
+    }
+}
+
+void SaveFile::StoreTable() const {
+    switch (m_OutputMode) {
+        case EOutputMode::Json:
+            if (const auto json = Data::CollectionSerializer::ToJson(Value::From(m_SaveTable), true)) {
+                StoreText(*json);
+            } else {
+                QBLog::Log("Error", "Failed to convert save to JSON file");
+            }
+            return;
+        case EOutputMode::Xml: {
+            XmlNode root{.Name = c_XmlRoot};
+            Data::CollectionSerializer::ToXML(m_SaveTable, root);
+            StoreText(root.ToString());
+            return;
+        }
+        case EOutputMode::Binary:
+            IO::SaveFile(SaveFolder(), FileName(), Data::TypedBinarySerializer::ToBinary(m_SaveTable));
+            return;
+    }
+    QBLog::Log("Error", "ESaveOutputMode ot handled: " + Engine::EnumName(m_OutputMode));
+}
+
+void SaveFile::DeleteSave() {
+    if (m_PreventSave) {
+        return;
+    }
+    try {
+        if (ExtensionOf(m_OutputMode).empty()) {
+            LogNoOutputMode();
+        } else if (StoredSaveExists()) {
+            Hooks().DeleteData ? Hooks().DeleteData(m_SaveName) : IO::DeleteFile(SavePath());
+        }
+    } catch (const std::exception& failure) {
+        QBLog::Log("Error", failure.what());
+    }
+    RebuildSaveTable();
+    m_IsDirty = false;
+}
+
+void SaveFile::ResetSave() {
+    DeleteSave();
+    m_IsDirty = true;
+    WriteSave();
+}
+
+void SaveFile::SetValue(const Value& key, const Value& value) {
+    if (const HashtablePtr entry = FindEntry(key)) {
+        entry->Set(c_KeyValue, value);
+        m_IsDirty = true;
+    }
+}
+
+Value SaveFile::GetValue(const Value& key) const {
+    const HashtablePtr entry = FindEntry(key);
+    return entry ? entry->Get(c_KeyValue) : Value();
+}
+
+HashtablePtr SaveFile::FindEntry(const Value& key) const {
+    HashtablePtr entry = m_SaveTable.Get(key).Table();
+    if (!entry) {
+        QBLog::Log("Error", "SaveFile.SaveTable does not contain key: " + key.ToString());
+    }
+    return entry;
+}
+
+void SaveFile::RebuildSaveTable() {
+    m_SaveTable.Clear();
+    for (const auto& [key, entry] : m_Pattern) {
+        m_SaveTable.Add(key, std::make_shared<Hashtable>(*entry.Table()));
+    }
+}
+
+std::string SaveFile::SaveFolder() const {
+    if (Misc::IsConsole()) {
+        return {};
+    }
+    const std::string& custom = Hooks().CustomSavePath.empty() ? m_CloudDataPath : Hooks().CustomSavePath;
+    return (custom.empty() ? IO::DataPath() : custom) + "/Saves";
+}
+
+std::string SaveFile::FileName() const {
+    return m_SaveName + ExtensionOf(m_OutputMode);
+}
+
+std::string SaveFile::SavePath() const {
+    return SaveFolder() + "/" + FileName();
+}
+
+bool SaveFile::StoredSaveExists() const {
+    return Hooks().Exists ? Hooks().Exists(m_SaveName) : IO::FileExists(SavePath());
+}
+
+std::string SaveFile::LoadText() const {
+    if (Hooks().LoadData) {
+        return Hooks().LoadData(m_SaveName);
+    }
+    std::string text;
+    IO::LoadFile(SavePath(), text);
+    return text;
+}
+
+void SaveFile::StoreText(const std::string& text) const {
+    if (Hooks().SaveData) {
+        Hooks().SaveData(m_SaveName, text);
+    } else {
+        IO::SaveFile(SaveFolder(), FileName(), text);
+    }
+}
+
+}  // namespace ZADidaz
