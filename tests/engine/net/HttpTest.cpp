@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <future>
+
+#include "engine/core/object/Frame.h"
+#include "engine/core/storage/Files.h"
+#include "engine/graphics/downloads/TextureRequest.h"
+#include "engine/net/http/HttpSettings.h"
+#include "engine/net/http/WebRequest.h"
+#include "tests/support/base/BaseFixture.h"
+#include "tests/support/standins/StandIns.h"
+
+namespace Engine {
+namespace {
+
+class Http : public Testing::BaseFixture {
+protected:
+    HttpResponse Ping() const { return HttpTransfer::Fetch(HttpRequest::Get(standIns.Url("/ping"))); }
+
+    static void Await(const std::shared_ptr<WebRequest>& request) {
+        ASSERT_TRUE(Testing::Eventually([&] { return request->IsDone(); }, [] { Frame::Run(FramePhase::Begin); }));
+    }
+
+    /// The reply to a GET from a server that sends exactly these bytes.
+    static HttpResponse FetchRaw(const std::string& reply) {
+        const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(listener, 1);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        const auto transfer =
+            HttpTransfer::Start(HttpRequest::Get(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port))));
+
+        const int connection = accept(listener, nullptr, nullptr);
+        char request[1024];
+        recv(connection, request, sizeof request, 0);
+        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+        close(connection);
+        close(listener);
+        return transfer->Wait();
+    }
+
+    Testing::StandIns standIns;
+};
+
+TEST_F(Http, ARequestEndsOnlyInAFrame) {
+    const auto request = WebRequest::Send(HttpRequest::Get(HttpSettings::InternetCheckUrl()));
+    ASSERT_TRUE(Testing::Eventually([&] { return request->Progress() == 1.0f; }));
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_EQ(request->Result(), WebResult::InProgress);
+    Await(request);
+    EXPECT_TRUE(request->Succeeded());
+    EXPECT_EQ(request->Text(), "You are online.");
+    EXPECT_EQ(request->Response().Header("Content-Type"), "text/plain");
+}
+
+TEST_F(Http, PostsFromManyThreadsNeedNoFrames) {
+    std::vector<std::future<HttpResponse>> replies;
+    for (int i = 0; i < 6; ++i) {
+        HttpRequest request = HttpRequest::PostForm(standIns.Url("/nowhere"), "a+/=");
+        request.SetHeader("Authorization", "Bearer t");
+        replies.push_back(std::async(std::launch::async, &HttpTransfer::Fetch, request));
+    }
+    for (auto& reply : replies) {
+        EXPECT_EQ(reply.get().Error, "404 Not Found");
+    }
+    const auto calls = standIns.Received("web");
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].at("body"), "a%2b%2f%3d");
+    EXPECT_EQ(calls[0].at("authorization"), "Bearer t");
+}
+
+TEST_F(Http, ErrorTextsDoNotDependOnTheServersPhrase) {
+    const HttpResponse refused = FetchRaw("HTTP/1.1 403 \r\nContent-Length: 2\r\n\r\nno");
+    EXPECT_EQ(refused.Result, WebResult::ProtocolError);
+    EXPECT_EQ(refused.Error, "403 Forbidden");
+    EXPECT_EQ(refused.Body, "no");
+    EXPECT_EQ(FetchRaw("HTTP/1.1 503 Back soon\r\nContent-Length: 0\r\n\r\n").Error, "503 Service Unavailable");
+}
+
+TEST_F(Http, TrailersJoinTheHeaders) {
+    const HttpResponse reply =
+        FetchRaw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nhi\r\n0\r\nGrpc-Status: 5\r\n\r\n");
+    EXPECT_EQ(reply.Body, "hi");
+    EXPECT_EQ(reply.Header("grpc-status"), "5");
+}
+
+TEST_F(Http, AnUntrustedCertificateFailsBeforeAnythingIsSent) {
+    const Testing::StandIns stranger;  // only its certificate is trusted now
+    EXPECT_EQ(Ping().Result, WebResult::ConnectionError);
+    const SettingOverride none("net.trusted_certificate", "");
+    EXPECT_THAT(Ping().Error, testing::HasSubstr("certificate"));
+    EXPECT_TRUE(standIns.Received("web").empty());
+}
+
+TEST_F(Http, ASlowServerCanBeTimedOutOrAborted) {
+    standIns.Command("delay /ping 100000");
+    HttpRequest hasty = HttpRequest::Get(standIns.Url("/ping"));
+    hasty.Timeout = std::chrono::milliseconds(50);
+    EXPECT_EQ(HttpTransfer::Fetch(hasty).Error, "Request timeout");
+
+    const auto request = WebRequest::Send(HttpRequest::Get(standIns.Url("/ping")));
+    request->Abort();
+    Await(request);
+    EXPECT_EQ(request->Result(), WebResult::ConnectionError);
+    EXPECT_EQ(request->Error(), "Request aborted");
+
+    const SettingOverride impatient("net.timeout", "1");
+    EXPECT_EQ(Ping().Error, "Request timeout");
+}
+
+TEST_F(Http, AFailedDownloadLeavesTheOldFile) {
+    HttpRequest request = HttpRequest::Get(standIns.Url("/ping"));
+    request.DownloadPath = WriteFile("downloads/file", "old");
+    for (const char* fault : {"fail /ping cut", "fail /ping 500"}) {
+        standIns.Command(fault);
+        EXPECT_NE(HttpTransfer::Fetch(request).Result, WebResult::Success);
+        EXPECT_EQ(Files::ReadText(request.DownloadPath), "old");
+    }
+    EXPECT_EQ(HttpTransfer::Fetch(request).Result, WebResult::Success);
+    EXPECT_EQ(Files::ReadText(request.DownloadPath), "pong");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TempFolder() / "downloads"), {}), 1);
+}
+
+TEST_F(Http, OnlyAnImageBecomesATexture) {
+    HttpRequest image =
+        HttpRequest::Get("file://" + WriteFile("a.png", ToText(Texture2D::Create(3, 2)->EncodeToPNG())).string());
+    image.AllowLocalFile = true;
+    const auto good = TextureRequest::Send(image);
+    const auto bad = TextureRequest::Send(HttpRequest::Get(standIns.Url("/ping")));
+    Await(good);
+    Await(bad);
+    EXPECT_EQ(good->GetTexture()->Width(), 3);
+    EXPECT_EQ(bad->Result(), WebResult::DataProcessingError);
+    EXPECT_FALSE(bad->GetTexture());
+}
+
+TEST_F(Http, LocalFilesAndInjectedHeadersAreRefused) {
+    HttpRequest local = HttpRequest::Get("file://" + WriteFile("secret", "text").string());
+    EXPECT_EQ(HttpTransfer::Fetch(local).Result, WebResult::ConnectionError);
+    local.AllowLocalFile = true;
+    EXPECT_EQ(HttpTransfer::Fetch(local).Body, "text");
+
+    HttpRequest injected = HttpRequest::Get(standIns.Url("/ping"));
+    injected.SetHeader("X-Name", "a\r\nAuthorization: b");
+    EXPECT_EQ(HttpTransfer::Fetch(injected).Result, WebResult::ConnectionError);
+}
+
+}  // namespace
+}  // namespace Engine

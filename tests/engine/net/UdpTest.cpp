@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/text/Bytes.h"
+#include "engine/net/udp/UdpHost.h"
+#include "tests/support/net/LossyRelay.h"
+#include "tests/support/standins/StandIns.h"
+
+namespace Engine {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::ElementsAre;
+
+constexpr DeliveryMethod c_Reliable = DeliveryMethod::ReliableOrdered;
+
+/// A host that writes down its events and lets in the key "open".
+struct UdpSide : UdpListener {
+    void OnPeerConnected(const UdpPeerPtr& peer) override {
+        Peer = peer;
+        Events.push_back("connected");
+    }
+    void OnPeerDisconnected(const UdpPeerPtr&, DisconnectInfo& info) override {
+        Events.push_back(ToString(info.Reason) + ToText(info.AdditionalData.Remaining()));
+    }
+    void OnNetworkReceive(const UdpPeerPtr&, DataReader& reader, DeliveryMethod) override {
+        Messages.push_back(ToText(reader.Remaining()));
+        if (Messages.back() == "stop") {
+            Host.reset();
+        }
+    }
+    void OnNetworkReceiveUnconnected(const EndPoint&, DataReader& reader, bool) override {
+        Events.push_back("unconnected " + ToText(reader.Remaining()));
+    }
+    void OnConnectionRequest(ConnectionRequest& request) override {
+        if (request.Data().PeekText() == "open") {
+            request.Accept();
+        }
+        request.Reject(AsBytes(":no"));
+    }
+
+    std::unique_ptr<UdpHost> Host =
+        std::make_unique<UdpHost>(*this, UdpOptions{.DisconnectTimeout = milliseconds(60000)});
+    UdpPeerPtr Peer;
+    std::vector<std::string> Events;
+    std::vector<std::string> Messages;
+};
+
+class Udp : public testing::Test {
+protected:
+    void SetUp() override {
+        server.Host->Options().UnconnectedMessagesEnabled = true;
+        ASSERT_TRUE(server.Host->Start());
+    }
+
+    bool PollUntil(const std::function<bool()>& condition) {
+        return Testing::Eventually(condition, [this] {
+            for (UdpSide* side : {&server, &client}) {
+                if (side->Host) {
+                    side->Host->Poll();
+                }
+            }
+        });
+    }
+
+    void Connect(int port, std::string_view key = "open") {
+        client.Host->Start();
+        client.Host->Connect(EndPoint::Resolve("127.0.0.1", port), key);
+        ASSERT_TRUE(PollUntil([this] { return !client.Events.empty() && (!client.Peer || server.Peer); }));
+    }
+
+    UdpSide server;
+    UdpSide client;
+};
+
+TEST_F(Udp, ARefusalCarriesItsBytesAndIsNoConnectionForTheServer) {
+    Connect(server.Host->LocalPort(), "wrong");
+    EXPECT_THAT(client.Events, ElementsAre("ConnectionRejected:no"));
+    EXPECT_THAT(server.Events, ElementsAre());
+    EXPECT_EQ(client.Host->FirstPeer(), nullptr);
+}
+
+TEST_F(Udp, EverythingArrivesInOrderOverABadNetworkAndBeforeTheGoodbye) {
+    const Testing::LossyRelay relay(server.Host->LocalPort(), 0.05, 0.05);
+    Connect(relay.Port());
+    std::vector<std::string> sent;
+    for (int i = 0; i < 150; ++i) {
+        sent.emplace_back(i % 50 == 0 ? 70000 : 4099, static_cast<char>(i));
+        ASSERT_TRUE(server.Peer->Send(AsBytes(sent.back()), c_Reliable));
+    }
+    server.Peer->Disconnect(AsBytes(":bye"));
+    EXPECT_FALSE(server.Peer->Send(AsBytes("late"), c_Reliable));
+
+    ASSERT_TRUE(PollUntil([this] { return client.Events.size() == 2; }));
+    EXPECT_THAT(client.Events.back(), testing::EndsWith(":bye"));
+    EXPECT_TRUE(client.Messages == sent);
+    EXPECT_GT(relay.Lost(), 0);
+    EXPECT_GT(relay.Swapped(), 0);
+}
+
+TEST_F(Udp, ASilentPeerTimesOutOnceAndItsQueueIsBounded) {
+    Testing::LossyRelay relay(server.Host->LocalPort(), 0.0, 0.0);
+    client.Host->Options() = {.DisconnectTimeout = milliseconds(3000), .MaxQueuedBytes = 100000};
+    Connect(relay.Port());
+    ASSERT_TRUE(client.Peer);
+    relay.Cut();
+
+    const Bytes block(4000);
+    int accepted = 0;
+    for (int i = 0; i < 1000; ++i) {
+        accepted += client.Peer->Send(block, c_Reliable);
+    }
+    EXPECT_LE(accepted, 25);
+    ASSERT_TRUE(PollUntil([this] { return client.Events.size() > 1; }));
+    client.Host->Poll();
+    EXPECT_THAT(client.Events, ElementsAre("connected", "Timeout"));
+    EXPECT_EQ(client.Peer->QueuedBytes(), 0u);
+}
+
+TEST_F(Udp, ARequestThatNobodyAnswersFails) {
+    Testing::LossyRelay relay(server.Host->LocalPort(), 1.0, 0.0);
+    client.Host->Options().DisconnectTimeout = milliseconds(100);
+    Connect(relay.Port());
+    EXPECT_THAT(client.Events, ElementsAre("ConnectionFailed"));
+}
+
+TEST_F(Udp, EventsWaitForThePollInWhichTheHostMayBeDestroyed) {
+    Connect(server.Host->LocalPort());
+    for (const char* text : {"first", "stop", "never"}) {
+        server.Peer->Send(AsBytes(text), c_Reliable);
+    }
+    ASSERT_TRUE(Testing::Eventually([this] { return server.Peer->QueuedBytes() == 0; }));
+    EXPECT_THAT(client.Messages, ElementsAre());
+
+    ASSERT_TRUE(PollUntil([this] { return server.Events.size() == 2; }));
+    EXPECT_THAT(client.Messages, ElementsAre("first", "stop"));
+    EXPECT_EQ(server.Events.back(), "RemoteConnectionClose");
+    EXPECT_FALSE(client.Peer->Send(AsBytes("gone"), c_Reliable));
+}
+
+TEST_F(Udp, UnreliableAndUnconnectedMessagesArriveOnAGoodNetwork) {
+    Connect(server.Host->LocalPort());
+    const EndPoint address = client.Peer->RemoteEndPoint();
+    client.Host->SendUnconnected(address, AsBytes("not enabled"), true);
+    client.Host->SendUnconnected(address, AsBytes("hello"));
+    client.Peer->Send(AsBytes("a"), DeliveryMethod::Unreliable);
+    client.Peer->Send(AsBytes("b"), DeliveryMethod::Sequenced);
+    ASSERT_TRUE(PollUntil([this] { return server.Messages.size() == 2; }));
+    EXPECT_THAT(server.Events, ElementsAre("connected", "unconnected hello"));
+}
+
+TEST_F(Udp, UnusableAddressesAreRefused) {
+    EXPECT_FALSE(client.Host->Start(server.Host->LocalPort()));
+    EXPECT_THROW(EndPoint::Resolve("", 1), SocketException);
+    EXPECT_THROW(EndPoint::Resolve("127.0.0.1", 70000), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+namespace Testing {
+
+/// A bad network on loopback: passes UDP datagrams between one client and a server, loses some and swaps others.
+class LossyRelay {
+public:
+    LossyRelay(int serverPort, double lossRate, double swapRate);
+    ~LossyRelay();
+
+    /// Where the client should send.
+    int Port() const { return m_Port; }
+    int Lost() const { return m_Lost; }
+    int Swapped() const { return m_Swapped; }
+    /// From now on nothing gets through.
+    void Cut() { m_Cut = true; }
+
+private:
+    void Run(int serverPort, double lossRate, double swapRate);
+
+    int m_Socket;
+    int m_Port = 0;
+    std::atomic<int> m_Lost = 0;
+    std::atomic<int> m_Swapped = 0;
+    std::atomic<bool> m_Cut = false;
+    std::atomic<bool> m_Stopping = false;
+    std::thread m_Thread;
+};
+
+}  // namespace Testing
