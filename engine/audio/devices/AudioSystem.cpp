@@ -32,6 +32,8 @@ const Setting<std::string> c_CaptureSetting{"audio.capture", "", "A WAV file tha
 // A late microphone is waited for this long: a gap in the voice is worse than a late block of output.
 constexpr double c_LongestWaitForRecording = 0.05;
 constexpr double c_LongestMixedFrame = 30.0;
+// Stepped time passes in parts of a block, since a microphone's blocks do not fall together with the mixer's.
+constexpr int c_TicksPerBlock = 16;
 
 struct AudioSystemHolder {
     std::unique_ptr<AudioSystem> System;
@@ -143,9 +145,11 @@ std::vector<float> AudioSystem::Step(int blocks) {
     std::vector<float> output;
     Block block;
     for (int i = 0; i < blocks; ++i) {
-        *m_SteppedTime += c_BlockSeconds;
-        for (const DriverSlot& slot : m_Drivers) {
-            slot.Driver->Advance(c_BlockSeconds);
+        for (int tick = 0; tick < c_TicksPerBlock; ++tick) {
+            *m_SteppedTime += c_BlockSeconds / c_TicksPerBlock;
+            for (const DriverSlot& slot : m_Drivers) {
+                slot.Driver->Advance(c_BlockSeconds / c_TicksPerBlock);
+            }
         }
         Mix(block);
         output.insert(output.end(), block.begin(), block.end());

@@ -31,7 +31,7 @@ public:
     std::shared_ptr<Sound> SoundOfLayer(std::size_t layer);
 
 private:
-    friend class EventSystem;
+    friend class SoundEvents;
 
     const EventDefinition m_Definition;
     std::vector<std::shared_ptr<Sound>> m_Samples;

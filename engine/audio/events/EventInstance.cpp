@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/audio/devices/AudioSystem.h"
-#include "engine/audio/events/EventSystem.h"
+#include "engine/audio/events/SoundEvents.h"
 #include "engine/audio/scene/AudioListener.h"
 
 namespace Engine::Audio {
 
-EventInstance::EventInstance(EventSystem& system, std::shared_ptr<EventDescription> description)
+EventInstance::EventInstance(SoundEvents& system, std::shared_ptr<EventDescription> description)
     : m_System(&system),
       m_Description(std::move(description)),
       m_Group(MainMixer().CreateGroup(m_Description->Path(), system.GetBus(m_Description->Definition().Bus))),

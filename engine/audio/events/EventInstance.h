@@ -14,16 +14,16 @@
 
 namespace Engine::Audio {
 
-class EventSystem;
+class SoundEvents;
 
 enum class PlaybackState { Playing, Stopped, Stopping };
 enum class StopMode { AllowFadeOut, Immediate };
 
-/// One playable copy of an event, made by the EventSystem. It can be started and stopped any number of times. Once it
+/// One playable copy of an event, made by SoundEvents. It can be started and stopped any number of times. Once it
 /// is released, or nobody holds it, it plays to its end and then goes. Main thread only.
 class EventInstance {
 public:
-    EventInstance(EventSystem& system, std::shared_ptr<EventDescription> description);
+    EventInstance(SoundEvents& system, std::shared_ptr<EventDescription> description);
 
     const std::shared_ptr<EventDescription>& Description() const { return m_Description; }
     /// False once it has gone; every operation then fails.
@@ -52,13 +52,13 @@ public:
     std::any UserData;
 
 private:
-    friend class EventSystem;
+    friend class SoundEvents;
 
     void Update(float seconds);
     void ApplyVolumes();
     void Invalidate();
 
-    EventSystem* m_System;
+    SoundEvents* m_System;
     const std::shared_ptr<EventDescription> m_Description;
     const std::shared_ptr<ChannelGroup> m_Group;
     std::vector<EventParameter> m_Parameters;

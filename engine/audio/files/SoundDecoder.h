@@ -13,21 +13,18 @@ namespace Engine::Audio {
 /// Decodes a WAV or Ogg file. The file's bytes are read once, so that decoding never waits for the disk.
 class SoundDecoder {
 public:
-    SoundDecoder();
-    ~SoundDecoder();
+    /// Refuses a file that is cut short, or whose format the mixer cannot play. `decoder` is set only on success.
+    static Result Open(const std::filesystem::path& path, std::unique_ptr<SoundDecoder>& decoder);
 
-    /// Refuses a file that is cut short, or whose format the mixer cannot play.
-    Result Open(const std::filesystem::path& path);
+    virtual ~SoundDecoder() = default;
+
     const SoundFormat& Format() const { return m_Format; }
 
     /// Fills `samples` with the next frames and returns how many frames there were.
-    std::int64_t Read(std::span<float> samples);
-    bool Seek(std::int64_t frame);
+    virtual std::int64_t Read(std::span<float> samples) = 0;
+    virtual bool Seek(std::int64_t frame) = 0;
 
-private:
-    struct File;
-
-    std::unique_ptr<File> m_File;
+protected:
     SoundFormat m_Format;
 };
 

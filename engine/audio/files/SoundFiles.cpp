@@ -8,16 +8,16 @@
 namespace Engine::Audio {
 
 Result LoadSound(const std::filesystem::path& path, std::shared_ptr<SampleSound>& sound) {
-    SoundDecoder decoder;
-    if (const Result result = decoder.Open(path); result != Result::Ok) {
+    std::unique_ptr<SoundDecoder> decoder;
+    if (const Result result = SoundDecoder::Open(path, decoder); result != Result::Ok) {
         return result;
     }
-    const SoundFormat format = decoder.Format();
+    const SoundFormat format = decoder->Format();
 
     // Memory grows with what really decodes, not with the length that the header claims.
     std::vector<float> samples;
     std::vector<float> chunk(std::size_t{8192} * format.Channels);
-    for (auto frames = decoder.Read(chunk); frames > 0; frames = decoder.Read(chunk)) {
+    for (auto frames = decoder->Read(chunk); frames > 0; frames = decoder->Read(chunk)) {
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + frames * format.Channels);
     }
     if (std::ssize(samples) != format.Frames * format.Channels) {
@@ -29,8 +29,8 @@ Result LoadSound(const std::filesystem::path& path, std::shared_ptr<SampleSound>
 }
 
 Result OpenStream(const std::filesystem::path& path, std::shared_ptr<Sound>& sound) {
-    auto decoder = std::make_unique<SoundDecoder>();
-    const Result result = decoder->Open(path);
+    std::unique_ptr<SoundDecoder> decoder;
+    const Result result = SoundDecoder::Open(path, decoder);
     if (result == Result::Ok) {
         sound = std::make_shared<StreamedSound>(std::move(decoder));
     }

@@ -1,4 +1,4 @@
-#include "engine/audio/events/EventSystem.h"
+#include "engine/audio/events/SoundEvents.h"
 
 #include <fmt/format.h>
 
@@ -16,27 +16,27 @@ namespace {
 constexpr std::string_view c_BankFolder = "Sounds/Banks";
 constexpr std::string_view c_TopBus = "bus:/";
 
-struct EventSystemHolder {
-    std::unique_ptr<EventSystem> System;
+struct SoundEventsHolder {
+    std::unique_ptr<SoundEvents> System;
 };
 
 const FrameHook c_SoundEventsFrameHook(FramePhase::End, [] {
-    if (const auto& system = ProcessState<EventSystemHolder>().System) {
+    if (const auto& system = ProcessState<SoundEventsHolder>().System) {
         system->Update();
     }
 });
 
 }  // namespace
 
-EventSystem& EventSystem::Instance() {
-    auto& system = ProcessState<EventSystemHolder>().System;
+SoundEvents& SoundEvents::Instance() {
+    auto& system = ProcessState<SoundEventsHolder>().System;
     if (!system) {
-        system = std::make_unique<EventSystem>();
+        system = std::make_unique<SoundEvents>();
     }
     return *system;
 }
 
-EventSystem::EventSystem() : m_UpdatedAt(MainMixer().DspClock()) {
+SoundEvents::SoundEvents() : m_UpdatedAt(MainMixer().DspClock()) {
     m_Buses.emplace(c_TopBus, MainMixer().CreateGroup(std::string(c_TopBus)));
     for (const std::string& path : Assets::PathsBelow(c_BankFolder)) {
         if (const Ref<SoundBank> bank = Assets::Load<SoundBank>(path); bank && bank->LoadAtStart) {
@@ -45,13 +45,13 @@ EventSystem::EventSystem() : m_UpdatedAt(MainMixer().DspClock()) {
     }
 }
 
-EventSystem::~EventSystem() {
+SoundEvents::~SoundEvents() {
     for (const auto& instance : m_Instances) {
         instance->Invalidate();
     }
 }
 
-void EventSystem::LoadBank(const std::string& name, bool loadSamples) {
+void SoundEvents::LoadBank(const std::string& name, bool loadSamples) {
     if (!HasBankLoaded(name)) {
         const Ref<SoundBank> bank = Assets::Load<SoundBank>(fmt::format("{}/{}", c_BankFolder, name));
         if (!bank) {
@@ -75,7 +75,7 @@ void EventSystem::LoadBank(const std::string& name, bool loadSamples) {
     }
 }
 
-void EventSystem::UnloadBank(const std::string& name) {
+void SoundEvents::UnloadBank(const std::string& name) {
     const auto bank = m_Banks.extract(name);
     if (bank.empty()) {
         return;
@@ -87,7 +87,7 @@ void EventSystem::UnloadBank(const std::string& name) {
     Update();
 }
 
-std::shared_ptr<ChannelGroup> EventSystem::GetBus(const std::string& path) {
+std::shared_ptr<ChannelGroup> SoundEvents::GetBus(const std::string& path) {
     std::shared_ptr<ChannelGroup>& bus = m_Buses[path];
     if (!bus) {
         const std::size_t slash = path.rfind('/');
@@ -97,7 +97,7 @@ std::shared_ptr<ChannelGroup> EventSystem::GetBus(const std::string& path) {
     return bus;
 }
 
-std::shared_ptr<EventDescription> EventSystem::GetEventDescription(const EventReference& event) const {
+std::shared_ptr<EventDescription> SoundEvents::GetEventDescription(const EventReference& event) const {
     for (const auto& [name, descriptions] : m_Banks) {
         for (const auto& description : descriptions) {
             if (description->Definition().IsNamedBy(event)) {
@@ -109,22 +109,22 @@ std::shared_ptr<EventDescription> EventSystem::GetEventDescription(const EventRe
         fmt::format("No loaded bank has the sound event {}", event.Path.empty() ? event.ToString() : event.Path));
 }
 
-std::shared_ptr<EventInstance> EventSystem::CreateInstance(const EventReference& event) {
+std::shared_ptr<EventInstance> SoundEvents::CreateInstance(const EventReference& event) {
     return CreateInstance(GetEventDescription(event));
 }
 
-std::shared_ptr<EventInstance> EventSystem::CreateInstance(std::string_view pathOrGuid) {
+std::shared_ptr<EventInstance> SoundEvents::CreateInstance(std::string_view pathOrGuid) {
     return CreateInstance(EventReference::Parse(pathOrGuid));
 }
 
-std::shared_ptr<EventInstance> EventSystem::CreateInstance(const std::shared_ptr<EventDescription>& description) {
+std::shared_ptr<EventInstance> SoundEvents::CreateInstance(const std::shared_ptr<EventDescription>& description) {
     if (!description || !description->IsValid()) {
         return nullptr;
     }
     return m_Instances.emplace_back(std::make_shared<EventInstance>(*this, description));
 }
 
-void EventSystem::PlayOneShot(const EventReference& event, Vector3 position) {
+void SoundEvents::PlayOneShot(const EventReference& event, Vector3 position) {
     try {
         const auto instance = CreateInstance(event);
         instance->SetPosition(position);
@@ -134,11 +134,11 @@ void EventSystem::PlayOneShot(const EventReference& event, Vector3 position) {
     }
 }
 
-void EventSystem::PlayOneShot(std::string_view pathOrGuid, Vector3 position) {
+void SoundEvents::PlayOneShot(std::string_view pathOrGuid, Vector3 position) {
     PlayOneShot(EventReference::Parse(pathOrGuid), position);
 }
 
-Result EventSystem::SetParameter(std::string_view name, float value) {
+Result SoundEvents::SetParameter(std::string_view name, float value) {
     const auto parameter = m_Parameters.find(name);
     if (parameter == m_Parameters.end()) {
         return Result::NotFound;
@@ -147,12 +147,12 @@ Result EventSystem::SetParameter(std::string_view name, float value) {
     return Result::Ok;
 }
 
-const EventParameter* EventSystem::FindParameter(std::string_view name) const {
+const EventParameter* SoundEvents::FindParameter(std::string_view name) const {
     const auto parameter = m_Parameters.find(name);
     return parameter != m_Parameters.end() ? &parameter->second : nullptr;
 }
 
-void EventSystem::Update() {
+void SoundEvents::Update() {
     const std::uint64_t now = MainMixer().DspClock();
     const float seconds = static_cast<float>(now - std::exchange(m_UpdatedAt, now)) / c_MixRate;
     for (auto& [name, parameter] : m_Parameters) {

@@ -20,12 +20,12 @@ public:
 
 /// Plays the events of the loaded banks through buses below the mixer's master group. On first use it loads the banks
 /// of Sounds/Banks that ask for it, and from then on the frame loop updates it. Main thread only.
-class EventSystem {
+class SoundEvents {
 public:
-    static EventSystem& Instance();
+    static SoundEvents& Instance();
 
-    EventSystem();
-    ~EventSystem();
+    SoundEvents();
+    ~SoundEvents();
 
     /// `name` is the bank's file below Sounds/Banks. The load is complete on return. Throws SoundEventError.
     void LoadBank(const std::string& name, bool loadSamples = false);
