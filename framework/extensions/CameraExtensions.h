@@ -12,10 +12,10 @@ bool CanView(const Engine::Camera& camera, Engine::Vector3 center, Engine::Vecto
 /// For a collider, or anything else with bounds in the world.
 template <class Collider>
 requires requires(const Collider& collider) {
-    collider.Bounds();
+    collider.WorldBounds();
 }
 bool CanView(const Engine::Camera& camera, const Collider& collider) {
-    return CanView(camera, collider.Bounds().center, collider.Bounds().extents);
+    return CanView(camera, collider.WorldBounds().center, collider.WorldBounds().extents);
 }
 
 }  // namespace ZADidaz::EngineExtensions
