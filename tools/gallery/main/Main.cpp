@@ -28,6 +28,7 @@ struct Options {
     int Frames = 30;
     std::string Script;
     bool List = false;
+    bool Headless = false;
 
     Gallery::Place Start() const { return {Scene, Year == 2024 ? Engine::Edition::ZR2024 : Engine::Edition::ZR2025}; }
 };
@@ -44,6 +45,7 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--frames", options.Frames, "Frames to run before the script and the picture (30)");
     parser.add_option("--do", options.Script, "Driver commands, as in \"tap Play; wait 1; shot a.png\"");
     parser.add_option("--screenshot", options.Screenshot, "Write a PNG file at the end");
+    parser.add_flag("--headless", options.Headless, "Open no window");
     parser.add_flag("--list", options.List, "Print the scenes' names");
 }
 
@@ -110,5 +112,11 @@ int main(int argc, char** argv) {
         fmt::print("{}\n", fmt::join(Gallery::Catalog::SceneNames(), "\n"));
         return EXIT_SUCCESS;
     }
-    return options.Screenshot.empty() && options.Script.empty() ? RunInWindow(options) : RunWithoutWindow(options);
+    if (options.Headless || !options.Screenshot.empty() || !options.Script.empty()) {
+        return RunWithoutWindow(options);
+    }
+    if (parser.count("--frames") > 0) {
+        Engine::Settings::Set("frames", std::to_string(options.Frames));
+    }
+    return RunInWindow(options);
 }

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/textures/Sprite.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -12,6 +14,45 @@ namespace {
 using testing::ElementsAre;
 
 class ControlsTest : public Testing::EngineFixture {};
+
+class TriggerRecorder : public Behaviour {
+public:
+    static void Describe(TypeBuilder<TriggerRecorder>& type) {
+        type.Method("SetTrigger", &TriggerRecorder::SetTrigger);
+    }
+    void SetTrigger(const std::string& name) { Triggers.push_back(name); }
+
+    std::vector<std::string> Triggers;
+};
+
+TEST_F(ControlsTest, EachTransitionShowsAPressAndATapLeavesNoMark) {
+    const Ref<Selectable> button = Build("{name: Pad, Image: {}, Button: {}}")->GetComponent<Selectable>();
+    const Ref<Image> image = Get<Image>("Pad");
+    Press("Pad");
+    Wait(0.2);
+    EXPECT_EQ(image->Tint(), button->Colors().pressed);
+    Release();
+    Wait(0.2);
+    EXPECT_EQ(image->Tint(), Color::White());
+    PressKey(KeyCode::UpArrow);
+    Wait(0.2);
+    EXPECT_EQ(image->Tint(), button->Colors().selected);
+
+    const Ref<Sprite> pressed = Create<Sprite>();
+    button->SetTransition(Transition::SpriteSwap);
+    button->SetSprites({.pressed = pressed});
+    Press("Pad");
+    EXPECT_EQ(image->OverrideSprite().Get(), pressed.Get());
+    Release();
+    EXPECT_FALSE(image->OverrideSprite());
+    EXPECT_EQ(image->Tint(), Color::White());
+
+    const Ref<TriggerRecorder> recorder = button->GetGameObject()->AddComponent<TriggerRecorder>();
+    button->SetTransition(Transition::Animation);
+    Tap("Pad");
+    button->SetInteractable(false);
+    EXPECT_THAT(recorder->Triggers, ElementsAre("Selected", "Pressed", "Selected", "Disabled"));
+}
 
 TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOn) {
     Build("{extends: Kit/Tabs, children: [{name: A, extends: Kit/Tab}, {name: B, extends: Kit/Tab}]}");

@@ -46,10 +46,21 @@ bool ShowMenu(const Place& place) {
 void AddWayBack(const Place& place) {
     const auto layer = Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("gallery/WayBack"));
     Engine::DontDestroyOnLoad(layer);
-    layer->GetComponentInChildren<Engine::Button>()->OnClick.Subscribe(layer.Get(), [layer, place] {
+    const auto goBack = [layer, place] {
         Engine::Destroy(layer);
         GoTo({.Edition = place.Edition, .MenuScroll = place.MenuScroll});
-    });
+    };
+    layer->GetComponentInChildren<Engine::Button>()->OnClick.Subscribe(layer.Get(), goBack);
+
+    // A header's arrow that the scene has no use for leads back too.
+    const Engine::Ref<Engine::GameObject> header = Engine::GameObject::Find("Header/Back");
+    if (Engine::Button* arrow = header ? header->GetComponent<Engine::Button>() : nullptr) {
+        arrow->OnClick.Subscribe(layer.Get(), [arrow, goBack] {
+            if (arrow->OnClick.Count() == 1 && arrow->OnClick.Calls().empty()) {
+                goBack();
+            }
+        });
+    }
 }
 
 }  // namespace
