@@ -191,6 +191,13 @@ std::span<const KeyCode> AllKeyCodes() {
     return s_Keys;
 }
 
+void DescribeEnum(EnumBuilder<KeyCode>& table) {
+    table.Value("None", KeyCode::None);
+    for (const NamedKey& named : c_NamedKeys) {
+        table.Value(std::string(named.Name), named.Key);
+    }
+}
+
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     for (const NamedKey& named : c_NamedKeys) {
         if (named.Name == name) {

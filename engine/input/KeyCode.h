@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/reflection/Enum.h"
+
 namespace Engine {
 
 /// A key, mouse button or gamepad button. The numbers reach save files and never change. A key that types a character
@@ -172,6 +174,8 @@ enum class KeyCode : int {
     JoystickButton19 = 349,
     Joystick1Button0 = 350,
 };
+
+void DescribeEnum(EnumBuilder<KeyCode>& table);
 
 inline constexpr int c_GamepadCount = 16;
 inline constexpr int c_GamepadButtonCount = 20;
