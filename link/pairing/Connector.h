@@ -46,10 +46,14 @@ public:
         std::vector<T> items;
         Guarded([this, &items] {
             const std::string stored = PairingLocalPersister ? PairingLocalPersister->Retrieve() : "";
-            if (!stored.empty()) {
-                items =
-                    ReadSecretJson<WrappingClass<T>>(Encryption::Decrypt(stored)).value_or(WrappingClass<T>()).Items;
+            if (stored.empty()) {
+                return;
             }
+            const auto wrapped = ReadSecretJson<WrappingClass<T>>(Encryption::Decrypt(stored));
+            if (!wrapped) {
+                throw Engine::DataError("The stored value holds no list");
+            }
+            items = wrapped->Items;
             std::ranges::for_each(items, &T::Decode);
         });
         return items;

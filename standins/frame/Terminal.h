@@ -5,7 +5,8 @@
 
 namespace StandIns {
 
-/// The program's output: lines of news, and on a real terminal one status line below them that is redrawn in place.
+/// The program's output: lines of news, and on a real terminal a status in the bottom row. That row is kept
+/// out of the scrolling, so the status disturbs neither a half-typed command nor the app's lines.
 class Terminal {
 public:
     explicit Terminal(bool quiet);
@@ -15,15 +16,13 @@ public:
     void Say(std::string_view service, std::string_view text);
     void Print(std::string_view text);
     /// An empty text removes the line.
-    void SetStatus(std::string text);
+    void SetStatus(std::string_view text);
     std::string Bold(std::string_view text) const;
 
 private:
-    void Draw(std::string_view lines);
-
     bool m_Quiet;
     bool m_Interactive;
-    std::string m_Status;
+    int m_StatusRow = 0;  // 0 while no row is reserved
 };
 
 }  // namespace StandIns

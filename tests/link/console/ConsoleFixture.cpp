@@ -11,7 +11,6 @@ ConsoleFixture::ConsoleFixture() {
 
 void ConsoleFixture::Restart() {
     BaseFixture::Restart();
-    standIns.ApplySettings();
     Choose(edition);
 }
 
@@ -19,7 +18,6 @@ void ConsoleFixture::Choose(Engine::Edition chosen) {
     edition = chosen;
     Engine::SetActiveEdition(edition);
     ZADidaz::AssetResourcesLoader::SetPrefabPrefix(std::string(Engine::EditionName(edition)));
-    Engine::Settings::Set("link.timeout_ms", "60000");
 }
 
 Engine::Ref<QBGame::LiteNetGameClient> ConsoleFixture::Client() const {

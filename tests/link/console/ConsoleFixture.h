@@ -38,6 +38,7 @@ public:
     void Settle();
 
     StandIns standIns;
+    Engine::SettingOverride patience{"link.timeout_ms", "60000"};
     Engine::Edition edition = Engine::Edition::ZR2025;
 };
 

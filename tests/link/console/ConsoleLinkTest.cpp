@@ -107,7 +107,7 @@ TEST_F(ConsoleLink, EverySampleArrivesInOrderOverABadNetwork) {
 
 TEST_F(ConsoleLink, AConsoleThatFallsSilentGivesOneDisconnectAndCanBeReachedAgain) {
     const Reply reply = Pair();
-    Engine::Settings::Set("link.timeout_ms", "3000");
+    const Engine::SettingOverride impatient("link.timeout_ms", "3000");
     Connect(reply);
     WatchDisconnects();
     standIns.Kill();
@@ -267,6 +267,32 @@ TEST_F(ConsoleLink, SoundFromAnotherThreadNeverMixesWithTheMainThreadsMessages) 
     Pump();
     EXPECT_EQ(Network::ConnectionState(edition), ConnectionState::NotInitialized);
     EXPECT_TRUE(standIns.Received("console.malformed").empty());
+}
+
+TEST_F(ConsoleLink, AConsoleThatClosesTheLinkIsNoticedAtOnce) {
+    const Reply reply = Pair();
+    WatchDisconnects();
+    int expected = 0;
+    for (const char* command : {"console kick", "console stop", "console kick"}) {
+        standIns.Command("console start");
+        Connect(reply);
+        standIns.Command(command);
+        ASSERT_TRUE(RunUntil([this] { return Network::ConnectionState(edition) == ConnectionState::Initialized; }));
+        EXPECT_EQ(disconnects, ++expected);
+    }
+}
+
+TEST_F(ConsoleLink, TheControllerIsHarmlessWithoutAClientWhichCannotDiscoverConsoles) {
+    Network::Discover(edition);
+    Network::SendPing(edition);
+    EXPECT_EQ(Network::ConnectionState(edition), ConnectionState::NotInitialized);
+    EXPECT_EQ(Network::PairedConsole(edition), nullptr);
+
+    Client()->WriteNet(Engine::NetLogLevel::Warning, "{0}",
+                       {TitleStateDescription("Sing", -2, "game", TitleState::Focused).ToString()});
+    EXPECT_TRUE(
+        Logged("Warning TitleStateDescription : [DisplayName:Sing|GameId:game|TitleId:0xFFFFFFFE|State:Focused]"));
+    EXPECT_THROW(Network::Discover(edition), std::logic_error);
 }
 
 TEST_F(ConsoleLink, TheConsoleTakesFourPhones) {

@@ -72,7 +72,7 @@ TEST_F(Pairing, EveryFailureGivesOneCallbackWithItsError) {
     EXPECT_EQ(CountLogged("Exception deserializing WebSendCodeRequest response "), 2);
     EXPECT_FALSE(Logged("secret"));
 
-    Engine::Settings::Set("net.trusted_certificate", "");
+    const Engine::SettingOverride untrusted("net.trusted_certificate", "");
     EXPECT_EQ(SendCode(standIns.PairingCode()).Error, UnknownError);
 }
 
@@ -127,7 +127,7 @@ TEST_F(Pairing, ADamagedValueOrAnotherKeyReadsAsNoPairing) {
         EXPECT_EQ(Errors().size(), 1u);
     }
     Engine::Preferences::SetString(c_StoredKey, whole);
-    Engine::Settings::Set("pairing.storage_key", "0123456789abcdef");
+    const Engine::SettingOverride otherKey("pairing.storage_key", "0123456789abcdef");
     EXPECT_TRUE(StoredCodes().empty());
 }
 

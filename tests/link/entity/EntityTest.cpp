@@ -25,7 +25,6 @@ public:
 class Entity : public Testing::BaseFixture {
 protected:
     Entity() {
-        Engine::Settings::Set("link.timeout_ms", "60000");
         server = Engine::GameObject::Create("Server")->AddComponent<LiteNetServer>();
         server->SetNetLogger(&logger);
         server->OnReceive.Subscribe(nullptr, [this](const UdpPeerPtr&, Engine::DataReader& reader) {
@@ -63,6 +62,7 @@ protected:
         return accepted.value_or(false) ? client : nullptr;
     }
 
+    Engine::SettingOverride patience{"link.timeout_ms", "60000"};
     EntityLogger logger;
     Ref<LiteNetServerConfig> serverConfig = Engine::DataAsset::CreateInstance<LiteNetServerConfig>();
     Ref<LiteNetClientConfig> clientConfig = Engine::DataAsset::CreateInstance<LiteNetClientConfig>();

@@ -53,7 +53,7 @@ StandIns::~StandIns() {
 }
 
 std::string StandIns::Command(const std::string& line) const {
-    // The test may have changed or reset the settings.
+    // The test may have changed the setting.
     const Engine::SettingOverride trust("net.trusted_certificate", (m_Folder / "certificate.pem").string());
     auto request = Engine::HttpRequest::Post(Url("/control"), line, "text/plain");
     request.Timeout = c_Patience;

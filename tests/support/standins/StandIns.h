@@ -42,9 +42,6 @@ public:
     std::vector<Entry> WaitFor(const std::string& kind, std::size_t count = 1,
                                const std::function<void()>& step = {}) const;
 
-    /// Puts their settings in force again, after the process state was reset.
-    void ApplySettings();
-
     /// Ends the process without a goodbye to anyone.
     void Kill();
     /// Starts it again, with the state and the ports that it had.
@@ -52,6 +49,7 @@ public:
 
 private:
     void Launch();
+    void ApplySettings();
     void ApplySettingsFile(const std::filesystem::path& file);
 
     std::filesystem::path m_Folder;
