@@ -77,7 +77,9 @@ Engine::Ref<Engine::AudioClip> MicrophoneSmartphoneManager::StartRecording() {
     m_MustResample = consoleRate && (*consoleRate < lowest || *consoleRate > highest);
     m_Infreq = statics.MicrophoneRate;
     m_Outfreq = consoleRate.value_or(c_RateWithoutConsole);
-    statics.s_AudioDataBuffer.SetCapacity(std::max(m_Outfreq, m_Infreq));
+    // The ring must wrap where the clip does; a longer one would hand out its unused end after every lap.
+    statics.s_AudioDataBuffer = {};
+    statics.s_AudioDataBuffer.SetCapacity(m_MustResample ? m_Outfreq : m_Infreq);
     statics.s_AudioDataBuffer.Clear();
     m_Cursor = 0;
     m_LastRecordTime = Engine::Time::Real();
@@ -134,7 +136,8 @@ void MicrophoneSmartphoneManager::OnApplicationFocus(bool focused) {
 void MicrophoneSmartphoneManager::ReadClip() {
     AudioData& block = PolledRecorder(GetEdition()).s_AudioDataBuffer;
     const int position = Engine::Microphone::GetPosition(m_DeviceName);
-    if (position == m_Cursor || !m_MicroAudioClip ||
+    // A device that was stopped with the focus reads 0, which is no new sound.
+    if (position == m_Cursor || !IsRecording() || !m_MicroAudioClip ||
         !block.SyncArray(*m_MicroAudioClip, m_MustResample, m_Infreq, m_Outfreq)) {
         return;
     }

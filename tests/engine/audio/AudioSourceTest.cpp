@@ -1,7 +1,8 @@
 #include "engine/audio/scene/AudioSource.h"
 
-#include "engine/audio/lipsync/LipSync.h"
+#include "engine/audio/lipsync/LipSyncBlendShape.h"
 #include "engine/audio/scene/AudioListener.h"
+#include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "tests/engine/audio/AudioFixture.h"
 
 namespace Testing {
@@ -73,6 +74,12 @@ TEST_F(AudioSourceTest, IsHeardPastTheMasterGroupAndItsFilterCanChangeIt) {
 TEST_F(AudioSourceTest, AVoiceOpensAMouthAndSilenceClosesIt) {
     const auto input = Source->GetGameObject()->AddComponent<LipSyncInput>();
     const auto lips = Source->GetGameObject()->AddComponent<LipSync>();
+    const Ref<Mesh> head = Create<Mesh>();
+    head->SetVertices({{0, 0, 0}});
+    head->AddBlendShape("MouthOpen", {{0, -1, 0}});
+    const auto renderer = Source->GetGameObject()->AddComponent<SkinnedMeshRenderer>();
+    renderer->SetSharedMesh(head);
+    Source->GetGameObject()->AddComponent<LipSyncBlendShape>()->SetIntensity(0.8f);
     const auto run = [](const std::function<void()>& eachFrame) {
         for (int frame = 0; frame < 30; ++frame) {
             eachFrame();
@@ -92,6 +99,7 @@ TEST_F(AudioSourceTest, AVoiceOpensAMouthAndSilenceClosesIt) {
     const std::vector<float> halfWay(512, 0.0178f);  // -35 dB
     run([&] { input->OnDataReceived(halfWay, 1); });
     EXPECT_NEAR(lips->Openness(), 0.5f, 0.01f);
+    EXPECT_NEAR(renderer->GetBlendShapeWeight(0), 40.0f, 1.0f);
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ TEST_F(LiveRecorderTest, AToneArrivesAmplifiedInTuneAndWholeThroughJitterAndStal
         PlugIn(rate).Jitter = rate == 16000 ? 0.001 : 0.004;
         FModMicrophone::StartRecording();
         int detuned = Run(0.1, rate);
-        EXPECT_LT(Voice.size() - TakeVoice().size(), 48u * 30);
+        const std::size_t mixed = Voice.size();
+        Voice = TakeVoice();
+        EXPECT_LT(mixed - Voice.size(), 48u * 30);
 
         for (const double stall : {0.2, 0.95, 2.5}) {
             detuned += Run(2.0, rate);

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/devices/AudioSystem.h"
+#include "engine/audio/files/SoundFiles.h"
+#include "engine/scene/FrameLoop.h"
+#include "link/client/NetworkController.h"
+#include "link/microphone/FModMicrophone.h"
+#include "tests/support/audio/Signals.h"
+#include "tests/support/base/BaseFixture.h"
+#include "tests/support/voice/SingingPhone.h"
+
+namespace Testing {
+namespace {
+
+class VoiceTest : public BaseFixture {
+public:
+    static void Frame() { Engine::FrameLoop::Step(); }
+
+    static std::vector<float> ReadSamples(const std::filesystem::path& file) {
+        std::shared_ptr<Engine::Audio::SampleSound> sound;
+        if (LoadSound(file, sound) != Engine::Audio::Result::Ok) {
+            throw std::runtime_error("Cannot read " + file.string());
+        }
+        std::vector<float> samples(sound->Frames() * sound->Channels());
+        sound->Read(0, samples);
+        return samples;
+    }
+
+    /// 440 Hz at amplitude 0.1; a second channel carries a louder tone that must not be sent.
+    Engine::SettingOverride UseMicrophone(int rate, int channels) {
+        std::vector<float> samples = Signals::Sine(440, 0.1f, rate, rate);
+        if (channels == 2) {
+            samples = Signals::Interleave(samples, Signals::Sine(1000, 0.6f, rate, rate));
+        }
+        return {"audio.microphone", Signals::WriteSound(TempFolder() / "voice.wav", samples, rate, channels).string()};
+    }
+
+    int SamplesAtConsole() const { return std::stoi(Console.Command("console samples")); }
+
+    StandIns Console;
+
+private:
+    Engine::SettingOverride m_Patience{"link.timeout_ms", "60000"};
+};
+
+class VoiceFormatTest : public VoiceTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(VoiceFormatTest, AToneReachesTheConsoleAmplifiedWhileThePhoneStaysSilent) {
+    const auto microphone = UseMicrophone(GetParam().first, GetParam().second);
+    const Engine::SettingOverride capture("audio.capture", (TempFolder() / "speaker.wav").string());
+    const SingingPhone phone(Console);
+    EXPECT_EQ(Console.Received("console.request").at(0).at("key"), phone.Pairing().Result->code);
+
+    QBGame::FModMicrophone::StartRecording();
+    for (int frame = 0; frame < 150; ++frame) {
+        Frame();
+    }
+    QBGame::FModMicrophone::StopRecording();
+    const auto mixed = static_cast<int>(Engine::Audio::MainMixer().DspClock());
+    ASSERT_TRUE(Eventually([&] { return SamplesAtConsole() == mixed; }));
+
+    const std::vector<float> heard = ReadSamples(Console.Received("console.audio").at(0).at("file"));
+    const auto voice = std::span(heard).subspan(2400);
+    EXPECT_NEAR(Signals::Frequency(voice), 440.0, 0.01);
+    EXPECT_NEAR(Signals::AmplitudeAt(voice, 440), 0.5f, 0.005f);
+    EXPECT_EQ(Signals::CountClicks(voice, 440), 0);
+
+    const std::vector<float> speaker = ReadSamples(TempFolder() / "speaker.wav");
+    EXPECT_EQ(std::ssize(speaker), 2 * mixed);
+    EXPECT_EQ(Signals::Peak(speaker), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Microphones, VoiceFormatTest, testing::Values(std::pair{48000, 1}, std::pair{44100, 2}));
+
+// The thread sanitizer is what judges this one.
+TEST_F(VoiceTest, TheMixerThreadStreamsWhileTheMainThreadPingsSubscribesRestartsAndDisconnects) {
+    using Quorvel::Network::Client::NetworkController;
+    const auto microphone = UseMicrophone(44100, 2);
+    const Engine::SettingOverride output("audio.output", "clock");
+    const SingingPhone phone(Console);
+    const Engine::Edition edition = phone.Client()->GetEdition();
+    std::atomic<int> blocks = 0;
+    const auto busyFrame = [&] {
+        const auto listener =
+            QBGame::FModMicrophone::OnAudioData().Subscribe(&phone, [](auto block) { block.Energy(); });
+        NetworkController::SendPing(edition);
+        Frame();
+        QBGame::FModMicrophone::OnAudioData().Unsubscribe(listener);
+    };
+    const auto stream = [&](int count) {
+        return Eventually([&, end = blocks + count] { return blocks >= end; }, busyFrame);
+    };
+    QBGame::FModMicrophone::OnFloatData().Subscribe(&phone, [&](auto) { ++blocks; });
+
+    QBGame::FModMicrophone::StartRecording();
+    EXPECT_TRUE(stream(250));
+    for (std::size_t connection = 2; connection <= 4; ++connection) {
+        QBGame::FModMicrophone::StopRecording();
+        QBGame::FModMicrophone::StartRecording();
+        NetworkController::Disconnect(edition);
+        EXPECT_TRUE(stream(5));
+        NetworkController::ConnectToConsole(edition, phone.Pairing());
+        Console.WaitFor("console.audio", connection, busyFrame);
+    }
+    QBGame::FModMicrophone::StopRecording();
+    EXPECT_THAT(Console.Received("console.malformed"), testing::IsEmpty());
+    EXPECT_THAT(Console.Received("console.ping"), testing::Not(testing::IsEmpty()));
+}
+
+}  // namespace
+}  // namespace Testing
