@@ -14,6 +14,7 @@
 #include "framework/checks/Validity.h"
 #include "framework/input/DeviceOrientationFaker.h"
 #include "framework/input/Uninput.h"
+#include "framework/localization/Localization.h"
 #include "framework/log/QBLog.h"
 #include "framework/object/ObjectCounter.h"
 
@@ -36,6 +37,7 @@ struct ApplicationStatics {
 void MobileMain::Describe(Engine::TypeBuilder<MobileMain>& type) {
     type.Field("m_UseObjectCounter", &MobileMain::m_UseObjectCounter);
     type.Field("m_FakeDeviceOrientation", &MobileMain::m_FakeDeviceOrientation);
+    type.Field("m_MissingText", &MobileMain::m_MissingText);
     type.Field("m_ForceLanguage", &MobileMain::m_ForceLanguage);
     type.Field("m_ScreenshotBaseName", &MobileMain::m_ScreenshotBaseName);
     type.Field("m_TakeScreenKey", &MobileMain::m_TakeScreenKey);
@@ -106,6 +108,7 @@ void MobileMain::Start() {
     QBBehaviourManager::Start();
     m_Application->SetName("Application");
     m_Application->Initialize();
+    ApplyMissingText();
     ManagerList managers;
     CreateManagers(managers);
     m_Managers = std::move(managers);
@@ -114,6 +117,9 @@ void MobileMain::Start() {
 
 void MobileMain::Update() {
     QBBehaviourManager::Update();
+    if (Engine::Device::Profile().IsEditor) {
+        ApplyMissingText();
+    }
     if (m_TakeScreenKey != Engine::KeyCode::None && Engine::Input::GetKeyDown(m_TakeScreenKey)) {
         TakeScreenshot();
     }
@@ -188,6 +194,13 @@ void MobileMain::InitializeUninput(ManagerList* managers) {
     if (Engine::Device::Profile().IsEditor && m_FakeDeviceOrientation != EOrientationFakerBase::Count) {
         const auto faker = m_Uninput->AddQBComponent<DeviceOrientationFaker>();
         faker->SetDefaultIsLandscape(m_FakeDeviceOrientation == EOrientationFakerBase::Landscape);
+    }
+}
+
+void MobileMain::ApplyMissingText() {
+    if (m_MissingText != m_MissingTextMem) {
+        Localization::SetMissingCase(m_MissingText);
+        m_MissingTextMem = m_MissingText;
     }
 }
 

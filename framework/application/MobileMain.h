@@ -7,6 +7,7 @@
 #include "engine/core/text/SystemLanguage.h"
 #include "engine/input/KeyCode.h"
 #include "framework/fsm/FSM.h"
+#include "framework/localization/EMissingTextBehaviour.h"
 #include "framework/managers/IManager.h"
 #include "framework/managers/QBBehaviourManager.h"
 
@@ -80,9 +81,12 @@ protected:
 private:
     void Drive(void (IManager::*managerStep)(), void (AdvancedFSM::FSM::*machineStep)());
     std::string TakeScreenshot();
+    void ApplyMissingText();
 
     bool m_UseObjectCounter = false;
     EOrientationFakerBase m_FakeDeviceOrientation = EOrientationFakerBase::Count;  // in the editor only
+    EMissingTextBehaviour m_MissingText = EMissingTextBehaviour::KeepEmpty;
+    EMissingTextBehaviour m_MissingTextMem = EMissingTextBehaviour::KeepEmpty;  // what Localization was last given
     Engine::SystemLanguage m_ForceLanguage = Engine::SystemLanguage::Unknown;
     std::string m_ScreenshotBaseName;  // also the preference that keeps the index
     Engine::KeyCode m_TakeScreenKey = Engine::KeyCode::F12;

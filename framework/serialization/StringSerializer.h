@@ -67,6 +67,8 @@ public:
             std::int32_t number = 0;
             UnSerialize(text, index, number);
             result = static_cast<T>(number);
+        } else if constexpr (std::same_as<T, std::string>) {
+            UnSerializeS(text, index, result);
         } else if constexpr (!std::same_as<T, std::int64_t> && requires { UnSerialize(text, index, result); }) {
             UnSerialize(text, index, result);
         } else if constexpr (std::derived_from<Object, IStringSerializer>) {

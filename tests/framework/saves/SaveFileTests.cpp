@@ -1,0 +1,187 @@
+#include <fstream>
+
+#include "engine/core/storage/Files.h"
+#include "engine/core/text/Strings.h"
+#include "framework/files/IO.h"
+#include "framework/log/QBLog.h"
+#include "framework/saves/SaveFile.h"
+#include "tests/framework/data/DataTest.h"
+
+namespace ZADidaz {
+namespace {
+
+using EOutputMode = SaveFile::EOutputMode;
+
+class SaveFileTest : public Testing::BaseFixture {
+protected:
+    /// As at a start of the program.
+    SaveFile& Open(EOutputMode mode = EOutputMode::Json, SaveFile::UpgradeKeyDlg upgrade = {}) {
+        QBLog::EnableLogType("Save", true);
+        m_Save = std::make_unique<SaveFile>("MainSave", mode, 1);
+        m_Save->AddPatternEntry("Count", 5);
+        m_Save->AddPatternEntry("Volume", 0.5f, 2);
+        m_Save->AddPatternEntry("Name", "");
+        m_Save->SetUpgradeKey(std::move(upgrade));
+        m_Save->Initialize();
+        return *m_Save;
+    }
+
+    static std::string Path(const std::string& extension = ".json") {
+        return IO::DataPath() + "/Saves/MainSave" + extension;
+    }
+
+    static std::string Stored(const std::string& extension = ".json") {
+        return Engine::Files::ReadText(Path(extension)).value_or("no file");
+    }
+
+    static void Store(const std::string& text, const std::string& extension = ".json") {
+        ASSERT_FALSE(Engine::Files::WriteAtomically(Path(extension), text));
+    }
+
+    static void StoreKeys(const std::string& members) {
+        Store(R"({"FileRevision":{"Rev":0, "Value":1}, )" + members + "}");
+    }
+
+    std::unique_ptr<SaveFile> m_Save;
+};
+
+TEST_F(SaveFileTest, TheFirstStartWritesTheDefaults) {
+    SaveFile save("MainSave", EOutputMode::Json, 1);
+    save.AddPatternEntry("Count", 5);
+    save.AddPatternEntry("Count", 6);
+    save.SetReference("registered");
+    save.AddPatternEntry("Late", 7);
+    save.Initialize();
+    EXPECT_EQ(Stored(),
+              "{\n\t\"FileRevision\":\n\t{\n\t\t\"Rev\":0, \n\t\t\"Value\":1\n\t}, \n"
+              "\t\"Count\":\n\t{\n\t\t\"Rev\":0, \n\t\t\"Value\":5\n\t}\n}");
+    EXPECT_TRUE(Logged("SaveFile.Pattern already contains key: Count") && Logged("Pattern Key: Late"));
+
+    save.SetValue("Late", 1);
+    EXPECT_TRUE(Logged("SaveFile.SaveTable does not contain key: Late"));
+    EXPECT_FALSE(save.IsDirty());
+    EXPECT_EQ(save.GetValue<float>("Count"), 0.0f);
+}
+
+TEST_F(SaveFileTest, ValuesSurviveARestartAndACleanSaveIsNotWritten) {
+    Open().SetValue("Name", "Zoé");
+    m_Save->SetValue("Volume", 1e-5f);
+    m_Save->SetValue("Count", nullptr);
+    m_Save->WriteSave();
+    const std::string edited = Stored() + " ";
+    Store(edited);
+
+    Restart();
+    EXPECT_EQ(Open().GetValue<std::string>("Name"), "Zoé");
+    EXPECT_EQ(m_Save->GetValue("Volume"), 1e-5f);
+    EXPECT_TRUE(m_Save->GetValue("Count").IsNull());
+    m_Save->WriteSave();
+    EXPECT_EQ(Stored(), edited);
+    EXPECT_THAT(LogLines(), testing::IsEmpty());
+}
+
+TEST_F(SaveFileTest, KeysAreDroppedAddedAndUpgraded) {
+    const std::string members =
+        R"("Old":{"Rev":0, "Value":1}, "Count":{"Rev":0, "Value":9}, "Volume":{"Rev":1, "Value":80})";
+    StoreKeys(members);
+    Open(EOutputMode::Json, [](const Value& key, int from, const Value& stored, int to, const Value& pattern) {
+        EXPECT_TRUE(key == "Volume" && from == 1 && to == 2 && pattern == 0.5f);
+        return static_cast<float>(stored.As<int>()) / 100.0f;
+    });
+    EXPECT_TRUE(Logged("Removing deprecated value from table: Old") && Logged("Upgrading save file with new entries"));
+    EXPECT_THAT(Stored(), testing::AllOf(testing::HasSubstr("Name"), testing::Not(testing::HasSubstr("Old"))));
+    EXPECT_EQ(Open().GetValue("Volume"), 0.8f);
+    EXPECT_EQ(m_Save->GetValue("Count"), 9);
+
+    StoreKeys(members);
+    EXPECT_EQ(Open().GetValue("Volume"), 0.5f);
+    EXPECT_TRUE(Logged("Resetting value to default as KeyRevision changed: 1 vs 2"));
+}
+
+TEST_F(SaveFileTest, ABadFileIsRewrittenOrLeftAlone) {
+    Open();
+    const std::string defaults = Stored();
+    const std::string failed = "SaveFile.LoadSave() failed - Recreating deprecated save file: ''";
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {R"({"FileRevision":{"Rev":0, "Value":2}, "Count":{"Rev":0, "Value":9}})", "Save - Recreating deprecated",
+         true},
+        {R"({"Count":{"Rev":0, "Value":9}})", "Save - Recreating deprecated", true},
+        {R"({"FileRevision":})", failed + " - CurlyClose", true},
+        {R"({"FileRevision":{"Rev":0, "Value":1}, "Count":9})", failed, true},
+        {R"({"FileRevision":{"Rev":0, "Value":1}, "Count":{"Value":9}})", failed, true},
+        {"", "string file is Null Or Empty", false},
+        {"[1]", "Hashtable Unreadable in Json Save", false},
+    };
+    for (const auto& [text, line, isRewritten] : cases) {
+        Store(text);
+        ClearLog();
+        EXPECT_EQ(Open().GetValue("Count"), 5) << text;
+        EXPECT_TRUE(Logged(line)) << text;
+        EXPECT_EQ(Stored(), isRewritten ? defaults : text);
+    }
+}
+
+TEST_F(SaveFileTest, EveryFormKeepsItsValuesAndSurvivesEveryCut) {
+    const std::pair<EOutputMode, std::string> forms[] = {
+        {EOutputMode::Json, ".json"}, {EOutputMode::Xml, ".xml"}, {EOutputMode::Binary, ".bin"}};
+    for (const auto& [mode, extension] : forms) {
+        Open(mode).SetValue("Count", -70000);
+        m_Save->SetValue("Volume", 0.1f);
+        m_Save->SetValue("Name", "<a \"b\">\n");
+        m_Save->WriteSave();
+        EXPECT_EQ(Open(mode).GetValue("Count"), -70000) << extension;
+        EXPECT_EQ(m_Save->GetValue("Volume"), 0.1f) << extension;
+        EXPECT_EQ(m_Save->GetValue("Name"), "<a \"b\">\n") << extension;
+
+        const std::string whole = Engine::Strings::TrimEnd(Stored(extension), mode == EOutputMode::Xml ? "\n" : "");
+        // Keeps the thousands of rewrites off the disk.
+        SaveFile::Hooks().SaveData = [](const std::string&, const std::string&) {};
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            std::ofstream(Path(extension), std::ios::binary) << whole.substr(0, length);
+            ClearLog();
+            ASSERT_EQ(Open(mode).GetValue("Count"), 5) << extension << " cut at " << length;
+            ASSERT_TRUE(Logged("Error")) << extension << " cut at " << length;
+        }
+        SaveFile::Hooks() = {};
+    }
+}
+
+TEST_F(SaveFileTest, ARefusedWriteStaysDirtyUntilOneSucceeds) {
+    const std::string blocker = IO::DataPath() + "/Saves";
+    ASSERT_FALSE(Engine::Files::WriteAtomically(blocker, "a file in the folder's place"));
+    Open().SetValue("Count", 9);
+    m_Save->WriteSave();
+    EXPECT_TRUE(m_Save->IsDirty());
+    EXPECT_TRUE(Logged("Error - Could not write"));
+
+    std::filesystem::remove(blocker);
+    m_Save->WriteSave();
+    EXPECT_FALSE(m_Save->IsDirty());
+    EXPECT_EQ(Open().GetValue("Count"), 9);
+}
+
+TEST_F(SaveFileTest, TheHooksReplaceTheFile) {
+    std::map<std::string, std::string> store;
+    SaveFile::Hooks() = {
+        .Exists = [&](const std::string& name) { return store.contains(name); },
+        .LoadData = [&](const std::string& name) { return store.at(name); },
+        .SaveData = [&](const std::string& name, const std::string& text) { store[name] = text; },
+        .DeleteData = [&](const std::string& name) { store.erase(name); },
+    };
+    Open().SetValue("Count", 9);
+    m_Save->WriteSave();
+    EXPECT_EQ(Open().GetValue("Count"), 9);
+
+    m_Save->SetPreventSave(true);
+    m_Save->ResetSave();
+    EXPECT_TRUE(m_Save->IsDirty());
+    EXPECT_EQ(Open().GetValue("Count"), 9);
+
+    m_Save->DeleteSave();
+    EXPECT_TRUE(store.empty());
+    EXPECT_EQ(m_Save->GetValue("Count"), 5);
+    EXPECT_FALSE(std::filesystem::exists(IO::DataPath() + "/Saves"));
+}
+
+}  // namespace
+}  // namespace ZADidaz
