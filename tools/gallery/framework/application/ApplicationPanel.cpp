@@ -6,6 +6,7 @@
 #include "framework/assets/AssetResourcesLoader.h"
 #include "framework/fsm/FSMState.h"
 #include "framework/input/Uninput.h"
+#include "framework/log/QBLog.h"
 #include "tools/gallery/framework/application/SampleMain.h"
 
 namespace Gallery {
@@ -65,6 +66,10 @@ void ApplicationPanel::Start() {
     ShowBackground();
     Uninput::OnGestureRecognized().Subscribe(this, [this](Uninput::EFiringGesture gesture, const ZADidaz::Value&) {
         m_Gesture->SetText(Engine::EnumName(gesture));
+        ZADidaz::QBLog::LB("Debug", "Gesture: ", gesture);
+    });
+    Uninput::OnScreenResolutionChangedDetailed().Subscribe(this, [](int, int, int width, int height) {
+        ZADidaz::QBLog::LB("Debug", "Width: ", width, "Height: ", height);
     });
 }
 
