@@ -208,7 +208,8 @@ void DrawList::PushClip(const Rect& area, Vector4 radii, Vector2 softness) {
 
     Clip clip = m_ClipStack.empty() ? Clip{.Area = {low, high}} : m_Clips[m_ClipStack.back()];
     clip.Area = {glm::max(low, Vector2(clip.Area)), glm::min(high, Vector2(clip.Area.z, clip.Area.w))};
-    if (softness != Vector2(0.0f)) {
+    // An outer clip's fading edges matter only where it cuts into this one.
+    if (softness != Vector2(0.0f) || clip.Area == Vector4(low, high)) {
         clip.Softness = softness * scale;
     }
     if (radii != Vector4(0.0f)) {

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/CanvasPicture.h"
 
+#include <algorithm>
 #include <bit>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -145,8 +146,10 @@ void CanvasPicture::RecordNode(int index, CanvasGroup::Effect effect) {
         Paint(node, node.Painter->Tint() * Color(1.0f, 1.0f, 1.0f, effect.Alpha));
     }
     if (masks) {
+        // Only the graphic's shape counts, however faint its colour is.
+        constexpr float c_Faintest = 0.001f;
         m_List.BeginMask();
-        Paint(node, Color::White());
+        Paint(node, Color::White().WithAlpha(1.0f / std::max(node.Painter->Alpha(), c_Faintest)));
         m_List.EndMask();
     }
     if (IsOn(node.Clip)) {
