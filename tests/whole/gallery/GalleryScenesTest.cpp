@@ -3,6 +3,8 @@
 #include "engine/core/object/Edition.h"
 #include "engine/graphics/rendering/Graphics.h"
 #include "engine/platform/Host.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tools/gallery/engine/catalog/Catalog.h"
 
@@ -20,6 +22,13 @@ TEST_P(GalleryScene, RunsAndDrawsInBothEditionsWithoutAnError) {
         const Engine::Bitmap screen = Engine::Graphics::CaptureFrame();
         const bool isOneColour = std::equal(screen.Bytes.begin() + 4, screen.Bytes.end(), screen.Bytes.begin());
         EXPECT_FALSE(isOneColour) << "Nothing shows in " << Engine::EditionName(edition);
+
+        for (const Engine::Ref<Engine::Text>& text : Engine::FindObjectsOfType<Engine::Text>()) {
+            if (text->IsActiveAndEnabled() && text->Overflow() == Engine::TextOverflow::Overflow) {
+                EXPECT_FALSE(text->Layout().IsOverflowing())
+                    << Engine::EditionName(edition) << ": '" << text->GetText() << "' does not fit its box";
+            }
+        }
     }
 }
 
