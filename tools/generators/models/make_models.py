@@ -21,8 +21,9 @@ PUPIL_RADIUS = 0.09
 
 
 def body_radius(t):
-    """The body's profile from bottom (t = 0) to top (t = 1): a soft bean, wider below."""
-    return 0.95 * math.sin(math.pi * t) ** 0.8 * (1.0 - 0.18 * t)
+    """The body's profile from bottom (t = 0) to top (t = 1): a rounded bean, a little wider below."""
+    u = abs(2 * t - 1)
+    return 0.92 * max(0.0, 1 - u ** 2.4) ** (1 / 2.4) * (1.06 - 0.14 * t)
 
 
 def head_weight(y):
@@ -61,7 +62,7 @@ def add_lathe(part, rings=28, segments=40):
             length = math.sqrt(sum(c * c for c in normal))
             part.positions.append(point)
             part.normals.append(tuple(c / length for c in normal))
-            part.uvs.append((segment / segments, 1 - t))
+            part.uvs.append((3 * segment / segments, 2 * (1 - t)))
             w = head_weight(y)
             part.joints.append((0, 1, 0, 0))
             part.weights.append((1 - w, w, 0, 0))
@@ -106,7 +107,7 @@ def eye_centre(side, radius, forward):
 
 
 def dotted_texture(size=64):
-    """A soft lighter dot in each cell, on white; the material's colour tints it."""
+    """A lighter dot in each cell; the material's colour tints it."""
     rows = []
     cell = size // 4
     for y in range(size):
@@ -114,8 +115,8 @@ def dotted_texture(size=64):
         for x in range(size):
             dx = (x % cell) - cell / 2 + 0.5
             dy = (y % cell) - cell / 2 + 0.5
-            dot = max(0.0, 1.0 - math.hypot(dx, dy) / (cell * 0.28))
-            shade = int(255 - 38 * (1 - min(1.0, dot * 3)))
+            dot = min(1.0, max(0.0, (cell * 0.24 - math.hypot(dx, dy)) / 1.5))
+            shade = int(222 + 33 * dot)
             row += bytes([shade, shade, shade, 255])
         rows.append(bytes(row))
     raw = b"".join(rows)
