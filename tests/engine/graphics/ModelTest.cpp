@@ -77,6 +77,11 @@ TEST_F(ModelTest, AModelBecomesObjectsWithASkinnedMeshItsMaterialsAndItsTexture)
     const auto& eyes = mesh->Triangles(1);
     EXPECT_LT(mesh->Vertices()[eyes.front()].z, 0.0f);
     EXPECT_NEAR(mesh->Bounds().Max().y, 2.0f, 1e-5f);
+
+    // Content names a mesh or a material of the file after a '#'.
+    EXPECT_EQ(Assets::LoadOrThrow("Models/Buddy#Buddy", TypeOf<Mesh>()), mesh);
+    EXPECT_EQ(Assets::LoadOrThrow("Models/Buddy#M_Eyes", TypeOf<Material>()), renderer->SharedMaterials()[1]);
+    EXPECT_FALSE(Assets::LoadOrThrow("Models/Buddy#Nothing", TypeOf<Material>()));
 }
 
 TEST_F(ModelTest, BlendShapesAndBonesMoveTheVerticesAsFarAsTheirWeights) {
