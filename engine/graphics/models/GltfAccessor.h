@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math/Vector.h"
@@ -17,6 +19,15 @@ class ModelError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// An element of one of the file's lists, which the file names by its index.
+template <class T>
+const T& GltfElement(const std::vector<T>& list, int index, std::string_view what) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) {
+        throw ModelError("there is no " + std::string(what) + " " + std::to_string(index));
+    }
+    return list[static_cast<size_t>(index)];
+}
 
 /// Reads one accessor of a parsed glTF file, after checking that every element it names lies inside its buffer.
 /// Integers that the file marks as normalised become fractions. Throws ModelError.

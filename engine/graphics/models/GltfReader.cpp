@@ -3,37 +3,28 @@
 #include <fmt/format.h>
 #include <tiny_gltf.h>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
-#include <numeric>
 #include <set>
 
-#include "engine/core/storage/Files.h"
 #include "engine/graphics/meshes/MeshRenderer.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/graphics/models/GltfAccessor.h"
+#include "engine/graphics/models/GltfFile.h"
+#include "engine/graphics/models/GltfMeshReader.h"
+#include "engine/graphics/models/GltfSpace.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/Hierarchy.h"
 
 namespace Engine {
 
+using GltfSpace::Mirrored;
+
 namespace {
 
 constexpr float c_WholeBlendShape = 100.0f;
 constexpr int c_TransparentQueue = 3000;
-
-/// Mirrors z, which turns glTF's right-handed space into this engine's left-handed one.
-const Matrix4x4 c_Mirror = glm::scale(Matrix4x4(1.0f), Vector3(1.0f, 1.0f, -1.0f));
-
-Vector3 Mirrored(Vector3 vector) {
-    return {vector.x, vector.y, -vector.z};
-}
-
-Matrix4x4 Mirrored(const Matrix4x4& matrix) {
-    return c_Mirror * matrix * c_Mirror;
-}
 
 /// Whatever is built so far; destroyed unless the whole file was read.
 class Leftovers {
@@ -63,90 +54,6 @@ private:
 };
 
 /// Reads only files in the model's own folder, so that a model cannot make the program read anything else.
-struct FolderAccess {
-    std::filesystem::path folder;
-
-    std::optional<std::filesystem::path> Inside(const std::string& name) const {
-        const std::filesystem::path relative(name);
-        if (relative.is_absolute() || relative.has_root_name()) {
-            return std::nullopt;
-        }
-        for (const std::filesystem::path& step : relative) {
-            if (step == "..") {
-                return std::nullopt;
-            }
-        }
-        return folder / relative;
-    }
-};
-
-bool FileExists(const std::string& name, void* access) {
-    const auto inside = static_cast<FolderAccess*>(access)->Inside(name);
-    return inside && std::filesystem::is_regular_file(*inside);
-}
-
-std::string ExpandFilePath(const std::string& name, void* /*access*/) {
-    return name;
-}
-
-bool ReadWholeFile(std::vector<unsigned char>* bytes, std::string* error, const std::string& name, void* access) {
-    const auto inside = static_cast<FolderAccess*>(access)->Inside(name);
-    const std::optional<Bytes> file = inside ? Files::ReadBytes(*inside) : std::nullopt;
-    if (!file) {
-        *error += fmt::format("'{}' is not a file beside the model", name);
-        return false;
-    }
-    bytes->assign(file->begin(), file->end());
-    return true;
-}
-
-bool WriteWholeFile(std::string* error, const std::string& /*name*/, const std::vector<unsigned char>& /*bytes*/,
-                    void* /*access*/) {
-    *error += "a model is never written";
-    return false;
-}
-
-/// Keeps an image's file as it is; Bitmap decodes it later, with the checks that every image gets.
-bool KeepImageFile(tinygltf::Image* image, const int /*index*/, std::string* /*error*/, std::string* /*warning*/,
-                   int /*width*/, int /*height*/, const unsigned char* bytes, int size, void* /*user*/) {
-    image->image.assign(bytes, bytes + size);
-    image->as_is = true;
-    return true;
-}
-
-tinygltf::Model Parse(const std::filesystem::path& file) {
-    FolderAccess access{file.parent_path()};
-    tinygltf::TinyGLTF parser;
-    parser.SetImageLoader(&KeepImageFile, nullptr);
-    parser.SetFsCallbacks({&FileExists, &ExpandFilePath, &ReadWholeFile, &WriteWholeFile, &access});
-    const std::optional<Bytes> bytes = Files::ReadBytes(file);
-    if (!bytes) {
-        throw ModelError("the file cannot be read");
-    }
-    tinygltf::Model model;
-    std::string error;
-    std::string warning;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
-    const auto size = static_cast<unsigned int>(bytes->size());
-    const bool isBinary = size >= 4 && std::equal(data, data + 4, "glTF");
-    const bool parsed =
-        isBinary ? parser.LoadBinaryFromMemory(&model, &error, &warning, data, size, "")
-                 : parser.LoadASCIIFromString(&model, &error, &warning, reinterpret_cast<const char*>(data), size, "");
-    if (!parsed) {
-        const size_t end = error.find_last_not_of("\n ");
-        throw ModelError(error.empty() ? "not a glTF file" : error.substr(0, end + 1));
-    }
-    return model;
-}
-
-template <class T>
-const T& At(const std::vector<T>& list, int index, std::string_view what) {
-    if (index < 0 || static_cast<size_t>(index) >= list.size()) {
-        throw ModelError(fmt::format("there is no {} {}", what, index));
-    }
-    return list[index];
-}
-
 /// Builds the assets and objects of one parsed file.
 class ModelBuilder {
 public:
@@ -168,7 +75,7 @@ private:
     std::vector<int> RootNodes() const {
         if (!m_Model.scenes.empty()) {
             const int scene = m_Model.defaultScene >= 0 ? m_Model.defaultScene : 0;
-            return At(m_Model.scenes, scene, "scene").nodes;
+            return GltfElement(m_Model.scenes, scene, "scene").nodes;
         }
         std::set<int> children;
         for (const tinygltf::Node& node : m_Model.nodes) {
@@ -184,7 +91,7 @@ private:
     }
 
     void BuildNode(int index, Transform* parent) {
-        const tinygltf::Node& node = At(m_Model.nodes, index, "node");
+        const tinygltf::Node& node = GltfElement(m_Model.nodes, index, "node");
         if (m_Nodes.contains(index)) {
             throw ModelError(fmt::format("node {} is reached twice", index));
         }
@@ -232,7 +139,7 @@ private:
     }
 
     void AddRenderer(const tinygltf::Node& node, GameObject& object) {
-        const tinygltf::Mesh& source = At(m_Model.meshes, node.mesh, "mesh");
+        const tinygltf::Mesh& source = GltfElement(m_Model.meshes, node.mesh, "mesh");
         const Ref<Mesh> mesh = MeshOf(node.mesh);
         std::vector<Ref<Material>> materials;
         for (const tinygltf::Primitive& primitive : source.primitives) {
@@ -259,7 +166,7 @@ private:
 
     /// Once all nodes exist, since a skin may name bones anywhere in the tree.
     void BindSkin(SkinnedMeshRenderer& renderer, int index) {
-        const tinygltf::Skin& skin = At(m_Model.skins, index, "skin");
+        const tinygltf::Skin& skin = GltfElement(m_Model.skins, index, "skin");
         std::vector<Ref<Transform>> bones;
         for (const int joint : skin.joints) {
             if (!m_Nodes.contains(joint)) {
@@ -297,223 +204,11 @@ private:
         if (m_Meshes.contains(index)) {
             return m_Meshes[index];
         }
-        const tinygltf::Mesh& source = m_Model.meshes[index];
+        const tinygltf::Mesh& source = GltfElement(m_Model.meshes, index, "mesh");
         const Ref<Mesh> mesh =
             m_Made.Add(Mesh::Create(source.name.empty() ? fmt::format("Mesh {}", index) : source.name));
-        MeshData data;
-        for (const tinygltf::Primitive& primitive : source.primitives) {
-            AddPrimitive(primitive, data);
-        }
-        mesh->SetVertices(std::move(data.positions));
-        mesh->SetNormals(std::move(data.normals));
-        mesh->SetTangents(std::move(data.tangents));
-        mesh->SetColors(std::move(data.colors));
-        for (int channel = 0; channel < Mesh::c_UVChannels; ++channel) {
-            mesh->SetUV(channel, std::move(data.uvs[channel]));
-        }
-        if (!data.hasNormals) {
-            mesh->RecalculateNormals();
-        }
-        for (size_t subMesh = 0; subMesh < data.triangles.size(); ++subMesh) {
-            mesh->SetTriangles(std::move(data.triangles[subMesh]), static_cast<int>(subMesh));
-        }
-        mesh->SetBoneWeights(std::move(data.weights));
-        for (size_t shape = 0; shape < data.shapes.size(); ++shape) {
-            mesh->AddBlendShape(ShapeName(source, shape), data.shapes[shape].positions, data.shapes[shape].normals);
-        }
-        if (!data.hasTangents && !mesh->UV(0).empty()) {
-            mesh->RecalculateTangents();
-        }
+        GltfMeshReader(m_Model).Read(index, *mesh);
         return m_Meshes[index] = mesh;
-    }
-
-    struct ShapeData {
-        std::vector<Vector3> positions;
-        std::vector<Vector3> normals;
-    };
-
-    /// The lists that a vertex has are filled for every vertex, so that primitives with and without them can meet.
-    struct MeshData {
-        std::vector<Vector3> positions;
-        std::vector<Vector3> normals;
-        std::vector<Vector4> tangents;
-        std::vector<Color> colors;
-        std::array<std::vector<Vector2>, Mesh::c_UVChannels> uvs;
-        std::vector<BoneWeight> weights;
-        std::vector<std::vector<int>> triangles;
-        std::vector<ShapeData> shapes;
-        bool hasNormals = false;
-        bool hasTangents = false;
-    };
-
-    static std::string ShapeName(const tinygltf::Mesh& mesh, size_t shape) {
-        const tinygltf::Value& names = mesh.extras.Get("targetNames");
-        if (mesh.extras.Has("targetNames") && names.IsArray() && shape < names.ArrayLen() &&
-            names.Get(static_cast<int>(shape)).IsString()) {
-            return names.Get(static_cast<int>(shape)).Get<std::string>();
-        }
-        return fmt::format("Shape {}", shape);
-    }
-
-    std::optional<GltfAccessor> Attribute(const tinygltf::Primitive& primitive, const std::string& name,
-                                          int count) const {
-        const auto found = primitive.attributes.find(name);
-        if (found == primitive.attributes.end()) {
-            return std::nullopt;
-        }
-        GltfAccessor accessor(m_Model, found->second);
-        if (accessor.Count() != count) {
-            throw ModelError(fmt::format("{} has {} values for {} vertices", name, accessor.Count(), count));
-        }
-        return accessor;
-    }
-
-    template <class T, class Read>
-    static void Append(std::vector<T>& list, size_t start, int count, const std::optional<GltfAccessor>& accessor,
-                       const T& missing, Read read) {
-        if (!accessor && list.empty()) {
-            return;
-        }
-        list.resize(start, missing);
-        if (!accessor) {
-            list.resize(start + count, missing);
-            return;
-        }
-        const auto values = read(*accessor);
-        list.insert(list.end(), values.begin(), values.end());
-    }
-
-    void AddPrimitive(const tinygltf::Primitive& primitive, MeshData& data) const {
-        if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
-            throw ModelError(fmt::format("a primitive of mode {} has no triangles", primitive.mode));
-        }
-        const auto position = primitive.attributes.find("POSITION");
-        if (position == primitive.attributes.end()) {
-            throw ModelError("a primitive has no positions");
-        }
-        const GltfAccessor positions(m_Model, position->second);
-        const int count = positions.Count();
-        const size_t start = data.positions.size();
-        if (start + count > static_cast<size_t>(std::numeric_limits<int>::max())) {
-            throw ModelError("a mesh has too many vertices");
-        }
-        for (const Vector3& point : positions.Vector3s()) {
-            data.positions.push_back(Mirrored(point));
-        }
-        const auto normals = Attribute(primitive, "NORMAL", count);
-        data.hasNormals |= normals.has_value();
-        Append(data.normals, start, count, normals, Vector3(0.0f), [](const GltfAccessor& accessor) {
-            auto values = accessor.Vector3s();
-            std::ranges::transform(values, values.begin(), [](Vector3 normal) { return Mirrored(normal); });
-            return values;
-        });
-        const auto tangents = Attribute(primitive, "TANGENT", count);
-        data.hasTangents |= tangents.has_value();
-        Append(data.tangents, start, count, tangents, Vector4(1, 0, 0, 1), [](const GltfAccessor& accessor) {
-            auto values = accessor.Vector4s();
-            // The mirror turns the handedness of the tangent frame too.
-            std::ranges::transform(values, values.begin(), [](Vector4 t) { return Vector4(t.x, t.y, -t.z, -t.w); });
-            return values;
-        });
-        Append(data.colors, start, count, Attribute(primitive, "COLOR_0", count), Color::White(),
-               [](const GltfAccessor& accessor) {
-                   std::vector<Color> colors;
-                   const bool hasAlpha = accessor.Width() == 4;
-                   for (const Vector4& value : accessor.Vector4s()) {
-                       colors.emplace_back(value.r, value.g, value.b, hasAlpha ? value.a : 1.0f);
-                   }
-                   return colors;
-               });
-        for (int channel = 0; channel < Mesh::c_UVChannels; ++channel) {
-            Append(data.uvs[channel], start, count, Attribute(primitive, fmt::format("TEXCOORD_{}", channel), count),
-                   Vector2(0.0f), [](const GltfAccessor& accessor) {
-                       auto values = accessor.Vector2s();
-                       std::ranges::transform(values, values.begin(),
-                                              [](Vector2 uv) { return Vector2(uv.x, 1 - uv.y); });
-                       return values;
-                   });
-        }
-        AddBoneWeights(primitive, count, start, data);
-        AddTriangles(primitive, count, start, data);
-        AddShapes(primitive, count, start, data);
-    }
-
-    void AddBoneWeights(const tinygltf::Primitive& primitive, int count, size_t start, MeshData& data) const {
-        const auto joints = Attribute(primitive, "JOINTS_0", count);
-        const auto weights = Attribute(primitive, "WEIGHTS_0", count);
-        if (joints.has_value() != weights.has_value()) {
-            throw ModelError("a primitive has joints without weights or weights without joints");
-        }
-        Append(data.weights, start, count, joints, BoneWeight{}, [&weights, count](const GltfAccessor& accessor) {
-            const std::vector<uint32_t> bones = accessor.Integers();
-            const std::vector<float> strengths = weights->Floats(4);
-            if (accessor.Width() != 4 || weights->Width() != 4) {
-                throw ModelError("joints and weights come in fours");
-            }
-            std::vector<BoneWeight> list(count);
-            for (int vertex = 0; vertex < count; ++vertex) {
-                std::array<int, 4> order{0, 1, 2, 3};
-                const float* strength = &strengths[vertex * 4];
-                std::ranges::stable_sort(order, [strength](int a, int b) { return strength[a] > strength[b]; });
-                const float sum = strength[0] + strength[1] + strength[2] + strength[3];
-                for (int slot = 0; slot < 4; ++slot) {
-                    const uint32_t bone = bones[vertex * 4 + order[slot]];
-                    list[vertex].Bones[slot] = static_cast<int>(std::min<uint32_t>(bone, 0xFFFF));
-                    list[vertex].Weights[slot] = sum > 0 ? strength[order[slot]] / sum : (slot == 0 ? 1.0f : 0.0f);
-                }
-            }
-            return list;
-        });
-    }
-
-    void AddTriangles(const tinygltf::Primitive& primitive, int count, size_t start, MeshData& data) const {
-        std::vector<uint32_t> indices;
-        if (primitive.indices >= 0) {
-            indices = GltfAccessor(m_Model, primitive.indices).Integers();
-        } else {
-            indices.resize(count);
-            std::iota(indices.begin(), indices.end(), 0u);
-        }
-        if (indices.size() % 3 != 0) {
-            throw ModelError(fmt::format("a primitive has {} indices, which make no whole triangles", indices.size()));
-        }
-        std::vector<int>& triangles = data.triangles.emplace_back();
-        triangles.reserve(indices.size());
-        for (size_t corner = 0; corner < indices.size(); corner += 3) {
-            // Mirrored triangles keep their front by running the other way.
-            for (const uint32_t index : {indices[corner], indices[corner + 2], indices[corner + 1]}) {
-                if (index >= static_cast<uint32_t>(count)) {
-                    throw ModelError(fmt::format("a triangle names vertex {} of {}", index, count));
-                }
-                triangles.push_back(static_cast<int>(start + index));
-            }
-        }
-    }
-
-    void AddShapes(const tinygltf::Primitive& primitive, int count, size_t start, MeshData& data) const {
-        const bool isFirst = start == 0;
-        if (!isFirst && primitive.targets.size() != data.shapes.size()) {
-            throw ModelError("the primitives of a mesh have different numbers of blend shapes");
-        }
-        data.shapes.resize(primitive.targets.size());
-        for (size_t shape = 0; shape < primitive.targets.size(); ++shape) {
-            tinygltf::Primitive target;
-            target.attributes = primitive.targets[shape];
-            ShapeData& into = data.shapes[shape];
-            into.positions.resize(start, Vector3(0.0f));
-            into.normals.resize(start, Vector3(0.0f));
-            const auto positions = Attribute(target, "POSITION", count);
-            const auto normals = Attribute(target, "NORMAL", count);
-            for (const auto& [list, accessor] : {std::pair{&into.positions, &positions}, {&into.normals, &normals}}) {
-                if (!accessor->has_value()) {
-                    list->resize(start + count, Vector3(0.0f));
-                    continue;
-                }
-                for (const Vector3& offset : (*accessor)->Vector3s()) {
-                    list->push_back(Mirrored(offset));
-                }
-            }
-        }
     }
 
     Ref<Material> MaterialOf(int index) {
@@ -527,7 +222,7 @@ private:
             material->SetName("Default");
             return material;
         }
-        const tinygltf::Material& source = At(m_Model.materials, index, "material");
+        const tinygltf::Material& source = GltfElement(m_Model.materials, index, "material");
         material->SetName(source.name.empty() ? fmt::format("Material {}", index) : source.name);
         const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
         if (pbr.baseColorFactor.size() == 4) {
@@ -578,14 +273,14 @@ private:
         if (m_Textures.contains(index)) {
             return m_Textures[index];
         }
-        const tinygltf::Texture& source = At(m_Model.textures, index, "texture");
-        const tinygltf::Image& image = At(m_Model.images, source.source, "image");
+        const tinygltf::Texture& source = GltfElement(m_Model.textures, index, "texture");
+        const tinygltf::Image& image = GltfElement(m_Model.images, source.source, "image");
         const Ref<Texture2D> texture = m_Made.Add(Texture2D::Create(Bitmap::Decode(image.image), true));
         texture->SetName(image.name.empty() ? fmt::format("Texture {}", index) : image.name);
         texture->SetFilter(FilterMode::Trilinear);
         TextureWrapMode wrap = TextureWrapMode::Repeat;
         if (source.sampler >= 0) {
-            const int mode = At(m_Model.samplers, source.sampler, "sampler").wrapS;
+            const int mode = GltfElement(m_Model.samplers, source.sampler, "sampler").wrapS;
             wrap = mode == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? TextureWrapMode::Clamp
                    : mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? TextureWrapMode::Mirror
                                                                    : TextureWrapMode::Repeat;
@@ -607,8 +302,8 @@ private:
 }  // namespace
 
 Ref<GameObject> GltfReader::Read(const std::filesystem::path& file) {
-    const tinygltf::Model model = Parse(file);
-    return ModelBuilder(model).Build(file.stem().string());
+    const std::unique_ptr<tinygltf::Model> model = GltfFile::Parse(file);
+    return ModelBuilder(*model).Build(file.stem().string());
 }
 
 }  // namespace Engine
