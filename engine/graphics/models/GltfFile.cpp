@@ -13,6 +13,7 @@ namespace Engine::GltfFile {
 
 namespace {
 
+/// Reads only files in the model's own folder, so that a model cannot make the program read anything else.
 struct FolderAccess {
     std::filesystem::path Folder;
 

@@ -53,7 +53,6 @@ private:
     bool m_Keep = false;
 };
 
-/// Reads only files in the model's own folder, so that a model cannot make the program read anything else.
 /// Builds the assets and objects of one parsed file.
 class ModelBuilder {
 public:

@@ -216,6 +216,36 @@ TEST_F(ModelTest, ACutOrHostileFileIsAnErrorAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(ModelTest, AModelCutAnywhereOrWithBytesOverwrittenLoadsOrFailsButNeverReachesOutside) {
+    const std::string buddy = [] {
+        std::ifstream file(ContentFiles::Find("Models/Buddy.glb").value(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+    Shader::Find("Lit");
+    const size_t before = CountObjects();
+    constexpr int c_Tries = 60;
+    for (int attempt = 0; attempt < c_Tries; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const size_t at = buddy.size() * attempt / c_Tries;
+        std::string damaged = attempt % 2 == 0 ? buddy.substr(0, at) : buddy;
+        if (attempt % 2 == 1) {
+            damaged.replace(at, 6, "\xFF\xFF\xFF\x7F\xFF\xFF");
+        }
+        const std::string name = fmt::format("Models/Damaged{}", attempt);
+        WriteFile(name + ".glb", damaged);
+        try {
+            DestroyImmediate(Assets::LoadOrThrow(name, TypeOf<GameObject>()).Get());
+            Assets::UnloadUnused();
+            EXPECT_EQ(attempt % 2, 1) << "a cut file loaded";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(name + ".glb: "));
+        }
+        FrameLoop::Step(1.0 / 60);
+        Assets::UnloadUnused();
+        EXPECT_EQ(CountObjects(), before);
+    }
+}
+
 TEST_F(ModelTest, ACutImageIsAnError) {
     std::string bytes = "\x89PNG\r\n\x1a\n";
     bytes += std::string(40, '\0');
