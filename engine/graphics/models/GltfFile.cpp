@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "engine/core/storage/Files.h"
 #include "engine/graphics/models/GltfAccessor.h"
@@ -90,6 +91,41 @@ std::unique_ptr<tinygltf::Model> Parse(const std::filesystem::path& file) {
         throw ModelError(error.empty() ? "not a glTF file" : error.substr(0, end + 1));
     }
     return model;
+}
+
+std::vector<int> RootNodes(const tinygltf::Model& model) {
+    if (!model.scenes.empty()) {
+        const int scene = model.defaultScene >= 0 ? model.defaultScene : 0;
+        return GltfElement(model.scenes, scene, "scene").nodes;
+    }
+    std::set<int> children;
+    for (const tinygltf::Node& node : model.nodes) {
+        children.insert(node.children.begin(), node.children.end());
+    }
+    std::vector<int> roots;
+    for (int node = 0; node < static_cast<int>(model.nodes.size()); ++node) {
+        if (!children.contains(node)) {
+            roots.push_back(node);
+        }
+    }
+    return roots;
+}
+
+std::string NodeName(const tinygltf::Model& model, int node) {
+    const std::string& name = GltfElement(model.nodes, node, "node").name;
+    return name.empty() ? fmt::format("Node {}", node) : name;
+}
+
+std::string ShapeName(const tinygltf::Model& model, int mesh, size_t shape) {
+    const tinygltf::Value& extras = GltfElement(model.meshes, mesh, "mesh").extras;
+    if (!extras.Has("targetNames")) {
+        return fmt::format("Shape {}", shape);
+    }
+    const tinygltf::Value& names = extras.Get("targetNames");
+    if (names.IsArray() && shape < names.ArrayLen() && names.Get(static_cast<int>(shape)).IsString()) {
+        return names.Get(static_cast<int>(shape)).Get<std::string>();
+    }
+    return fmt::format("Shape {}", shape);
 }
 
 }  // namespace Engine::GltfFile

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "engine/graphics/models/GltfAccessor.h"
+#include "engine/graphics/models/GltfFile.h"
 #include "engine/graphics/models/GltfSpace.h"
 
 namespace Engine {
@@ -15,15 +16,6 @@ namespace Engine {
 using GltfSpace::Mirrored;
 
 namespace {
-
-std::string ShapeName(const tinygltf::Mesh& mesh, size_t shape) {
-    const tinygltf::Value& names = mesh.extras.Get("targetNames");
-    if (mesh.extras.Has("targetNames") && names.IsArray() && shape < names.ArrayLen() &&
-        names.Get(static_cast<int>(shape)).IsString()) {
-        return names.Get(static_cast<int>(shape)).Get<std::string>();
-    }
-    return fmt::format("Shape {}", shape);
-}
 
 template <class T, class Read>
 void Append(std::vector<T>& list, size_t start, int count, const std::optional<GltfAccessor>& accessor,
@@ -83,7 +75,8 @@ void GltfMeshReader::Read(int index, Mesh& mesh) const {
     }
     mesh.SetBoneWeights(std::move(data.Weights));
     for (size_t shape = 0; shape < data.Shapes.size(); ++shape) {
-        mesh.AddBlendShape(ShapeName(source, shape), data.Shapes[shape].Positions, data.Shapes[shape].Normals);
+        mesh.AddBlendShape(GltfFile::ShapeName(m_Model, index, shape), data.Shapes[shape].Positions,
+                           data.Shapes[shape].Normals);
     }
     if (!data.HasTangents && !mesh.UV(0).empty()) {
         mesh.RecalculateTangents();

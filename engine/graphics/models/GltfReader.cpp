@@ -6,11 +6,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
-#include <set>
 
 #include "engine/graphics/meshes/MeshRenderer.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/graphics/models/GltfAccessor.h"
+#include "engine/graphics/models/GltfAnimationReader.h"
 #include "engine/graphics/models/GltfFile.h"
 #include "engine/graphics/models/GltfMeshReader.h"
 #include "engine/graphics/models/GltfSpace.h"
@@ -60,8 +60,8 @@ public:
 
     Ref<GameObject> Build(const std::string& name) {
         m_Root = m_Made.Add(Hierarchy::CreateTemplate(name));
-        for (const int node : RootNodes()) {
-            BuildNode(node, m_Root->GetTransform());
+        for (const int node : GltfFile::RootNodes(m_Model)) {
+            BuildNode(node, m_Root->GetTransform(), 0);
         }
         for (const auto& [renderer, skin] : m_Skinned) {
             BindSkin(*renderer, skin);
@@ -71,38 +71,22 @@ public:
     }
 
 private:
-    std::vector<int> RootNodes() const {
-        if (!m_Model.scenes.empty()) {
-            const int scene = m_Model.defaultScene >= 0 ? m_Model.defaultScene : 0;
-            return GltfElement(m_Model.scenes, scene, "scene").nodes;
-        }
-        std::set<int> children;
-        for (const tinygltf::Node& node : m_Model.nodes) {
-            children.insert(node.children.begin(), node.children.end());
-        }
-        std::vector<int> roots;
-        for (int node = 0; node < static_cast<int>(m_Model.nodes.size()); ++node) {
-            if (!children.contains(node)) {
-                roots.push_back(node);
-            }
-        }
-        return roots;
-    }
-
-    void BuildNode(int index, Transform* parent) {
+    void BuildNode(int index, Transform* parent, int depth) {
         const tinygltf::Node& node = GltfElement(m_Model.nodes, index, "node");
         if (m_Nodes.contains(index)) {
             throw ModelError(fmt::format("node {} is reached twice", index));
         }
-        const std::string name = node.name.empty() ? fmt::format("Node {}", index) : node.name;
-        const Ref<GameObject> object = Hierarchy::CreateTemplate(name, parent);
+        if (depth > GltfFile::c_DeepestNode) {
+            throw ModelError(fmt::format("node {} lies deeper than {} nodes", index, GltfFile::c_DeepestNode));
+        }
+        const Ref<GameObject> object = Hierarchy::CreateTemplate(GltfFile::NodeName(m_Model, index), parent);
         m_Nodes[index] = object->GetTransform();
         Place(node, *object->GetTransform());
         if (node.mesh >= 0) {
             AddRenderer(node, *object);
         }
         for (const int child : node.children) {
-            BuildNode(child, object->GetTransform());
+            BuildNode(child, object->GetTransform(), depth + 1);
         }
     }
 
@@ -303,6 +287,11 @@ private:
 Ref<GameObject> GltfReader::Read(const std::filesystem::path& file) {
     const std::unique_ptr<tinygltf::Model> model = GltfFile::Parse(file);
     return ModelBuilder(*model).Build(file.stem().string());
+}
+
+Ref<AnimationClip> GltfReader::ReadClip(const std::filesystem::path& file, std::string_view name) {
+    const std::unique_ptr<tinygltf::Model> model = GltfFile::Parse(file);
+    return GltfAnimationReader(*model).Read(name);
 }
 
 }  // namespace Engine

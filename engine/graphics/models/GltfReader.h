@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/animation/clips/AnimationClip.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -17,6 +18,9 @@ namespace Engine {
 class GltfReader {
 public:
     static Ref<GameObject> Read(const std::filesystem::path& file);
+    /// An animation of the file by its name (the first for an empty one), for an Animator on the template's root;
+    /// null when the file has none of that name.
+    static Ref<AnimationClip> ReadClip(const std::filesystem::path& file, std::string_view name);
 };
 
 }  // namespace Engine

@@ -48,9 +48,15 @@ Ref<Object> ImportModelMaterial(const AssetImporter::Request& request) {
     return nullptr;
 }
 
+/// "Models/Buddy#Nod" is the animation of that name in the model.
+Ref<Object> ImportModelClip(const AssetImporter::Request& request) {
+    return GltfReader::ReadClip(request.file, request.part);
+}
+
 const AssetImporter c_ModelImporter(&TypeOf<GameObject>, {".glb", ".gltf"}, &ImportModel);
 const AssetImporter c_ModelMeshImporter(&TypeOf<Mesh>, {".glb", ".gltf"}, &ImportModelMesh);
 const AssetImporter c_ModelMaterialImporter(&TypeOf<Material>, {".glb", ".gltf"}, &ImportModelMaterial);
+const AssetImporter c_ModelClipImporter(&TypeOf<AnimationClip>, {".glb", ".gltf"}, &ImportModelClip);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/animation/controllers/Animator.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/reflection/Node.h"
@@ -104,6 +105,30 @@ TEST_F(ModelTest, BlendShapesAndBonesMoveTheVerticesAsFarAsTheirWeights) {
     EXPECT_NEAR(bent[top].x, -0.85f, 1e-4f);
     EXPECT_NEAR(bent[top].y, 1.15f, 1e-4f);
     EXPECT_NEAR(glm::distance(bent[bottom], rest[bottom]), 0.0f, 1e-5f);
+}
+
+TEST_F(ModelTest, AnAnimationOfTheFileKeysBonesAndBlendShapesForAnAnimatorOnTheRoot) {
+    const Ref<AnimationClip> nod = Assets::Load<AnimationClip>("Models/Buddy#Nod");
+    ASSERT_TRUE(nod);
+    ASSERT_EQ(nod->curves.size(), 3u);
+    EXPECT_EQ(nod->curves[0].path, "Buddy/Hips/Head");
+    EXPECT_EQ(nod->curves[2].field, "blendShape.Blink");
+    EXPECT_EQ(nod->curves[2].interpolation, ClipInterpolation::Step);
+    EXPECT_FLOAT_EQ(nod->Length(), 1.0f);
+    EXPECT_FALSE(Assets::Load<AnimationClip>("Models/Buddy#Shake"));
+
+    WriteFile("Nodding.yaml", "type: AnimatorController\nstates: [{name: Nod, clip: Models/Buddy#Nod}]\n");
+    const Ref<GameObject> buddy = Instantiate(LoadBuddy());
+    buddy->AddComponent<Animator>()->SetController(Assets::Load<RuntimeAnimatorController>("Nodding").Get());
+    const Ref<Transform> head = buddy->GetTransform()->Find("Buddy/Hips/Head");
+    const Ref<SkinnedMeshRenderer> body = buddy->GetComponentInChildren<SkinnedMeshRenderer>();
+    FrameLoop::Step(0.25);
+    // Turned about x in the file's space, the other way in the mirrored one.
+    const Vector3 tilt = glm::degrees(glm::eulerAngles(head->LocalRotation()));
+    EXPECT_NEAR(tilt.x, -10.0f, 0.2f);
+    EXPECT_FLOAT_EQ(body->GetBlendShapeWeight(1), 0.0f);
+    FrameLoop::Step(0.35);
+    EXPECT_FLOAT_EQ(body->GetBlendShapeWeight(1), 100.0f);
 }
 
 TEST_F(ModelTest, LoadingDrawingAndReleasingAHundredTimesLeavesNothingBehind) {

@@ -2,8 +2,9 @@
 """make_models.py FOLDER: writes Models/Buddy.glb, the round singer that the gallery shows.
 
 Buddy is one skinned mesh in three parts (body, eyes, pupils), with a bone for the hips and one for the head, and two
-blend shapes: "Squash" flattens and widens the whole body, "Blink" closes the eyes. The body wears a small dotted
-texture. Everything is worked out here, in glTF's own space: y up, the face towards +z.
+blend shapes: "Squash" flattens and widens the whole body, "Blink" closes the eyes. Its one animation, "Nod", dips
+the head and closes the eyes. The body wears a small dotted texture. Everything is worked out here, in glTF's own
+space: y up, the face towards +z.
 """
 
 import json
@@ -215,6 +216,17 @@ def make_buddy():
         {"name": "Head", "translation": [0, HEAD_Y, 0]},
         {"name": "Body", "mesh": 0, "skin": 0},
     ]
+    # "Nod": the head dips forward and back while the eyes close, in one second.
+    times = writer.accessor([0.0, 0.5, 1.0], "SCALAR")
+    half = math.radians(20) / 2
+    nods = writer.accessor([(0, 0, 0, 1), (math.sin(half), 0, 0, math.cos(half)), (0, 0, 0, 1)], "VEC4")
+    blinks = writer.accessor([0, 0, 0, 1, 0, 0], "SCALAR")
+    gltf["animations"] = [{
+        "name": "Nod",
+        "samplers": [{"input": times, "output": nods}, {"input": times, "output": blinks, "interpolation": "STEP"}],
+        "channels": [{"sampler": 0, "target": {"node": 2, "path": "rotation"}},
+                     {"sampler": 1, "target": {"node": 3, "path": "weights"}}],
+    }]
     gltf["scenes"] = [{"name": "Buddy", "nodes": [0]}]
     gltf["scene"] = 0
     return writer.glb()
