@@ -61,6 +61,28 @@ TEST_F(RenderingTest, AMaterialOverAWholeTargetReadsSixteenTexturesAndGivesTheCo
     RenderTexture::ReleaseTemporary(target.Get());
 }
 
+TEST_F(RenderingTest, TheBlendNumbersOfAMaterialChooseWhetherItCoversOrBlendsOverTheTarget) {
+    const Ref<RenderTexture> target = RenderTexture::GetTemporary(8, 8);
+    const Ref<Material> blue = Material::Create(Shader::Find("Unlit/Color").Get());
+    blue->SetColor("_Color", Color(0, 0, 1));
+    const Ref<Material> red = Material::Create(Shader::Find("Unlit/Color").Get());
+    red->SetColor("_Color", Color(1, 0, 0, 0.5f));
+    const auto paint = [&](int source, int destination) {
+        Graphics::Blit(nullptr, target.Get(), *blue);
+        red->SetInt("_SrcBlend", source);
+        red->SetInt("_DstBlend", destination);
+        Graphics::Blit(nullptr, target.Get(), *red);
+        return target->Read(4, 4, 1, 1).Bytes;
+    };
+    const std::vector<uint8_t> covered = paint(1, 0);
+    EXPECT_EQ(covered[0], 255);
+    EXPECT_EQ(covered[2], 0);
+    const std::vector<uint8_t> blended = paint(5, 10);
+    EXPECT_NEAR(blended[0], 128, 1);
+    EXPECT_NEAR(blended[2], 128, 1);
+    RenderTexture::ReleaseTemporary(target.Get());
+}
+
 TEST_F(RenderingTest, TheTemporaryPoolHandsBackWhatWasReleasedAndMakesAnotherForAnotherSize) {
     const Ref<RenderTexture> first = RenderTexture::GetTemporary(128, 128);
     RenderTexture::ReleaseTemporary(first.Get());
