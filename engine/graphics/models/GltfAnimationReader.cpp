@@ -4,6 +4,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/math/QuaternionMath.h"
 #include "engine/graphics/models/GltfAccessor.h"
@@ -91,6 +92,11 @@ void GltfAnimationReader::AddCurves(int animation, int channel, AnimationClip& c
     if (times.empty() || output.Count() != static_cast<int>(times.size()) * stride * shapes) {
         throw ModelError(
             fmt::format("animation {} has {} times for {} values", animation, times.size(), output.Count()));
+    }
+    const bool rises =
+        std::ranges::is_sorted(times) && std::ranges::none_of(times, [](float time) { return !std::isfinite(time); });
+    if (!rises) {
+        throw ModelError(fmt::format("the times of animation {} do not rise", animation));
     }
     const std::vector<float> values = output.Floats(width);
     const std::string& path = m_Paths.at(target.target_node);
