@@ -239,6 +239,17 @@ TEST_F(ModelTest, ACutOrHostileFileIsAnErrorAndLeavesNothingBehind) {
         }
         EXPECT_EQ(CountObjects(), before);
     }
+
+    // Its times run 0, 0, 0, 1, 0.
+    WriteFile("Models/Backwards.gltf",
+              Triangle{.accessors = R"({"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                                       {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"},
+                                       {"bufferView": 0, "componentType": 5126, "count": 5, "type": "SCALAR"})",
+                       .extra = R"("animations": [{"samplers": [{"input": 2, "output": 2}],
+                                                   "channels": [{"sampler": 0, "target": {"node": 0, "path": "weights"}}]}],)"}
+                  .Text());
+    EXPECT_THAT([] { Assets::LoadOrThrow("Models/Backwards", TypeOf<AnimationClip>()); },
+                testing::ThrowsMessage<DataError>(HasSubstr("the times of animation 0 do not rise")));
 }
 
 TEST_F(ModelTest, AModelCutAnywhereOrWithBytesOverwrittenLoadsOrFailsButNeverReachesOutside) {
