@@ -13,6 +13,9 @@ namespace {
 
 // The format allows no more; a larger stride would only serve to reach outside the buffer.
 constexpr size_t c_MaxStride = 252;
+// More than a phone would ever draw, and few enough that no count overflows.
+constexpr size_t c_MostElements = 1 << 24;
+constexpr size_t c_MostElementsWithoutBuffer = 1 << 20;
 
 int ComponentSize(int type) {
     switch (type) {
@@ -41,69 +44,125 @@ T ReadAt(const uint8_t* at) {
 }  // namespace
 
 GltfAccessor::GltfAccessor(const tinygltf::Model& model, int accessor) {
-    if (accessor < 0 || static_cast<size_t>(accessor) >= model.accessors.size()) {
-        throw ModelError(fmt::format("there is no accessor {}", accessor));
-    }
-    const tinygltf::Accessor& source = model.accessors[accessor];
-    if (source.sparse.isSparse) {
-        throw ModelError(fmt::format("accessor {} is sparse, which is not supported", accessor));
-    }
+    const tinygltf::Accessor& source = GltfElement(model.accessors, accessor, "accessor");
     m_Width = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(source.type));
     if (m_Width <= 0) {
         throw ModelError(fmt::format("accessor {} has the unknown type {}", accessor, source.type));
     }
     m_ComponentType = source.componentType;
-    m_ComponentSize = ComponentSize(source.componentType);
-    m_Normalized = source.normalized;
-    if (source.count > static_cast<size_t>(std::numeric_limits<int>::max() / 16)) {
+    // Without a buffer view nothing bounds the count but this.
+    const size_t most = source.bufferView < 0 ? c_MostElementsWithoutBuffer : c_MostElements;
+    if (source.count > most) {
         throw ModelError(fmt::format("accessor {} has too many elements", accessor));
     }
     m_Count = static_cast<int>(source.count);
-    if (m_Count == 0) {
-        return;
+    try {
+        m_Elements =
+            Locate(model, source.bufferView, source.byteOffset, m_Count, m_Width, m_ComponentType, source.normalized);
+    } catch (const ModelError& error) {
+        throw ModelError(fmt::format("accessor {} {}", accessor, error.what()));
     }
-    const int viewIndex = source.bufferView;
-    if (viewIndex < 0 || static_cast<size_t>(viewIndex) >= model.bufferViews.size()) {
-        throw ModelError(fmt::format("accessor {} names no buffer view", accessor));
+    if (source.sparse.isSparse) {
+        ApplySparse(model, accessor);
     }
-    const tinygltf::BufferView& view = model.bufferViews[viewIndex];
-    if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= model.buffers.size()) {
-        throw ModelError(fmt::format("buffer view {} names no buffer", viewIndex));
+}
+
+GltfAccessor::Elements GltfAccessor::Locate(const tinygltf::Model& model, int view, size_t offset, int count, int width,
+                                            int componentType, bool normalized) {
+    Elements elements{
+        .ComponentType = componentType, .ComponentSize = ComponentSize(componentType), .Normalized = normalized};
+    if (view < 0 || count == 0) {
+        return elements;
     }
-    const std::vector<unsigned char>& bytes = model.buffers[view.buffer].data;
-    const size_t elementSize = static_cast<size_t>(m_Width) * m_ComponentSize;
-    m_Stride = view.byteStride != 0 ? view.byteStride : elementSize;
-    if (m_Stride < elementSize || m_Stride > c_MaxStride) {
-        throw ModelError(fmt::format("buffer view {} has a stride of {} bytes", viewIndex, m_Stride));
+    const tinygltf::BufferView& bufferView = GltfElement(model.bufferViews, view, "buffer view");
+    const tinygltf::Buffer& buffer = GltfElement(model.buffers, bufferView.buffer, "buffer");
+    const std::vector<unsigned char>& bytes = buffer.data;
+    const size_t elementSize = static_cast<size_t>(width) * elements.ComponentSize;
+    elements.Stride = bufferView.byteStride != 0 ? bufferView.byteStride : elementSize;
+    if (elements.Stride < elementSize || elements.Stride > c_MaxStride) {
+        throw ModelError(fmt::format("has a stride of {} bytes", elements.Stride));
     }
-    // Every sum below stays far from overflowing: the count is bounded above, and sizes come from real buffers.
-    const size_t viewEnd = view.byteOffset + view.byteLength;
-    const size_t lastEnd = view.byteOffset + source.byteOffset + m_Stride * (m_Count - 1) + elementSize;
-    if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() || viewEnd > bytes.size() ||
-        source.byteOffset > view.byteLength || lastEnd > viewEnd) {
-        throw ModelError(fmt::format("accessor {} reaches beyond its buffer", accessor));
+    // No sum below can overflow: the count is bounded, and each offset is checked against a real buffer first.
+    if (bufferView.byteOffset > bytes.size() || bufferView.byteLength > bytes.size() - bufferView.byteOffset ||
+        offset > bufferView.byteLength ||
+        elements.Stride * (count - 1) + elementSize > bufferView.byteLength - offset) {
+        throw ModelError(fmt::format("reaches beyond buffer view {}", view));
     }
-    m_Data = bytes.data() + view.byteOffset + source.byteOffset;
+    elements.Data = bytes.data() + bufferView.byteOffset + offset;
+    return elements;
+}
+
+void GltfAccessor::ApplySparse(const tinygltf::Model& model, int accessor) {
+    const auto& sparse = model.accessors[accessor].sparse;
+    if (sparse.count < 0 || sparse.count > m_Count || sparse.indices.byteOffset < 0 || sparse.values.byteOffset < 0) {
+        throw ModelError(fmt::format("accessor {} replaces {} of {} elements", accessor, sparse.count, m_Count));
+    }
+    m_Dense.resize(static_cast<size_t>(m_Count) * m_Width);
+    for (int element = 0; element < m_Count; ++element) {
+        for (int index = 0; index < m_Width; ++index) {
+            m_Dense[static_cast<size_t>(element) * m_Width + index] =
+                static_cast<float>(Read(m_Elements, element, index));
+        }
+    }
+    Elements indices;
+    Elements values;
+    try {
+        indices = Locate(model, sparse.indices.bufferView, static_cast<size_t>(sparse.indices.byteOffset), sparse.count,
+                         1, sparse.indices.componentType, false);
+        values = Locate(model, sparse.values.bufferView, static_cast<size_t>(sparse.values.byteOffset), sparse.count,
+                        m_Width, m_ComponentType, m_Elements.Normalized);
+    } catch (const ModelError& error) {
+        throw ModelError(fmt::format("the replacements of accessor {}: {}", accessor, error.what()));
+    }
+    const bool hasWholeIndices = indices.ComponentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
+                                 indices.ComponentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
+                                 indices.ComponentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+    if (!hasWholeIndices) {
+        throw ModelError(fmt::format("the replacements of accessor {} are named by no whole numbers", accessor));
+    }
+    if (sparse.count > 0 && (indices.Data == nullptr || values.Data == nullptr)) {
+        throw ModelError(fmt::format("the replacements of accessor {} name no buffer", accessor));
+    }
+    for (int replacement = 0; replacement < sparse.count; ++replacement) {
+        const double element = Read(indices, replacement, 0);
+        if (!(element >= 0 && element < m_Count)) {
+            throw ModelError(fmt::format("accessor {} replaces element {} of {}", accessor, element, m_Count));
+        }
+        for (int index = 0; index < m_Width; ++index) {
+            m_Dense[static_cast<size_t>(element) * m_Width + index] =
+                static_cast<float>(Read(values, replacement, index));
+        }
+    }
 }
 
 double GltfAccessor::Component(int element, int index) const {
-    const uint8_t* at = m_Data + m_Stride * element + static_cast<size_t>(index) * m_ComponentSize;
-    switch (m_ComponentType) {
+    if (!m_Dense.empty()) {
+        return m_Dense[static_cast<size_t>(element) * m_Width + index];
+    }
+    return Read(m_Elements, element, index);
+}
+
+double GltfAccessor::Read(const Elements& elements, int element, int index) {
+    if (elements.Data == nullptr) {
+        return 0.0;
+    }
+    const uint8_t* at = elements.Data + elements.Stride * element + static_cast<size_t>(index) * elements.ComponentSize;
+    switch (elements.ComponentType) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT:
             return ReadAt<float>(at);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            return m_Normalized ? at[0] / 255.0 : at[0];
+            return elements.Normalized ? at[0] / 255.0 : at[0];
         case TINYGLTF_COMPONENT_TYPE_BYTE: {
             const auto value = ReadAt<int8_t>(at);
-            return m_Normalized ? std::max(value / 127.0, -1.0) : value;
+            return elements.Normalized ? std::max(value / 127.0, -1.0) : value;
         }
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
             const auto value = ReadAt<uint16_t>(at);
-            return m_Normalized ? value / 65535.0 : value;
+            return elements.Normalized ? value / 65535.0 : value;
         }
         case TINYGLTF_COMPONENT_TYPE_SHORT: {
             const auto value = ReadAt<int16_t>(at);
-            return m_Normalized ? std::max(value / 32767.0, -1.0) : value;
+            return elements.Normalized ? std::max(value / 32767.0, -1.0) : value;
         }
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
             return ReadAt<uint32_t>(at);
@@ -159,7 +218,7 @@ std::vector<uint32_t> GltfAccessor::Integers() const {
     const bool isUnsigned = m_ComponentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
                             m_ComponentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
                             m_ComponentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
-    if (!isUnsigned || m_Normalized) {
+    if (!isUnsigned || m_Elements.Normalized) {
         throw ModelError("an accessor of indices holds no unsigned integers");
     }
     std::vector<uint32_t> values;

@@ -30,7 +30,8 @@ const T& GltfElement(const std::vector<T>& list, int index, std::string_view wha
 }
 
 /// Reads one accessor of a parsed glTF file, after checking that every element it names lies inside its buffer.
-/// Integers that the file marks as normalised become fractions. Throws ModelError.
+/// Integers that the file marks as normalised become fractions. A sparse accessor, which replaces some elements of a
+/// base (or of zeros), is read whole at once. Throws ModelError.
 class GltfAccessor {
 public:
     GltfAccessor(const tinygltf::Model& model, int accessor);
@@ -49,15 +50,26 @@ public:
     std::vector<uint32_t> Integers() const;
 
 private:
+    /// Elements in a buffer; without data they all read as zeros.
+    struct Elements {
+        const uint8_t* Data = nullptr;
+        size_t Stride = 0;
+        int ComponentType = 0;
+        int ComponentSize = 4;
+        bool Normalized = false;
+    };
+
+    static Elements Locate(const tinygltf::Model& model, int view, size_t offset, int count, int width,
+                           int componentType, bool normalized);
+    static double Read(const Elements& elements, int element, int index);
+    void ApplySparse(const tinygltf::Model& model, int accessor);
     double Component(int element, int index) const;
 
-    const uint8_t* m_Data = nullptr;
+    Elements m_Elements;
+    std::vector<float> m_Dense;  // of a sparse accessor, element after element
     int m_Count = 0;
     int m_Width = 1;
     int m_ComponentType = 0;
-    int m_ComponentSize = 4;
-    size_t m_Stride = 0;
-    bool m_Normalized = false;
 };
 
 }  // namespace Engine

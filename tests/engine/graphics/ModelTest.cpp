@@ -193,6 +193,22 @@ struct Triangle {
     }
 };
 
+TEST_F(ModelTest, ASparseBlendShapeMovesOnlyTheVerticesThatItNames) {
+    // Vertex 1, named by the second index of the buffer, moves by the second corner, (1, 0, 0).
+    WriteFile("Models/Sparse.gltf",
+              Triangle{.accessors = Triangle{}.accessors + R"(, {"componentType": 5126, "count": 3, "type": "VEC3",
+                  "sparse": {"count": 1, "indices": {"bufferView": 1, "byteOffset": 2, "componentType": 5123},
+                             "values": {"bufferView": 0, "byteOffset": 12}}})",
+                       .primitive = R"("attributes": {"POSITION": 0}, "targets": [{"POSITION": 2}])"}
+                  .Text());
+    const Ref<GameObject> model = Assets::LoadOrThrow("Models/Sparse", TypeOf<GameObject>()).As<GameObject>();
+    const Ref<Mesh> mesh = model->GetComponentInChildren<SkinnedMeshRenderer>(true)->SharedMesh();
+    ASSERT_EQ(mesh->BlendShapeCount(), 1);
+    ASSERT_EQ(mesh->BlendShapes()[0].Offsets.size(), 1u);
+    EXPECT_EQ(mesh->BlendShapes()[0].Offsets[0].Vertex, 1u);
+    EXPECT_EQ(mesh->BlendShapes()[0].Offsets[0].Position, Vector3(1, 0, 0));
+}
+
 TEST_F(ModelTest, ACutOrHostileFileIsAnErrorAndLeavesNothingBehind) {
     const std::string buddy = [] {
         std::ifstream file(ContentFiles::Find("Models/Buddy.glb").value(), std::ios::binary);
@@ -209,7 +225,7 @@ TEST_F(ModelTest, ACutOrHostileFileIsAnErrorAndLeavesNothingBehind) {
          Triangle{.accessors = R"({"bufferView": 0, "componentType": 5126, "count": 300, "type": "VEC3"},
                                 {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"})"}
              .Text(),
-         "accessor 0 reaches beyond its buffer"},
+         "accessor 0 reaches beyond buffer view 0"},
         {"Stride.gltf", Triangle{.firstView = R"("buffer": 0, "byteLength": 36, "byteStride": 4000000000)"}.Text(),
          "Models/Stride.gltf: "},
         {"Index.gltf", Triangle{}.Text(), "a triangle names vertex 7 of 3"},
