@@ -25,9 +25,8 @@ void QBFeedbacks::Describe(Engine::TypeBuilder<QBFeedbacks>& type) {
 }
 
 std::vector<Engine::Ref<QBFeedbacks>> QBFeedbacks::PlayFeedbacks(Engine::GameObject* root,
-                                                                 const std::string& feedbackNameToPlay,
-                                                                 float intensity, bool mirrored,
-                                                                 EndAction onEndFeedbacks) {
+                                                                 const std::string& feedbackNameToPlay, float intensity,
+                                                                 bool mirrored, EndAction onEndFeedbacks) {
     return PlayMultipleFeedbacks(root, Names{feedbackNameToPlay}, intensity, mirrored, std::move(onEndFeedbacks));
 }
 
@@ -87,9 +86,8 @@ void QBFeedbacks::PlayFeedbacks(float intensity, bool forceRevert) {
 
 bool QBFeedbacks::IsRunning() const {
     const std::vector<Engine::Ref<Engine::Feedback>> feedbacks = Feedbacks();
-    return std::any_of(feedbacks.begin(), feedbacks.end(), [](const auto& feedback) {
-        return feedback && feedback->IsPlaying();
-    });
+    return std::any_of(feedbacks.begin(), feedbacks.end(),
+                       [](const auto& feedback) { return feedback && feedback->IsPlaying(); });
 }
 
 Engine::Routine QBFeedbacks::PlayFeedbacksInternal(Engine::Vector3 position, float intensity, bool reverted) {

@@ -13,9 +13,8 @@ const Registered<FeedbackSequence> c_FeedbackSequenceType;
 void FeedbackSequence::Describe(TypeBuilder<FeedbackSequence>& type) {
     type.Field("feedbacks", &FeedbackSequence::m_Feedbacks);
     type.Field("direction", &FeedbackSequence::m_Direction);
-    type.Method("Play", [](FeedbackSequence& sequence) {
-        sequence.PlayFeedbacks(sequence.GetTransform()->Position(), 1.0f);
-    });
+    type.Method("Play",
+                [](FeedbackSequence& sequence) { sequence.PlayFeedbacks(sequence.GetTransform()->Position(), 1.0f); });
 }
 
 std::vector<Ref<Feedback>> FeedbackSequence::Feedbacks() const {
