@@ -1,26 +1,41 @@
 #include "sdk/auth/EnginePlatform.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <utility>
-
 namespace Kavrin::EnginePlatform {
 
 Kavrin::Global::Api::Auth::BuildPlatform Resolve(int runtimePlatform) {
     namespace Build = Kavrin::Global::Api::Auth::BuildPlatformValues;
-    using Row = std::pair<Kavrin::Global::Api::Auth::BuildPlatform, std::initializer_list<int>>;
-    static const std::initializer_list<Row> c_Rows = {
-        {Build::Win64, {2, 5, 7, 44}}, {Build::Android, {11}},  {Build::Durango, {27, 37}},
-        {Build::Darwinarm64, {8}},     {Build::Darwinx64, {1}}, {Build::Linux64, {13, 16, 43}},
-        {Build::Orbis, {25}},          {Build::Prospero, {38}}, {Build::Scarlett, {36}},
-        {Build::Stadia, {34}},         {Build::Switch, {32}},
-    };
-    for (const auto& [platform, codes] : c_Rows) {
-        if (std::find(codes.begin(), codes.end(), runtimePlatform) != codes.end()) {
-            return platform;
-        }
+    switch (runtimePlatform) {
+        case 2:   // Windows player
+        case 5:   // Windows web player
+        case 7:   // Windows editor
+        case 44:  // Windows server
+            return Build::Win64;
+        case 11:
+            return Build::Android;
+        case 27:  // Xbox One
+        case 37:  // Xbox One on Game Core
+            return Build::Durango;
+        case 8:  // iPhone
+            return Build::Darwinarm64;
+        case 1:  // macOS player; the macOS editor (0) is in no list
+            return Build::Darwinx64;
+        case 13:  // Linux player
+        case 16:  // Linux editor
+        case 43:  // Linux server
+            return Build::Linux64;
+        case 25:
+            return Build::Orbis;
+        case 38:
+            return Build::Prospero;
+        case 36:  // Xbox Series on Game Core
+            return Build::Scarlett;
+        case 34:
+            return Build::Stadia;
+        case 32:
+            return Build::Switch;
+        default:
+            return Build::Unknown;
     }
-    return Build::Unknown;
 }
 
 }  // namespace Kavrin::EnginePlatform

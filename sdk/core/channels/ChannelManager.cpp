@@ -5,6 +5,7 @@
 #include "sdk/core/helpers/ErrorCodes.h"
 #include "sdk/core/helpers/KavrinSdkException.h"
 #include "sdk/core/logs/KavrinConstants.h"
+#include "sdk/core/logs/LogExtensions.h"
 
 namespace Kavrin {
 
@@ -85,8 +86,8 @@ Task<void> ChannelManager::ShutdownChannels() {
         }
     }
     if (failed && m_Logger) {
-        m_Logger->Log(KavrinLogType::Error, KavrinConstants::ErrorCategory("ChannelManager"),
-                      "Channels shutdown failure.", {});
+        LogExtensions::LogException(*m_Logger, ErrorCodes::SdkInternalError,
+                                    KavrinConstants::ErrorCategory("ChannelManager"), "Channels shutdown failure.");
     }
 }
 

@@ -245,6 +245,8 @@ Task<void> KavrinSdk::HandleComponentMessage(ComponentMessage message) {
                 auto pending = component->Unregister();
                 co_await pending;
                 Remove(element.Type);
+                Write(*m_Logger, KavrinLogType::Message, c_Message, "Unregistered by requested: {0}",
+                      ShortTypeName(typeid(*component)));
             } catch (...) {
                 // The component stays registered.
             }

@@ -13,6 +13,7 @@
 #include "ProtoBuildMetadata.pb.h"
 #include "Version.pb.h"
 #include "sdk/contracts/BuildVersionPool.h"
+#include "sdk/core/helpers/DescriptorExtensions.h"
 #include "sdk/core/helpers/RequestsHelper.h"
 #include "tests/support/base/BaseFixture.h"
 
@@ -149,6 +150,11 @@ TEST_F(Contracts, ReadBothBuildOptionsInOneProcess) {
     ASSERT_TRUE(own);
     EXPECT_EQ(own->Hash, "");
     EXPECT_NE(Kavrin::Contracts::BuildVersionPool::Pool().FindMessageTypeByName("Kavrin.Api.Build"), nullptr);
+
+    using Kavrin::DescriptorExtensions::Extract;
+    EXPECT_EQ(Extract(nullptr, Kavrin::Global::Api::build).CalculateSize(), 0u);
+    EXPECT_EQ(Extract(Kavrin::Global::Api::Build::descriptor(), Kavrin::Global::Api::build).CalculateSize(), 0u);
+    EXPECT_EQ(Extract(Kavrin::Global::Api::BuildInformation::descriptor(), Kavrin::Global::Api::build).Version(), "");
 
     const auto& file = Kavrin::Metadata::Milestone::descriptor()->file()->options();
     EXPECT_EQ(file.GetExtension(Kavrin::Metadata::milestone).Release(), "ms23.3");
