@@ -1,6 +1,8 @@
 #include "tools/gallery/app/toolkit/ToolkitScene.h"
 
 #include "app/toolkit/setup/ToolkitSetup.h"
+#include "engine/ui/events/EventSystem.h"
+#include "framework/ui/UIWrapper.h"
 
 namespace Gallery {
 namespace {
@@ -12,6 +14,14 @@ const Engine::Registered<ToolkitScene> c_ToolkitSceneType;
 void ToolkitScene::Awake() {
     QBBehaviour::Awake();
     QBGame::InstallToolkit();
+    // What the application's main object answers for the touch input of a level.
+    using Engine::EventSystem;
+    using ZADidaz::UIWrapper;
+    UIWrapper::CurrentEventSystemIsNull().Subscribe(this, [] { return !EventSystem::Current(); });
+    UIWrapper::IsPointerOverSceneObject().Subscribe(this,
+                                                    [] { return EventSystem::Current()->IsPointerOverGameObject(); });
+    UIWrapper::IsPointerOverSceneObjectWithParam().Subscribe(
+        this, [](int finger) { return EventSystem::Current()->IsPointerOverGameObject(finger); });
 }
 
 }  // namespace Gallery

@@ -4,7 +4,7 @@
 
 namespace Gallery {
 
-/// Gives a gallery scene the UI toolkit as the app has it after start-up.
+/// Gives a gallery scene the UI toolkit, and the answers about touches, as the app has them after start-up.
 class ToolkitScene : public ZADidaz::QBBehaviour {
 protected:
     void Awake() override;
