@@ -24,12 +24,11 @@ void BaseUI::Describe(Engine::TypeBuilder<BaseUI>& /*type*/) {}
 void BaseUI::Awake() {
     QBBehaviour::Awake();
     m_RegisterUI = ComponentContainer().AddQBComponent<RegisterUI>();
-    m_RegisterUI->InitializeCallbacks([this](Engine::Button& button) { OnUIButton(button); },
-                                      [this](Engine::Toggle& toggle, bool isOn) { OnUIToggle(toggle, isOn); },
-                                      [this](Engine::InputField& field, const std::string& text) {
-                                          OnUIInputField(field, text);
-                                      },
-                                      [this](Engine::Slider& slider, float value) { OnUISlider(slider, value); });
+    m_RegisterUI->InitializeCallbacks(
+        [this](Engine::Button& button) { OnUIButton(button); },
+        [this](Engine::Toggle& toggle, bool isOn) { OnUIToggle(toggle, isOn); },
+        [this](Engine::InputField& field, const std::string& text) { OnUIInputField(field, text); },
+        [this](Engine::Slider& slider, float value) { OnUISlider(slider, value); });
     m_RegisterUI->RegisterUICallback(GetGameObject(), true);
     FindComponents();
     Gameplay::BaseSceneManager::OnLevelCreated(GetEdition()).Subscribe(this, [this] { OnLevelCreated(); });

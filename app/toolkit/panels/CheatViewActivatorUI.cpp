@@ -12,15 +12,19 @@ const Engine::Registered<CheatViewActivatorUI> c_CheatViewActivatorUIType;
 
 void CheatViewActivatorUI::Start() {
     QBBehaviour::Start();
-    ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatActivated().Subscribe(this, &CheatViewActivatorUI::OnCheatUpdated);
-    ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Subscribe(this, &CheatViewActivatorUI::OnCheatUpdated);
+    ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatActivated().Subscribe(this,
+                                                                              &CheatViewActivatorUI::OnCheatUpdated);
+    ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Subscribe(this,
+                                                                                &CheatViewActivatorUI::OnCheatUpdated);
     OnCheatUpdated();
 }
 
 void CheatViewActivatorUI::OnDestroy() {
     QBBehaviour::OnDestroy();
-    ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatActivated().Unsubscribe(this, &CheatViewActivatorUI::OnCheatUpdated);
-    ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Unsubscribe(this, &CheatViewActivatorUI::OnCheatUpdated);
+    ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatActivated().Unsubscribe(this,
+                                                                                &CheatViewActivatorUI::OnCheatUpdated);
+    ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Unsubscribe(
+        this, &CheatViewActivatorUI::OnCheatUpdated);
 }
 
 void CheatViewActivatorUI::OnCheatUpdated() {

@@ -192,9 +192,8 @@ Engine::Ref<Engine::Button> ProceduralViewUI::CreateLink(const std::string& refe
     return button;
 }
 
-Engine::Ref<Engine::Button> ProceduralViewUI::CreateList(const std::string& name,
-                                                         const std::vector<std::string>& list, bool localize,
-                                                         const std::string& suffix) {
+Engine::Ref<Engine::Button> ProceduralViewUI::CreateList(const std::string& name, const std::vector<std::string>& list,
+                                                         bool localize, const std::string& suffix) {
     CreateProperty(name, std::to_string(list.size()), localize, false, suffix);
     Engine::Ref<Engine::Button> last;
     for (const std::string& element : list) {
@@ -204,8 +203,8 @@ Engine::Ref<Engine::Button> ProceduralViewUI::CreateList(const std::string& name
 }
 
 void ProceduralViewUI::RecycleUIElements() {
-    for (Kind* kind : {&m_Titles, &m_SubTitles, &m_Categories, &m_Properties, &m_Spaces, &m_Buttons, &m_Toggles,
-                       &m_Sliders}) {
+    for (Kind* kind :
+         {&m_Titles, &m_SubTitles, &m_Categories, &m_Properties, &m_Spaces, &m_Buttons, &m_Toggles, &m_Sliders}) {
         for (auto item = kind->shown.rbegin(); item != kind->shown.rend(); ++item) {
             if (*item && m_Templates) {
                 (*item)->GetTransform()->SetParent(m_Templates, false);

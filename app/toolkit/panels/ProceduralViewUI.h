@@ -33,8 +33,8 @@ public:
     Engine::Ref<Engine::Slider> CreateSlider(const std::string& name, float value);
     /// A button labelled with the reference's display name, remembered with it.
     Engine::Ref<Engine::Button> CreateLink(const std::string& reference);
-    Engine::Ref<Engine::Button> CreateList(const std::string& name, const std::vector<std::string>& list,
-                                           bool localize, const std::string& suffix = {});
+    Engine::Ref<Engine::Button> CreateList(const std::string& name, const std::vector<std::string>& list, bool localize,
+                                           const std::string& suffix = {});
     void RecycleUIElements();
 
     void SetTitleText(Engine::Text* text, const std::string& name, bool localize);

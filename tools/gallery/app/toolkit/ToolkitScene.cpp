@@ -2,6 +2,7 @@
 
 #include "app/toolkit/setup/ToolkitSetup.h"
 #include "engine/ui/events/EventSystem.h"
+#include "framework/cheat/CheatActivator.h"
 #include "framework/ui/UIWrapper.h"
 
 namespace Gallery {
@@ -10,6 +11,14 @@ namespace {
 const Engine::Registered<ToolkitScene> c_ToolkitSceneType;
 
 }  // namespace
+
+void ToolkitScene::Describe(Engine::TypeBuilder<ToolkitScene>& type) {
+    type.Method("ActivateCheats", &ToolkitScene::ActivateCheats);
+}
+
+void ToolkitScene::ActivateCheats() {
+    ZADidaz::GameGeneric::Cheat::CheatActivator::Activate();
+}
 
 void ToolkitScene::Awake() {
     QBBehaviour::Awake();
