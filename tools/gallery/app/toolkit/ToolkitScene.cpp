@@ -1,5 +1,6 @@
 #include "tools/gallery/app/toolkit/ToolkitScene.h"
 
+#include "app/template/sound/AudioManager.h"
 #include "app/toolkit/setup/ToolkitSetup.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/cheat/CheatActivator.h"
@@ -23,6 +24,8 @@ void ToolkitScene::ActivateCheats() {
 void ToolkitScene::Awake() {
     QBBehaviour::Awake();
     QBGame::InstallToolkit();
+    // The app makes its sound players at start-up; a scene of the gallery makes them here.
+    QBGame::Sound::AudioManager::Instance(GetEdition());
     // What the application's main object answers for the touch input of a level.
     using Engine::EventSystem;
     using ZADidaz::UIWrapper;
