@@ -2,6 +2,8 @@
 
 #include "app/template/sound/AudioManager.h"
 #include "app/toolkit/setup/ToolkitSetup.h"
+#include "engine/core/object/Edition.h"
+#include "framework/assets/AssetResourcesLoader.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/cheat/CheatActivator.h"
 #include "framework/ui/UIWrapper.h"
@@ -24,6 +26,9 @@ void ToolkitScene::ActivateCheats() {
 void ToolkitScene::Awake() {
     QBBehaviour::Awake();
     QBGame::InstallToolkit();
+    // As the app's edition switch does, so that the scene's edition finds its own layouts and managers.
+    Engine::SetActiveEdition(GetEdition());
+    ZADidaz::AssetResourcesLoader::SetPrefabPrefix(std::string(Engine::EditionName(GetEdition())));
     // The app makes its sound players at start-up; a scene of the gallery makes them here.
     QBGame::Sound::AudioManager::Instance(GetEdition());
     // What the application's main object answers for the touch input of a level.
