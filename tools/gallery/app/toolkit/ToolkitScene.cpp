@@ -3,8 +3,8 @@
 #include "app/template/sound/AudioManager.h"
 #include "app/toolkit/setup/ToolkitSetup.h"
 #include "engine/core/object/Edition.h"
-#include "framework/assets/AssetResourcesLoader.h"
 #include "engine/ui/events/EventSystem.h"
+#include "framework/assets/AssetResourcesLoader.h"
 #include "framework/cheat/CheatActivator.h"
 #include "framework/ui/UIWrapper.h"
 
