@@ -220,10 +220,12 @@ void TutorialInput::StopAndDestroy() {
 
 // The gestures.
 
-Engine::Routine TutorialInput::Press(bool release) {
-    // Held in the routine, which may outlive the guide by a step.
-    const Engine::Ref<TutorialInput> self = this;
-    if (self && m_Hand) {
+// `self` comes from the caller: this guide may be gone by the time the step begins.
+Engine::Routine TutorialInput::Press(Engine::Ref<TutorialInput> self, bool release) {
+    if (!self) {
+        co_return;
+    }
+    if (m_Hand) {
         co_await m_Hand->ClickAnim(TutorialHand::c_PressDuration, release);
     } else {
         // A guide without a hand still keeps the gesture's time.
@@ -240,19 +242,22 @@ Engine::Routine TutorialInput::DragRoutine(ELoopMode loop, Points targets, float
     const Engine::Vector3 first = targets->empty() ? Engine::Vector3(0.0f) : targets->front();
     PlaceHand(first);
     while (true) {
-        co_await Press(false);
+        co_await Press(self, false);
         if (!self) {
             co_return;
         }
         SetTrail(true);
         for (size_t i = 0; i + 1 < targets->size(); ++i) {
-            co_await DragSegment((*targets)[i], (*targets)[i + 1], duration);
+            if (!self) {
+                co_return;
+            }
+            co_await DragSegment(self, (*targets)[i], (*targets)[i + 1], duration);
         }
         if (!self) {
             co_return;
         }
         SetTrail(false);
-        co_await Press(true);
+        co_await Press(self, true);
         if (!self) {
             co_return;
         }
@@ -269,9 +274,9 @@ Engine::Routine TutorialInput::DragRoutine(ELoopMode loop, Points targets, float
     }
 }
 
-Engine::Routine TutorialInput::DragSegment(Engine::Vector3 origin, Engine::Vector3 target, float duration) {
-    // Held in the routine, which may outlive the guide by a step.
-    const Engine::Ref<TutorialInput> self = this;
+// `self` comes from the caller: this guide may be gone by the time the step begins.
+Engine::Routine TutorialInput::DragSegment(Engine::Ref<TutorialInput> self, Engine::Vector3 origin,
+                                           Engine::Vector3 target, float duration) {
     float time = 0.0f;
     while (time < duration && self) {
         time += Engine::Time::Delta();
@@ -302,18 +307,21 @@ Engine::Routine TutorialInput::FreeDragRoutine(Engine::Vector3 origin, float mag
         if (!self) {
             co_return;
         }
-        co_await Press(false);
+        co_await Press(self, false);
         if (!self) {
             co_return;
         }
         SetTrail(false);
-        co_await LoopAround(left, magnitude, cycleDuration, reverse, 0.0f);
-        co_await LoopAround(right, magnitude, cycleDuration, !reverse, 0.5f);
+        co_await LoopAround(self, left, magnitude, cycleDuration, reverse, 0.0f);
+        if (!self) {
+            co_return;
+        }
+        co_await LoopAround(self, right, magnitude, cycleDuration, !reverse, 0.5f);
         if (!self) {
             co_return;
         }
         SetTrail(false);
-        co_await Press(true);
+        co_await Press(self, true);
         if (!self) {
             co_return;
         }
@@ -334,10 +342,9 @@ Engine::Routine TutorialInput::FreeDragRoutine(Engine::Vector3 origin, float mag
     }
 }
 
-Engine::Routine TutorialInput::LoopAround(Engine::Vector3 center, float radius, float duration, bool reverse,
-                                          float offset) {
-    // Held in the routine, which may outlive the guide by a step.
-    const Engine::Ref<TutorialInput> self = this;
+// `self` comes from the caller: this guide may be gone by the time the step begins.
+Engine::Routine TutorialInput::LoopAround(Engine::Ref<TutorialInput> self, Engine::Vector3 center, float radius,
+                                          float duration, bool reverse, float offset) {
     float time = 0.0f;
     while (time < duration && self) {
         time += Engine::Time::Delta();
@@ -361,10 +368,10 @@ Engine::Routine TutorialInput::ClickRoutine(Engine::Vector3 origin, int clickNum
         if (!self) {
             co_return;
         }
-        co_await Press(false);
-        for (int click = 1; click < clickNumber; ++click) {
-            co_await Press(true);
-            co_await Press(false);
+        co_await Press(self, false);
+        for (int click = 1; click < clickNumber && self; ++click) {
+            co_await Press(self, true);
+            co_await Press(self, false);
         }
         if (!self) {
             co_return;
@@ -374,7 +381,7 @@ Engine::Routine TutorialInput::ClickRoutine(Engine::Vector3 origin, int clickNum
         }
         AnimActivator::PlayAnimations(GetGameObject(), "Click");
         co_await Engine::Seconds(clickDuration);
-        co_await Press(true);
+        co_await Press(self, true);
         if (!self) {
             co_return;
         }

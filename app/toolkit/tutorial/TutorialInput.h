@@ -82,13 +82,15 @@ private:
 
     Engine::Routine DragRoutine(ELoopMode loop, std::shared_ptr<std::vector<Engine::Vector3>> targets, float duration,
                                 Done done);
-    Engine::Routine DragSegment(Engine::Vector3 origin, Engine::Vector3 target, float duration);
+    Engine::Routine DragSegment(Engine::Ref<TutorialInput> self, Engine::Vector3 origin, Engine::Vector3 target,
+                                float duration);
     Engine::Routine FreeDragRoutine(Engine::Vector3 origin, float magnitude, float cycleDuration, ELoopMode loop,
                                     Done loopDone, Done done);
-    Engine::Routine LoopAround(Engine::Vector3 center, float radius, float duration, bool reverse, float offset);
+    Engine::Routine LoopAround(Engine::Ref<TutorialInput> self, Engine::Vector3 center, float radius, float duration,
+                               bool reverse, float offset);
     Engine::Routine ClickRoutine(Engine::Vector3 origin, int clickNumber, float clickDuration, ELoopMode loop,
                                  Done clickDone, Done done);
-    Engine::Routine Press(bool release);
+    Engine::Routine Press(Engine::Ref<TutorialInput> self, bool release);
 
     Engine::Ref<TutorialHand> m_Hand;
     Engine::Ref<TutorialHandTrail> m_HandTrail;
