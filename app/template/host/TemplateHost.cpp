@@ -127,7 +127,7 @@ void LevelEvent(std::string_view event, std::string_view level, std::string_view
         TemplateHost::Get().LevelEvent(event, level, mode);
         return;
     }
-    ZADidaz::QBLog::LBS("QBAnalytics", event, " ", level);
+    ZADidaz::QBLog::Log("QBAnalytics", std::string(event) + " " + std::string(level));
 }
 
 }  // namespace Host

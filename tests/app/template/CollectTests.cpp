@@ -2,6 +2,7 @@
 
 #include "app/template/collectables/Collectable.h"
 #include "app/template/collectables/CollectableInventoryManager.h"
+#include "app/template/host/TemplateHost.h"
 #include "app/template/movers/CollectAnims.h"
 #include "app/template/movers/UICollectableMover.h"
 #include "app/template/score/ScoreManager.h"
@@ -69,6 +70,29 @@ TEST_F(Collecting, WithoutTheAnimationTheWholeQuantityArrivesOnce) {
     LoadCoin("4", -1, false)->Collect();
     EXPECT_EQ(Parts, std::vector<double>{4.0});
     EXPECT_EQ(CollectableInventoryManager::Collected(c_Flying), 4.0);
+}
+
+TEST_F(Collecting, The2024InventoryLivesInTheProgressionSave) {
+    std::string saved;
+    QBGame::TemplateHost& host = QBGame::TemplateHost::Get();
+    host.ReadCollectableInventory = [&] { return saved; };
+    host.WriteCollectableInventory = [&](const std::string& text) { saved = text; };
+    constexpr auto c_2024 = Engine::Edition::ZR2024;
+    CollectableInventoryManager::Collect(c_Flying, 7, c_2024);
+    CollectableInventoryManager::StoreData(c_2024);
+    // The 2025 inventory stays out of the save.
+    CollectableInventoryManager::Collect(c_Flying, 2, Engine::Edition::ZR2025);
+    CollectableInventoryManager::StoreData(Engine::Edition::ZR2025);
+
+    Restart();
+    QBGame::TemplateHost::Get().ReadCollectableInventory = [&] { return saved; };
+    EXPECT_EQ(CollectableInventoryManager::Collected(c_Flying, c_2024), 7.0);
+    EXPECT_EQ(CollectableInventoryManager::Collected(c_Flying, Engine::Edition::ZR2025), 0.0);
+
+    saved = "{\"0\": [";
+    ExpectError("CollectableInventory deserialization failed:");
+    CollectableInventoryManager::LoadDataFromSave(c_2024);
+    EXPECT_EQ(CollectableInventoryManager::Collected(c_Flying, c_2024), 0.0);
 }
 
 class Flights : public Testing::EngineFixture {
