@@ -17,6 +17,7 @@
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/events/EventSystem.h"
+#include "framework/assets/AssetResourcesLoader.h"
 #include "framework/scene/Finder.h"
 #include "framework/ui/UIWrapper.h"
 #include "tools/gallery/engine/menu/Shell.h"
@@ -63,6 +64,8 @@ void TemplateLevelPanel::Describe(Engine::TypeBuilder<TemplateLevelPanel>& type)
 void TemplateLevelPanel::Awake() {
     ZADidaz::QBBehaviour::Awake();
     // The level sheet of the shell, with one row; the level waits for the player as it does behind the app's menu.
+    // The shell sets the resource prefix with the edition; here the gallery chose the edition.
+    ZADidaz::AssetResourcesLoader::SetPrefabPrefix(std::string(Engine::EditionName(Engine::ActiveEdition())));
     QBGame::TemplateHost& host = QBGame::TemplateHost::Get();
     host.MainMenuInGame = [] { return true; };
     host.SetCurrentLevel = [](Engine::Edition edition, int index, bool) {
@@ -114,7 +117,8 @@ void TemplateLevelPanel::OnDestroy() {
 }
 
 Engine::Ref<QBGame::Gameplay::QBGameManager> TemplateLevelPanel::Game() const {
-    return QBGame::Gameplay::QBGameManager::Instance(GetEdition());
+    // The 2024 manager never becomes the Instance.
+    return Engine::FindObjectOfType<QBGame::Gameplay::QBGameManager>();
 }
 
 void TemplateLevelPanel::LateUpdate() {
