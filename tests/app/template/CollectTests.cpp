@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/template/camera/CameraController.h"
 #include "app/template/collectables/Collectable.h"
 #include "app/template/collectables/CollectableInventoryManager.h"
 #include "app/template/host/TemplateHost.h"
@@ -97,7 +98,11 @@ TEST_F(Collecting, The2024InventoryLivesInTheProgressionSave) {
 
 class Flights : public Testing::EngineFixture {
 public:
-    Flights() { Anims = CollectAnims::Instance(); }
+    Flights() {
+        Anims = CollectAnims::Instance();
+        // As under the application, whose "CoreSystems" outlive the scenes.
+        Engine::DontDestroyOnLoad(Anims.Get());
+    }
 
     /// One flight from the middle of the screen to a point off it.
     void Fly(Engine::Vector3 offset, bool spread, std::function<void(bool)> done) {
@@ -164,6 +169,10 @@ TEST_F(Flights, ASceneChangeInFlightStillCallsDoneOnce) {
     Fly({0, 400, 0}, false, [&](bool destroyed) { done.push_back(destroyed); });
     ASSERT_TRUE(WaitUntil([&] { return done.size() == 2; }, 3.0));
     EXPECT_FALSE(done.back());
+    // However often the layer is loaded again, the manager follows the UI camera once.
+    Engine::Scenes::Load("Empty");
+    Step(3);
+    EXPECT_EQ(QBGame::Gameplay::CameraController::OnUICameraChanged().Count(), 1u);
 }
 
 }  // namespace
