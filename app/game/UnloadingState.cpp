@@ -5,7 +5,8 @@
 namespace QBGame {
 namespace {
 
-const StateRegistration c_UnloadingState(EGameState::Unloading, [] { return ZADidaz::MakeQBObject<UnloadingState>(); });
+const StateRegistration c_UnloadingState(EGameState::Unloading,
+                                         [] { return ZADidaz::MakeQBObject<UnloadingState>(); });
 
 }  // namespace
 
