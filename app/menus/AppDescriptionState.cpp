@@ -6,9 +6,8 @@
 namespace QBGame {
 namespace {
 
-const StateRegistration c_AppDescriptionStateRegistration(EAppState::AppDescription, [] {
-    return ZADidaz::MakeQBObject<AppDescriptionState>();
-});
+const StateRegistration c_AppDescriptionStateRegistration(EAppState::AppDescription,
+                                                          [] { return ZADidaz::MakeQBObject<AppDescriptionState>(); });
 
 }  // namespace
 

@@ -22,7 +22,8 @@ TEST_F(HomeTest, Probe) {
     Wait(1.0);
     Shot("/tmp/ss/e2e_home2.png");
     std::cout << Testing::DescribeScene() << std::endl;
-    for (const auto& line : LogLines()) std::cout << line << std::endl;
+    for (const auto& line : LogLines())
+        std::cout << line << std::endl;
 }
 
 }  // namespace
