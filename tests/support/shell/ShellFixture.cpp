@@ -32,11 +32,18 @@ objects:
 )",
                                                     startState));
     Engine::Scenes::Load("TestStart");
-    WaitFor(edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button");
-    // The black screen of the start fades out first; taps under it are dropped.
-    Wait(1.0);
-    Tap(edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button");
-    if (!WaitUntil([this] { return QBGame::GameAppState::ActiveSubFsm(m_Edition) != nullptr && TopScreen(); }, 3.0)) {
+    const std::string button = edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button";
+    const auto started = [this] { return QBGame::GameAppState::ActiveSubFsm(m_Edition) != nullptr && TopScreen(); };
+    // A saved edition skips the chooser.
+    if (!WaitUntil([&] { return IsShown(button) || started(); }, 3.0)) {
+        throw std::runtime_error("Neither the chooser nor a screen came");
+    }
+    if (!started()) {
+        // The black screen of the start fades out first; taps under it are dropped.
+        Wait(1.0);
+        Tap(button);
+    }
+    if (!WaitUntil(started, 3.0)) {
         throw std::runtime_error("The edition's first screen did not come");
     }
 }
