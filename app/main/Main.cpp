@@ -381,7 +381,7 @@ void Main::PopUpError(const std::string& errorFriendly, const Text& debugError) 
     if (debugError && !debugError->empty()) {
         line += "\n" + *debugError;
     }
-    QBLog::Log("Error", line);
+    QBLog::LogRed("Error", line);
 }
 
 // The internet and the device.
