@@ -57,8 +57,9 @@ void GenericAppState::Initialize() {
 }
 
 void GenericAppState::Shutdown() {
-    FSMState::Shutdown();
+    // The UI object goes first, while the registry that hooked its controls is still there.
     UnloadPrefab();
+    FSMState::Shutdown();
     m_RegisterUI = nullptr;
 }
 
