@@ -1,9 +1,9 @@
 #include "app/states/GenericAppState.h"
 
 #include "app/backstack/BackButtonManager.h"
-#include "app/game/GameAppState.h"
 #include "app/states/ControlRegistry.h"
 #include "app/states/comp/StateRenderer.h"
+#include "app/template/scenes/BaseSceneManager.h"
 #include "app/ui/BlackFader.h"
 #include "app/ui/CanvasUtility.h"
 #include "app/ui/FontReplacer.h"
@@ -562,7 +562,7 @@ void GenericAppState::FadeAndReload(Action done, float fadeTime) {
 
 void GenericAppState::Reload() {
     m_IsOver = true;
-    GameAppState::ReloadScene(GetEdition());
+    Gameplay::BaseSceneManager::ReloadScene(GetEdition());
 }
 
 // State components and renderers.
