@@ -25,6 +25,14 @@ namespace {
 using ZADidaz::QBLog;
 using ZADidaz::AdvancedFSM::FSMState;
 
+/// An action that does nothing once the screen is gone; none stays none.
+GenericAppState::Action Bound(const Engine::Owner* owner, GenericAppState::Action action) {
+    if (!action) {
+        return {};
+    }
+    return Engine::BindToOwner(owner, std::move(action));
+}
+
 struct ScreenStatics {
     Engine::Ref<ZADidaz::AdvancedFSM::FSM> gameParentFsm;
     GenericAppState::EScreenOri lastScreenOri = GenericAppState::EScreenOri::Undefined;
@@ -231,7 +239,7 @@ void GenericAppState::PlayLockedAnimations(Engine::GameObject* root, std::string
         return;
     }
     m_RegisterUI->PlayLockedAnimations(root, animNameToPlay, mirrored,
-                                       Engine::BindToOwner(this, std::move(onEndAnimation)), useDelayFromUnlockInputs);
+                                       Bound(this, std::move(onEndAnimation)), useDelayFromUnlockInputs);
 }
 
 void GenericAppState::PlayLockedAnimations(std::string_view animNameToPlay, bool mirrored, Action onEndAnimation,
@@ -474,8 +482,10 @@ void GenericAppState::LockedBlackFadeIn(Action onEndFade, float fadeTime) {
     LockInputEvents();
     const std::shared_ptr<ControlRegistry> registry = m_RegisterUI;
     BlackFader::FadeIn(
-        [registry, onEndFade = Engine::BindToOwner(this, std::move(onEndFade))]() mutable {
-            onEndFade();
+        [registry, onEndFade = Bound(this, std::move(onEndFade))]() mutable {
+            if (onEndFade) {
+                onEndFade();
+            }
             if (registry) {
                 registry->UnlockAfterFrames(1);
             }
@@ -487,11 +497,13 @@ void GenericAppState::LockedBlackFadeOut(Action onEndFade, float fadeTime, bool 
     LockInputEvents();
     const std::shared_ptr<ControlRegistry> registry = m_RegisterUI;
     BlackFader::FadeOut(
-        [registry, useDelayFromUnlockInputs, onEndFade = Engine::BindToOwner(this, std::move(onEndFade))]() mutable {
+        [registry, useDelayFromUnlockInputs, onEndFade = Bound(this, std::move(onEndFade))]() mutable {
             if (registry) {
                 registry->UnlockAfterFrames(useDelayFromUnlockInputs ? 2 : 0);
             }
-            onEndFade();
+            if (onEndFade) {
+                onEndFade();
+            }
         },
         fadeTime);
 }
