@@ -1,11 +1,19 @@
 #include "app/popups/ErrorPopUp.h"
 
+#include "app/game/StateRegistry.h"
 #include "app/popups/PopUpMessages.h"
 #include "framework/application/MobileMain.h"
 
 namespace QBGame {
 
-ErrorPopUp::ErrorPopUp() : BasePopUpState(ECommonState::Error) {}
+namespace {
+
+const StateRegistration c_ErrorPopUpRegistration(ECommonState::Error,
+                                                 [] { return ZADidaz::MakeQBObject<ErrorPopUp>(); });
+
+}  // namespace
+
+ErrorPopUp::ErrorPopUp() : BasePopUpState(AppKey(ECommonState::Error, Engine::CreationEdition())) {}
 
 void ErrorPopUp::ReceiveData(const ZADidaz::ReferenceKey& reference, const ZADidaz::ArrayList& args) {
     BasePopUpState::ReceiveData(reference, args);

@@ -4,7 +4,7 @@
 
 namespace QBGame {
 
-InfoPopUp::InfoPopUp() : BasePopUpState(ECommonState::Info) {}
+InfoPopUp::InfoPopUp() : BasePopUpState(AppKey(ECommonState::Info, Engine::CreationEdition())) {}
 
 void InfoPopUp::ReceiveData(const ZADidaz::ReferenceKey& reference, const ZADidaz::ArrayList& args) {
     BasePopUpState::ReceiveData(reference, args);

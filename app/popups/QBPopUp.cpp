@@ -1,9 +1,17 @@
 #include "app/popups/QBPopUp.h"
 
+#include "app/game/StateRegistry.h"
 #include "app/popups/PopUpMessages.h"
 #include "framework/object/ReferenceKey.h"
 
 namespace QBGame {
+namespace {
+
+const PopUpRegistration c_QBPopUpRegistration([](const std::string& reference) {
+    return ZADidaz::MakeQBObject<QBPopUp>(ZADidaz::ReferenceKey(reference));
+});
+
+}  // namespace
 
 void QBPopUp::Initialize() {
     BasePopUpState::Initialize();

@@ -53,8 +53,9 @@ void GamepadRSD::FetchRSD() {
     auto& table = Gamepads().typeToRSD.emplace();
     for (const std::shared_ptr<GamepadRSD>& row : ZADidaz::RSD::GetSheet<GamepadRSD>("Gamepad")) {
         if (table.contains(row->Type)) {
-            Main::PopUpError("GamepadRSD.FetchRSD() - Multiple Gamepad instance detected: " + Engine::EnumName(row->Type),
-                             std::nullopt);
+            Main::PopUpError(
+                "GamepadRSD.FetchRSD() - Multiple Gamepad instance detected: " + Engine::EnumName(row->Type),
+                std::nullopt);
             continue;
         }
         table.emplace(row->Type, row);

@@ -8,7 +8,8 @@
 
 namespace QBGame {
 
-/// The store pages of the 2024 edition, per region: the sheet "Links2024". The row of the phone's region is chosen once, at Init. Main thread only.
+/// The store pages of the 2024 edition, per region: the sheet "Links2024". The row of the phone's region is chosen
+/// once, at Init. Main thread only.
 class LinkRSD : public ZADidaz::BaseRSD {
 public:
     static void Describe(Engine::TypeBuilder<LinkRSD>& type);

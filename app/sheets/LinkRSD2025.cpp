@@ -46,8 +46,9 @@ void LinkRSD2025::FetchLinks() {
     table.clear();
     for (const std::shared_ptr<LinkRSD2025>& row : ZADidaz::RSD::GetSheet<LinkRSD2025>("Links2025")) {
         if (table.contains(row->Region)) {
-            Main::PopUpError("LinkRSD2025.FetchLinks() - Multiple Link instance detected: " + Engine::EnumName(row->Region),
-                             std::nullopt);
+            Main::PopUpError(
+                "LinkRSD2025.FetchLinks() - Multiple Link instance detected: " + Engine::EnumName(row->Region),
+                std::nullopt);
             continue;
         }
         table.emplace(row->Region, row);

@@ -8,7 +8,8 @@
 
 namespace QBGame {
 
-/// The store pages of the 2025 edition, per region: the sheet "Links2025". The row of the phone's region is chosen once, at Init. Main thread only.
+/// The store pages of the 2025 edition, per region: the sheet "Links2025". The row of the phone's region is chosen
+/// once, at Init. Main thread only.
 class LinkRSD2025 : public ZADidaz::BaseRSD {
 public:
     static void Describe(Engine::TypeBuilder<LinkRSD2025>& type);

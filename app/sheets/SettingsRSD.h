@@ -6,7 +6,8 @@
 
 namespace QBGame {
 
-/// Thresholds and switches of the game. The one row of the sheet "Settings", read again after every pull. Main thread only.
+/// Thresholds and switches of the game. The one row of the sheet "Settings", read again after every pull. Main thread
+/// only.
 class SettingsRSD : public ZADidaz::BaseRSD {
 public:
     static void Describe(Engine::TypeBuilder<SettingsRSD>& type);

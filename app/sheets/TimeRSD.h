@@ -6,7 +6,8 @@
 
 namespace QBGame {
 
-/// The time-outs and intervals, in seconds. The one row of the sheet "Time", read again after every pull. Main thread only.
+/// The time-outs and intervals, in seconds. The one row of the sheet "Time", read again after every pull. Main thread
+/// only.
 class TimeRSD : public ZADidaz::BaseRSD {
 public:
     static void Describe(Engine::TypeBuilder<TimeRSD>& type);

@@ -75,7 +75,8 @@ void TrailerSettingsRSD::SetCurrentSetting(int idx) {
     }
     MainSave::SetCurrentTrailerSetting(idx);
     // 3 is a window; the other modes fill the screen.
-    Engine::Host::SetResolution({statics.current->Width, statics.current->Height}, statics.current->FullScreenMode != 3);
+    Engine::Host::SetResolution({statics.current->Width, statics.current->Height},
+                                statics.current->FullScreenMode != 3);
     statics.setCurrent.Raise();
 }
 

@@ -6,7 +6,8 @@
 
 namespace QBGame {
 
-/// The size and rate of recorded videos. The one row of the sheet "VideoRecorder", read again after every pull. Main thread only.
+/// The size and rate of recorded videos. The one row of the sheet "VideoRecorder", read again after every pull. Main
+/// thread only.
 class VideoRecorderRSD : public ZADidaz::BaseRSD {
 public:
     static void Describe(Engine::TypeBuilder<VideoRecorderRSD>& type);

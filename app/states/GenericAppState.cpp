@@ -238,8 +238,8 @@ void GenericAppState::PlayLockedAnimations(Engine::GameObject* root, std::string
         }
         return;
     }
-    m_RegisterUI->PlayLockedAnimations(root, animNameToPlay, mirrored,
-                                       Bound(this, std::move(onEndAnimation)), useDelayFromUnlockInputs);
+    m_RegisterUI->PlayLockedAnimations(root, animNameToPlay, mirrored, Bound(this, std::move(onEndAnimation)),
+                                       useDelayFromUnlockInputs);
 }
 
 void GenericAppState::PlayLockedAnimations(std::string_view animNameToPlay, bool mirrored, Action onEndAnimation,
