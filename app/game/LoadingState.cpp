@@ -41,9 +41,8 @@ bool LoadingState::FirstLoading(Engine::Edition edition) {
 
 void LoadingState::Enter() {
     GameState::Enter();
-    Engine::Scenes::OnLoaded().Subscribe(this, [this](Engine::Scene& scene, Engine::LoadSceneMode) {
-        OnSceneLoaded(scene);
-    });
+    Engine::Scenes::OnLoaded().Subscribe(this,
+                                         [this](Engine::Scene& scene, Engine::LoadSceneMode) { OnSceneLoaded(scene); });
     LoadMap();
 }
 

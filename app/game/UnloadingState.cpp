@@ -5,8 +5,7 @@
 namespace QBGame {
 namespace {
 
-const StateRegistration c_UnloadingState(EGameState::Unloading,
-                                         [] { return ZADidaz::MakeQBObject<UnloadingState>(); });
+const StateRegistration c_UnloadingState(EGameState::Unloading, [] { return ZADidaz::MakeQBObject<UnloadingState>(); });
 
 }  // namespace
 
