@@ -2,6 +2,7 @@
 
 #include "app/sheets/LevelDesignRSD.h"
 #include "app/states/ControlRegistry.h"
+#include "engine/core/device/Device.h"
 #include "framework/fsm/FSMState.h"
 #include "link/pairing/PairingManager.h"
 #include "link/screens/LiteNetPairingState.h"
@@ -39,6 +40,92 @@ TEST_P(CodeScreenTest, TheConsolesCodeOpensTheLinkStoresItAndLoadsTheMicrophone)
     const int microphone =
         ZADidaz::AdvancedFSM::FSMState::ReadValue<int>(AppKey(QBGame::EStateExchange::LevelToLoad, edition), -2);
     EXPECT_EQ(microphone, QBGame::LevelDesignRSD::GetLevelIndexByName("Microphone"));
+}
+
+struct Failure {
+    const char* command;  // spoils the pairing service's next answer, or the console
+    const char* term;
+};
+
+class CodeScreenErrorTest : public CodeScreenTest {};
+
+TEST_F(CodeScreenErrorTest, EachFailureShowsItsTextAfterTheWaitAndRetryClearsTheCode) {
+    ExpectError("503 Service Unavailable");
+    ExpectError("403 Forbidden");
+    ExpectError("not JSON of the expected form");
+    Open(EAppState::LiteNetPairing);
+    const std::string code = standIns.PairingCode();
+    const std::string wrong = code == "1111" ? "2222" : "1111";
+    for (const Failure& failure : {Failure{"", "CodeScreenError1"},
+                                   {"fail companionconnect 503", "CodeScreenError2"},
+                                   {"fail companionconnect 403", "CodeScreenError4"},
+                                   {"fail companionconnect garbage", "CodeScreenError4"},
+                                   {"console stop", "CodeScreenError4"}}) {
+        const std::string command = failure.command;
+        if (!command.empty()) {
+            standIns.Command(command);
+        }
+        TypeCode(command.empty() ? wrong : code);
+        EXPECT_TRUE(Shows(Mode::Waiting)) << command;
+        ASSERT_TRUE(Within(10, [this] { return Shows(Mode::Error); })) << command;
+        EXPECT_EQ(Label("ErrorLayout/Text"), Term(failure.term)) << command;
+        EXPECT_EQ(Screen().Pin(), "");
+        EXPECT_TRUE(CanTap("BackButton"));
+        Tap("RetryButton");
+        EXPECT_TRUE(Shows(Mode::Code));
+    }
+    standIns.Command("console start");
+}
+
+TEST_F(CodeScreenErrorTest, DeleteTakesTheLastDigitButNotOneOfASentCode) {
+    Open(EAppState::LiteNetPairing);
+    Tap("Keyboard/DeleteButton");
+    TypeCode("12");
+    Tap("Keyboard/DeleteButton");
+    EXPECT_EQ(Screen().Pin(), "1");
+    EXPECT_FALSE(IsShown("Digit2/Filled"));
+    EXPECT_TRUE(IsShown("Digit2/Active"));
+    EXPECT_FALSE(IsShown("Digit3/Active"));
+
+    standIns.Command("delay companionconnect 3000");
+    TypeCode("234");
+    Tap("Keyboard/DeleteButton");
+    EXPECT_EQ(Screen().Pin(), "1234");
+    Tap("Keyboard/5");
+    ASSERT_TRUE(Within(10, [this] { return !Shows(Mode::Waiting); }));
+    EXPECT_EQ(standIns.Received("pairing.companion").size(), 1u);
+}
+
+TEST_F(CodeScreenErrorTest, OffTheLocalNetworkTheKeypadHidesUntilWiFiReturns) {
+    Open(EAppState::LiteNetPairing);
+    auto& profile = Engine::Device::Profile();
+    profile.Reachability = Engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+    Wait(0.6);
+    EXPECT_FALSE(IsShown("Keyboard"));
+    EXPECT_FALSE(IsShown("Digit1"));
+    EXPECT_TRUE(IsShown("NoWifiIcon"));
+    EXPECT_EQ(Label("InfoText"), Term("CodeScreenNoWifi"));
+    profile.Reachability = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    Wait(0.6);
+    EXPECT_TRUE(IsShown("Keyboard"));
+    EXPECT_FALSE(IsShown("NoWifiIcon"));
+    EXPECT_EQ(Label("InfoText"), Term("CodeScreenInfo"));
+}
+
+// With the link up, the 2025 screen sends this phone's identity instead of the code, and does not wait for a
+// connection that has already happened.
+TEST_F(CodeScreenErrorTest, WithTheLinkUpTheCodeSendsTheDeviceAndSucceeds) {
+    StorePairing();
+    const auto connector = QBGame::PairingManager::GetAppConnector(edition);
+    Network::ConnectToConsole(
+        edition, connector->GetPersistedPairingInfos<Quorvel::Companion::App::CompanionConnectResponse>()[0]);
+    const auto entity = QBGame::PairingManager::GetLiteNetClient(edition);
+    ASSERT_TRUE(Within(5, [&] { return entity->IsConnected(); }));
+    Open(EAppState::LiteNetPairing);
+    TypeCode("1234");
+    ASSERT_TRUE(Within(5, [this] { return Screen().IsOver(); }));
+    EXPECT_EQ(standIns.WaitFor("console.device").at(0).at("type"), "<");
+    EXPECT_EQ(standIns.Received("pairing.companion").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CodeScreenTest, testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024));
