@@ -2,6 +2,7 @@
 
 #include "app/game/StateRegistry.h"
 #include "app/states/ControlRegistry.h"
+#include "app/states/ProjectAppState.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -34,6 +35,12 @@ protected:
             Machine->LateUpdate();
         }
     }
+};
+
+/// Stands for the screens that the link's screens lead to: it has no layout, but keeps its place in the back stack.
+class PlainScreen : public QBGame::ProjectAppState {
+public:
+    using ProjectAppState::ProjectAppState;
 };
 
 }  // namespace
@@ -70,7 +77,7 @@ void ScreenFixture::Build() {
         m_Machine->RegisterState(QBGame::StateRegistry::Make(ZADidaz::PlainKey(key), edition));
     }
     for (const EAppState key : {EAppState::Home, EAppState::PairingTutorial}) {
-        m_Machine->RegisterState(ZADidaz::MakeQBObject<FSMs::FSMState>(AppKey(key, edition)));
+        m_Machine->RegisterState(ZADidaz::MakeQBObject<PlainScreen>(AppKey(key, edition)));
     }
     m_Machine->Initialize();
     m_Host = Engine::GameObject::Create("Screens");
