@@ -2,7 +2,11 @@
 
 #include "app/sheets/LevelDesignRSD.h"
 #include "engine/core/device/Device.h"
+#include "engine/core/reflection/Json.h"
 #include "framework/fsm/FSMState.h"
+#include "link/pairing/AppConnector.h"
+#include "link/pairing/Base64.h"
+#include "link/pairing/PairingManager.h"
 #include "link/screens/LitenetAutoConnectionState.h"
 #include "tests/link/screens/ScreenFixture.h"
 
@@ -68,6 +72,38 @@ TEST_F(AutoConnectionFailureTest, AConsoleThatIsOffEndsTheAttemptThroughItsDisco
     Open(EAppState::LitenetAutoConnection);
     ASSERT_TRUE(WaitForTop(EAppState::PairingTutorial, 10));
     EXPECT_EQ(Screen().ConnectionState(), Result::Disconnected);
+}
+
+// The connect step fails before any peer exists; the screen hears of it as a disconnection and does not wait.
+TEST_F(AutoConnectionFailureTest, APairingWithAnUnusableAddressEndsAsADisconnection) {
+    ExpectError("received OnError");
+    ExpectError("Cannot resolve");
+    StorePairing();
+    const auto connector = QBGame::PairingManager::GetAppConnector(edition);
+    auto pairing = connector->GetPersistedPairingInfos<Quorvel::Companion::App::CompanionConnectResponse>().at(0);
+    pairing.Result->gameLocalIp = "";
+    pairing.result = Quorvel::Companion::Base64::Base64Utf8Convert(Engine::Json::ToJson(*pairing.Result));
+    connector->LocalPersist(pairing);
+    Open(EAppState::Home);
+    Open(EAppState::LitenetAutoConnection);
+    EXPECT_EQ(Screen().ConnectionState(), Result::Disconnected);
+    ASSERT_TRUE(WaitForTop(EAppState::PairingTutorial, 2));
+}
+
+// A link that is only being opened is no connection: a retry after the time-out waits for the link's own answer
+// instead of reporting success with no console.
+TEST_F(AutoConnectionFailureTest, ARetryWhileTheLinkIsStillOpeningClaimsNoSuccess) {
+    AddContent("Common/RapidSheetData/Time.sheet", "- {PairingTimeout: 1.5, ConnectionWaitingTime: 0.5}\n");
+    const Engine::SettingOverride patient("link.timeout_ms", "60000");
+    StorePairing();
+    standIns.Command("console stop");
+    Open(EAppState::Home);
+    Open(EAppState::LitenetAutoConnection);
+    // Without an application object the time-out's pop-up answers at once with its validation: a new attempt.
+    ASSERT_TRUE(Within(3, [this] { return Screen().StateTime() > 1.6f; }));
+    EXPECT_EQ(Screen().ConnectionState(), Result::Waiting);
+    EXPECT_FALSE(Screen().IsOver());
+    EXPECT_EQ(Network::ConnectionState(edition), QBGame::ConnectionState::Connected);
 }
 
 }  // namespace
