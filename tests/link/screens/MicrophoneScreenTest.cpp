@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/MobileMain.h"
@@ -121,6 +123,25 @@ TEST_F(MicrophoneLinkTest, GoingBackClosesTheLinkAndStopsTheRecorder) {
     EXPECT_FALSE(Entity()->IsConnected());
     EXPECT_FALSE(QBGame::MicrophoneScreenState::IsRecording(edition));
     EXPECT_EQ(QBGame::MicrophoneScreenState::Energy(edition), 0.0f);
+}
+
+// A console that echoes late makes the average cross the threshold: the badge fades in and the console hears one
+// 'E' with 1; once the echoes are quick again, one with 0, and the badge fades out.
+TEST_F(MicrophoneLinkTest, ASlowConsoleShowsTheBadNetworkBadge) {
+    AddContent("Common/RapidSheetData/Time.sheet",
+               "- {PairingTimeout: 10, ConnectionWaitingTime: 1, PingInterval: 0.5}\n");
+    Engine::GameObject::Create("PingManager")->AddComponent<QBGame::PingManager>();
+    Sing();
+    const auto badge = Get<Engine::CanvasGroup>("BadNetworkQuality");
+    EXPECT_EQ(badge->Alpha(), 0.0f);
+    standIns.Command("console ping-delay 400");
+    ASSERT_TRUE(Within(5, [this] { return standIns.Received("console.quality").size() == 1; }));
+    EXPECT_EQ(standIns.Received("console.quality").at(0).at("value"), "1");
+    EXPECT_TRUE(Within(1, [&] { return badge->Alpha() > 0.95f; }));
+    standIns.Command("console ping-delay 0");
+    ASSERT_TRUE(Within(10, [this] { return standIns.Received("console.quality").size() == 2; }));
+    EXPECT_EQ(standIns.Received("console.quality").at(1).at("value"), "0");
+    EXPECT_TRUE(Within(1, [&] { return badge->Alpha() < 0.05f; }));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/GameObject.h"
-#include "link/pairing/PairingManager.h"
 #include "link/screens/zr2025/PingManager.h"
 #include "tests/link/screens/ScreenFixture.h"
 
@@ -46,25 +45,6 @@ TEST_F(PingManagerTest, ASecondOneGoesAwayAndNoneAnswersZero) {
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(PingManager::Instance(), first);
-}
-
-// A console that echoes late makes the average cross the threshold: it hears one 'E' with 1, and one with 0 once
-// the echoes are quick again.
-TEST_F(PingManagerTest, ASlowConsoleHearsTheBadQualityOnceAndTheGoodOneLater) {
-    StorePairing();
-    const auto connector = QBGame::PairingManager::GetAppConnector(edition);
-    Network::ConnectToConsole(
-        edition, connector->GetPersistedPairingInfos<Quorvel::Companion::App::CompanionConnectResponse>()[0]);
-    // A ping every half second instead of every five.
-    AddContent("Common/RapidSheetData/Time.sheet",
-               "- {PairingTimeout: 10, ConnectionWaitingTime: 1, PingInterval: 0.5}\n");
-    Make();
-    standIns.Command("console ping-delay 400");
-    ASSERT_TRUE(Within(5, [this] { return standIns.Received("console.quality").size() == 1; }));
-    EXPECT_EQ(standIns.Received("console.quality").at(0).at("value"), "1");
-    standIns.Command("console ping-delay 0");
-    ASSERT_TRUE(Within(10, [this] { return standIns.Received("console.quality").size() == 2; }));
-    EXPECT_EQ(standIns.Received("console.quality").at(1).at("value"), "0");
 }
 
 }  // namespace
