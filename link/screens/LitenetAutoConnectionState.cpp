@@ -7,6 +7,7 @@
 #include "app/sheets/LevelDesignRSD.h"
 #include "app/sheets/TimeRSD.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
+#include "engine/audio/devices/AudioSystem.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/time/Time.h"
 #include "engine/ui/controls/Button.h"
@@ -126,6 +127,30 @@ void LitenetAutoConnectionState::CheckMicrophoneAuthorizationAndroid(std::functi
     }
     m_MicActivation = EMicrophoneActivation::Unauthorized;
     ShowError(EMicrophoneActivation::Unauthorized);
+}
+
+Engine::Routine LitenetAutoConnectionState::CheckMicrophoneAuthorizationIOS(
+    std::function<void()> onMicrophoneAuthorized) {
+    const auto hasMicrophone = [] {
+        return Engine::Device::HasMicrophonePermission() &&
+               Engine::Audio::AudioSystem::Instance().RecordDriverCount() > 0;
+    };
+    const std::weak_ptr<ZADidaz::QBObject> screen = weak_from_this();
+    if (!hasMicrophone()) {
+        Engine::Device::RequestMicrophonePermission();
+        co_await Engine::NextFrame();
+    }
+    const auto state = std::dynamic_pointer_cast<LitenetAutoConnectionState>(screen.lock());
+    if (!state) {
+        co_return;
+    }
+    if (!hasMicrophone()) {
+        state->m_MicActivation = EMicrophoneActivation::Missing;
+        state->ShowError(EMicrophoneActivation::Missing);
+        co_return;
+    }
+    state->m_MicActivation = EMicrophoneActivation::Active;
+    onMicrophoneAuthorized();
 }
 
 bool LitenetAutoConnectionState::CheckConnection() {

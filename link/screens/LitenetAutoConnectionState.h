@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/menus/MenuState.h"
+#include "engine/core/object/Routine.h"
 
 namespace Engine {
 struct DisconnectInfo;
@@ -46,6 +47,9 @@ public:
     void Init();
     void InitReconnection();
     void CheckMicrophoneAuthorizationAndroid(std::function<void()> onMicrophoneAuthorized);
+    /// For platforms where the engine grants the microphone: asks once when there is no authorisation or no device,
+    /// and looks again a frame later. The Android build runs the check above instead.
+    Engine::Routine CheckMicrophoneAuthorizationIOS(std::function<void()> onMicrophoneAuthorized);
     bool CheckConnection();
     bool CheckPersistentDatas();
     void OnConnection();

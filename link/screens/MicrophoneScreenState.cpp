@@ -39,8 +39,8 @@ const StateRegistration c_MicrophoneScreenState(EGameState::MicrophoneScreen,
 
 /// What each edition's screen keeps between its entries. The mixer thread reads and writes the atomics.
 struct RecordingStatics {
-    bool isRecording = false;
-    std::atomic<float> energy = 0.0f;
+    bool s_IsRecording = false;
+    std::atomic<float> s_Energy = 0.0f;
     std::atomic<bool> stopRequested = false;
     Engine::Owner listener;  // holds the recorder's subscription
 };
@@ -69,15 +69,15 @@ MicrophoneScreenState::MicrophoneScreenState()
 }
 
 bool MicrophoneScreenState::IsRecording(Engine::Edition edition) {
-    return Statics(edition).isRecording;
+    return Statics(edition).s_IsRecording;
 }
 
 void MicrophoneScreenState::SetIsRecording(Engine::Edition edition, bool recording) {
     RecordingStatics& statics = Statics(edition);
-    if (statics.isRecording == recording) {
+    if (statics.s_IsRecording == recording) {
         return;
     }
-    statics.isRecording = recording;
+    statics.s_IsRecording = recording;
     if (recording) {
         FModMicrophone::OnAudioData().Subscribe(&statics.listener,
                                                 [edition](AudioData block) { OnNewAudioData(edition, block); });
@@ -94,11 +94,11 @@ void MicrophoneScreenState::StartRecording(Engine::Edition edition) {
 
 void MicrophoneScreenState::StopRecording(Engine::Edition edition) {
     SetIsRecording(edition, false);
-    Statics(edition).energy = 0.0f;
+    Statics(edition).s_Energy = 0.0f;
 }
 
 float MicrophoneScreenState::Energy(Engine::Edition edition) {
-    return Statics(edition).energy;
+    return Statics(edition).s_Energy;
 }
 
 void MicrophoneScreenState::OnNewAudioData(Engine::Edition edition, AudioData block) {
@@ -108,7 +108,7 @@ void MicrophoneScreenState::OnNewAudioData(Engine::Edition edition, AudioData bl
         statics.stopRequested = true;
         return;
     }
-    statics.energy = block.Energy();
+    statics.s_Energy = block.Energy();
     NetworkController::SendAudioData(edition, block);
 }
 
@@ -125,8 +125,7 @@ void MicrophoneScreenState::OnPrefabLoaded(const std::string& name) {
     FindComponent(m_MicrophoneDisconnectedText, "MicrophoneDisconnectedText");
     FindSceneObject(m_RetryButton, "RetryButton");
     FindSceneObject(m_MobileCheckMark, "CheckMark");
-    Engine::Ref<Engine::GameObject> homeButton;
-    FindSceneObject(homeButton, "HomeButton", false);
+    FindSceneObject(m_HomeButton, "HomeButton", false);
     if (GetEdition() == Engine::Edition::ZR2025) {
         if (FindComponent(m_PingText, "PingText")) {
             m_PingText->SetText("");
@@ -191,7 +190,7 @@ void MicrophoneScreenState::Subscribe() {
         m_LiteNetGameClient->OnMicrophoneOffReceived.Subscribe(this, [this] { UpdateDisplayMode(); });
         m_LiteNetGameClient->OnMicrophoneOnReceived.Subscribe(this, [this] { UpdateDisplayMode(); });
         m_LiteNetGameClient->OnAssignMessage.Subscribe(this, &MicrophoneScreenState::OnAssign);
-        m_LiteNetGameClient->OnUnassignMessage.Subscribe(this, [this] { UpdateDisplayMode(); });
+        m_LiteNetGameClient->OnUnassignMessage.Subscribe(this, &MicrophoneScreenState::OnUnassign);
     }
     if (GetEdition() == Engine::Edition::ZR2025) {
         PingManager::OnNetworkQualityChanged().Subscribe(this, &MicrophoneScreenState::OnNetworkQualityChanged);
@@ -298,6 +297,10 @@ void MicrophoneScreenState::OnAssign(const std::string& label, const Engine::Col
     }
 }
 
+void MicrophoneScreenState::OnUnassign() {
+    UpdateDisplayMode();
+}
+
 void MicrophoneScreenState::TryReconnection() {
     if (m_IsDisconnected) {
         return;
@@ -392,8 +395,8 @@ void MicrophoneScreenState::Back(Action done) {
 }
 
 void MicrophoneScreenState::PlayHomeButtonAnimation() {
-    Engine::Ref<Engine::GameObject> homeButton;
-    if (FindSceneObject(homeButton, "HomeButton", true, nullptr, false)) {
+    if (m_HomeButton) {
+        m_HomeButton->SetActive(true);
         AnimActivator::PlayAnimations(GuiPrefab().Get(), "HomeButton", true);
     }
     BlackFader::OnEndFade().UnsubscribeAll(this);

@@ -68,6 +68,7 @@ protected:
 
 private:
     void OnAssign(const std::string& label, const Engine::Color& color);
+    void OnUnassign();
     void OnPause(bool paused);
     void PlayHomeButtonAnimation();
     void UpdateNetworkBadge();
@@ -91,6 +92,7 @@ private:
     bool m_IsDisconnected = false;
     Engine::Ref<Engine::Text> m_UserNameText;
     EMicroDisplayMode m_DisplayMode = EMicroDisplayMode::Count;
+    Engine::Ref<Engine::GameObject> m_HomeButton;
 };
 
 }  // namespace QBGame
