@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/toolkit/animation/UIAnimationClock.h"
+#include "app/template/time/TimeModule.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 
@@ -139,7 +139,7 @@ void UI_BaseAnimator::OnDisable() {
 }
 
 void UI_BaseAnimator::UpdateAnimation() {
-    m_CurrentAnimationTime += UIAnimationClock::UnscaledDeltaTime();
+    m_CurrentAnimationTime += Gameplay::TimeModule::UnscaledDeltaTime();
     if (m_Loop) {
         m_CurrentAnimationTime = std::fmod(m_CurrentAnimationTime, FlooredDuration());
     }
