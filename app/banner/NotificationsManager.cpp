@@ -1,5 +1,6 @@
 #include "app/banner/NotificationsManager.h"
 
+#include "app/sheets/TimeRSD.h"
 #include "engine/core/object/ProcessState.h"
 #include "framework/log/QBLog.h"
 
@@ -54,6 +55,12 @@ void NotificationsManager::SendSongNotification(const std::string& title, const 
 
 void NotificationsManager::Awake() {
     QBBehaviourPersistantSingleton::Awake();
+    if (!IsAlive()) {
+        return;
+    }
+    if (const std::shared_ptr<TimeRSD> time = TimeRSD::Instance()) {
+        m_DelayBetweenTwoNotificationSendings = time->DelayBetweenTwoNotifications + time->NotificationDisplayTime;
+    }
 }
 
 void NotificationsManager::AddNotificationToQueue(std::shared_ptr<const Notification> notification) {

@@ -38,7 +38,7 @@ public:
     bool IsQueueRunning() const { return m_IsQueueRunning; }
     size_t QueuedCount() const { return m_Notifications.size(); }
     float DelayBetweenTwoNotificationSendings() const { return m_DelayBetweenTwoNotificationSendings; }
-    /// Seconds of game time between two deliveries. Start-up sets it from the time sheet's display time and pause.
+    /// Seconds of game time between two deliveries; at start-up the time sheet's display time and pause.
     void SetDelayBetweenTwoNotificationSendings(float seconds) { m_DelayBetweenTwoNotificationSendings = seconds; }
 
 protected:

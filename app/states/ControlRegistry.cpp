@@ -244,9 +244,22 @@ void ControlRegistry::PlayAnimations(Engine::GameObject* /*root*/, std::string_v
                                      bool /*mirrored*/) {}
 
 void ControlRegistry::DeliverButton(Engine::Button& button) {
-    if (!IsLocked() && m_OnButton) {
-        m_OnButton(button);
+    if (IsLocked() || !m_OnButton) {
+        return;
     }
+    // The handler runs a frame after the click, with the input locked meanwhile, as after a click animation: the
+    // button finishes its own press before the screen may hide or destroy it.
+    LockInputEvents();
+    const auto self = std::static_pointer_cast<ControlRegistry>(shared_from_this());
+    ZADidaz::CoroutineManager::DelayFrames(
+        1,
+        [self, target = Engine::Ref(&button)] {
+            self->UnlockInputEvents();
+            if (target && self->m_OnButton) {
+                self->m_OnButton(*target);
+            }
+        },
+        nullptr, ZADidaz::CoroutineManager::ECoroutinePersistanceMode::Persistent);
 }
 
 void ControlRegistry::DeliverToggle(Engine::Toggle& toggle, bool isOn) {

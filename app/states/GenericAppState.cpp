@@ -1,9 +1,9 @@
 #include "app/states/GenericAppState.h"
 
 #include "app/backstack/BackButtonManager.h"
-#include "app/game/GameAppState.h"
 #include "app/states/ControlRegistry.h"
 #include "app/states/comp/StateRenderer.h"
+#include "app/template/scenes/BaseSceneManager.h"
 #include "app/ui/BlackFader.h"
 #include "app/ui/CanvasUtility.h"
 #include "app/ui/FontReplacer.h"
@@ -57,8 +57,9 @@ void GenericAppState::Initialize() {
 }
 
 void GenericAppState::Shutdown() {
-    FSMState::Shutdown();
+    // The UI object goes first, while the registry that hooked its controls is still there.
     UnloadPrefab();
+    FSMState::Shutdown();
     m_RegisterUI = nullptr;
 }
 
@@ -561,7 +562,7 @@ void GenericAppState::FadeAndReload(Action done, float fadeTime) {
 
 void GenericAppState::Reload() {
     m_IsOver = true;
-    GameAppState::ReloadScene(GetEdition());
+    Gameplay::BaseSceneManager::ReloadScene(GetEdition());
 }
 
 // State components and renderers.

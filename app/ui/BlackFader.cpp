@@ -73,6 +73,8 @@ void BlackFader::LoadBlackFader() {
     timer->OnEnd = [this] { OnFaderEnd(); };
     // A scene load is one long frame: it must not finish the fade in one step.
     timer->SetMaxDeltaTime(1.0f / 30.0f);
+    // The fader goes only with the process: whoever waited for the fade has gone too.
+    timer->CallOnEndAtShutdown = false;
     statics.timer = timer;
     statics.owner = this;
     statics.fader->SetActive(m_StartActive);

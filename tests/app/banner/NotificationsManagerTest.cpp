@@ -13,6 +13,8 @@ namespace {
 class NotificationsManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
+        // No design sheets are loaded here: the manager keeps its own spacing, which the test then sets.
+        AllowErrors("RSD file not found");
         m_Manager = NotificationsManager::Instance();
         m_Manager->SetDelayBetweenTwoNotificationSendings(2.0f);
         NotificationsManager::OnCommonNotification().Subscribe(
