@@ -29,7 +29,7 @@ TEST_P(CodeScreenTest, TheConsolesCodeOpensTheLinkStoresItAndLoadsTheMicrophone)
     Open(EAppState::LiteNetPairing);
     EXPECT_EQ(Label("InfoText"), Term("CodeScreenInfo"));
     TypeCode(standIns.PairingCode());
-    EXPECT_TRUE(Shows(Mode::Waiting));
+    EXPECT_TRUE(WaitUntil([this] { return Shows(Mode::Waiting); }, 0.5));
     EXPECT_FALSE(CanTap("BackButton"));
     ASSERT_TRUE(Within(10, [this] {
         return !Machine().GetState(AppKey(EAppState::LiteNetPairing, edition))->Active() || Screen().IsOver();
@@ -66,13 +66,13 @@ TEST_F(CodeScreenErrorTest, EachFailureShowsItsTextAfterTheWaitAndRetryClearsThe
             standIns.Command(command);
         }
         TypeCode(command.empty() ? wrong : code);
-        EXPECT_TRUE(Shows(Mode::Waiting)) << command;
+        EXPECT_TRUE(WaitUntil([this] { return Shows(Mode::Waiting); }, 0.5)) << command;
         ASSERT_TRUE(Within(10, [this] { return Shows(Mode::Error); })) << command;
         EXPECT_EQ(Label("ErrorLayout/Text"), Term(failure.term)) << command;
         EXPECT_EQ(Screen().Pin(), "");
         EXPECT_TRUE(CanTap("BackButton"));
         Tap("RetryButton");
-        EXPECT_TRUE(Shows(Mode::Code));
+        EXPECT_TRUE(WaitUntil([this] { return Shows(Mode::Code); }, 0.5));
     }
     standIns.Command("console start");
 }
@@ -80,8 +80,10 @@ TEST_F(CodeScreenErrorTest, EachFailureShowsItsTextAfterTheWaitAndRetryClearsThe
 TEST_F(CodeScreenErrorTest, DeleteTakesTheLastDigitButNotOneOfASentCode) {
     Open(EAppState::LiteNetPairing);
     Tap("Keyboard/DeleteButton");
+    Step(2);
     TypeCode("12");
     Tap("Keyboard/DeleteButton");
+    Step(2);
     EXPECT_EQ(Screen().Pin(), "1");
     EXPECT_FALSE(IsShown("Digit2/Filled"));
     EXPECT_TRUE(IsShown("Digit2/Active"));
@@ -90,8 +92,10 @@ TEST_F(CodeScreenErrorTest, DeleteTakesTheLastDigitButNotOneOfASentCode) {
     standIns.Command("delay companionconnect 3000");
     TypeCode("234");
     Tap("Keyboard/DeleteButton");
+    Step(2);
     EXPECT_EQ(Screen().Pin(), "1234");
     Tap("Keyboard/5");
+    Step(2);
     ASSERT_TRUE(Within(10, [this] { return !Shows(Mode::Waiting); }));
     EXPECT_EQ(standIns.Received("pairing.companion").size(), 1u);
 }

@@ -91,6 +91,7 @@ bool ScreenFixture::WaitUntilTapsCount() {
 void ScreenFixture::TypeCode(const std::string& digits) {
     for (const char digit : digits) {
         Tap(std::string("Keyboard/") + digit);
+        Step(2);  // a click reaches the screen on a later frame
     }
 }
 
