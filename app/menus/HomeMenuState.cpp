@@ -51,6 +51,8 @@ void HomeMenuState::CloseWithHomeTowards(EAppState state) {
             RequestState(state);
             return;
         }
+        // Home leaves for the next screen, so it goes on the back stack: the settings' and the help's way back.
+        home->SetShouldRegister(true);
         home->CloseWithAnim([this, state] { RequestState(state); });
     });
 }

@@ -25,11 +25,8 @@ TEST_F(HomeTest, TheFirstHomeSlidesTheBarInAndOffersThePromotionOnceInTheLifeOfT
     Wait(1.0);
     EXPECT_EQ(TopScreen(), EAppState::Home);
 
-    std::cout << "before tap " << LogLines().size() << std::endl;
     Tap("CancelButton");
-    std::cout << "after tap " << LogLines().size() << std::endl;
     Wait(0.5);
-    std::cout << "after wait " << LogLines().size() << std::endl;
     EXPECT_FALSE(IsShown("PopUpText"));
     EXPECT_TRUE(MainSave::KAVRINPopupClosedHome());
 

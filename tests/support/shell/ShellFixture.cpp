@@ -1,6 +1,7 @@
 #include "tests/support/shell/ShellFixture.h"
 
-#include <fmt/format.h>
+#include <fstream>
+#include <iterator>
 
 #include "app/game/GameAppState.h"
 #include "engine/content/ContentFiles.h"
@@ -14,23 +15,20 @@ ShellFixture::ShellFixture() {
 
 void ShellFixture::StartApp(Engine::Edition edition, const std::string& startState) {
     m_Edition = edition;
-    AddContent("Scenes/TestStart.yaml", fmt::format(R"(
-objects:
-  - name: CoreSystems
-    DC_Launcher: {{startState: {}, levelToLoad: -1}}
-    DC_Log: {{}}
-    DC_Editor: {{}}
-    DC_Modifier: {{}}
-    MainSave: {{}}
-    UIWrapperInitializer: {{}}
-    Main: {{mainMenuInGame: false, displayDebugInfo: false}}
-    BlackFader: {{startActive: true}}
-    children:
-      - name: Canvas
-        extends: Kit/Layer
-      - {{name: EventSystem, extends: Kit/EventSystem}}
-)",
-                                                    startState));
+    // The real start-up scene, with another first screen.
+    const std::optional<std::filesystem::path> file = Engine::ContentFiles::Find("Scenes/CoreSystems.yaml");
+    if (!file) {
+        throw std::runtime_error("There is no start-up scene");
+    }
+    std::ifstream in(*file);
+    std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string launcher = "startState: QvSplashScreen";
+    const size_t at = scene.find(launcher);
+    if (at == std::string::npos) {
+        throw std::runtime_error("The start-up scene names no start state");
+    }
+    scene.replace(at, launcher.size(), "startState: " + startState);
+    AddContent("Scenes/TestStart.yaml", scene);
     Engine::Scenes::Load("TestStart");
     const std::string button = edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button";
     const auto started = [this] { return QBGame::GameAppState::ActiveSubFsm(m_Edition) != nullptr && TopScreen(); };
