@@ -3,11 +3,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/template/gamepad/GamepadController.h"
+#include "app/template/motion/IntegratedVirtualSixAxis.h"
 #include "app/template/motion/SixAxisRingBuffer.h"
 #include "app/template/motion/VirtualSixAxis.h"
 #include "app/template/motion/VirtualSixAxisLogger.h"
 #include "app/template/time/TimeModule.h"
+#include "engine/core/device/Device.h"
 #include "engine/core/math/QuaternionMath.h"
+#include "engine/input/InputFeed.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -67,6 +71,26 @@ TEST_F(Motion, ASteadyTurnReadsTurnsPerSecondAndAJoltIsCut) {
     hand->GetTransform()->SetPosition({0, 100, 0});
     Frame();
     EXPECT_EQ(hand->Acceleration.y, 7.0f);
+}
+
+TEST_F(Motion, TheControllersSamplesMoveAnIntegratedObject) {
+    Engine::Device::Profile().Platform = Engine::RuntimePlatform::WindowsEditor;
+    const auto controller = ZADidaz::MakeQBObject<ZADidaz::QBObject>();
+    controller->AddQBComponent<QBGame::Inputs::GamepadController>();
+    AddContent("Scenes/Driven.yaml", "objects:\n  - {name: Driven, IntegratedVirtualSixAxis: {}}\n");
+    Engine::Scenes::Load("Driven");
+    const auto driven = Engine::FindObjectOfType<QBGame::Inputs::IntegratedVirtualSixAxis>();
+    Step(1);
+    EXPECT_EQ(driven->GetTransform()->Position(), Engine::Vector3(0, 0, 0));
+
+    // H held makes the keyboard source shake the hand.
+    Engine::InputFeed::Key(Engine::KeyCode::H, true);
+    for (int frame = 0; frame < 3; ++frame) {
+        Step(1);
+        controller->Update();
+    }
+    Step(1);
+    EXPECT_NE(driven->GetTransform()->Position(), Engine::Vector3(0, 0, 0));
 }
 
 TEST(SixAxisRing, KeepsTheNewestFirst) {
