@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/template/time/TimeModule.h"
 #include "app/toolkit/panels/CheatUI.h"
 #include "app/toolkit/panels/CreditsUI.h"
 #include "app/toolkit/panels/DebugUI.h"
@@ -118,6 +119,30 @@ children:
     view->GetTransform()->Find("Toggle")->GetGameObject()->GetComponent<Engine::Toggle>()->SetIsOn(true);
     EXPECT_TRUE(shown("Map"));
     EXPECT_FALSE(shown("List"));
+}
+
+}  // namespace
+}  // namespace QBGame::UI
+
+namespace QBGame::UI {
+namespace {
+
+class DebugPanelTest : public Testing::EngineFixture {};
+
+TEST_F(DebugPanelTest, TheDebugLineHasAnEmptyLevelNameBeforeAnyLevel) {
+    using Module = Gameplay::TimeModule;
+    Module::State(Engine::Edition::ZR2025).TimeCounter = ZADidaz::MakeQBObject<Gameplay::TimeCounter>();
+    Module::State(Engine::Edition::ZR2025).FinalTimeScale = 0.995f;
+    const auto panel = Build(R"(
+name: Debug
+RectTransform: {}
+DebugUI: {}
+children:
+  - {name: DebugText, RectTransform: {size: [600, 200]}, Text: {}}
+)");
+    Step();
+    EXPECT_EQ(panel->GetTransform()->Find("DebugText")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
+              "Level: \nTime 0\nx1");
 }
 
 }  // namespace
