@@ -1,0 +1,14 @@
+#include "sdk/services/registry/KavrinServices.h"
+
+#include "engine/core/log/Log.h"
+#include "sdk/core/client/ServiceHelper.h"
+#include "sdk/services/crosssave/CrossSaveApi.h"
+
+namespace Kavrin {
+
+void KavrinServices::Register() {
+    ServiceHelper::RegisterService<CrossSaveApi>();
+    Engine::Log::Info(std::string("KAVRIN SDK: Registered KAVRIN services with version: ") + Version);
+}
+
+}  // namespace Kavrin
