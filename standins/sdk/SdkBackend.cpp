@@ -17,6 +17,7 @@ const Registered<SdkBackend> c_SdkBackend;
 constexpr const char* c_Dispatcher = "Kavrin.Global.Api.GlobalEndpointDispatcher.GlobalEndpointDispatcherApi";
 constexpr const char* c_Authorization = "Kavrin.Global.Api.Auth.AuthorizationApi";
 constexpr const char* c_CrossSave = "Kavrin.Api.CrossSave.CrossSaveApi";
+constexpr const char* c_ContainerTransfer = "Kavrin.Api.ContainerTransfer.ContainerTransferApi";
 
 // Statuses of the shared error codes.
 constexpr int c_InvalidArgument = 3;
@@ -269,6 +270,7 @@ WebReply SdkBackend::SignIn(const std::string& method, const ProtoMessage& reque
         .Message(2, UserContext(userId, platform.Provider, sessionId))
         .Message(3, Endpoint(c_Authorization, 5, 8))
         .Message(3, Endpoint(c_CrossSave, 2, 1))
+        .Message(3, Endpoint(c_ContainerTransfer, 1, 0))
         .Number(4, NowMilliseconds())
         .Number(5, m_RefreshAfterSeconds)
         .Number(9, platform.ProviderNumber)

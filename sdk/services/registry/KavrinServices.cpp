@@ -2,11 +2,13 @@
 
 #include "engine/core/log/Log.h"
 #include "sdk/core/client/ServiceHelper.h"
+#include "sdk/services/containertransfer/ContainerTransferApi.h"
 #include "sdk/services/crosssave/CrossSaveApi.h"
 
 namespace Kavrin {
 
 void KavrinServices::Register() {
+    ServiceHelper::RegisterService<ContainerTransferApi>();
     ServiceHelper::RegisterService<CrossSaveApi>();
     Engine::Log::Info(std::string("KAVRIN SDK: Registered KAVRIN services with version: ") + Version);
 }
