@@ -2,12 +2,14 @@
 
 #include "engine/core/log/Log.h"
 #include "sdk/core/client/ServiceHelper.h"
+#include "sdk/services/account/AccountApi.h"
 #include "sdk/services/containertransfer/ContainerTransferApi.h"
 #include "sdk/services/crosssave/CrossSaveApi.h"
 
 namespace Kavrin {
 
 void KavrinServices::Register() {
+    ServiceHelper::RegisterService<AccountApi>();
     ServiceHelper::RegisterService<ContainerTransferApi>();
     ServiceHelper::RegisterService<CrossSaveApi>();
     Engine::Log::Info(std::string("KAVRIN SDK: Registered KAVRIN services with version: ") + Version);
