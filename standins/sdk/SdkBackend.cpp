@@ -19,6 +19,7 @@ constexpr const char* c_Authorization = "Kavrin.Global.Api.Auth.AuthorizationApi
 constexpr const char* c_CrossSave = "Kavrin.Api.CrossSave.CrossSaveApi";
 constexpr const char* c_ContainerTransfer = "Kavrin.Api.ContainerTransfer.ContainerTransferApi";
 constexpr const char* c_Account = "Kavrin.Api.Account.AccountApi";
+constexpr const char* c_Banner = "Kavrin.Api.Banner.BannerApi";
 
 // Statuses of the shared error codes.
 constexpr int c_InvalidArgument = 3;
@@ -273,6 +274,7 @@ WebReply SdkBackend::SignIn(const std::string& method, const ProtoMessage& reque
         .Message(3, Endpoint(c_CrossSave, 2, 1))
         .Message(3, Endpoint(c_ContainerTransfer, 1, 0))
         .Message(3, Endpoint(c_Account, 1, 6))
+        .Message(3, Endpoint(c_Banner, 1, 3))
         .Number(4, NowMilliseconds())
         .Number(5, m_RefreshAfterSeconds)
         .Number(9, platform.ProviderNumber)

@@ -3,6 +3,7 @@
 #include "engine/core/log/Log.h"
 #include "sdk/core/client/ServiceHelper.h"
 #include "sdk/services/account/AccountApi.h"
+#include "sdk/services/banner/BannerApi.h"
 #include "sdk/services/containertransfer/ContainerTransferApi.h"
 #include "sdk/services/crosssave/CrossSaveApi.h"
 
@@ -10,6 +11,7 @@ namespace Kavrin {
 
 void KavrinServices::Register() {
     ServiceHelper::RegisterService<AccountApi>();
+    ServiceHelper::RegisterService<BannerApi>();
     ServiceHelper::RegisterService<ContainerTransferApi>();
     ServiceHelper::RegisterService<CrossSaveApi>();
     Engine::Log::Info(std::string("KAVRIN SDK: Registered KAVRIN services with version: ") + Version);
