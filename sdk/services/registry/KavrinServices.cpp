@@ -6,6 +6,8 @@
 #include "sdk/services/banner/BannerApi.h"
 #include "sdk/services/containertransfer/ContainerTransferApi.h"
 #include "sdk/services/crosssave/CrossSaveApi.h"
+#include "sdk/services/facts/FactsApi.h"
+#include "sdk/services/telemetry/TelemetryApi.h"
 
 namespace Kavrin {
 
@@ -14,6 +16,8 @@ void KavrinServices::Register() {
     ServiceHelper::RegisterService<BannerApi>();
     ServiceHelper::RegisterService<ContainerTransferApi>();
     ServiceHelper::RegisterService<CrossSaveApi>();
+    ServiceHelper::RegisterService<FactsApi>();
+    ServiceHelper::RegisterService<TelemetryApi>();
     Engine::Log::Info(std::string("KAVRIN SDK: Registered KAVRIN services with version: ") + Version);
 }
 
