@@ -54,6 +54,7 @@ void Image::Describe(TypeBuilder<Image>& type) {
     type.Property("sprite", &Image::GetSprite, &Image::SetSprite);
     type.Property("type", &Image::ImageType, &Image::SetImageType);
     type.Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect);
+    type.Property("pixelsPerUnitMultiplier", &Image::PixelsPerUnitMultiplier, &Image::SetPixelsPerUnitMultiplier);
     type.Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
     type.Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod);
     type.Property("fillOrigin", &Image::FillOrigin, &Image::SetFillOrigin);
@@ -145,14 +146,16 @@ void Image::PaintShadow(const PaintContext& context, const RoundedShape& shape) 
 
 void Image::PaintSliced(const PaintContext& context, const Sprite& sprite) const {
     const Rect area = ShownArea();
-    const Vector2 low(sprite.Border().x, sprite.Border().y);
-    const Vector2 high(sprite.Border().z, sprite.Border().w);
+    const Vector2 spriteLow(sprite.Border().x, sprite.Border().y);
+    const Vector2 spriteHigh(sprite.Border().z, sprite.Border().w);
+    const Vector2 low = spriteLow / m_PixelsPerUnitMultiplier;
+    const Vector2 high = spriteHigh / m_PixelsPerUnitMultiplier;
 
     // The cuts as fractions of the rectangle and of the sprite. Borders that do not fit shrink together.
     const Vector2 span = glm::max(area.Size(), low + high);
     const Vector2 native = glm::max(sprite.Rect().Size(), 1.0f);
     const std::array cuts{Vector2(0.0f), low / span, 1.0f - high / span, Vector2(1.0f)};
-    const std::array uvCuts{Vector2(0.0f), low / native, 1.0f - high / native, Vector2(1.0f)};
+    const std::array uvCuts{Vector2(0.0f), spriteLow / native, 1.0f - spriteHigh / native, Vector2(1.0f)};
 
     const CornerColors colors = context.Corners(GetColor());
     for (int row = 0; row < 3; ++row) {

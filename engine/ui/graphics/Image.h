@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/canvas/ILayoutElement.h"
 
@@ -37,6 +39,11 @@ public:
     void SetImageType(Type type) { Change(m_ImageType, type); }
     bool PreserveAspect() const { return m_PreserveAspect; }
     void SetPreserveAspect(bool preserve) { Change(m_PreserveAspect, preserve); }
+    /// A sliced image draws its borders at their size divided by this.
+    float PixelsPerUnitMultiplier() const { return m_PixelsPerUnitMultiplier; }
+    void SetPixelsPerUnitMultiplier(float multiplier) {
+        Change(m_PixelsPerUnitMultiplier, std::max(multiplier, 0.01f));
+    }
 
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { Change(m_FillAmount, amount > 0.0f ? std::min(amount, 1.0f) : 0.0f); }
@@ -80,6 +87,7 @@ private:
     Ref<Sprite> m_OverrideSprite;
     Type m_ImageType = Type::Simple;
     bool m_PreserveAspect = false;
+    float m_PixelsPerUnitMultiplier = 1.0f;
     float m_FillAmount = 1.0f;
     FillMethod m_FillMethod = FillMethod::Horizontal;
     int m_FillOrigin = 0;

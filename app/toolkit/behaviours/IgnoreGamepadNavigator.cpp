@@ -1,0 +1,9 @@
+#include "app/toolkit/behaviours/IgnoreGamepadNavigator.h"
+
+namespace QBGame {
+namespace {
+
+const Engine::Registered<IgnoreGamepadNavigator> c_IgnoreGamepadNavigatorType;
+
+}  // namespace
+}  // namespace QBGame

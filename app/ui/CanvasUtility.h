@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/ui/ECanvasSortingLayer.h"
+
+namespace Engine {
+class Canvas;
+class GameObject;
+}  // namespace Engine
+
+namespace QBGame {
+
+/// Packs a sorting layer of the app and an order inside it into the engine's one 16-bit sorting number: layer L is
+/// centred on -26811 + 5957 L, with orders from -2978 to 2978 around it.
+class CanvasUtility {
+public:
+    static constexpr int c_MinEngineSortingOrder = -32768;
+    static constexpr int c_MaxEngineSortingOrder = 32767;
+    static constexpr int c_DeltaEngineSortingOrder = 65535;
+    static constexpr int c_DeltaPerECanvasSortingLayer = 5957;
+    static constexpr int c_MinOrder = -2978;
+    static constexpr int c_MaxOrder = 2978;
+
+    /// An order outside the layer's range is logged and clamped.
+    static int ConvertSortingLayer(ECanvasSortingLayer layer, int order);
+    /// Always true; a number outside the engine's range is logged and clamped.
+    static bool TryConvertSortingLayer(int engineSortingOrder, ECanvasSortingLayer& layer, int& order);
+    /// Gives the object a canvas of its own (and a raycaster) that sorts at that place.
+    static void SetSortingOrder(Engine::GameObject* root, ECanvasSortingLayer layer, int order);
+    /// Null when the object is under no canvas.
+    static Engine::Canvas* RootCanvas(Engine::GameObject* object);
+};
+
+}  // namespace QBGame
