@@ -6,7 +6,6 @@
 namespace Kavrin {
 namespace {
 
-constexpr auto c_Round = std::chrono::milliseconds(1000);
 const std::string c_WriterErrors = KavrinConstants::ErrorCategory("TelemetryEventWriter");
 
 }  // namespace
@@ -24,17 +23,25 @@ TelemetryEventWriter::TelemetryEventWriter(const StateObserver<SdkState>& sdkSta
                [this](std::vector<TelemetryEventEntry> entries) -> Task<bool> {
                    co_return entries.empty() || FlushEntries(std::move(entries));
                }),
-      m_NextFlush(Engine::DateTime::UtcNow() + flushDelay),
-      m_EventTimer(std::chrono::steady_clock::now()) {
-    m_Buffer.OnBufferExceeded.Subscribe(nullptr, [this] {
-        {
-            const std::scoped_lock lock(m_Mutex);
-            // Due now: a tick past it, so that a clock that a test has stopped sees it as past too.
-            m_NextFlush = Engine::DateTime::UtcNow().AddTicks(-1);
-        }
-        m_Wake.notify_all();
-    });
-    m_Loop = std::thread([this] { FlushLoop(); });
+      m_EventTimer(std::chrono::steady_clock::now()),
+      m_Loop(
+          flushDelay,
+          [this] {
+              const auto state = m_SdkState.State();
+              return state && state->State == OnlineState::Online && !state->Suspended;
+          },
+          [this] {
+              if (m_Buffer.Count() >= 1) {
+                  FlushBuffer();
+              }
+          },
+          [this](std::exception_ptr error) {
+              if (m_Logger) {
+                  m_Logger->Log(KavrinLogType::Error, c_WriterErrors, "Telemetry flush loop error: {0}",
+                                {ExceptionText::ErrorMessage(error)});
+              }
+          }) {
+    m_Buffer.OnBufferExceeded.Subscribe(nullptr, [this] { m_Loop.BringForward(); });
 }
 
 TelemetryEventWriter::~TelemetryEventWriter() {
@@ -52,10 +59,7 @@ void TelemetryEventWriter::WriteEvent(Kavrin::Api::Telemetry::TelemetryEventBase
 }
 
 bool TelemetryEventWriter::FlushEntries(std::vector<TelemetryEventEntry> entries) {
-    {
-        const std::scoped_lock lock(m_Mutex);
-        m_NextFlush = Engine::DateTime::UtcNow() + m_FlushDelay;
-    }
+    m_Loop.Postpone();
     const auto session = m_SessionInfo.State();
     TelemetryPack pack = m_PackBuilder.Build(m_Options, entries, session.get());
     {
@@ -70,42 +74,10 @@ void TelemetryEventWriter::FlushBuffer() {
     m_Buffer.Flush(false).Wait();
 }
 
-void TelemetryEventWriter::FlushLoop() {
-    std::unique_lock lock(m_Mutex);
-    while (!m_Stopping) {
-        const auto state = m_SdkState.State();
-        const auto now = Engine::DateTime::UtcNow();
-        if (!state || state->State == OnlineState::Offline || state->Suspended) {
-            m_NextFlush = now + m_FlushDelay;
-        } else if (m_NextFlush < now) {
-            lock.unlock();
-            try {
-                if (m_Buffer.Count() >= 1) {
-                    FlushBuffer();
-                }
-            } catch (...) {
-                if (m_Logger) {
-                    m_Logger->Log(KavrinLogType::Error, c_WriterErrors, "Telemetry flush loop error: {0}",
-                                  {ExceptionText::ErrorMessage(std::current_exception())});
-                }
-            }
-            lock.lock();
-            m_NextFlush = Engine::DateTime::UtcNow() + m_FlushDelay;
-        }
-        m_Wake.wait_for(lock, c_Round, [this] { return m_Stopping; });
-    }
-}
-
 void TelemetryEventWriter::Shutdown() {
-    {
-        const std::scoped_lock lock(m_Mutex);
-        if (m_Stopping) {
-            return;
-        }
-        m_Stopping = true;
+    if (!m_Loop.Stop()) {
+        return;
     }
-    m_Wake.notify_all();
-    m_Loop.join();
     try {
         FlushBuffer();
     } catch (const std::exception& error) {

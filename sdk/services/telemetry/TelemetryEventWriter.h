@@ -9,6 +9,7 @@
 
 #include "engine/core/time/DateTime.h"
 #include "sdk/core/collections/EntrySafeBuffer.h"
+#include "sdk/core/collections/FlushScheduler.h"
 #include "sdk/core/logs/IKavrinSdkLogger.h"
 #include "sdk/core/states/SdkStates.h"
 #include "sdk/core/states/StateObserver.h"
@@ -39,7 +40,6 @@ public:
     int BufferedCount() const { return m_Buffer.Count(); }
 
 private:
-    void FlushLoop();
     bool FlushEntries(std::vector<TelemetryEventEntry> entries);
     void FlushBuffer();
     int ElapsedMilliseconds() const;
@@ -53,12 +53,9 @@ private:
     std::shared_ptr<IKavrinSdkLogger> m_Logger;
     EntrySafeBuffer<TelemetryEventEntry> m_Buffer;
 
-    mutable std::mutex m_Mutex;  // guards the due time, the event timer and the stop request
-    std::condition_variable m_Wake;
-    Engine::DateTime m_NextFlush;
+    mutable std::mutex m_Mutex;  // guards the event timer
     std::chrono::steady_clock::time_point m_EventTimer;
-    bool m_Stopping = false;
-    std::thread m_Loop;
+    FlushScheduler m_Loop;  // last: its thread uses the rest
 };
 
 }  // namespace Kavrin
