@@ -7,6 +7,7 @@
 #include "sdk/services/containertransfer/ContainerTransferApi.h"
 #include "sdk/services/crosssave/CrossSaveApi.h"
 #include "sdk/services/facts/FactsApi.h"
+#include "sdk/services/mods/ModApi.h"
 #include "sdk/services/telemetry/TelemetryApi.h"
 
 namespace Kavrin {
@@ -17,6 +18,7 @@ void KavrinServices::Register() {
     ServiceHelper::RegisterService<ContainerTransferApi>();
     ServiceHelper::RegisterService<CrossSaveApi>();
     ServiceHelper::RegisterService<FactsApi>();
+    ServiceHelper::RegisterService<ModApi>();
     ServiceHelper::RegisterService<TelemetryApi>();
     Engine::Log::Info(std::string("KAVRIN SDK: Registered KAVRIN services with version: ") + Version);
 }
