@@ -591,7 +591,8 @@ void GenericAppState::RemoveStateRenderer(const std::shared_ptr<StateRenderer>& 
 
 void GenericAppState::RemoveStateRenderers() {
     while (!m_StateRenderers.empty()) {
-        RemoveStateRenderer(m_StateRenderers.back());
+        const std::shared_ptr<StateRenderer> last = m_StateRenderers.back();
+        RemoveStateRenderer(last);
     }
 }
 

@@ -29,29 +29,15 @@ void UIWrapperInitializer::Awake() {
         return;
     }
     initialized = true;
-    using Engine::EventSystem;
     using ZADidaz::UIWrapper;
     // Owned by nobody: the answers are wanted for the whole run, whatever becomes of this object.
     UIWrapper::LocalizeText().Subscribe(&UIWrapperInitializer::OnLocalizeText);
-    UIWrapper::IsPointerOverSceneObject().Subscribe(nullptr, [] {
-        const Engine::Ref<EventSystem> events = EventSystem::Current();
-        return events && events->IsPointerOverGameObject();
-    });
-    UIWrapper::IsPointerOverSceneObjectWithParam().Subscribe(nullptr, [](int finger) {
-        const Engine::Ref<EventSystem> events = EventSystem::Current();
-        return events && events->IsPointerOverGameObject(finger);
-    });
-    UIWrapper::GetVerticalLayoutGroupContainer().Subscribe(nullptr, [](Engine::GameObject* object) {
-        Engine::Ref<Engine::Transform> container;
-        if (object) {
-            if (const auto group = object->GetComponentInChildren<Engine::VerticalLayoutGroup>(true)) {
-                container = group->GetTransform();
-            }
-        }
-        ZADidaz::EngineExtensions::IsValid(container, "VerticalLayoutGroup");
-        return container;
-    });
-    UIWrapper::CurrentEventSystemIsNull().Subscribe(nullptr, [] { return !EventSystem::Current(); });
+    UIWrapper::IsPointerOverSceneObject().Subscribe(nullptr, &UIWrapperInitializer::OnIsPointerOverSceneObject);
+    UIWrapper::IsPointerOverSceneObjectWithParam().Subscribe(
+        nullptr, &UIWrapperInitializer::OnIsPointerOverSceneObjectWithParam);
+    UIWrapper::GetVerticalLayoutGroupContainer().Subscribe(nullptr,
+                                                           &UIWrapperInitializer::OnGetVerticalLayoutGroupContainer);
+    UIWrapper::CurrentEventSystemIsNull().Subscribe(nullptr, &UIWrapperInitializer::OnCurrentEventSystemIsNull);
 }
 
 void UIWrapperInitializer::OnLocalizeText(Engine::GameObject* object, const std::string& overridingId) {
@@ -64,6 +50,31 @@ void UIWrapperInitializer::OnLocalizeText(Engine::GameObject* object, const std:
         return;
     }
     text->SetText(LocalizationWrapper::GetLocalizedText(id));
+}
+
+bool UIWrapperInitializer::OnIsPointerOverSceneObject() {
+    const Engine::Ref<Engine::EventSystem> events = Engine::EventSystem::Current();
+    return events && events->IsPointerOverGameObject();
+}
+
+bool UIWrapperInitializer::OnIsPointerOverSceneObjectWithParam(int pointerId) {
+    const Engine::Ref<Engine::EventSystem> events = Engine::EventSystem::Current();
+    return events && events->IsPointerOverGameObject(pointerId);
+}
+
+Engine::Ref<Engine::Transform> UIWrapperInitializer::OnGetVerticalLayoutGroupContainer(Engine::GameObject* object) {
+    Engine::Ref<Engine::Transform> container;
+    if (object) {
+        if (const auto group = object->GetComponentInChildren<Engine::VerticalLayoutGroup>(true)) {
+            container = group->GetTransform();
+        }
+    }
+    ZADidaz::EngineExtensions::IsValid(container, "VerticalLayoutGroup");
+    return container;
+}
+
+bool UIWrapperInitializer::OnCurrentEventSystemIsNull() {
+    return !Engine::EventSystem::Current();
 }
 
 }  // namespace QBGame

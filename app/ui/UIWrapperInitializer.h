@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/Transform.h"
+
 #include "framework/object/QBBehaviour.h"
 
 namespace QBGame {
@@ -18,6 +20,10 @@ protected:
 
 private:
     static void OnLocalizeText(Engine::GameObject* object, const std::string& overridingId);
+    static bool OnIsPointerOverSceneObject();
+    static bool OnIsPointerOverSceneObjectWithParam(int pointerId);
+    static Engine::Ref<Engine::Transform> OnGetVerticalLayoutGroupContainer(Engine::GameObject* object);
+    static bool OnCurrentEventSystemIsNull();
 };
 
 }  // namespace QBGame
