@@ -180,7 +180,10 @@ void MenuState::FindSelector(CSelector& selector, std::string_view name, std::ve
 }
 
 void MenuState::CSelector::FindComponents(bool hasLocalizer) {
-    ZADidaz::Finder::FindComponent(Text, Root.Get(), "TextMeshPro");
+    Text = ZADidaz::Finder::FindComponent<Engine::Text>(Root.Get(), "TextMeshPro");
+    if (!Text) {
+        ZADidaz::QBLog::LogRed("MainMenuState.TextMeshPro is missing");
+    }
     if (hasLocalizer) {
         Localizer = ZADidaz::Finder::FindComponent<Engine::Localize>(Root.Get(), "TextMeshPro");
         if (!Localizer) {
