@@ -46,7 +46,15 @@ Window::Window(const std::string& title, Vector2Int size, bool fitDesktop) {
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         throw WindowError("No display found: set DISPLAY, or use xvfb-run or --headless.");
     }
+    // Without a Wayland display only X11 can serve, and asking the others would only add their complaints.
+    const bool onlyX11 = !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY");
+    if (onlyX11) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (onlyX11) {
+            throw WindowError("No display found: the one named in DISPLAY does not answer.");
+        }
         throw WindowError(fmt::format("No display found ({}).", SDL_GetError()));
     }
     try {

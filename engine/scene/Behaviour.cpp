@@ -51,6 +51,8 @@ void Behaviour::Refresh() {
     m_Running = shouldRun;
     if (shouldRun) {
         FrameLoop::Enlist(*this);
+    } else {
+        FrameLoop::Delist();
     }
     Run(shouldRun ? &Behaviour::OnEnable : &Behaviour::OnDisable);
 }
@@ -68,6 +70,7 @@ void Behaviour::End() {
         return;
     }
     if (std::exchange(m_Running, false)) {
+        FrameLoop::Delist();
         Run(&Behaviour::OnDisable);
     }
     if (m_Awoken) {

@@ -14,6 +14,7 @@ namespace {
 struct UpdateList {
     std::vector<Ref<Behaviour>> running;  // by execution order, then by the time of enabling
     std::vector<Ref<Behaviour>> waiting;  // enabled since the last admission
+    bool anyLeft = false;                 // so that a frame in which nothing stopped does not walk the list
 };
 
 }  // namespace
@@ -85,6 +86,10 @@ void FrameLoop::Enlist(Behaviour& behaviour) {
     }
 }
 
+void FrameLoop::Delist() {
+    ProcessState<UpdateList>().anyLeft = true;
+}
+
 void FrameLoop::Admit() {
     UpdateList& list = ProcessState<UpdateList>();
     const auto orderOf = [](const Ref<Behaviour>& each) { return each ? each->ExecutionOrder() : 0; };
@@ -95,7 +100,9 @@ void FrameLoop::Admit() {
         return !each || !each->m_Running;
     };
 
-    std::erase_if(list.running, leaves);
+    if (std::exchange(list.anyLeft, false)) {
+        std::erase_if(list.running, leaves);
+    }
     while (!list.waiting.empty()) {
         std::vector<Ref<Behaviour>> batch = std::exchange(list.waiting, {});
         std::ranges::stable_sort(batch, {}, orderOf);

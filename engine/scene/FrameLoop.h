@@ -25,6 +25,8 @@ private:
     friend class Behaviour;
 
     static void Enlist(Behaviour& behaviour);
+    /// A behaviour stopped running: the next admission takes it off the list.
+    static void Delist();
     static void Admit();
     static void RunOnAll(void (Behaviour::*hook)());
 };

@@ -48,5 +48,28 @@ TEST_F(PhysicsTest, ABodyFallsOntoTheFloorAndSleeps) {
     EXPECT_TRUE(ball->IsSleeping());
 }
 
+TEST_F(PhysicsTest, BoundsFollowPlaceTurnAndScaleAndGravityIsASetting) {
+    const Ref<BoxCollider> box = PlaceCollider<BoxCollider>({5, 0, 0});
+    box->size = {2, 1, 1};
+    box->GetTransform()->SetLocalScale(Vector3(2.0f));
+    box->GetTransform()->SetEulerAngles({0, 0, 90});
+    const Bounds boxBounds = box->WorldBounds();
+    EXPECT_NEAR(boxBounds.center.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(boxBounds.extents.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(boxBounds.extents.y, 2.0f, 1e-4f);
+    const Ref<SphereCollider> sphere = PlaceCollider<SphereCollider>({0, 0, 0});
+    sphere->GetTransform()->SetLocalScale({1, 3, 1});
+    EXPECT_NEAR(sphere->WorldBounds().extents.z, 1.5f, 1e-4f);
+
+    Physics::SetGravity({0, 0, 0});
+    const Ref<Rigidbody> drifter = sphere->GetGameObject()->AddComponent<Rigidbody>();
+    drifter->velocity = {0, 0, 2};
+    for (int frame = 0; frame < 60; ++frame) {
+        FrameLoop::Step();
+    }
+    EXPECT_NEAR(drifter->Position().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(drifter->Position().z, 2.0f, 0.05f);
+}
+
 }  // namespace
 }  // namespace Engine

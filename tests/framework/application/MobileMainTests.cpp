@@ -34,14 +34,14 @@ const Engine::Registered<CountingMain> c_CountingMainType;
 class MobileMainTest : public Testing::BaseFixture {
 protected:
     void LoadStartScene() {
-        WriteFile("content/Scenes/Start.yaml", R"(
+        WriteFile("content/Scenes/CountingStart.yaml", R"(
 objects:
   - name: Main
     CountingMain: {screenshotBaseName: Shot, takeScreenKey: F12, forceLanguage: French, toDeactiveAtStart: [~Splash]}
   - name: Splash
 )");
         Engine::ContentFiles::AddRoot(TempFolder() / "content");
-        Engine::Scenes::Load("Start");
+        Engine::Scenes::Load("CountingStart");
         Engine::FrameLoop::Step();
     }
 };

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/ContentFiles.h"
 #include "engine/core/storage/Settings.h"
+#include "engine/core/text/Utf16.h"
 #include "engine/input/InputFeed.h"
 #include "engine/scene/FrameLoop.h"
 #include "framework/cheat/CheatActivator.h"
@@ -227,6 +229,24 @@ TEST_F(UninputTest, TheCheatModeStartsFromTheEncipheredSetting) {
     const Engine::SettingOverride start("cheat.start", Crypto::EncodeVigenere("1", "(!"));
     EXPECT_TRUE(CheatActivator::CheatEnabled());
     EXPECT_FALSE(CheatActivator::HasCheated());
+}
+
+TEST_F(UninputTest, TheShippedDeveloperSettingsStartOffAndUnlockWithTheirSequence) {
+    const std::optional<std::filesystem::path> file = Engine::ContentFiles::Find("Settings/Developer.settings");
+    ASSERT_TRUE(file);
+    Engine::Settings::LoadFile(*file);
+    const std::string key = Engine::Settings::Find("cheat.key").value_or("");
+    EXPECT_EQ(Engine::Utf16::Length(key), 256);
+    EXPECT_EQ(Crypto::DecodeVigenere(Engine::Settings::Find("cheat.start").value_or(""), key), "0");
+
+    int activations = 0;
+    CheatActivator::OnCheatActivated().Subscribe(nullptr, [&] { ++activations; });
+    EXPECT_FALSE(CheatActivator::CheatEnabled());
+    ChangeFingerCounts({1, 2, 3, 2, 3, 2, 1, 2, 0});
+    EXPECT_EQ(activations, 1);
+    for (const char* name : {"cheat.sequence", "cheat.start", "cheat.key"}) {
+        Engine::Settings::Unset(name);
+    }
 }
 
 }  // namespace

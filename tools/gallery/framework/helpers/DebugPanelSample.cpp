@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/core/reflection/TypeBuilder.h"
 #include "framework/debug/GUIHelper.h"
 #include "framework/object/QBBehaviour.h"
 
@@ -7,6 +8,11 @@ namespace Gallery {
 
 /// A developer panel on the grid of GUIHelper, with a coarse and a fine page that show the same values.
 class DebugPanelSample : public ZADidaz::QBBehaviour {
+public:
+    static void Describe(Engine::TypeBuilder<DebugPanelSample>& type) {
+        type.Field("accent", &DebugPanelSample::m_Accent);
+    }
+
 protected:
     void OnGUI() override {
         if (m_Fine) {
@@ -56,7 +62,7 @@ private:
         Toggle(0, 4, {3.0f, 1.0f}, "Echo", m_Echo);
     }
 
-    Engine::Color m_Accent{1.0f, 0.3f, 0.7f};
+    Engine::Color m_Accent{1.0f, 0.3f, 0.7f};  // the edition's, from the scene
     bool m_Fine = false;
     int m_Encores = 0;
     float m_Volume = 0.5f;

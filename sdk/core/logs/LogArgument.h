@@ -1,0 +1,56 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace Kavrin {
+
+/// One argument of a log line, turned into text when the line is written: whoever keeps the line for later (the facts
+/// writer packs them on another thread) never sees the object change. The kind says what the value was.
+class LogArgument {
+public:
+    enum class Kind { Null, Text, Boolean, Character, Integer, Unsigned, Real, Enumeration, Message };
+
+    LogArgument() = default;
+    LogArgument(std::nullptr_t) {}
+    LogArgument(std::string text) : m_Kind(Kind::Text), m_Text(std::move(text)) {}
+    LogArgument(const char* text);
+    LogArgument(std::optional<std::string> text);
+    LogArgument(bool value) : m_Kind(Kind::Boolean), m_Text(value ? "True" : "False") {}
+    LogArgument(char value) : m_Kind(Kind::Character), m_Text(1, value), m_Size(1) {}
+    LogArgument(const google::protobuf::Message& message);
+    LogArgument(const google::protobuf::Message* message);
+
+    template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) LogArgument(T value)
+        : m_Kind(std::is_signed_v<T> ? Kind::Integer : Kind::Unsigned),
+          m_Text(std::to_string(value)),
+          m_Size(static_cast<int>(sizeof(T))) {}
+
+    template <class T>
+    requires std::is_floating_point_v<T> LogArgument(T value)
+        : m_Kind(Kind::Real), m_Text(std::to_string(value)), m_Size(static_cast<int>(sizeof(T))) {}
+
+    /// An enumeration value under its name, as "Online".
+    static LogArgument Enumeration(std::string name, int size = 4);
+
+    Kind GetKind() const { return m_Kind; }
+    bool IsNull() const { return m_Kind == Kind::Null; }
+    /// Empty for null.
+    const std::string& Text() const { return m_Text; }
+    /// Bytes of the value for numbers, characters and booleans; 0 for the others.
+    int Size() const { return m_Size; }
+
+    bool operator==(const LogArgument&) const = default;
+
+private:
+    Kind m_Kind = Kind::Null;
+    std::string m_Text;
+    int m_Size = 0;
+};
+
+}  // namespace Kavrin

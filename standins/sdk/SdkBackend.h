@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "standins/frame/World.h"
+#include "standins/sdk/ProtoWire.h"
+
+namespace StandIns {
+
+/// The online services' endpoint dispatcher and authorization service, spoken in the call framing over HTTPS. Checks
+/// the title and its secret, signs the user contexts that it hands out and checks those signatures and the bearer
+/// token on every call of a signed-in user. Commands let a test fail the next call with a status.
+class SdkBackend : public Service {
+public:
+    explicit SdkBackend(World& world);
+
+private:
+    struct Session {
+        std::string UserId;
+        std::string Provider;
+    };
+    struct Failure {
+        int Status;
+        std::string Message;
+    };
+
+    WebReply Dispatch(const WebCall& call);
+    WebReply Authorize(const WebCall& call, const std::string& method);
+    WebReply SignIn(const std::string& method, const ProtoMessage& request);
+    WebReply SignInOther(const std::string& method, const ProtoMessage& request);
+    WebReply SessionCall(const WebCall& call, const std::string& method, const ProtoMessage& request);
+
+    /// Null when the title and its secret are right; else the failure to send.
+    std::optional<WebReply> CheckTitle(const ProtoMessage& title) const;
+    std::optional<WebReply> TakeFailure(const std::string& method);
+    /// The bearer token's session, or null.
+    const Session* Bearer(const WebCall& call) const;
+    bool SignatureHolds(const ProtoMessage& userContext) const;
+    ProtoWriter UserContext(const std::string& userId, const std::string& provider, const std::string& sessionId) const;
+    ProtoWriter RequestContext(const Session& session);
+    ProtoWriter AuthorizationEndpoint() const;
+    std::string NewId() const;
+
+    static WebReply Reply(const ProtoWriter& message);
+    static WebReply Status(int status, const std::string& message);
+
+    World& m_World;
+    std::string m_TitleId;
+    std::string m_TitleSecret;
+    std::string m_SigningKey;
+    int m_RefreshAfterSeconds = 3600;
+    std::map<std::string, Session> m_Tokens;
+    std::set<std::string> m_StandaloneCodes;
+    std::map<std::string, Failure> m_Failures;
+};
+
+}  // namespace StandIns

@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/content/Assets.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/graphics/rendering/Graphics.h"
+#include "engine/graphics/rendering/Light.h"
+#include "engine/graphics/textures/Texture2D.h"
+#include "engine/scene/Instantiate.h"
+#include "tests/support/base/BaseFixture.h"
+
+namespace Engine {
+namespace {
+
+using RenderingTest = Testing::BaseFixture;
+
+constexpr int c_Layers = 16;
+
+/// Writes its position across the target into red and green, and the mean of sixteen textures into blue.
+Ref<Shader> MakeLayeredShader() {
+    std::string code;
+    std::string sum = "0.0";
+    for (int layer = 0; layer < c_Layers; ++layer) {
+        code += fmt::format("uniform sampler2D _T{};\n", layer);
+        sum += fmt::format(" + texture(_T{}, v_UV).r", layer);
+    }
+    code += fmt::format("vec4 Shade() {{\n    return vec4(v_UV, ({}) / {}.0, 1.0);\n}}\n", sum, c_Layers);
+    Ref<Shader> shader = Shader::Create("Layers", code);
+    for (int layer = 0; layer < c_Layers; ++layer) {
+        shader->DeclareTexture(fmt::format("_T{}", layer));
+    }
+    return shader;
+}
+
+Ref<Texture2D> Plain(const Color& color) {
+    Ref<Texture2D> texture = Texture2D::Create(1, 1);
+    texture->SetPixel(0, 0, color);
+    texture->Apply();
+    return texture;
+}
+
+TEST_F(RenderingTest, AMaterialOverAWholeTargetReadsSixteenTexturesAndGivesTheComputedPixels) {
+    const Ref<Material> material = Material::Create(MakeLayeredShader().Get());
+    for (int layer = 0; layer < c_Layers; ++layer) {
+        // Their mean is one half; a texture that did not reach the shader reads as white and raises it.
+        material->SetTexture(fmt::format("_T{}", layer), Plain(Color(layer * 17 / 255.0f, 0, 0)).Get());
+    }
+    const Ref<RenderTexture> target = RenderTexture::GetTemporary(64, 32);
+    Graphics::Blit(nullptr, target.Get(), *material);
+
+    const Bitmap pixels = target->Read();
+    ASSERT_EQ(pixels.Width, 64);
+    for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {20, 17}, {63, 31}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", x, y));
+        const uint8_t* pixel = &pixels.Bytes[(static_cast<size_t>(y) * 64 + x) * 4];
+        EXPECT_NEAR(pixel[0], (x + 0.5) / 64 * 255, 1.0);
+        EXPECT_NEAR(pixel[1], (y + 0.5) / 32 * 255, 1.0);
+        EXPECT_NEAR(pixel[2], 127.5, 1.0);
+        EXPECT_EQ(pixel[3], 255);
+    }
+    RenderTexture::ReleaseTemporary(target.Get());
+}
+
+TEST_F(RenderingTest, TheBlendNumbersOfAMaterialChooseWhetherItCoversOrBlendsOverTheTarget) {
+    const Ref<RenderTexture> target = RenderTexture::GetTemporary(8, 8);
+    const Ref<Material> blue = Material::Create(Shader::Find("Unlit/Color").Get());
+    blue->SetColor("_Color", Color(0, 0, 1));
+    const Ref<Material> red = Material::Create(Shader::Find("Unlit/Color").Get());
+    red->SetColor("_Color", Color(1, 0, 0, 0.5f));
+    const auto paint = [&](int source, int destination) {
+        Graphics::Blit(nullptr, target.Get(), *blue);
+        red->SetInt("_SrcBlend", source);
+        red->SetInt("_DstBlend", destination);
+        Graphics::Blit(nullptr, target.Get(), *red);
+        return target->Read(4, 4, 1, 1).Bytes;
+    };
+    const std::vector<uint8_t> covered = paint(1, 0);
+    EXPECT_EQ(covered[0], 255);
+    EXPECT_EQ(covered[2], 0);
+    const std::vector<uint8_t> blended = paint(5, 10);
+    EXPECT_NEAR(blended[0], 128, 1);
+    EXPECT_NEAR(blended[2], 128, 1);
+    RenderTexture::ReleaseTemporary(target.Get());
+}
+
+TEST_F(RenderingTest, TheTemporaryPoolHandsBackWhatWasReleasedAndMakesAnotherForAnotherSize) {
+    const Ref<RenderTexture> first = RenderTexture::GetTemporary(128, 128);
+    RenderTexture::ReleaseTemporary(first.Get());
+    const Ref<RenderTexture> again = RenderTexture::GetTemporary(128, 128);
+    EXPECT_EQ(again, first);
+    const Ref<RenderTexture> other = RenderTexture::GetTemporary(128, 128);
+    EXPECT_NE(other, first);
+    EXPECT_NE(RenderTexture::GetTemporary(256, 128), first);
+}
+
+TEST_F(RenderingTest, ACameraRendersTheLitModelOnDemandIntoTheLargestTargetAndReadsItBack) {
+    const Ref<GameObject> buddy = Instantiate(Assets::Load<GameObject>("Models/Buddy"));
+    const Ref<GameObject> eye = GameObject::Create("Eye");
+    eye->GetTransform()->SetPosition({0, 1, -4});
+    const Ref<Camera> camera = eye->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color(0, 0, 1));
+    camera->SetTargetTexture(RenderTexture::Create(2048, 3072).Get());
+    const Ref<GameObject> sun = GameObject::Create("Sun");
+    sun->GetTransform()->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+    camera->SetEnabled(false);
+
+    camera->Render();
+    const Bitmap picture = camera->TargetTexture()->Read();
+    ASSERT_EQ(picture.Width, 2048);
+    ASSERT_EQ(picture.Height, 3072);
+    const auto at = [&picture](int x, int y) { return &picture.Bytes[(static_cast<size_t>(y) * 2048 + x) * 4]; };
+    // The corner shows the background, the middle the white body in the light.
+    EXPECT_EQ(at(5, 5)[2], 255);
+    EXPECT_EQ(at(5, 5)[0], 0);
+    EXPECT_GT(at(1024, 1400)[0], 120);
+    EXPECT_GT(at(1024, 1400)[1], 120);
+
+    // A culling mask without the model's layer shows the background alone.
+    camera->SetCullingMask(1 << 5);
+    camera->Render();
+    const Bitmap empty = camera->TargetTexture()->Read(1024, 1400, 1, 1);
+    EXPECT_EQ(empty.Bytes[0], 0);
+    EXPECT_EQ(empty.Bytes[2], 255);
+}
+
+}  // namespace
+}  // namespace Engine
