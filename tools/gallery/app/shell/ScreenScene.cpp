@@ -9,6 +9,7 @@
 #include "app/states/AppStateKeys.h"
 #include "app/toolkit/setup/ToolkitSetup.h"
 #include "engine/core/log/Log.h"
+#include "framework/assets/AssetResourcesLoader.h"
 #include "framework/scene/Finder.h"
 #include "tools/gallery/app/shell/GalleryHostStates.h"
 
@@ -29,6 +30,8 @@ void ScreenScene::Describe(Engine::TypeBuilder<ScreenScene>& type) {
 void ScreenScene::Awake() {
     QBBehaviour::Awake();
     QBGame::InstallToolkit();
+    // The app sets the layouts' edition folder when an edition is chosen; here the gallery's edition decides.
+    ZADidaz::AssetResourcesLoader::SetPrefabPrefix(std::string(Engine::EditionName(GetEdition())));
     ZADidaz::Finder::AddRoot(QBGame::ERoot::Canvas, GetTransform());
 }
 
