@@ -11,20 +11,15 @@ const StateRegistration c_DeviceIdState(EAppState::DeviceID, [] { return ZADidaz
 
 }  // namespace
 
-DeviceIdState::DeviceIdState() : ProjectAppState(AppKey(EAppState::DeviceID, Engine::CreationEdition())) {
-    m_PrefabPath = "Menu/";
-}
+DeviceIdState::DeviceIdState() : MenuState(EAppState::DeviceID) {}
 
 void DeviceIdState::Enter() {
     ShowPrefab();
-    ProjectAppState::Enter();
-    if (m_PlayAnimAtEnter) {
-        PlayLockedAnimations("MenuFade", false, {});
-    }
+    MenuState::Enter();
 }
 
 void DeviceIdState::OnPrefabLoaded(const std::string& name) {
-    ProjectAppState::OnPrefabLoaded(name);
+    MenuState::OnPrefabLoaded(name);
     Engine::Ref<Engine::Text> text;
     if (FindComponent(text, "DeviceID")) {
         text->SetText(DeviceId());
@@ -32,7 +27,7 @@ void DeviceIdState::OnPrefabLoaded(const std::string& name) {
 }
 
 void DeviceIdState::Exit() {
-    ProjectAppState::Exit();
+    MenuState::Exit();
     HidePrefab();
 }
 

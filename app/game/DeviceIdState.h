@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/states/ProjectAppState.h"
+#include "app/menus/MenuState.h"
 
 namespace QBGame {
 
 /// Shows the identity by which the phone signs in and is known to the console: the screen of the level whose scene
 /// is "DeviceID". Its layout stays loaded, hidden, between visits. Main thread only.
-class DeviceIdState : public ProjectAppState {
+class DeviceIdState : public MenuState {
 public:
     DeviceIdState();
 

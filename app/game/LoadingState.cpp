@@ -5,6 +5,7 @@
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/sheets/LevelDesignRSD.h"
+#include "app/template/scenes/BaseSceneManager.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/reflection/Enum.h"
 #include "engine/scene/Scenes.h"
@@ -49,6 +50,7 @@ void LoadingState::Enter() {
 void LoadingState::Exit() {
     GameState::Exit();
     Engine::Scenes::OnLoaded().UnsubscribeAll(this);
+    Gameplay::BaseSceneManager::OnLevelCreated(GetEdition()).UnsubscribeAll(this);
 }
 
 bool LoadingState::CanMoveTo(FSMState* /*nextState*/) {
@@ -64,17 +66,30 @@ void LoadingState::LoadMap() {
         if (const std::shared_ptr<LevelDesignRSD> level = LevelDesignRSD::GetLevel(index, true)) {
             m_MapToLoad = level->Map;
         } else {
-            ZADidaz::QBLog::Log("Error", "LoadingState.LoadMap() - no level at index " + std::to_string(index) +
-                                             ", loading " + c_MenuMap);
+            ZADidaz::QBLog::LogRed("Error", "LoadingState.LoadMap() - no level at index " + std::to_string(index) +
+                                                ", loading " + c_MenuMap);
         }
     }
     Engine::Scenes::LoadAsync(m_MapToLoad);
 }
 
 void LoadingState::OnSceneLoaded(Engine::Scene& scene) {
-    if (!m_MapToLoad.empty() && scene.Name() == m_MapToLoad) {
-        SelectNextState();
+    if (m_MapToLoad.empty() || scene.Name() != m_MapToLoad) {
+        return;
     }
+    // A level of the template is ready once its scene manager has built it.
+    for (const Engine::Ref<Engine::GameObject>& root : scene.Roots()) {
+        if (root->GetComponentInChildren<Gameplay::BaseSceneManager>(true)) {
+            Gameplay::BaseSceneManager::OnLevelCreated(GetEdition()).Subscribe(this, [this] {
+                Gameplay::BaseSceneManager::OnLevelCreated(GetEdition()).UnsubscribeAll(this);
+                if (!m_MapToLoad.empty()) {
+                    SelectNextState();
+                }
+            });
+            return;
+        }
+    }
+    SelectNextState();
 }
 
 void LoadingState::RequestScreen(const ZADidaz::ReferenceKey& screen) {

@@ -17,17 +17,12 @@ const StateRegistration c_SplashScreenState(EAppState::SplashScreen,
 
 }  // namespace
 
-SplashScreenState::SplashScreenState() : ProjectAppState(AppKey(EAppState::SplashScreen, Engine::CreationEdition())) {
-    m_PrefabPath = "Menu/";
-}
+SplashScreenState::SplashScreenState() : MenuState(EAppState::SplashScreen) {}
 
 void SplashScreenState::Enter() {
     m_Leaving = false;
     ShowPrefab();
-    ProjectAppState::Enter();
-    if (m_PlayAnimAtEnter) {
-        PlayLockedAnimations("MenuFade", false, {});
-    }
+    MenuState::Enter();
     if (m_StateRegistration) {
         m_StateRegistration->ShouldRegister = false;
         m_StateRegistration->OverPreviousState = true;
@@ -76,7 +71,7 @@ void SplashScreenState::GoHomeAfterMinimumTime() {
 }
 
 void SplashScreenState::Exit() {
-    ProjectAppState::Exit();
+    MenuState::Exit();
     UnloadPrefab();
 }
 

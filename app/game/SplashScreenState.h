@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/states/ProjectAppState.h"
+#include "app/menus/MenuState.h"
 
 namespace QBGame {
 
@@ -11,7 +11,7 @@ namespace QBGame {
 ///
 /// The backend client calls OnSaveLoaded or OnSaveRecoveryFailed once it has an outcome. While there is none, the app
 /// runs offline, as when the backend is down: after the internet check the save counts as not recovered.
-class SplashScreenState : public ProjectAppState {
+class SplashScreenState : public MenuState {
 public:
     SplashScreenState();
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return *commandLine.exitCode;
     }
     return Engine::Host::Run("Companion", [] {
-        if (!Engine::Scenes::Load("CoreSystems")) {
+        if (!Engine::Scenes::Load("Start")) {
             Engine::Host::Quit(EXIT_FAILURE);
         }
     });

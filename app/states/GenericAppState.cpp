@@ -1,9 +1,10 @@
 #include "app/states/GenericAppState.h"
 
 #include "app/backstack/BackButtonManager.h"
-#include "app/game/GameAppState.h"
 #include "app/states/ControlRegistry.h"
 #include "app/states/comp/StateRenderer.h"
+#include "app/template/camera/CameraController.h"
+#include "app/template/scenes/BaseSceneManager.h"
 #include "app/ui/BlackFader.h"
 #include "app/ui/CanvasUtility.h"
 #include "app/ui/FontReplacer.h"
@@ -57,8 +58,9 @@ void GenericAppState::Initialize() {
 }
 
 void GenericAppState::Shutdown() {
-    FSMState::Shutdown();
+    // The UI object goes first, while the registry that hooked its controls is still there.
     UnloadPrefab();
+    FSMState::Shutdown();
     m_RegisterUI = nullptr;
 }
 
@@ -72,6 +74,7 @@ void GenericAppState::Enter() {
     ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Subscribe(this,
                                                                                 &GenericAppState::UpdateCheatMarker);
     UpdateCheatMarker();
+    Gameplay::CameraController::OnCameraChanged().Subscribe(this, [this](Engine::Camera*) { UpdateSortingLayer(); });
     RegisterData();
 }
 
@@ -124,6 +127,7 @@ void GenericAppState::Exit() {
                                                                                 &GenericAppState::UpdateCheatMarker);
     ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Unsubscribe(this,
                                                                                   &GenericAppState::UpdateCheatMarker);
+    Gameplay::CameraController::OnCameraChanged().UnsubscribeAll(this);
 }
 
 void GenericAppState::Back(Action done) {
@@ -561,7 +565,7 @@ void GenericAppState::FadeAndReload(Action done, float fadeTime) {
 
 void GenericAppState::Reload() {
     m_IsOver = true;
-    GameAppState::ReloadScene(GetEdition());
+    Gameplay::BaseSceneManager::ReloadScene(GetEdition());
 }
 
 // State components and renderers.
@@ -587,7 +591,8 @@ void GenericAppState::RemoveStateRenderer(const std::shared_ptr<StateRenderer>& 
 
 void GenericAppState::RemoveStateRenderers() {
     while (!m_StateRenderers.empty()) {
-        RemoveStateRenderer(m_StateRenderers.back());
+        const std::shared_ptr<StateRenderer> last = m_StateRenderers.back();
+        RemoveStateRenderer(last);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace Testing {
 
 void AppFixture::StartApp() {
-    ASSERT_TRUE(Engine::Scenes::Load("CoreSystems"));
+    ASSERT_TRUE(Engine::Scenes::Load("Start"));
     Step(1);
 }
 

@@ -9,7 +9,7 @@ namespace Testing {
 /// Starts the app as its program does, from the start-up scene, in a fresh data folder.
 class AppFixture : public EngineFixture {
 public:
-    /// Loads "CoreSystems" and runs a frame.
+    /// Loads the first scene, which loads "CoreSystems", and runs a frame.
     void StartApp();
     /// The application machine.
     ZADidaz::AdvancedFSM::FSM& Application() const;
