@@ -50,8 +50,8 @@ void HierarchyCopier::CopyHierarchyRecursively(const Engine::Transform& from, En
             CopyHierarchyRecursively(*source, *target);
             continue;
         }
-        QBLog::LBS("Error", CountMismatch(from, to), " - from: ", EngineExtensions::GetPath(&from),
-                   " - to: ", EngineExtensions::GetPath(&to));
+        QBLog::LBS("Error", CountMismatch(from, to) + " - from: " + EngineExtensions::GetPath(&from) +
+                                " - to: " + EngineExtensions::GetPath(&to));
     }
 }
 
