@@ -2,6 +2,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/storage/Settings.h"
+
 #include "engine/core/text/Culture.h"
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/materials/Shader.h"
@@ -22,7 +24,11 @@ using Engine::Vector3;
 
 class ObjExporterTest : public Testing::BaseFixture {
 protected:
-    ObjExporterTest() { Engine::Culture::SetCurrent(Engine::Culture::Named("fr-FR")); }
+    ObjExporterTest() {
+        Engine::Culture::SetCurrent(Engine::Culture::Named("fr-FR"));
+        // Exports go two folders above the data folder, which must stay inside the test's own.
+        Engine::Settings::Set("folders.persistent", (TempFolder() / "home" / "app" / "data").string());
+    }
 
     static Engine::Ref<Engine::Material> NamedMaterial(const char* name) {
         const auto material = Engine::Material::Create(Engine::Shader::Find("Unlit/Color").Get());
