@@ -3,6 +3,7 @@
 #include "app/backstack/BackButtonManager.h"
 #include "app/states/ControlRegistry.h"
 #include "app/states/comp/StateRenderer.h"
+#include "app/template/camera/CameraController.h"
 #include "app/template/scenes/BaseSceneManager.h"
 #include "app/ui/BlackFader.h"
 #include "app/ui/CanvasUtility.h"
@@ -73,6 +74,7 @@ void GenericAppState::Enter() {
     ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Subscribe(this,
                                                                                 &GenericAppState::UpdateCheatMarker);
     UpdateCheatMarker();
+    Gameplay::CameraController::OnCameraChanged().Subscribe(this, [this](Engine::Camera*) { UpdateSortingLayer(); });
     RegisterData();
 }
 
@@ -125,6 +127,7 @@ void GenericAppState::Exit() {
                                                                                 &GenericAppState::UpdateCheatMarker);
     ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Unsubscribe(this,
                                                                                   &GenericAppState::UpdateCheatMarker);
+    Gameplay::CameraController::OnCameraChanged().UnsubscribeAll(this);
 }
 
 void GenericAppState::Back(Action done) {
@@ -588,7 +591,8 @@ void GenericAppState::RemoveStateRenderer(const std::shared_ptr<StateRenderer>& 
 
 void GenericAppState::RemoveStateRenderers() {
     while (!m_StateRenderers.empty()) {
-        RemoveStateRenderer(m_StateRenderers.back());
+        const std::shared_ptr<StateRenderer> last = m_StateRenderers.back();
+        RemoveStateRenderer(last);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/BlackFader.h"
 
 #include "app/states/AppStateKeys.h"
+#include "app/template/camera/CameraController.h"
 #include "app/ui/CanvasUtility.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/ui/graphics/Image.h"
@@ -47,6 +48,7 @@ void BlackFader::Start() {
 }
 
 void BlackFader::OnDestroy() {
+    Gameplay::CameraController::OnUICameraChanged().UnsubscribeAll(this);
     if (FaderState().owner.Get() == this) {
         FaderState().owner = nullptr;
         FaderState().timer.reset();
@@ -79,6 +81,7 @@ void BlackFader::LoadBlackFader() {
     statics.owner = this;
     statics.fader->SetActive(m_StartActive);
     SetFaderAlpha(m_StartActive ? 1.0f : 0.0f);
+    Gameplay::CameraController::OnUICameraChanged().Subscribe(this, [](Engine::Camera*) { UpdateSortingOrder(); });
 }
 
 void BlackFader::Begin(Done onEnd, float seconds, EFade fade) {
