@@ -99,7 +99,7 @@ void NotificationMenuRenderer::ShowCommonNotification(std::string title, std::st
     banner.text = std::move(text);
     banner.songText.clear();
     banner.sprite = std::move(sprite);
-    m_DestinationAppState = appState;
+    m_destinationAppState = appState;
     m_IsSongNotification = false;
     RefreshContents();
     OpenNotification();
@@ -171,11 +171,11 @@ bool NotificationMenuRenderer::OnUIButton(Engine::Button& button) {
         }
         return true;
     }
-    if (m_DestinationAppState == EAppState::Count) {
+    if (m_destinationAppState == EAppState::Count) {
         Engine::Log::Info("Destination state is empty");
         return true;
     }
-    const ZADidaz::ReferenceKey destination = AppKey(m_DestinationAppState, GetEdition());
+    const ZADidaz::ReferenceKey destination = AppKey(m_destinationAppState, GetEdition());
     Engine::Ref<GenericAppState> owner = parent;
     parent->CloseWithAnim([owner, destination] {
         if (owner && owner->Fsm() != nullptr) {

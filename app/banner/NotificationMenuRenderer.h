@@ -40,7 +40,7 @@ private:
     void RemoveNotificationListener();
 
     Engine::Ref<Engine::RectTransform> m_NotificationMenu;
-    EAppState m_DestinationAppState = EAppState::Count;
+    EAppState m_destinationAppState = EAppState::Count;
     bool m_IsSongNotification = false;
 };
 

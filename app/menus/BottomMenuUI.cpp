@@ -44,7 +44,7 @@ void BottomMenuUI::Initialize() {
     const Engine::Ref<Engine::GameObject> object =
         GenericAppState::LoadPrefab(EBundle::UI, c_PrefabPath, c_PrefabName, parent);
     if (!object) {
-        ZADidaz::QBLog::LogRed(std::string("Prefab to load unfound : ") + c_PrefabPath + c_PrefabName);
+        ZADidaz::QBLog::LogRed("Prefab to load unfound : Menu/QBPrefabs/BottomMenu");
         return;
     }
     const Engine::Ref<BottomMenuUI> bar = object->GetComponent<BottomMenuUI>();

@@ -22,6 +22,9 @@ namespace {
 
 const StateRegistration c_HomeStateRegistration(EAppState::Home, [] { return ZADidaz::MakeQBObject<HomeState>(); });
 
+// The build's revision label: the app's version until the build stamps one.
+const std::string c_Revision = "local";
+
 bool HomeNameHas(const std::string& name, std::string_view text) {
     return name.find(text) != std::string::npos;
 }
@@ -72,8 +75,9 @@ void HomeState::OnPrefabLoaded(const std::string& name) {
     }
     Engine::Ref<Engine::Text> debugInfo;
     if (ZADidaz::Finder::FindComponent(debugInfo, ui, "DebugInfo", Main::IsDebug())) {
-        debugInfo->SetText("Infos - ZR2025 Version: " + Engine::Device::Profile().Version +
-                           " \nRevision: " + Engine::Device::Profile().Version);
+        const char* prefix =
+            GetEdition() == Engine::Edition::ZR2024 ? "Infos - ZR2024 Version: " : "Infos - ZR2025 Version: ";
+        debugInfo->SetText(prefix + Engine::Device::Profile().Version + " \nRevision: " + c_Revision);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/menus/BottomMenuUI.h"
 #include "app/sheets/LinkRSD2025.h"
 #include "app/states/ControlRegistry.h"
+#include "app/template/navigation/GamepadNavigator.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
@@ -125,10 +126,20 @@ void MenuState::FrontUpdate() {
 
 void MenuState::FrontToBack() {
     ProjectAppState::FrontToBack();
+    if (m_GuiPrefab) {
+        Inputs::GamepadNavigator::RemoveButtons(m_GuiPrefab.Get(), true, GetEdition());
+    }
 }
 
 void MenuState::BackToFront() {
     ProjectAppState::BackToFront();
+    if (m_GuiPrefab) {
+        Inputs::GamepadNavigator::PushButtons(m_GuiPrefab.Get(), true, GetEdition());
+        Inputs::GamepadNavigator::SetLockAxisNavigation(s_GamepadLockNavigationX, s_GamepadLockNavigationY,
+                                                        GetEdition());
+        Inputs::GamepadNavigator::SetLockCyclicNavigation(s_GamepadLockCyclicNavigationX,
+                                                          s_GamepadLockCyclicNavigationY, GetEdition());
+    }
     if (m_BottomMenu) {
         m_BottomMenu->PlayButtonAnimation(Reference(), false);
     }
@@ -180,7 +191,10 @@ void MenuState::FindSelector(CSelector& selector, std::string_view name, std::ve
 }
 
 void MenuState::CSelector::FindComponents(bool hasLocalizer) {
-    ZADidaz::Finder::FindComponent(Text, Root.Get(), "TextMeshPro");
+    Text = ZADidaz::Finder::FindComponent<Engine::Text>(Root.Get(), "TextMeshPro");
+    if (!Text) {
+        ZADidaz::QBLog::LogRed("MainMenuState.TextMeshPro is missing");
+    }
     if (hasLocalizer) {
         Localizer = ZADidaz::Finder::FindComponent<Engine::Localize>(Root.Get(), "TextMeshPro");
         if (!Localizer) {

@@ -2,6 +2,7 @@
 
 #include "app/game/GameState.h"
 #include "app/game/StateRegistry.h"
+#include "app/template/game/QBGameManager.h"
 #include "app/template/time/TimeModule.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
@@ -53,8 +54,15 @@ bool PauseState::OnUIButton(Engine::Button& button) {
         return true;
     }
     if (name.find("Retry") != std::string::npos) {
-        // The template's game manager, which reloads a level that has not ended, is not part of the app yet.
-        CloseWithFade(nullptr, 0.5f);
+        const Engine::Edition edition = GetEdition();
+        CloseWithFade(
+            [edition] {
+                // The level's game manager reloads only while the game has not ended.
+                if (const Engine::Ref<Gameplay::QBGameManager> manager = Gameplay::QBGameManager::Instance(edition)) {
+                    manager->OnReload();
+                }
+            },
+            0.5f);
         return true;
     }
     if (name.find("Home") != std::string::npos) {

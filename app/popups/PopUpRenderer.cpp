@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include "app/toolkit/display/LocalizationWrapper.h"
+#include "app/toolkit/display/TextMeshProLinkHandler.h"
+#include "app/toolkit/display/TextSizer.h"
 #include "engine/core/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/net/http/HttpMessages.h"
 #include "engine/platform/Desktop.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/LinkTaps.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/scene/Finder.h"
 
@@ -41,6 +42,14 @@ Engine::Ref<Engine::GameObject> FirstContaining(Engine::Transform* parent, std::
     return {};
 }
 
+// The sizer of the text's container, when it has one.
+Engine::Ref<TextSizer> SizerOf(Engine::Text* text) {
+    if (text == nullptr || text->GetTransform()->Parent() == nullptr) {
+        return {};
+    }
+    return text->GetTransform()->Parent()->GetGameObject()->GetComponent<TextSizer>();
+}
+
 }  // namespace
 
 void PopUpRenderer::Shutdown() {
@@ -54,11 +63,11 @@ Engine::Ref<Engine::Text> PopUpRenderer::FindText(std::string_view name) {
         return {};
     }
     Engine::GameObject* holder = text->GetGameObject();
-    Engine::Ref<Engine::LinkTaps> links = holder->GetComponent<Engine::LinkTaps>();
+    Engine::Ref<TextMeshProLinkHandler> links = holder->GetComponent<TextMeshProLinkHandler>();
     if (!links) {
-        links = holder->AddComponent<Engine::LinkTaps>();
+        links = holder->AddComponent<TextMeshProLinkHandler>();
     }
-    links->OnLinkTapped.Subscribe(this, [](std::string link) { OpenLink(link); });
+    links->OnLinkClicked = [](const std::string& link) { OpenLink(link); };
     return text;
 }
 
@@ -69,6 +78,8 @@ void PopUpRenderer::OnSetRoot() {
     }
     m_Text = FindText("PopUpText");
     m_DebugText = FindText("DebugText");
+    m_TextSizer = SizerOf(m_Text.Get());
+    m_DebugTextSizer = SizerOf(m_DebugText.Get());
     m_Title = ZADidaz::Finder::FindComponent<Engine::Text>(Root(), "Title");
     for (size_t i = 0; i < m_Buttons.size(); ++i) {
         m_Buttons[i] = FirstContaining(Root()->GetTransform(), c_ButtonNames[i]);
@@ -116,11 +127,17 @@ void PopUpRenderer::SetText(const std::string& text) {
     if (m_Text) {
         m_Text->SetText(text);
     }
+    if (m_TextSizer) {
+        m_TextSizer->Refresh(true);
+    }
 }
 
 void PopUpRenderer::SetDebugText(const std::string& text) {
     if (m_DebugText) {
         m_DebugText->SetText(text);
+    }
+    if (m_DebugTextSizer) {
+        m_DebugTextSizer->Refresh(true);
     }
 }
 

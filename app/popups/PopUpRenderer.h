@@ -13,6 +13,8 @@ class Text;
 
 namespace QBGame {
 
+class TextSizer;
+
 /// Binds a pop-up's UI object: its main text "PopUpText", its debug text "DebugText", its "Title" and the six button
 /// controls, found by the names of `EPopUpButton` and hidden at first. A press on a button becomes `OnPopUpButton`;
 /// the back key presses "Close". Links in the texts open a mail composer or the browser. Main thread only.
@@ -50,6 +52,8 @@ private:
     Engine::Ref<Engine::Text> m_Text;
     Engine::Ref<Engine::Text> m_DebugText;
     Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<TextSizer> m_TextSizer;
+    Engine::Ref<TextSizer> m_DebugTextSizer;
 };
 
 }  // namespace QBGame

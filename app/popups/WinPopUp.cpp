@@ -1,8 +1,11 @@
 #include "app/popups/WinPopUp.h"
 
 #include "app/game/StateRegistry.h"
+#include "app/template/collectables/CollectablesUI.h"
+#include "app/template/score/StarsComponent.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/core/object/ProcessState.h"
+#include "framework/scene/Finder.h"
 
 namespace QBGame {
 namespace {
@@ -57,6 +60,22 @@ void WinPopUp::PopUp(Action onNextLevel, Action onRetry, Action onHome) {
 void WinPopUp::Enter() {
     m_PopUpName = "WinPopUp";
     QBPopUp::Enter();
+}
+
+void WinPopUp::OnPrefabLoaded(const std::string& name) {
+    QBPopUp::OnPrefabLoaded(name);
+    m_StarComponent = ZADidaz::Finder::FindComponent<UI::Components::StarsComponent>(m_GuiPrefab.Get(), "StarsArea");
+    m_CollectablesUI = ZADidaz::Finder::FindComponent<Gameplay::CollectablesUI>(m_GuiPrefab.Get(), "SectionCollected");
+    if (m_CollectablesUI) {
+        m_CollectablesUI->GetGameObject()->SetActive(false);
+    }
+}
+
+void WinPopUp::OnPopUpButton(EPopUpButton button) {
+    QBPopUp::OnPopUpButton(button);
+    if (m_StarComponent) {
+        m_StarComponent->PassAnim();
+    }
 }
 
 }  // namespace QBGame

@@ -2,12 +2,19 @@
 
 #include "app/popups/QBPopUp.h"
 
+namespace QBGame::UI::Components {
+class StarsComponent;
+}
+
+namespace QBGame::Gameplay {
+class CollectablesUI;
+}
+
 namespace QBGame {
 
 /// The victory pop-up at the end of a level: next level, retry and back to the menu. Without a registered instance
-/// its call runs the first action given, so that the game goes on. The result stars and the collectables
-/// display of the game template's level end are not part of the app yet: it shows the layout's own stars. Main thread
-/// only.
+/// its call runs the first action given, so that the game goes on. A press skips the reveal of the result stars.
+/// Main thread only.
 class WinPopUp : public QBPopUp {
 public:
     WinPopUp();
@@ -18,6 +25,14 @@ public:
     void Initialize() override;
     void Shutdown() override;
     void Enter() override;
+    void OnPopUpButton(EPopUpButton button) override;
+
+protected:
+    void OnPrefabLoaded(const std::string& name) override;
+
+private:
+    Engine::Ref<UI::Components::StarsComponent> m_StarComponent;
+    Engine::Ref<Gameplay::CollectablesUI> m_CollectablesUI;
 };
 
 }  // namespace QBGame

@@ -38,6 +38,23 @@ TEST_F(HomeTest, TheFirstHomeSlidesTheBarInAndOffersThePromotionOnceInTheLifeOfT
     EXPECT_FALSE(IsShown("PopUpText"));
 }
 
+TEST_F(HomeTest, ThePromotionLeadsToTheAccountStepsNumberedFromZero) {
+    StartApp();
+    Wait(1.0);
+    Tap("ValidateButton");
+    Wait(1.0);
+    EXPECT_EQ(Label("PopUpText"), "Create your free account on the console in three steps.");
+    Tap("ValidateButton");
+    Wait(1.0);
+    EXPECT_EQ(Label("Content/Step1/Title"), "Step 0");
+    EXPECT_EQ(Label("Content/Step3/Title"), "Step 2");
+    // The steps' pop-up has no yes: only its no closes it.
+    EXPECT_FALSE(IsShown("ValidateButton"));
+    Tap("CancelButton");
+    Wait(1.0);
+    EXPECT_FALSE(IsShown("PopUpText"));
+}
+
 TEST_F(HomeTest, TheOfflineNoteClosesForGoodAndTheDeveloperSwitchShowsTheOnlineLook) {
     StartApp(Engine::Edition::ZR2024);
     Wait(1.0);
