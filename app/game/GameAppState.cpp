@@ -6,7 +6,6 @@
 #include "app/save/MainSave.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/scene/Finder.h"
 
@@ -213,15 +212,14 @@ void GameAppState::ReloadCurrentState(Engine::Edition edition, Action done) {
     }
 }
 
-void GameAppState::ReloadScene(Engine::Edition edition) {
-    if (FSM* machine = ActiveSubFsm(edition)) {
-        machine->SetState(AppKey(EGameState::Unloading, edition), FSM::EStack::Clear);
-        machine->SetState(AppKey(EGameState::Loading, edition), FSM::EQueue::Push, FSM::EStack::Replace);
-        return;
+bool GameAppState::ReloadThroughGameState(Engine::Edition edition) {
+    FSM* machine = ActiveSubFsm(edition);
+    if (!machine) {
+        return false;
     }
-    if (const Engine::Ref<Engine::Scene> scene = Engine::Scenes::Active()) {
-        Engine::Scenes::LoadAsync(scene->Name());
-    }
+    machine->SetState(AppKey(EGameState::Unloading, edition), FSM::EStack::Clear);
+    machine->SetState(AppKey(EGameState::Loading, edition), FSM::EQueue::Push, FSM::EStack::Replace);
+    return true;
 }
 
 void GameAppState::ChangeAppVersion() {

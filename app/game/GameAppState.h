@@ -21,9 +21,9 @@ public:
     static FSM* ActiveSubFsm(Engine::Edition edition);
     /// Fades and reloads the top screen of the edition's sub-machine.
     static void ReloadCurrentState(Engine::Edition edition, Action done);
-    /// The reload that every screen uses: with a sub-machine, its unloading and then its loading state; without,
-    /// the current scene again.
-    static void ReloadScene(Engine::Edition edition);
+    /// The reload through the sub-machine: its unloading and then its loading state. False without one. Screens
+    /// reload through the template's scene manager, which falls back on loading its scene again.
+    static bool ReloadThroughGameState(Engine::Edition edition);
 
     /// The plain keys of the sub-machine's states, in the order they are registered.
     static const std::vector<ZADidaz::ReferenceKey>& SubFsmStateKeys();

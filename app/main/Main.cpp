@@ -8,8 +8,10 @@
 #include "app/debug/DC_Launcher.h"
 #include "app/debug/DC_Log.h"
 #include "app/game/StateRegistry.h"
+#include "app/main/TemplateHostSlots.h"
 #include "app/save/MainSave.h"
 #include "app/states/AppStateKeys.h"
+#include "app/toolkit/setup/ToolkitSetup.h"
 #include "app/ui/BlackFader.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
@@ -96,6 +98,8 @@ Main* Main::Get() {
 // Creation and the frame.
 
 void Main::OnAwake() {
+    InstallToolkit();
+    ConnectTemplateHost();
     DC_Editor::ClearConsoleLogs();
     MobileMain::OnAwake();
     Engine::Input::SetMultiTouchEnabled(false);
@@ -381,7 +385,7 @@ void Main::PopUpError(const std::string& errorFriendly, const Text& debugError) 
     if (debugError && !debugError->empty()) {
         line += "\n" + *debugError;
     }
-    QBLog::Log("Error", line);
+    QBLog::LogRed("Error", line);
 }
 
 // The internet and the device.

@@ -80,8 +80,8 @@ void ControlRegistry::HookAll(Engine::GameObject& root, bool includeInactive, bo
     for (const Engine::Ref<Control>& control : root.GetComponentsInChildren<Control>(includeInactive)) {
         if (IsHooked(control.Get())) {
             if (logError) {
-                ZADidaz::QBLog::LB("Warning", "RegisterUI.RegisterUICallback() - '", control->GetGameObject()->Name(),
-                                   "' is already registered");
+                ZADidaz::QBLog::Log("Warning", "RegisterUI.RegisterUICallback() - '" +
+                                                   control->GetGameObject()->Name() + "' is already registered");
             }
             continue;
         }
@@ -154,6 +154,14 @@ void ControlRegistry::UnregisterCallback(Engine::GameObject* root, bool logError
     if (!root) {
         return;
     }
+    if (logError) {
+        for (const Engine::Ref<Engine::Selectable>& control : root->GetComponentsInChildren<Engine::Selectable>()) {
+            if (!IsHooked(control.Get()) && dynamic_cast<Engine::Scrollbar*>(control.Get()) == nullptr) {
+                ZADidaz::QBLog::Log("Warning", "RegisterUI.UnregisterCallback() - '" +
+                                                   control->GetGameObject()->Name() + "' was never registered");
+            }
+        }
+    }
     const auto below = [root](const Engine::Object* control) {
         const auto* component = dynamic_cast<const Engine::Component*>(control);
         for (Engine::Transform* at = component ? component->GetTransform() : nullptr; at; at = at->Parent().Get()) {
@@ -173,15 +181,6 @@ void ControlRegistry::UnregisterCallback(Engine::GameObject* root, bool logError
         hook.unhook();
         return true;
     });
-    if (!logError) {
-        return;
-    }
-    for (const Engine::Ref<Engine::Selectable>& control : root->GetComponentsInChildren<Engine::Selectable>()) {
-        if (!IsHooked(control.Get()) && dynamic_cast<Engine::Scrollbar*>(control.Get()) == nullptr) {
-            ZADidaz::QBLog::LB("Warning", "RegisterUI.UnregisterCallback() - '", control->GetGameObject()->Name(),
-                               "' was never registered");
-        }
-    }
 }
 
 void ControlRegistry::SimulatePress(const std::function<bool(const std::string&)>& matches) {
@@ -245,9 +244,22 @@ void ControlRegistry::PlayAnimations(Engine::GameObject* /*root*/, std::string_v
                                      bool /*mirrored*/) {}
 
 void ControlRegistry::DeliverButton(Engine::Button& button) {
-    if (!IsLocked() && m_OnButton) {
-        m_OnButton(button);
+    if (IsLocked() || !m_OnButton) {
+        return;
     }
+    // The handler runs a frame after the click, with the input locked meanwhile, as after a click animation: the
+    // button finishes its own press before the screen may hide or destroy it.
+    LockInputEvents();
+    const auto self = std::static_pointer_cast<ControlRegistry>(shared_from_this());
+    ZADidaz::CoroutineManager::DelayFrames(
+        1,
+        [self, target = Engine::Ref(&button)] {
+            self->UnlockInputEvents();
+            if (target && self->m_OnButton) {
+                self->m_OnButton(*target);
+            }
+        },
+        nullptr, ZADidaz::CoroutineManager::ECoroutinePersistanceMode::Persistent);
 }
 
 void ControlRegistry::DeliverToggle(Engine::Toggle& toggle, bool isOn) {

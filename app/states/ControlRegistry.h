@@ -23,7 +23,8 @@ namespace QBGame {
 /// Connects the controls below a screen's UI object to the screen's four handlers, and holds the UI input lock of
 /// the edition: every event is dropped while a hold is taken. A screen makes one at initialisation, as its child.
 ///
-/// This class hooks controls directly and plays no animation: a locked animation ends at once. The UI toolkit
+/// This class hooks controls directly and plays no animation: a click reaches the screen one frame later, with the
+/// input locked meanwhile, and a locked animation ends at once. The UI toolkit
 /// installs a registry of its own with `SetFactory`, which plays the "Click" and named animations. Main thread only.
 class ControlRegistry : public ZADidaz::QBObject {
 public:

@@ -1,9 +1,10 @@
 #include "app/states/GenericAppState.h"
 
 #include "app/backstack/BackButtonManager.h"
-#include "app/game/GameAppState.h"
 #include "app/states/ControlRegistry.h"
 #include "app/states/comp/StateRenderer.h"
+#include "app/template/camera/CameraController.h"
+#include "app/template/scenes/BaseSceneManager.h"
 #include "app/ui/BlackFader.h"
 #include "app/ui/CanvasUtility.h"
 #include "app/ui/FontReplacer.h"
@@ -24,6 +25,14 @@ namespace {
 
 using ZADidaz::QBLog;
 using ZADidaz::AdvancedFSM::FSMState;
+
+/// An action that does nothing once the screen is gone; none stays none.
+GenericAppState::Action Bound(const Engine::Owner* owner, GenericAppState::Action action) {
+    if (!action) {
+        return {};
+    }
+    return Engine::BindToOwner(owner, std::move(action));
+}
 
 struct ScreenStatics {
     Engine::Ref<ZADidaz::AdvancedFSM::FSM> gameParentFsm;
@@ -49,8 +58,9 @@ void GenericAppState::Initialize() {
 }
 
 void GenericAppState::Shutdown() {
-    FSMState::Shutdown();
+    // The UI object goes first, while the registry that hooked its controls is still there.
     UnloadPrefab();
+    FSMState::Shutdown();
     m_RegisterUI = nullptr;
 }
 
@@ -64,6 +74,7 @@ void GenericAppState::Enter() {
     ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Subscribe(this,
                                                                                 &GenericAppState::UpdateCheatMarker);
     UpdateCheatMarker();
+    Gameplay::CameraController::OnCameraChanged().Subscribe(this, [this](Engine::Camera*) { UpdateSortingLayer(); });
     RegisterData();
 }
 
@@ -116,6 +127,7 @@ void GenericAppState::Exit() {
                                                                                 &GenericAppState::UpdateCheatMarker);
     ZADidaz::GameGeneric::Cheat::CheatActivator::OnCheatDeactivated().Unsubscribe(this,
                                                                                   &GenericAppState::UpdateCheatMarker);
+    Gameplay::CameraController::OnCameraChanged().UnsubscribeAll(this);
 }
 
 void GenericAppState::Back(Action done) {
@@ -230,8 +242,8 @@ void GenericAppState::PlayLockedAnimations(Engine::GameObject* root, std::string
         }
         return;
     }
-    m_RegisterUI->PlayLockedAnimations(root, animNameToPlay, mirrored,
-                                       Engine::BindToOwner(this, std::move(onEndAnimation)), useDelayFromUnlockInputs);
+    m_RegisterUI->PlayLockedAnimations(root, animNameToPlay, mirrored, Bound(this, std::move(onEndAnimation)),
+                                       useDelayFromUnlockInputs);
 }
 
 void GenericAppState::PlayLockedAnimations(std::string_view animNameToPlay, bool mirrored, Action onEndAnimation,
@@ -474,8 +486,10 @@ void GenericAppState::LockedBlackFadeIn(Action onEndFade, float fadeTime) {
     LockInputEvents();
     const std::shared_ptr<ControlRegistry> registry = m_RegisterUI;
     BlackFader::FadeIn(
-        [registry, onEndFade = Engine::BindToOwner(this, std::move(onEndFade))]() mutable {
-            onEndFade();
+        [registry, onEndFade = Bound(this, std::move(onEndFade))]() mutable {
+            if (onEndFade) {
+                onEndFade();
+            }
             if (registry) {
                 registry->UnlockAfterFrames(1);
             }
@@ -487,11 +501,13 @@ void GenericAppState::LockedBlackFadeOut(Action onEndFade, float fadeTime, bool 
     LockInputEvents();
     const std::shared_ptr<ControlRegistry> registry = m_RegisterUI;
     BlackFader::FadeOut(
-        [registry, useDelayFromUnlockInputs, onEndFade = Engine::BindToOwner(this, std::move(onEndFade))]() mutable {
+        [registry, useDelayFromUnlockInputs, onEndFade = Bound(this, std::move(onEndFade))]() mutable {
             if (registry) {
                 registry->UnlockAfterFrames(useDelayFromUnlockInputs ? 2 : 0);
             }
-            onEndFade();
+            if (onEndFade) {
+                onEndFade();
+            }
         },
         fadeTime);
 }
@@ -549,7 +565,7 @@ void GenericAppState::FadeAndReload(Action done, float fadeTime) {
 
 void GenericAppState::Reload() {
     m_IsOver = true;
-    GameAppState::ReloadScene(GetEdition());
+    Gameplay::BaseSceneManager::ReloadScene(GetEdition());
 }
 
 // State components and renderers.
@@ -575,7 +591,8 @@ void GenericAppState::RemoveStateRenderer(const std::shared_ptr<StateRenderer>& 
 
 void GenericAppState::RemoveStateRenderers() {
     while (!m_StateRenderers.empty()) {
-        RemoveStateRenderer(m_StateRenderers.back());
+        const std::shared_ptr<StateRenderer> last = m_StateRenderers.back();
+        RemoveStateRenderer(last);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/BlackFader.h"
 
 #include "app/states/AppStateKeys.h"
+#include "app/template/camera/CameraController.h"
 #include "app/ui/CanvasUtility.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/ui/graphics/Image.h"
@@ -47,6 +48,7 @@ void BlackFader::Start() {
 }
 
 void BlackFader::OnDestroy() {
+    Gameplay::CameraController::OnUICameraChanged().UnsubscribeAll(this);
     if (FaderState().owner.Get() == this) {
         FaderState().owner = nullptr;
         FaderState().timer.reset();
@@ -73,10 +75,13 @@ void BlackFader::LoadBlackFader() {
     timer->OnEnd = [this] { OnFaderEnd(); };
     // A scene load is one long frame: it must not finish the fade in one step.
     timer->SetMaxDeltaTime(1.0f / 30.0f);
+    // The fader goes only with the process: whoever waited for the fade has gone too.
+    timer->CallOnEndAtShutdown = false;
     statics.timer = timer;
     statics.owner = this;
     statics.fader->SetActive(m_StartActive);
     SetFaderAlpha(m_StartActive ? 1.0f : 0.0f);
+    Gameplay::CameraController::OnUICameraChanged().Subscribe(this, [](Engine::Camera*) { UpdateSortingOrder(); });
 }
 
 void BlackFader::Begin(Done onEnd, float seconds, EFade fade) {

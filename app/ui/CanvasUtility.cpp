@@ -4,9 +4,14 @@
 
 #include <algorithm>
 
+#include "app/main/Main.h"
+#include "app/template/camera/CameraController.h"
+#include "app/template/game/QBGameManager.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/math/Mathf.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace QBGame {
 
@@ -52,6 +57,53 @@ Engine::Canvas* CanvasUtility::RootCanvas(Engine::GameObject* object) {
     }
     const Engine::Ref<Engine::Canvas> canvas = object->GetComponentInParent<Engine::Canvas>(true);
     return canvas ? canvas->RootCanvas() : nullptr;
+}
+
+Engine::Canvas* CanvasUtility::GameCanvas() {
+    const std::optional<Engine::Edition> edition = Main::ChosenEdition();
+    if (!edition) {
+        return nullptr;
+    }
+    const Engine::Ref<Gameplay::QBGameManager> game = Gameplay::QBGameManager::Instance(*edition);
+    return game ? game->GameCanvas().Get() : nullptr;
+}
+
+Engine::Vector2 CanvasUtility::WorldToCanvasPosition(const Engine::RectTransform& canvasRect,
+                                                     const Engine::Camera& camera, const Engine::Vector3& position) {
+    const Engine::Vector3 viewport = camera.WorldToViewportPoint(position);
+    const Engine::Vector2 size = canvasRect.Size();
+    const Engine::Vector2 pivot = canvasRect.Pivot();
+    return {viewport.x * size.x - size.x * pivot.x, viewport.y * size.y - size.y * pivot.y};
+}
+
+Engine::Vector3 CanvasUtility::WorldToScreenPoint(const Engine::Canvas* canvas, const Engine::Vector3& position) {
+    if (!canvas) {
+        canvas = GameCanvas();
+    }
+    const Engine::Camera* camera = canvas ? canvas->WorldCamera().Get() : nullptr;
+    if (!camera || canvas->GetRenderMode() == Engine::RenderMode::Overlay) {
+        // The screen is the world of an overlay canvas.
+        return {position.x, position.y, 0.0f};
+    }
+    Engine::Vector3 point = camera->WorldToScreenPoint(position);
+    point.z = canvas->PlaneDistance();
+    return point;
+}
+
+Engine::Vector3 CanvasUtility::ScreenToWorldPoint(const Engine::Canvas* canvas, Engine::Vector3 position) {
+    const bool given = canvas != nullptr;
+    if (!canvas) {
+        canvas = GameCanvas();
+    }
+    const Engine::Ref<Engine::Camera> camera =
+        given && canvas ? canvas->WorldCamera() : Gameplay::CameraController::UICamera();
+    if (!camera) {
+        return position;
+    }
+    if (given && position.z == 0.0f) {
+        position.z = canvas->PlaneDistance();
+    }
+    return camera->ScreenToWorldPoint(position);
 }
 
 }  // namespace QBGame

@@ -2,9 +2,13 @@
 
 #include "app/ui/ECanvasSortingLayer.h"
 
+#include "engine/core/math/Vector.h"
+
 namespace Engine {
+class Camera;
 class Canvas;
 class GameObject;
+class RectTransform;
 }  // namespace Engine
 
 namespace QBGame {
@@ -28,6 +32,14 @@ public:
     static void SetSortingOrder(Engine::GameObject* root, ECanvasSortingLayer layer, int order);
     /// Null when the object is under no canvas.
     static Engine::Canvas* RootCanvas(Engine::GameObject* object);
+    /// The chosen edition's game canvas, from its template game manager; null without one.
+    static Engine::Canvas* GameCanvas();
+    /// Where a world position falls in the canvas rectangle, from its pivot.
+    static Engine::Vector2 WorldToCanvasPosition(const Engine::RectTransform& canvasRect, const Engine::Camera& camera,
+                                                 const Engine::Vector3& position);
+    /// Without a canvas, the game canvas's.
+    static Engine::Vector3 WorldToScreenPoint(const Engine::Canvas* canvas, const Engine::Vector3& position);
+    static Engine::Vector3 ScreenToWorldPoint(const Engine::Canvas* canvas, Engine::Vector3 position);
 };
 
 }  // namespace QBGame

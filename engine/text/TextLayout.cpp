@@ -71,7 +71,8 @@ TextLayout::TextLayout(const ShapedText& text, const TextFormat& format, Vector2
     : m_FontSize(ChooseSize(text, format, box)), m_Characters(text.Length()) {
     const std::vector<TextLine> all = LinesAt(text, format, m_FontSize, box);
     m_LineCount = static_cast<int>(all.size());
-    m_IsOverflowing = Exceeds(MeasureLines(all, format.LineSpacing), box);
+    // An empty text takes a line's height, but has nothing that could spill out of a collapsed box.
+    m_IsOverflowing = text.Length() > 0 && Exceeds(MeasureLines(all, format.LineSpacing), box);
 
     std::vector<TextLine> lines = format.Overflow == TextOverflow::Overflow ? all : SelectPage(all, format, box.y);
     m_Extent.y = MeasureLines(lines, format.LineSpacing).y;

@@ -16,8 +16,11 @@ constexpr milliseconds c_IdleWait{20};
 constexpr milliseconds c_EchoWait{1};
 constexpr milliseconds c_MeterPeriod{100};
 
-constexpr std::array<float, 4> c_PlayerColors[] = {
-    {0.2f, 0.6f, 1.0f, 1.0f}, {1.0f, 0.3f, 0.4f, 1.0f}, {0.3f, 0.85f, 0.4f, 1.0f}, {1.0f, 0.8f, 0.2f, 1.0f}};
+// The players' colours on the television, in 255ths, as the console sends them.
+constexpr std::array<float, 4> c_PlayerColors[] = {{0.0f / 255, 205.0f / 255, 206.0f / 255, 1.0f},
+                                                   {253.0f / 255, 12.0f / 255, 143.0f / 255, 1.0f},
+                                                   {137.0f / 255, 88.0f / 255, 225.0f / 255, 1.0f},
+                                                   {255.0f / 255, 208.0f / 255, 19.0f / 255, 1.0f}};
 
 const Registered<Console> c_Console;
 

@@ -19,8 +19,10 @@ public:
 
     template <class Number>
     WireWriter& Add(Number value) {
-        const auto* first = reinterpret_cast<const std::uint8_t*>(&value);
-        m_Bytes.insert(m_Bytes.end(), first, first + sizeof value);
+        // Copied by size rather than inserted as a range: g++ 12 at -O2 warns of an overflow that cannot happen.
+        const std::size_t end = m_Bytes.size();
+        m_Bytes.resize(end + sizeof value);
+        std::memcpy(m_Bytes.data() + end, &value, sizeof value);
         return *this;
     }
 

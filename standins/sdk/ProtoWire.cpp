@@ -61,6 +61,18 @@ ProtoMessage ProtoMessage::Read(std::string_view bytes) {
     return message;
 }
 
+ProtoMessage ProtoMessage::ReadPacked(std::string_view bytes) {
+    ProtoMessage message;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        ProtoField field;
+        field.Number = 1;
+        field.Varint = ReadVarint(bytes, at);
+        message.m_Fields.push_back(std::move(field));
+    }
+    return message;
+}
+
 const ProtoField* ProtoMessage::Find(int number) const {
     const ProtoField* found = nullptr;
     for (const auto& field : m_Fields) {

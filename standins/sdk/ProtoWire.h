@@ -28,6 +28,8 @@ class ProtoMessage {
 public:
     /// Throws ProtoError for a cut or malformed message.
     static ProtoMessage Read(std::string_view bytes);
+    /// The varints of a packed repeated field, as fields numbered 1.
+    static ProtoMessage ReadPacked(std::string_view bytes);
 
     const std::vector<ProtoField>& Fields() const { return m_Fields; }
     /// The last occurrence, or null.

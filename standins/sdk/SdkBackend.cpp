@@ -16,6 +16,12 @@ const Registered<SdkBackend> c_SdkBackend;
 
 constexpr const char* c_Dispatcher = "Kavrin.Global.Api.GlobalEndpointDispatcher.GlobalEndpointDispatcherApi";
 constexpr const char* c_Authorization = "Kavrin.Global.Api.Auth.AuthorizationApi";
+constexpr const char* c_CrossSave = "Kavrin.Api.CrossSave.CrossSaveApi";
+constexpr const char* c_ContainerTransfer = "Kavrin.Api.ContainerTransfer.ContainerTransferApi";
+constexpr const char* c_Account = "Kavrin.Api.Account.AccountApi";
+constexpr const char* c_Banner = "Kavrin.Api.Banner.BannerApi";
+constexpr const char* c_Telemetry = "Kavrin.Api.Telemetry.TelemetryApi";
+constexpr const char* c_Facts = "Kavrin.Api.Facts.FactsApi";
 
 // Statuses of the shared error codes.
 constexpr int c_InvalidArgument = 3;
@@ -156,20 +162,34 @@ WebReply SdkBackend::Dispatch(const WebCall& call) {
     m_World.GetJournal().Record("sdk.discovery", {{"version", std::to_string(authorization.Message(2).Number(1)) + "." +
                                                                   std::to_string(authorization.Message(2).Number(2))}});
     ProtoWriter environment;
-    environment.Text(1, "local").Number(2, 1).Message(3, AuthorizationEndpoint());
+    environment.Text(1, "local").Number(2, 1).Message(3, Endpoint(c_Authorization, 5, 8));
     return Reply(ProtoWriter().Number(1, NowMilliseconds()).Message(2, environment));
 }
 
-ProtoWriter SdkBackend::AuthorizationEndpoint() const {
+ProtoWriter SdkBackend::Endpoint(const std::string& service, int major, int minor) const {
     const std::string host = m_World.WebHost();
     const std::size_t colon = host.rfind(':');
     ProtoWriter version;
-    version.Number(1, 5).Number(2, 8);
-    ProtoWriter service;
-    service.Text(1, c_Authorization).Message(2, version);
+    version.Number(1, major).Number(2, minor);
+    ProtoWriter identity;
+    identity.Text(1, service).Message(2, version);
     ProtoWriter endpoint;
-    endpoint.Message(1, service).Text(2, host.substr(0, colon)).Number(3, std::stoi(host.substr(colon + 1)));
+    endpoint.Message(1, identity).Text(2, host.substr(0, colon)).Number(3, std::stoi(host.substr(colon + 1)));
     return endpoint;
+}
+
+std::variant<std::string, WebReply> SdkBackend::CheckUser(const WebCall& call, const ProtoMessage& userContext) const {
+    const Session* session = Bearer(call);
+    if (session == nullptr) {
+        return Status(c_Unauthenticated, "The bearer token is missing, unknown or ended");
+    }
+    if (!SignatureHolds(userContext)) {
+        return Status(c_InvalidToken, "The user context's signature does not hold");
+    }
+    if (userContext.Message(1).Text(1) != session->UserId) {
+        return Status(c_InvalidToken, "The user context belongs to another session");
+    }
+    return session->UserId;
 }
 
 ProtoWriter SdkBackend::UserContext(const std::string& userId, const std::string& provider,
@@ -252,7 +272,13 @@ WebReply SdkBackend::SignIn(const std::string& method, const ProtoMessage& reque
     ProtoWriter answer;
     answer.Message(1, RequestContext({userId, platform.Provider}))
         .Message(2, UserContext(userId, platform.Provider, sessionId))
-        .Message(3, AuthorizationEndpoint())
+        .Message(3, Endpoint(c_Authorization, 5, 8))
+        .Message(3, Endpoint(c_CrossSave, 2, 1))
+        .Message(3, Endpoint(c_ContainerTransfer, 1, 0))
+        .Message(3, Endpoint(c_Account, 1, 6))
+        .Message(3, Endpoint(c_Banner, 1, 3))
+        .Message(3, Endpoint(c_Telemetry, 1, 3))
+        .Message(3, Endpoint(c_Facts, 5, 1))
         .Number(4, NowMilliseconds())
         .Number(5, m_RefreshAfterSeconds)
         .Number(9, platform.ProviderNumber)
@@ -276,7 +302,7 @@ WebReply SdkBackend::SignInOther(const std::string& method, const ProtoMessage& 
         return Reply(ProtoWriter()
                          .Message(1, RequestContext({"tool", "tool"}))
                          .Message(2, context)
-                         .Message(3, AuthorizationEndpoint())
+                         .Message(3, Endpoint(c_Authorization, 5, 8))
                          .Number(4, now)
                          .Number(5, expiresAt));
     }
@@ -287,7 +313,7 @@ WebReply SdkBackend::SignInOther(const std::string& method, const ProtoMessage& 
         }
         return Reply(ProtoWriter()
                          .Message(1, RequestContext({"standalone", "standalone"}))
-                         .Message(2, AuthorizationEndpoint())
+                         .Message(2, Endpoint(c_Authorization, 5, 8))
                          .Number(3, now)
                          .Text(4, RandomHex(16))
                          .Number(5, expiresAt));
@@ -297,23 +323,17 @@ WebReply SdkBackend::SignInOther(const std::string& method, const ProtoMessage& 
     }
     return Reply(ProtoWriter()
                      .Message(1, RequestContext({"ticket-user", "zelmo"}))
-                     .Message(2, AuthorizationEndpoint())
+                     .Message(2, Endpoint(c_Authorization, 5, 8))
                      .Number(3, now)
                      .Number(4, expiresAt));
 }
 
 WebReply SdkBackend::SessionCall(const WebCall& call, const std::string& method, const ProtoMessage& request) {
-    const Session* session = Bearer(call);
-    if (session == nullptr) {
-        return Status(c_Unauthenticated, "The bearer token is missing, unknown or ended");
-    }
     const ProtoMessage userContext = method == "GetStandaloneSignInCode" ? request.Message(1) : request.Message(2);
-    if (!SignatureHolds(userContext)) {
-        return Status(c_InvalidToken, "The user context's signature does not hold");
+    if (auto refused = CheckUser(call, userContext); std::holds_alternative<WebReply>(refused)) {
+        return std::get<WebReply>(refused);
     }
-    if (userContext.Message(1).Text(1) != session->UserId) {
-        return Status(c_InvalidToken, "The user context belongs to another session");
-    }
+    const Session* session = Bearer(call);
     if (method == "GetStandaloneSignInCode") {
         const std::string code = RandomHex(4);
         m_StandaloneCodes.insert(code);

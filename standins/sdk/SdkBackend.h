@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "standins/frame/World.h"
 #include "standins/sdk/ProtoWire.h"
@@ -16,6 +17,12 @@ namespace StandIns {
 class SdkBackend : public Service {
 public:
     explicit SdkBackend(World& world);
+
+    /// The user that a call of a signed-in user stands for: its bearer token must be live, and the user context in
+    /// the request must carry a signature of this back end and name that token's user. Otherwise the failure to send.
+    std::variant<std::string, WebReply> CheckUser(const WebCall& call, const ProtoMessage& userContext) const;
+    static WebReply Reply(const ProtoWriter& message);
+    static WebReply Status(int status, const std::string& message);
 
 private:
     struct Session {
@@ -41,11 +48,10 @@ private:
     bool SignatureHolds(const ProtoMessage& userContext) const;
     ProtoWriter UserContext(const std::string& userId, const std::string& provider, const std::string& sessionId) const;
     ProtoWriter RequestContext(const Session& session);
-    ProtoWriter AuthorizationEndpoint() const;
     std::string NewId() const;
 
-    static WebReply Reply(const ProtoWriter& message);
-    static WebReply Status(int status, const std::string& message);
+    /// An endpoint on this server for the service.
+    ProtoWriter Endpoint(const std::string& service, int major, int minor) const;
 
     World& m_World;
     std::string m_TitleId;

@@ -1,6 +1,7 @@
 #include "tools/contracts/ContractGenerator.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/io/printer.h>
 #include <google/protobuf/io/zero_copy_stream.h>
 
@@ -28,7 +29,21 @@ std::string RepeatedType(const FieldDescriptor& field) {
     return "::google::protobuf::RepeatedPtrField<" + ValueType(field) + ">";
 }
 
+void PrintFieldMembers(Printer& out, const FieldDescriptor& field);
+
+// The stock accessors of a deprecated field are marked so; the properties are not, so they may use them quietly.
 void PrintField(Printer& out, const FieldDescriptor& field) {
+    const bool deprecated = field.options().deprecated();
+    if (deprecated) {
+        out.Print("#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored \"-Wdeprecated-declarations\"\n");
+    }
+    PrintFieldMembers(out, field);
+    if (deprecated) {
+        out.Print("#pragma GCC diagnostic pop\n");
+    }
+}
+
+void PrintFieldMembers(Printer& out, const FieldDescriptor& field) {
     const std::map<std::string, std::string> names = {
         {"property", PropertyName(field.name())},
         {"field", field.name()},
@@ -73,6 +88,10 @@ void PrintSetterDefinitions(Printer& out, const Descriptor& message) {
         if (field.is_repeated() || field.cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
             continue;
         }
+        const bool deprecated = field.options().deprecated();
+        if (deprecated) {
+            out.Print("#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored \"-Wdeprecated-declarations\"\n");
+        }
         out.Print({{"class", QualifiedName(message.full_name())},
                    {"property", PropertyName(field.name())},
                    {"field", field.name()},
@@ -84,6 +103,9 @@ void PrintSetterDefinitions(Printer& out, const Descriptor& message) {
                   "        *mutable_$field$() = *value;\n"
                   "    }\n"
                   "}\n");
+        if (deprecated) {
+            out.Print("#pragma GCC diagnostic pop\n");
+        }
     }
 }
 

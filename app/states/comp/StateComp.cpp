@@ -37,7 +37,8 @@ void StateComp::RemoveStateRenderer(const std::shared_ptr<StateRenderer>& render
 
 void StateComp::RemoveStateRenderers() {
     while (!m_StateRenderers.empty()) {
-        RemoveStateRenderer(m_StateRenderers.back());
+        const std::shared_ptr<StateRenderer> last = m_StateRenderers.back();
+        RemoveStateRenderer(last);
     }
 }
 

@@ -50,15 +50,15 @@ Engine::Ref<Engine::VirtualCamera> CameraController::CurrentVirtualCam() {
     return controller ? controller->GetVirtualCamera(controller->m_Camera) : nullptr;
 }
 
-Engine::Event<Engine::Camera*>& CameraController::OnCameraChanged() {
+CameraController::OnCameraChangedHandler& CameraController::OnCameraChanged() {
     return Statics().CameraChanged;
 }
 
-Engine::Event<Engine::Camera*>& CameraController::OnUICameraChanged() {
+CameraController::OnCameraChangedHandler& CameraController::OnUICameraChanged() {
     return Statics().UICameraChanged;
 }
 
-Engine::Event<Engine::VirtualCamera*>& CameraController::OnVirtualCameraChanged() {
+CameraController::OnVirtualCameraChangedHandler& CameraController::OnVirtualCameraChanged() {
     return Statics().VirtualCameraChanged;
 }
 

@@ -23,6 +23,9 @@ namespace QBGame::Gameplay {
 /// the statics describe the latest controller. Main thread only, but for subscribing to the events.
 class CameraController : public ZADidaz::QBBehaviour {
 public:
+    using OnCameraChangedHandler = Engine::Event<Engine::Camera*>;
+    using OnVirtualCameraChangedHandler = Engine::Event<Engine::VirtualCamera*>;
+
     static constexpr int c_MinPriority = 0;
     static constexpr int c_MaxPriority = 100;
 
@@ -33,10 +36,10 @@ public:
     /// The selected virtual camera of the live controller; null without one.
     static Engine::Ref<Engine::VirtualCamera> CurrentVirtualCam();
 
-    static Engine::Event<Engine::Camera*>& OnCameraChanged();
-    static Engine::Event<Engine::Camera*>& OnUICameraChanged();
+    static OnCameraChangedHandler& OnCameraChanged();
+    static OnCameraChangedHandler& OnUICameraChanged();
     /// Raised for a real change from one existing virtual camera to another.
-    static Engine::Event<Engine::VirtualCamera*>& OnVirtualCameraChanged();
+    static OnVirtualCameraChangedHandler& OnVirtualCameraChanged();
 
     /// Game seconds; the shaker computes an offset that no camera takes yet.
     static void Shake(float time, float amplitude);
@@ -62,6 +65,8 @@ private:
     void AssignTargetToCamera(Const::ECameraList camera, Engine::Transform* lookAt, Engine::Transform* follow);
     void OnSetCurrentLevel(Engine::Edition edition);
     void OnUpdatedCameraRSD() {}
+    /// A place for following the level; nothing calls it yet.
+    void UpdatePosition() {}
 
     Const::ECameraList m_Camera = Const::ECameraList::Static;
     Const::ECameraList m_PreviousCamera = Const::ECameraList::Count;

@@ -15,6 +15,8 @@ namespace QBGame::Gameplay {
 template <class T>
 class CollectableData {
 public:
+    using OnCollectedDelegate = Engine::Event<T>;
+
     CollectableData() = default;
     explicit CollectableData(Const::ECollectableType type) : m_Type(type) {}
     virtual ~CollectableData() = default;
@@ -40,7 +42,7 @@ public:
         return Host::DisplayWithUnit(static_cast<double>(Collected()), format, intFormat, unitSeparator);
     }
 
-    Engine::Event<T> OnCollected;
+    OnCollectedDelegate OnCollected;
 
 private:
     T m_Collected{};

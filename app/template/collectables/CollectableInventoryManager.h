@@ -16,6 +16,7 @@ class CollectableUI;
 class CollectableInventoryManager : public ZADidaz::QBBehaviourManager<CollectableInventoryManager> {
 public:
     using Counter = CollectableData<double>;
+    using OnCollectedDelegate = Engine::Event<Counter&, double>;
 
     static constexpr bool c_PerEdition = true;
 
@@ -39,7 +40,7 @@ public:
     /// The root canvas of the panel; none without a panel.
     Engine::Ref<Engine::Canvas> Canvas() const;
 
-    Engine::Event<Counter&, double> OnCollected;
+    OnCollectedDelegate OnCollected;
 
 protected:
     void Awake() override;

@@ -11,6 +11,8 @@ namespace QBGame::Gameplay {
 template <class T>
 class CollectablesData {
 public:
+    using OnCollectedDelegate = Engine::Event<T&, double>;
+
     /// The counter of the type, made when it is missing.
     T& Collectable(Const::ECollectableType type) { return *SharedCollectable(type); }
 
@@ -35,7 +37,7 @@ public:
 
     const std::map<Const::ECollectableType, std::shared_ptr<T>>& Counters() const { return m_Counters; }
 
-    Engine::Event<T&, double> OnCollected;
+    OnCollectedDelegate OnCollected;
 
 private:
     std::map<Const::ECollectableType, std::shared_ptr<T>> m_Counters;

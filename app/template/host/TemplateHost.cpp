@@ -1,9 +1,11 @@
 #include "app/template/host/TemplateHost.h"
 
-#include <cmath>
-
+#include "app/toolkit/animation/AnimActivator.h"
+#include "app/toolkit/behaviours/IgnoreGamepadNavigator.h"
+#include "app/toolkit/behaviours/TimeProfiler.h"
+#include "app/toolkit/display/DisplayHelper.h"
 #include "engine/core/object/ProcessState.h"
-#include "engine/core/text/Culture.h"
+#include "engine/scene/GameObject.h"
 #include "framework/log/QBLog.h"
 
 namespace QBGame {
@@ -92,10 +94,14 @@ float SoundVolumeCoef(std::string_view soundName) {
     return Ask(TemplateHost::Get().SoundVolumeCoef, 1.0f, soundName);
 }
 
+// The UI toolkit answers these itself when its slots are empty: the platform of the first scene asks before the
+// toolkit is installed.
 void ActivateTimeProfiler(Engine::Edition edition) {
     if (TemplateHost::Get().ActivateTimeProfiler) {
         TemplateHost::Get().ActivateTimeProfiler(edition);
+        return;
     }
+    TimeProfiler::ActivateTimProfiler();
 }
 
 void PlayAnimations(Engine::GameObject* root, std::string_view name, bool mirrored, std::function<void()> done) {
@@ -103,10 +109,7 @@ void PlayAnimations(Engine::GameObject* root, std::string_view name, bool mirror
         TemplateHost::Get().PlayAnimations(root, name, mirrored, std::move(done));
         return;
     }
-    // Without animations nothing matches, and the end comes at once.
-    if (done) {
-        done();
-    }
+    AnimActivator::PlayAnimations(root, std::string(name), mirrored, std::move(done));
 }
 
 std::string DisplayWithUnit(double value, std::string_view format, std::string_view intFormat,
@@ -114,12 +117,14 @@ std::string DisplayWithUnit(double value, std::string_view format, std::string_v
     if (TemplateHost::Get().DisplayWithUnit) {
         return TemplateHost::Get().DisplayWithUnit(value, format, intFormat, unitSeparator);
     }
-    const bool whole = std::floor(value) == value;
-    return Engine::Culture::Invariant().Format(value, whole ? intFormat : format);
+    return UI::Utils::DisplayHelper::DisplayWithUnit(value, format, intFormat, unitSeparator);
 }
 
 bool IgnoredByNavigator(const Engine::GameObject& object) {
-    return Ask(TemplateHost::Get().IgnoredByNavigator, false, object);
+    if (TemplateHost::Get().IgnoredByNavigator) {
+        return TemplateHost::Get().IgnoredByNavigator(object);
+    }
+    return static_cast<bool>(object.GetComponent<IgnoreGamepadNavigator>());
 }
 
 void LevelEvent(std::string_view event, std::string_view level, std::string_view mode) {
@@ -127,7 +132,7 @@ void LevelEvent(std::string_view event, std::string_view level, std::string_view
         TemplateHost::Get().LevelEvent(event, level, mode);
         return;
     }
-    ZADidaz::QBLog::LBS("QBAnalytics", event, " ", level);
+    ZADidaz::QBLog::Log("QBAnalytics", std::string(event) + " " + std::string(level));
 }
 
 }  // namespace Host

@@ -33,8 +33,9 @@ struct TemplateGamepadBindings {
 };
 
 /// What the game template asks of the application shell, the UI toolkit and the analytics facade. They fill the slots
-/// in at start-up; a slot left empty answers as an app without that part would: no application, no cheats, no fade,
-/// sound on, no level row, neutral volume factors. Main thread only, except where a slot says otherwise.
+/// in at start-up; a slot of the shell left empty answers as an app without the shell would: no application, no
+/// cheats, no fade, sound on, no level row, neutral volume factors. An empty slot of the toolkit calls the toolkit.
+/// Main thread only.
 struct TemplateHost {
     /// The one set of slots of the process.
     static TemplateHost& Get();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/template/movers/CanvasPoints.h"
+#include "app/ui/CanvasUtility.h"
 #include "engine/core/math/Easing.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Time.h"
@@ -64,8 +64,8 @@ void UIMover::FindCanvas() {
 }
 
 void UIMover::DoMove(Engine::Vector3 target, bool spreadFirst, OnEnd onEnd) {
-    m_InitialPosition = CanvasPoints::WorldToScreenPoint(m_Canvas.Get(), GetTransform()->Position());
-    m_TargetDestination = CanvasPoints::WorldToScreenPoint(m_Canvas.Get(), target);
+    m_InitialPosition = CanvasUtility::WorldToScreenPoint(m_Canvas.Get(), GetTransform()->Position());
+    m_TargetDestination = CanvasUtility::WorldToScreenPoint(m_Canvas.Get(), target);
     m_OnEnd = std::move(onEnd);
     m_RandomWaitingDuration =
         m_WaitingDuration + Engine::Random::Range(-m_WaitingDurationVariation, m_WaitingDurationVariation);
@@ -107,7 +107,7 @@ void UIMover::SetState(EState state) {
 }
 
 void UIMover::PlaceAt(Engine::Vector3 screen) {
-    GetTransform()->SetPosition(CanvasPoints::ScreenToWorldPoint(m_Canvas.Get(), screen));
+    GetTransform()->SetPosition(CanvasUtility::ScreenToWorldPoint(m_Canvas.Get(), screen));
 }
 
 void UIMover::Update() {

@@ -16,6 +16,7 @@ public:
     enum class EState { Init = 0, Spreading = 1, Waiting = 2, Moving = 3, End = 4 };
     /// Called once at the end of a flight: false when it landed, true when the mover was destroyed on the way.
     using OnEnd = std::function<void(bool isDestroyed)>;
+    using OnStateChangedHandler = Engine::Event<UIMover*, EState>;
 
     static void Describe(Engine::TypeBuilder<UIMover>& type);
 
@@ -26,7 +27,7 @@ public:
     void Reuse();
 
     EState State() const { return m_State; }
-    Engine::Event<UIMover*, EState> OnStateChanged;
+    OnStateChangedHandler OnStateChanged;
 
 protected:
     void Awake() override;

@@ -17,6 +17,7 @@ namespace QBGame::Inputs {
 class GamepadNavigator : public ZADidaz::QBObject {
 public:
     using ButtonRef = Engine::Ref<Engine::Button>;
+    using OnLockedCyclicNavigationDelegate = Engine::Event<>;
 
     void Initialize() override;
     void Update() override;

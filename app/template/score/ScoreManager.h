@@ -12,6 +12,7 @@ namespace QBGame::Gameplay {
 class ScoreManager : public ZADidaz::QBBehaviour {
 public:
     using Counter = LevelCollectableData<double>;
+    using OnCollectedDelegate = Engine::Event<Counter&, double>;
 
     static Engine::Ref<ScoreManager> Instance(Engine::Edition edition = Engine::CreationEdition());
 
@@ -31,7 +32,7 @@ public:
     bool FakePerfectScore = false;
 
     /// The counter that grew and the quantity just added.
-    Engine::Event<Counter&, double> OnCollected;
+    OnCollectedDelegate OnCollected;
 
 protected:
     void Awake() override;

@@ -132,7 +132,7 @@ public:
         state.TargetTimeScale = 1.0f;
         state.TargetSlowdownScaleCoef = 1.0f;
         state.TargetSpeedUpScaleCoef = 1.0f;
-        state.TimeCounter = AddQBComponent<T>();
+        CreateTimeCounter();
     }
 
     void Shutdown() override {
@@ -170,6 +170,8 @@ protected:
     virtual void OnUpdate() {}
 
 private:
+    void CreateTimeCounter() { State(GetEdition()).TimeCounter = AddQBComponent<T>(); }
+
     void LerpSmoothedValues() {
         Statics& state = State(GetEdition());
         const float t = Smooth60fps(Host::TimeSmoothValue(), GetEdition());

@@ -1,6 +1,5 @@
 #include "app/toolkit/events/RegisterUI.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "app/template/gamepad/GamepadController.h"
@@ -90,15 +89,12 @@ void RegisterUI::InitializeCallbacks(ButtonListener onButton, ToggleListener onT
 
 template <class Control, class MakeHandler>
 void RegisterUI::Register(HookList<Control>& hooks, Engine::GameObject* root, bool includeInactive,
-                          std::string_view kind, bool logError, MakeHandler makeHandler) {
+                          std::string_view message, bool logError, MakeHandler makeHandler) {
     for (const Engine::Ref<Control>& control : ControlsBelow<Control>(root, includeInactive)) {
         if (FindHook(hooks, control.Get()) != hooks.end()) {
             if (logError) {
-                ZADidaz::QBLog::LogWithContext(
-                    "Error",
-                    fmt::format("RegisterButtonsCallback() - Double {} registration detected on: {}", kind,
-                                control->GetGameObject()->Name()),
-                    control.Get());
+                ZADidaz::QBLog::LogWithContext("Error", std::string(message) + control->GetGameObject()->Name(),
+                                               control.Get());
             }
             continue;
         }
@@ -108,16 +104,15 @@ void RegisterUI::Register(HookList<Control>& hooks, Engine::GameObject* root, bo
 }
 
 template <class Control>
-void RegisterUI::Unregister(HookList<Control>& hooks, Engine::GameObject* root, std::string_view kind, bool logError) {
+void RegisterUI::Unregister(HookList<Control>& hooks, Engine::GameObject* root, std::string_view message,
+                            bool logError) {
     for (const Engine::Ref<Control>& control : root->GetComponentsInChildren<Control>(true)) {
         const auto hook = FindHook(hooks, control.Get());
         if (hook != hooks.end()) {
             EventOf(*control).Unsubscribe(hook->second);
             hooks.erase(hook);
         } else if (logError && control->IsActiveAndEnabled()) {
-            ZADidaz::QBLog::LogWithContext("Error",
-                                           fmt::format("UnregisterButtonsCallback() - Unregistered {} detected on: {}",
-                                                       kind, control->GetGameObject()->Name()),
+            ZADidaz::QBLog::LogWithContext("Error", std::string(message) + control->GetGameObject()->Name(),
                                            control.Get());
         }
     }
@@ -127,34 +122,42 @@ void RegisterUI::RegisterUICallback(Engine::GameObject* root, bool logError) {
     if (root == nullptr) {
         return;
     }
-    Register(m_RegisteredButtons, root, true, "button", logError, [this](Engine::Button* button) {
-        return [this, button = Engine::Ref<Engine::Button>(button)] {
-            if (button) {
-                OnButtonClicked(*button);
-            }
-        };
-    });
-    Register(m_RegisteredToggles, root, false, "toggle", logError, [this](Engine::Toggle* toggle) {
-        return [this, toggle = Engine::Ref<Engine::Toggle>(toggle)](bool isOn) {
-            if (!IsLockedUIEvents(GetEdition()) && m_OnToggleListener && toggle) {
-                m_OnToggleListener(*toggle, isOn);
-            }
-        };
-    });
-    Register(m_RegisteredInputFields, root, false, "inputfield", logError, [this](Engine::InputField* field) {
-        return [this, field = Engine::Ref<Engine::InputField>(field)](const std::string& text) {
-            if (!IsLockedUIEvents(GetEdition()) && m_OnInputFieldListener && field) {
-                m_OnInputFieldListener(*field, text);
-            }
-        };
-    });
-    Register(m_RegisteredSliders, root, false, "slider", logError, [this](Engine::Slider* slider) {
-        return [this, slider = Engine::Ref<Engine::Slider>(slider)](float value) {
-            if (!IsLockedUIEvents(GetEdition()) && m_OnSliderListener && slider) {
-                m_OnSliderListener(*slider, value);
-            }
-        };
-    });
+    Register(m_RegisteredButtons, root, true,
+             "RegisterButtonsCallback() - Double button registration detected on: ", logError,
+             [this](Engine::Button* button) {
+                 return [this, button = Engine::Ref<Engine::Button>(button)] {
+                     if (button) {
+                         OnButtonClicked(*button);
+                     }
+                 };
+             });
+    Register(m_RegisteredToggles, root, false,
+             "RegisterButtonsCallback() - Double toggle registration detected on: ", logError,
+             [this](Engine::Toggle* toggle) {
+                 return [this, toggle = Engine::Ref<Engine::Toggle>(toggle)](bool isOn) {
+                     if (!IsLockedUIEvents(GetEdition()) && m_OnToggleListener && toggle) {
+                         m_OnToggleListener(*toggle, isOn);
+                     }
+                 };
+             });
+    Register(m_RegisteredInputFields, root, false,
+             "RegisterButtonsCallback() - Double inputfield registration detected on: ", logError,
+             [this](Engine::InputField* field) {
+                 return [this, field = Engine::Ref<Engine::InputField>(field)](const std::string& text) {
+                     if (!IsLockedUIEvents(GetEdition()) && m_OnInputFieldListener && field) {
+                         m_OnInputFieldListener(*field, text);
+                     }
+                 };
+             });
+    Register(m_RegisteredSliders, root, false,
+             "RegisterButtonsCallback() - Double slider registration detected on: ", logError,
+             [this](Engine::Slider* slider) {
+                 return [this, slider = Engine::Ref<Engine::Slider>(slider)](float value) {
+                     if (!IsLockedUIEvents(GetEdition()) && m_OnSliderListener && slider) {
+                         m_OnSliderListener(*slider, value);
+                     }
+                 };
+             });
     GamepadNavigator::PushButtons(root, m_AutoSelectButtonOnRegisterUI, GetEdition());
 }
 
@@ -162,10 +165,11 @@ void RegisterUI::UnregisterCallback(Engine::GameObject* root, bool logError) {
     if (root == nullptr) {
         return;
     }
-    Unregister(m_RegisteredButtons, root, "button", logError);
-    Unregister(m_RegisteredToggles, root, "toggle", logError);
-    Unregister(m_RegisteredInputFields, root, "inputfield", logError);
-    Unregister(m_RegisteredSliders, root, "slider", logError);
+    Unregister(m_RegisteredButtons, root, "UnregisterButtonsCallback() - Unregistered button detected on: ", logError);
+    Unregister(m_RegisteredToggles, root, "UnregisterButtonsCallback() - Unregistered toggle detected on: ", logError);
+    Unregister(m_RegisteredInputFields, root,
+               "UnregisterButtonsCallback() - Unregistered inputfield detected on: ", logError);
+    Unregister(m_RegisteredSliders, root, "UnregisterButtonsCallback() - Unregistered slider detected on: ", logError);
     GamepadNavigator::RemoveButtons(root, m_AutoSelectButtonOnRegisterUI, GetEdition());
 }
 

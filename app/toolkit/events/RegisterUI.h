@@ -81,10 +81,12 @@ private:
     void SimulatePress(const std::function<bool(const std::string&)>& matches);
 
     template <class Control, class MakeHandler>
-    void Register(HookList<Control>& hooks, Engine::GameObject* root, bool includeInactive, std::string_view kind,
-                  bool logError, MakeHandler makeHandler);
+    /// `doubleMessage` and `unregisteredMessage` come before the control's name in the line logged.
+    void Register(HookList<Control>& hooks, Engine::GameObject* root, bool includeInactive,
+                  std::string_view doubleMessage, bool logError, MakeHandler makeHandler);
     template <class Control>
-    void Unregister(HookList<Control>& hooks, Engine::GameObject* root, std::string_view kind, bool logError);
+    void Unregister(HookList<Control>& hooks, Engine::GameObject* root, std::string_view unregisteredMessage,
+                    bool logError);
 
     HookList<Engine::Button> m_RegisteredButtons;
     HookList<Engine::Toggle> m_RegisteredToggles;

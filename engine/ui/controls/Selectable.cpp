@@ -230,7 +230,8 @@ void Selectable::FlashPressed() {
 }
 
 void Selectable::ShowState(bool instant) {
-    if (!IsActiveAndEnabled()) {
+    // A canvas group that is torn down with its object tells its controls before they are disabled themselves.
+    if (!IsActiveAndEnabled() || !GetGameObject()->ActiveInHierarchy()) {
         return;
     }
     SelectionState state = CurrentState();

@@ -20,8 +20,8 @@ public:
     LogArgument(std::string text) : m_Kind(Kind::Text), m_Text(std::move(text)) {}
     LogArgument(const char* text);
     LogArgument(std::optional<std::string> text);
-    LogArgument(bool value) : m_Kind(Kind::Boolean), m_Text(value ? "True" : "False") {}
-    LogArgument(char value) : m_Kind(Kind::Character), m_Text(1, value), m_Size(1) {}
+    LogArgument(bool value) : m_Kind(Kind::Boolean), m_Text(value ? "True" : "False"), m_Signed(value ? 1 : 0) {}
+    LogArgument(char value) : m_Kind(Kind::Character), m_Text(1, value), m_Size(1), m_Signed(value) {}
     LogArgument(const google::protobuf::Message& message);
     LogArgument(const google::protobuf::Message* message);
 
@@ -29,7 +29,9 @@ public:
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) LogArgument(T value)
         : m_Kind(std::is_signed_v<T> ? Kind::Integer : Kind::Unsigned),
           m_Text(std::to_string(value)),
-          m_Size(static_cast<int>(sizeof(T))) {}
+          m_Size(static_cast<int>(sizeof(T))),
+          m_Signed(static_cast<std::int64_t>(value)),
+          m_Unsigned(static_cast<std::uint64_t>(value)) {}
 
     template <class T>
     requires std::is_floating_point_v<T> LogArgument(T value)
@@ -44,6 +46,10 @@ public:
     const std::string& Text() const { return m_Text; }
     /// Bytes of the value for numbers, characters and booleans; 0 for the others.
     int Size() const { return m_Size; }
+    /// The value of a number, character or boolean, as it was given.
+    std::int64_t Signed() const { return m_Signed; }
+    std::uint64_t Unsigned() const { return m_Unsigned; }
+    double Real() const { return m_Real; }
 
     bool operator==(const LogArgument&) const = default;
 
@@ -51,6 +57,9 @@ private:
     Kind m_Kind = Kind::Null;
     std::string m_Text;
     int m_Size = 0;
+    std::int64_t m_Signed = 0;
+    std::uint64_t m_Unsigned = 0;
+    double m_Real = 0.0;
 };
 
 }  // namespace Kavrin

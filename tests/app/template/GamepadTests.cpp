@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/template/gamepad/GamepadController.h"
+#include "app/template/gamepad/InputManager.h"
 #include "app/template/host/TemplateHost.h"
 #include "engine/core/device/Device.h"
 #include "engine/input/InputFeed.h"
+#include "engine/scene/Scenes.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace {
@@ -151,6 +153,16 @@ TEST_F(GamepadInput, TheSampleTextHoldsAccelerationAndAngularVelocity) {
     Engine::Vector3 acceleration{1, 2, 3};
     GamepadController::CorrectAcceleration(acceleration);
     EXPECT_EQ(acceleration, Engine::Vector3(1, 3, 2));
+}
+
+TEST_F(GamepadInput, TheTemplateInputObjectIsMadeOnceAndOutlivesTheScenes) {
+    const auto made = QBGame::Inputs::InputManager::Instance();
+    EXPECT_EQ(made->Name(), "InputManager");
+    AddContent("Scenes/Placed.yaml", "objects:\n  - {name: Placed, InputManager: {}}\n");
+    Engine::Scenes::Load("Placed");
+    Step(1);
+    EXPECT_EQ(QBGame::Inputs::InputManager::Instance().Get(), made.Get());
+    EXPECT_EQ(Engine::FindObjectsOfType<QBGame::Inputs::InputManager>().size(), 1u);
 }
 
 }  // namespace

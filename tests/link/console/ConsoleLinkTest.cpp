@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -160,7 +161,8 @@ TEST_F(ConsoleLink, EachMessageRaisesItsEventAndBadOnesAreDropped) {
     };
     Network::Events(edition).OnMicrophoneOnReceived.Subscribe(&watcher, note("on"));
     Client()->OnMicrophoneOffReceived.Subscribe(&watcher, note("off"));
-    Client()->OnAssignMessage.Subscribe(&watcher, [&](auto& label, auto& color) { note("assign")(label, color.g); });
+    Client()->OnAssignMessage.Subscribe(
+        &watcher, [&](auto& label, auto& color) { note("assign")(label, std::lround(color.g * 255)); });
     Client()->OnUnassignMessage.Subscribe(&watcher, note("unassign"));
     Client()->OnDeviceLinked.Subscribe(&watcher, note("linked"));
     Client()->OnLinkError.Subscribe(&watcher, note("error"));
@@ -182,7 +184,7 @@ TEST_F(ConsoleLink, EachMessageRaisesItsEventAndBadOnesAreDropped) {
         standIns.Command(std::string("console ") + command);
     }
     Settle();
-    EXPECT_THAT(events, ElementsAre("on", "assign Zoé 0.6", "unassign", "off", "linked", "error 200 Busy",
+    EXPECT_THAT(events, ElementsAre("on", "assign Zoé 205", "unassign", "off", "linked", "error 200 Busy",
                                     "override Tablet", "update Kim"));
 }
 

@@ -83,13 +83,13 @@ TEST_F(Transport, SendsTheTokenAndLogsContextsWithoutSignatures) {
     Kavrin::Global::Api::Auth::SignOutUserRequest request;
     request.mutable_user_context()->mutable_data()->SetUserIdentity("ann");
     request.mutable_user_context()->SetSignature("proof-of-ann");
-    const Kavrin::GenDescriptor service("CrossSaveApi", "Kavrin.Api.CrossSave.CrossSaveApi");
+    const Kavrin::GenDescriptor service("UnservedApi", "Kavrin.Api.Unserved.UnservedApi");
     const auto caller = Caller({}, "token-1");
     const auto call =
         Kavrin::Execute<Kavrin::Global::Api::Auth::SignOutUserResponse>(*caller, service, "Submit", request);
     EXPECT_EQ(CodeOf(AwaitError(call)), 103);
     EXPECT_EQ(request.UserContext()->Signature(), "proof-of-ann");
-    const auto line = Log->In("CrossSaveApi/Submit/Request").at(0);
+    const auto line = Log->In("UnservedApi/Submit/Request").at(0);
     EXPECT_NE(line.Text.find("\"userIdentity\":\"ann\""), std::string::npos);
     EXPECT_EQ(line.Text.find("signature"), std::string::npos);
     EXPECT_EQ(Servers().Received("web").back().at("authorization"), "Bearer token-1");

@@ -2,7 +2,9 @@
 #include "sdk/core/collections/EntrySafeBuffer.h"
 #include "sdk/core/helpers/DateTimeExtensions.h"
 #include "sdk/core/helpers/EntrySizeCalculator.h"
+#include "sdk/core/helpers/ObjectExtensions.h"
 #include "sdk/core/helpers/RequestsHelper.h"
+#include "sdk/core/helpers/StringsExtensions.h"
 #include "sdk/core/helpers/TimeHelper.h"
 #include "sdk/core/logs/CompositeFormat.h"
 #include "tests/support/sdk/SdkFixture.h"
@@ -106,6 +108,19 @@ TEST_F(Helpers, SizeAndFormatLogArguments) {
     EXPECT_EQ(arguments[6].GetKind(), LogArgument::Kind::Integer);
     EXPECT_EQ(arguments[5].GetKind(), LogArgument::Kind::Character);
     EXPECT_EQ(Kavrin::CompositeFormat("{1} {0} {{x}} {5}", {"a", 2}), "2 a {x} {5}");
+}
+
+TEST_F(Helpers, TruncateTextsAndCopyStructures) {
+    using Kavrin::StringsExtensions::Truncate;
+    EXPECT_EQ(Truncate("abcdefgh", 5), "abcde");
+    EXPECT_EQ(Truncate("abc", 5), "abc");
+    EXPECT_EQ(Truncate(std::nullopt, 5), std::nullopt);
+    EXPECT_THROW(Truncate("abc", -1), std::out_of_range);
+    struct Pair {
+        std::uint16_t a;
+        std::uint16_t b;
+    };
+    EXPECT_EQ(Kavrin::ObjectExtensions::ToBytes(Pair{1, 2}), (std::vector<std::uint8_t>{1, 0, 2, 0}));
 }
 
 TEST_F(Helpers, FrameAndUnframeCalls) {

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "app/template/host/TemplateHost.h"
+#include "app/template/sound/AudioManager.h"
 #include "app/toolkit/feedbacks/QBFeedbackPlaySound.h"
 #include "app/toolkit/feedbacks/QBFeedbacks.h"
 #include "app/toolkit/feedbacks/UI_SelectedFeedbacksActivator.h"
+#include "engine/audio/devices/AudioSystem.h"
+#include "engine/core/storage/Settings.h"
 #include "engine/ui/events/EventData.h"
 #include "engine/ui/feedbacks/PunchScaleFeedback.h"
+#include "tests/support/audio/Signals.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace QBGame::Feedbacks {
@@ -94,6 +99,33 @@ TEST_F(FeedbacksTest, ASoundFeedbackPicksItsVolumeAndKeepsItsDurationWhenTheSoun
     }
     EXPECT_FLOAT_EQ(sound->FeedbackDuration(), 0.3f);
     EXPECT_GE(CountLogged("AudioPlayer.PlaySound() failed"), 1);
+}
+
+}  // namespace
+}  // namespace QBGame::Feedbacks
+
+namespace QBGame::Feedbacks {
+namespace {
+
+class FeedbackSoundTest : public Testing::EngineFixture {};
+
+TEST_F(FeedbackSoundTest, ATapOnTheFeedbackButtonIsHeardUnlessSoundIsOff) {
+    const Engine::SettingOverride stepped("audio.output", "stepped");
+    OpenGalleryScene("toolkit/Motion");
+    Engine::Audio::AudioSystem& system = Engine::Audio::AudioSystem::Instance();
+    const auto tapAndListen = [&] {
+        Tap("Feedback");
+        Wait(0.5);
+        Step(1);
+        return Testing::Signals::Peak(system.Step(8));
+    };
+    EXPECT_GT(tapAndListen(), 0.01f);
+
+    QBGame::TemplateHost::Get().NoSound = [] { return true; };
+    QBGame::Sound::AudioManager::CheckNoSoundSave();
+    Wait(1.5);
+    system.Step(256);
+    EXPECT_EQ(tapAndListen(), 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/menus/MenuState.h"
+
+namespace QBGame {
+
+/// The home menu over Home: it leads to the settings and to the help hub. It is never on the back stack, and its UI
+/// object exists only while it is shown. Main thread only.
+class HomeMenuState : public MenuState {
+public:
+    HomeMenuState();
+
+    void Enter() override;
+    void Exit() override;
+    bool OnUIButton(Engine::Button& button) override;
+
+private:
+    /// Closes this pop-up, then Home, then asks for the screen.
+    void CloseWithHomeTowards(EAppState state);
+};
+
+}  // namespace QBGame

@@ -1,0 +1,184 @@
+#include "app/menus/HomeState.h"
+
+#include "app/backstack/RegisteredState.h"
+#include "app/game/StateRegistry.h"
+#include "app/main/Main.h"
+#include "app/menus/BottomMenuUI.h"
+#include "app/menus/OnlineMode.h"
+#include "app/save/MainSave.h"
+#include "app/toolkit/animation/AnimActivator.h"
+#include "app/toolkit/animation/UI_CommonAnimator.h"
+#include "engine/core/device/Device.h"
+#include "engine/core/log/Log.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/routines/CoroutineManager.h"
+#include "framework/scene/Finder.h"
+
+namespace QBGame {
+namespace {
+
+const StateRegistration c_HomeStateRegistration(EAppState::Home, [] { return ZADidaz::MakeQBObject<HomeState>(); });
+
+// The build's revision label: the app's version until the build stamps one.
+const std::string c_Revision = "local";
+
+bool HomeNameHas(const std::string& name, std::string_view text) {
+    return name.find(text) != std::string::npos;
+}
+
+}  // namespace
+
+HomeState::HomeState() : MenuState(EAppState::Home) {}
+
+void HomeState::Enter() {
+    ShowPrefab();
+    BottomMenuUI::Initialize();
+    MenuState::Enter();
+    InitHomeScreen(OnlineMode::IsOnlineMode(GetEdition()));
+    TriggerEnterAnimation();
+    OnlineMode::OnConnectionChange(GetEdition()).Subscribe(this, &HomeState::InitHomeScreen);
+    // The player's save is not loaded by this app yet; its loaded event will call InitConnectedScreen.
+    if (GetEdition() == Engine::Edition::ZR2025 && !MainSave::KAVRINPopupClosedHome()) {
+        ShowPromotionPopup();
+        MainSave::SetKAVRINPopupClosedHome(true);
+    }
+}
+
+void HomeState::Exit() {
+    OnlineMode::OnConnectionChange(GetEdition()).UnsubscribeAll(this);
+    MenuState::Exit();
+    HidePrefab();
+}
+
+void HomeState::OnPrefabLoaded(const std::string& name) {
+    MenuState::OnPrefabLoaded(name);
+    Engine::GameObject* ui = m_GuiPrefab.Get();
+    if (ZADidaz::Finder::FindComponent(m_ConnectionToggle, ui, "ConnectionToggle")) {
+        m_ConnectionToggle->GetGameObject()->SetActive(Main::IsDebug());
+    }
+    if (ZADidaz::Finder::FindComponent(m_HomeLayoutAnimator, ui, "Layout")) {
+        m_StartSingButton = ZADidaz::Finder::FindTransform(m_HomeLayoutAnimator->GetGameObject(), "StartSingButton");
+    }
+    ZADidaz::Finder::FindSceneObject(m_OfflineInfo, ui, "OfflineInfo");
+    ZADidaz::Finder::FindSceneObject(m_BlankSpace, ui, "BlankSpace");
+    ZADidaz::Finder::FindComponent(m_UserName, ui, "UserName");
+    if (ZADidaz::Finder::FindComponent(m_LinkAccountButtonAnimation, ui, "LinkAccountButtonAnimation")) {
+        Engine::Transform* node = m_LinkAccountButtonAnimation->GetTransform();
+        const Engine::RectTransform* rect = Engine::RectTransform::Of(node);
+        const Engine::RectTransform* parent = node->Parent() ? Engine::RectTransform::Of(node->Parent()) : nullptr;
+        if (rect != nullptr && parent != nullptr) {
+            m_LinkAccountButtonAnimation->SetPosXAnimScale((rect->Size().x - parent->Size().x) * 0.5f);
+        }
+    }
+    Engine::Ref<Engine::Text> debugInfo;
+    if (ZADidaz::Finder::FindComponent(debugInfo, ui, "DebugInfo", Main::IsDebug())) {
+        const char* prefix =
+            GetEdition() == Engine::Edition::ZR2024 ? "Infos - ZR2024 Version: " : "Infos - ZR2025 Version: ";
+        debugInfo->SetText(prefix + Engine::Device::Profile().Version + " \nRevision: " + c_Revision);
+    }
+}
+
+void HomeState::InitHomeScreen(bool isConnected) {
+    if (m_OfflineInfo && m_BlankSpace) {
+        const bool noteShown = !isConnected && !m_InfoClosed;
+        m_OfflineInfo->SetActive(noteShown);
+        m_BlankSpace->SetActive(!noteShown);
+    }
+    if (m_LinkAccountButtonAnimation) {
+        m_LinkAccountButtonAnimation->GetGameObject()->SetActive(!isConnected);
+    }
+    if (m_ConnectionToggle) {
+        m_ConnectionToggle->SetIsOnWithoutNotify(isConnected);
+    }
+    // Online, the name comes from the player's identity section, which this app does not load yet.
+    if (m_UserName && !isConnected) {
+        m_UserName->SetText("");
+    }
+}
+
+void HomeState::InitConnectedScreen() {
+    InitHomeScreen(true);
+}
+
+void HomeState::TriggerEnterAnimation() {
+    const Engine::Ref<BottomMenuUI> bar = BottomMenuUI::Instance(GetEdition());
+    if (bar && bar->IsClosed()) {
+        BottomMenuUI::ResetPosition();
+        if (m_StartSingButton) {
+            m_StartSingButton->SetLocalScale(Engine::Vector3(1.0f));
+        }
+        ZADidaz::CoroutineManager::Delay(
+            0.25f, [] { BottomMenuUI::AnimateMenu(false); }, this);
+        AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "Enter", false);
+    }
+    AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "GlowAnimation", false);
+}
+
+bool HomeState::OnUIButton(Engine::Button& button) {
+    if (MenuState::OnUIButton(button)) {
+        return true;
+    }
+    const std::string& name = button.GetGameObject()->Name();
+    if (HomeNameHas(name, "StartSing")) {
+        PlayLockedAnimations("Enter", true, [this] { RequestState(EAppState::LitenetAutoConnection); });
+        return true;
+    }
+    if (HomeNameHas(name, "LinkAccount")) {
+        BottomMenuUI::AnimateMenu(true);
+        PlayLockedAnimations("Enter", true, [this] { RequestState(EAppState::PlayfabSyncTutorial); });
+        return true;
+    }
+    if (HomeNameHas(name, "CloseNote")) {
+        AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "CloseInfo", false, [this] {
+            if (m_OfflineInfo) {
+                m_OfflineInfo->SetActive(false);
+            }
+            if (m_BlankSpace) {
+                m_BlankSpace->SetActive(true);
+            }
+            m_InfoClosed = true;
+        });
+        return true;
+    }
+    if (HomeNameHas(name, "HomeMenu")) {
+        SetShouldRegister(false);
+        RequestState(EAppState::HomeMenuPopup);
+        return true;
+    }
+    return false;
+}
+
+bool HomeState::OnUIToggle(Engine::Toggle& toggle, bool isOn) {
+    if (MenuState::OnUIToggle(toggle, isOn)) {
+        return true;
+    }
+    if (!HomeNameHas(toggle.GetGameObject()->Name(), "Connection")) {
+        return false;
+    }
+    // No player's save is loaded by this app yet, so the backend stays blocked whatever the switch says.
+    if (!OnlineMode::IsOnlineMode(GetEdition())) {
+        Engine::Log::Info("QB_OnUIToggle : is not connected to playfab");
+    } else {
+        Engine::Log::Info("QB_OnUIToggle : is connected to playfab");
+    }
+    OnlineMode::SetIsOnlineMode(GetEdition(), isOn);
+    return true;
+}
+
+void HomeState::ReceiveData(const ZADidaz::ReferenceKey& reference, const ZADidaz::ArrayList& args) {
+    MenuState::ReceiveData(reference, args);
+    if (reference.ToString() == "InitHomeScreen") {
+        InitHomeScreen(OnlineMode::IsOnlineMode(GetEdition()));
+        TriggerEnterAnimation();
+    }
+}
+
+void HomeState::BackToFront() {
+    MenuState::BackToFront();
+    SetShouldRegister(true);
+}
+
+}  // namespace QBGame

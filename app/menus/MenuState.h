@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/states/ProjectAppState.h"
+
+namespace Engine {
+class Localize;
+class Text;
+}  // namespace Engine
+
+namespace QBGame {
+
+class BottomMenuUI;
+class UI_CommonAnimator;
+
+/// The base of every menu screen: layouts from "Menu/", the entry animation "MenuFade", the bottom bar wired to the
+/// entered screen (its taps reach this screen, its tab shows as current), the routing of the five tabs, of
+/// "TopMenu" and of a held Escape key (a press of "Back"), and in the 2025 line the online-services promotion.
+/// Main thread only.
+class MenuState : public ProjectAppState {
+public:
+    /// A cyclic choice among texts shown in one label, with "Prev" and "Next" objects.
+    struct CSelector {
+        Engine::Ref<Engine::GameObject> Root;
+        std::vector<std::string> Texts;
+        int TextCount = 0;
+        Engine::Ref<Engine::Text> Text;
+        Engine::Ref<Engine::Localize> Localizer;
+        Engine::Ref<Engine::GameObject> Prev;
+        Engine::Ref<Engine::GameObject> Next;
+        int CurrentSelection = 0;
+
+        void FindComponents(bool hasLocalizer);
+        void UpdateData();
+        void GoToPrev();
+        void GoToNext();
+        const std::string& Selection() const { return Texts.at(CurrentSelection); }
+    };
+
+    explicit MenuState(EAppState reference);
+
+    void Enter() override;
+    void Exit() override;
+    void AskForExit(FSMState* nextState) override;
+    void FrontUpdate() override;
+    bool OnUIButton(Engine::Button& button) override;
+    bool AddEnterAnimationEndAction(Action action) override;
+
+    void OnPlayFadeEnded();
+    void LoadBackground();
+    /// A negative `textCount` means the number of texts.
+    void FindSelector(CSelector& selector, std::string_view name, std::vector<std::string> texts, int currentSelection,
+                      int textCount);
+    /// Shows the main player's avatar in "AvatarIcon" when there is one to show.
+    void SetMainAvatarIcon(bool isConnected);
+
+    // The 2025 line's online-services promotion.
+    void ShowPromotionPopup();
+    void StartKAVRINFlow();
+    void ShowAlreadyLinkedScreen();
+    void ShowPromotionScreen();
+    void ShowTutorialScreen();
+    bool IsLinkToKavrin() const;
+    bool WasLinkToKavrin() const;
+
+    const Action& OnEnterAnimationEnd() const { return m_OnEnterAnimationEnd; }
+    void SetOnEnterAnimationEnd(Action action) { m_OnEnterAnimationEnd = std::move(action); }
+    BottomMenuUI* BottomMenu() const { return m_BottomMenu.Get(); }
+
+protected:
+    void FrontToBack() override;
+    void BackToFront() override;
+    /// The key of another screen of this line.
+    ZADidaz::ReferenceKey AppStateKey(EAppState state) const { return Key(state); }
+    /// Asks this screen's machine for a screen of this line with the default options.
+    void RequestState(EAppState state);
+    /// Closes with the closing animation, then asks for the screen.
+    void CloseTowards(EAppState state);
+
+    bool m_LoadBackground = false;
+    Engine::Ref<Engine::GameObject> m_Background;
+    bool s_GamepadLockNavigationX = false;
+    bool s_GamepadLockNavigationY = false;
+    bool s_GamepadLockCyclicNavigationX = false;
+    bool s_GamepadLockCyclicNavigationY = false;
+    Action m_OnEnterAnimationEnd;
+    Engine::Ref<BottomMenuUI> m_BottomMenu;
+
+private:
+    void NumberTutorialSteps();
+};
+
+}  // namespace QBGame

@@ -1,0 +1,171 @@
+#include "app/menus/SettingsScreenState.h"
+
+#include "app/game/GameAppState.h"
+#include "app/game/StateRegistry.h"
+#include "app/main/Main.h"
+#include "app/menus/BottomMenuUI.h"
+#include "app/menus/OnlineMode.h"
+#include "app/save/MainSave.h"
+#include "app/sheets/LinkRSD.h"
+#include "app/toolkit/animation/AnimActivator.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
+#include "engine/core/device/Device.h"
+#include "engine/core/time/Time.h"
+#include "engine/platform/Desktop.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/routines/CoroutineManager.h"
+#include "framework/scene/Finder.h"
+
+namespace QBGame {
+namespace {
+
+const StateRegistration c_SettingsScreenStateRegistration(EAppState::SettingsScreen,
+                                                          [] { return ZADidaz::MakeQBObject<SettingsScreenState>(); });
+
+bool SettingsNameHas(const std::string& name, std::string_view text) {
+    return name.find(text) != std::string::npos;
+}
+
+}  // namespace
+
+SettingsScreenState::SettingsScreenState() : MenuState(EAppState::SettingsScreen) {}
+
+void SettingsScreenState::Enter() {
+    ShowPrefab();
+    MenuState::Enter();
+    BottomMenuUI::AnimateMenu(true);
+    OnlineMode::OnConnectionChange(GetEdition()).Subscribe(this, &SettingsScreenState::InitSettingsScreen);
+    if (GetEdition() == Engine::Edition::ZR2025 && !MainSave::KAVRINPopupClosedSettings()) {
+        ShowPromotionPopup();
+        MainSave::SetKAVRINPopupClosedSettings(true);
+    }
+}
+
+void SettingsScreenState::Exit() {
+    OnlineMode::OnConnectionChange(GetEdition()).UnsubscribeAll(this);
+    MenuState::Exit();
+    HidePrefab();
+}
+
+void SettingsScreenState::OnPrefabLoaded(const std::string& name) {
+    MenuState::OnPrefabLoaded(name);
+    Engine::GameObject* ui = m_GuiPrefab.Get();
+    ZADidaz::Finder::FindSceneObject(m_OnlineSettings, ui, "OnlineSettings");
+    ZADidaz::Finder::FindSceneObject(m_OfflineSettings, ui, "OfflineSettings");
+    ZADidaz::Finder::FindSceneObject(m_LoadingWheel, ui, "LoadingWheel", false);
+    ZADidaz::Finder::FindSceneObject(m_BackButton, ui, "BackButtonCross");
+    ZADidaz::Finder::FindComponent(m_PushNotificationToggle, ui, "PushNotificationToggle");
+    if (const Engine::Ref<Engine::Text> revision = ZADidaz::Finder::FindComponent<Engine::Text>(ui, "RevisionNumber")) {
+        revision->SetText(Engine::Device::Profile().Version);
+    }
+    InitSettingsScreen(OnlineMode::IsOnlineMode(GetEdition()));
+}
+
+void SettingsScreenState::InitSettingsScreen(bool isConnected) {
+    if (m_OnlineSettings) {
+        m_OnlineSettings->SetActive(isConnected);
+    }
+    if (m_OfflineSettings) {
+        m_OfflineSettings->SetActive(!isConnected);
+    }
+    if (!isConnected) {
+        return;
+    }
+    // The player's name and the push topics belong to the backend and the messaging service, which the app does
+    // not have yet: the name is looked up but stays as it is, and the switch shows that no topic is registered.
+    ZADidaz::Finder::FindComponent(m_UserName, m_GuiPrefab.Get(), "UserName");
+    if (m_PushNotificationToggle) {
+        m_PushNotificationToggle->SetIsOnWithoutNotify(false);
+    }
+}
+
+void SettingsScreenState::FrontUpdate() {
+    MenuState::FrontUpdate();
+    if (m_IsLoading) {
+        m_LoadingTime += Engine::Time::Delta();
+    }
+}
+
+bool SettingsScreenState::OnUIButton(Engine::Button& button) {
+    if (MenuState::OnUIButton(button)) {
+        return true;
+    }
+    const std::string& name = button.GetGameObject()->Name();
+    if (SettingsNameHas(name, "Login")) {
+        RequestState(EAppState::PlayfabSyncTutorial);
+        return true;
+    }
+    if (SettingsNameHas(name, "Logout")) {
+        Main::YesNoPopUp(
+            LocalizationWrapper::GetLocalizedText("SettingsLogoutValidationText"), std::nullopt, std::nullopt,
+            [this] { UnlinkDeviceOnPlayfab(EMobileDeviceType::Android); }, [] {}, nullptr, std::nullopt);
+        return true;
+    }
+    const bool is2024 = GetEdition() == Engine::Edition::ZR2024;
+    if (!is2024 && SettingsNameHas(name, "KAVRINLink")) {
+        StartKAVRINFlow();
+        return true;
+    }
+    if (is2024 && SettingsNameHas(name, "KAVRINDescription")) {
+        if (const std::shared_ptr<LinkRSD> links = LinkRSD::Instance()) {
+            Engine::Desktop::OpenUrl(links->SettingsKAVRINDescriptionLink);
+        }
+        return true;
+    }
+    if (SettingsNameHas(name, "ChangeVersion")) {
+        Main::YesNoPopUp(
+            LocalizationWrapper::GetLocalizedText("Settings/ChangeVersionPopup"), std::nullopt, std::nullopt,
+            [this] { ZADidaz::CoroutineManager::DelayOneFrame([this] { ChangeVersion(); }, this); }, [] {}, nullptr,
+            std::nullopt);
+        return true;
+    }
+    return false;
+}
+
+void SettingsScreenState::ChangeVersion() {
+    ZADidaz::AdvancedFSM::FSM* machine = Fsm();
+    auto* game = machine != nullptr ? dynamic_cast<GameAppState*>(machine->Parent()) : nullptr;
+    if (game != nullptr) {
+        game->ChangeAppVersion();
+    }
+}
+
+bool SettingsScreenState::OnUIToggle(Engine::Toggle& toggle, bool isOn) {
+    if (MenuState::OnUIToggle(toggle, isOn)) {
+        return true;
+    }
+    // Registering the push topics needs the messaging service, which the app does not have yet.
+    return SettingsNameHas(toggle.GetGameObject()->Name(), "PushNotificationToggle");
+}
+
+void SettingsScreenState::UnlinkDeviceOnPlayfab(EMobileDeviceType /*deviceType*/) {
+    // Without the backend's session facade there is nobody to unlink from: nothing happens, as the facade's
+    // absence asks.
+}
+
+void SettingsScreenState::LocalLogOut() {
+    OnlineMode::SetIsOnlineMode(GetEdition(), false);
+}
+
+void SettingsScreenState::SetLoading(bool active) {
+    if (active) {
+        if (m_BackButton) {
+            m_BackButton->SetActive(false);
+        }
+        m_LoadingTime = 0.0f;
+        m_IsLoading = true;
+    } else if (m_LoadingWheel) {
+        m_LoadingWheel->SetActive(false);
+    }
+    AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "MenuFade", active, [this, active] {
+        if (active && m_LoadingWheel) {
+            m_LoadingWheel->SetActive(true);
+        } else if (!active && m_BackButton) {
+            m_BackButton->SetActive(true);
+        }
+    });
+}
+
+}  // namespace QBGame

@@ -1,0 +1,25 @@
+#include <cstdlib>
+
+#include "engine/core/storage/Settings.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+constexpr const char* c_Description =
+    "The phone companion of the console singing game: pairs with the console, is its microphone, and keeps the "
+    "player's profile";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Engine::Settings::CommandLine commandLine = Engine::Settings::ApplyCommandLine(argc, argv, c_Description);
+    if (commandLine.exitCode) {
+        return *commandLine.exitCode;
+    }
+    return Engine::Host::Run("Companion", [] {
+        if (!Engine::Scenes::Load("Start")) {
+            Engine::Host::Quit(EXIT_FAILURE);
+        }
+    });
+}

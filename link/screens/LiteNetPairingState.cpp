@@ -1,0 +1,35 @@
+#include "link/screens/LiteNetPairingState.h"
+
+#include "app/game/StateRegistry.h"
+#include "app/menus/BottomMenuUI.h"
+#include "app/sheets/LevelDesignRSD.h"
+
+namespace QBGame {
+namespace {
+
+const StateRegistration c_LiteNetPairingState(EAppState::LiteNetPairing,
+                                              [] { return ZADidaz::MakeQBObject<LiteNetPairingState>(); });
+
+}  // namespace
+
+LiteNetPairingState::LiteNetPairingState() : CodeScreenState(EAppState::LiteNetPairing) {}
+
+void LiteNetPairingState::Enter() {
+    ShowPrefab("CodeScreen");
+    MenuState::Enter();
+    Init();
+}
+
+void LiteNetPairingState::OnConnectedPeer(const std::shared_ptr<Engine::UdpPeer>& peer,
+                                          const std::optional<std::string>& code) {
+    CodeScreenState::OnConnectedPeer(peer, code);
+    AskFor(EDisplayMode::Success);
+}
+
+void LiteNetPairingState::OnSuccess() {
+    CodeScreenState::OnSuccess();
+    WriteValue(Key(EStateExchange::LevelToLoad), LevelDesignRSD::GetLevelIndexByName("Microphone"));
+    FadeAndReload([] { BottomMenuUI::SetMenuActive(false); }, 0.5f);
+}
+
+}  // namespace QBGame

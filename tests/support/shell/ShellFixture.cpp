@@ -1,0 +1,74 @@
+#include "tests/support/shell/ShellFixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "app/game/GameAppState.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/scene/Scenes.h"
+
+namespace Testing {
+
+ShellFixture::ShellFixture() {
+    AllowErrors("Unable to find: English neither English");
+}
+
+void ShellFixture::StartApp(Engine::Edition edition, const std::string& startState) {
+    m_Edition = edition;
+    // The real start-up scene, with another first screen.
+    const std::optional<std::filesystem::path> file = Engine::ContentFiles::Find("Scenes/CoreSystems.yaml");
+    if (!file) {
+        throw std::runtime_error("There is no start-up scene");
+    }
+    std::ifstream in(*file);
+    std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string launcher = "startState: QvSplashScreen";
+    const size_t at = scene.find(launcher);
+    if (at == std::string::npos) {
+        throw std::runtime_error("The start-up scene names no start state");
+    }
+    scene.replace(at, launcher.size(), "startState: " + startState);
+    AddContent("Scenes/TestStart.yaml", scene);
+    Engine::Scenes::Load("TestStart");
+    const std::string button = edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button";
+    const auto started = [this] { return QBGame::GameAppState::ActiveSubFsm(m_Edition) != nullptr && TopScreen(); };
+    // A saved edition skips the chooser.
+    if (!WaitUntil([&] { return IsShown(button) || started(); }, 3.0)) {
+        throw std::runtime_error("Neither the chooser nor a screen came");
+    }
+    if (!started()) {
+        // The black screen of the start fades out first; taps under it are dropped.
+        Wait(1.0);
+        Tap(button);
+    }
+    if (!WaitUntil(started, 3.0)) {
+        throw std::runtime_error("The edition's first screen did not come");
+    }
+}
+
+ZADidaz::AdvancedFSM::FSM& ShellFixture::Screens() const {
+    ZADidaz::AdvancedFSM::FSM* machine = QBGame::GameAppState::ActiveSubFsm(m_Edition);
+    if (machine == nullptr) {
+        throw std::runtime_error("The edition has no screen machine");
+    }
+    return *machine;
+}
+
+std::optional<QBGame::EAppState> ShellFixture::TopScreen() const {
+    ZADidaz::AdvancedFSM::FSM* machine = QBGame::GameAppState::ActiveSubFsm(m_Edition);
+    if (machine == nullptr || machine->TopState() == nullptr) {
+        return std::nullopt;
+    }
+    return ZADidaz::KeyAs<QBGame::EAppState>(machine->TopState()->Reference());
+}
+
+bool ShellFixture::WaitForScreen(QBGame::EAppState screen, double seconds) {
+    return WaitUntil([this, screen] { return TopScreen() == screen; }, seconds);
+}
+
+bool ShellFixture::IsStacked(QBGame::EAppState screen) const {
+    ZADidaz::AdvancedFSM::FSM* machine = QBGame::GameAppState::ActiveSubFsm(m_Edition);
+    return machine != nullptr && machine->IsStateRunning(QBGame::AppKey(screen, m_Edition));
+}
+
+}  // namespace Testing

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "app/states/AppStateKeys.h"
+#include "engine/core/object/Edition.h"
+#include "framework/fsm/FSM.h"
+#include "tests/support/engine/EngineFixture.h"
+
+namespace Testing {
+
+/// Runs the app from its start-up systems into an edition, straight to Home (or the given start state), and taps
+/// through its real layouts. Errors of the language tables, which the content does not ship yet, are let pass.
+class ShellFixture : public EngineFixture {
+public:
+    ShellFixture();
+
+    /// Chooses the edition on the chooser and waits until the first screen is on top.
+    void StartApp(Engine::Edition edition = Engine::Edition::ZR2025, const std::string& startState = "Home");
+    /// The edition's screen machine.
+    ZADidaz::AdvancedFSM::FSM& Screens() const;
+    /// The top screen of the screen machine, or none.
+    std::optional<QBGame::EAppState> TopScreen() const;
+    /// Steps until that screen is on top; false after the time.
+    bool WaitForScreen(QBGame::EAppState screen, double seconds = 3.0);
+    /// Whether that screen is on the screen machine's stack.
+    bool IsStacked(QBGame::EAppState screen) const;
+
+    Engine::Edition Edition() const { return m_Edition; }
+
+private:
+    Engine::Edition m_Edition = Engine::Edition::ZR2025;
+};
+
+}  // namespace Testing

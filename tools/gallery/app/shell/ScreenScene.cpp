@@ -1,0 +1,91 @@
+#include "tools/gallery/app/shell/ScreenScene.h"
+
+#include "app/menus/CreditsState.h"
+#include "app/popups/LosePopUp.h"
+#include "app/popups/PlayfabConnectionState.h"
+#include "app/popups/RateGamePopUp.h"
+#include "app/popups/TestAppState.h"
+#include "app/popups/WinPopUp.h"
+#include "app/states/AppStateKeys.h"
+#include "app/toolkit/setup/ToolkitSetup.h"
+#include "engine/core/log/Log.h"
+#include "framework/assets/AssetResourcesLoader.h"
+#include "framework/scene/Finder.h"
+#include "tools/gallery/app/shell/GalleryHostStates.h"
+
+namespace Gallery {
+namespace {
+
+const Engine::Registered<ScreenScene> c_ScreenSceneType;
+
+using ZADidaz::MakeQBObject;
+using ZADidaz::AdvancedFSM::FSMState;
+
+}  // namespace
+
+void ScreenScene::Describe(Engine::TypeBuilder<ScreenScene>& type) {
+    type.Field("screen", &ScreenScene::m_Screen);
+}
+
+void ScreenScene::Awake() {
+    QBBehaviour::Awake();
+    QBGame::InstallToolkit();
+    // The app sets the layouts' edition folder when an edition is chosen; here the gallery's edition decides.
+    ZADidaz::AssetResourcesLoader::SetPrefabPrefix(std::string(Engine::EditionName(GetEdition())));
+    ZADidaz::Finder::AddRoot(QBGame::ERoot::Canvas, GetTransform());
+}
+
+void ScreenScene::Start() {
+    QBBehaviour::Start();
+    // The screens belong to the edition that the gallery shows.
+    const Engine::EditionScope scope(GetEdition());
+    m_Machine = MakeQBObject<ZADidaz::AdvancedFSM::FSM>(std::string("Gallery"), std::string("Gallery"));
+    m_Machine->Initialize();
+    std::shared_ptr<FSMState> first;
+    if (m_Screen == "Credits") {
+        first = MakeQBObject<QBGame::CreditsState>();
+    } else if (m_Screen == "SideMenu") {
+        first = MakeQBObject<SideMenuHostState>();
+    } else if (m_Screen == "Banner") {
+        first = MakeQBObject<BannerHostState>();
+    } else if (m_Screen == "TestApp") {
+        first = MakeQBObject<QBGame::TestAppState>();
+    } else if (m_Screen == "PlayfabConnection") {
+        first = MakeQBObject<QBGame::PlayfabConnectionState>();
+    }
+    if (first) {
+        m_Machine->RegisterState(first);
+        m_Machine->SetState(first->Reference());
+        return;
+    }
+    m_Machine->RegisterState(MakeQBObject<QBGame::RateGamePopUp>());
+    m_Machine->RegisterState(MakeQBObject<QBGame::WinPopUp>());
+    m_Machine->RegisterState(MakeQBObject<QBGame::LosePopUp>());
+    if (m_Screen == "RateGame") {
+        QBGame::RateGamePopUp::PopUp();
+    } else if (m_Screen == "Win") {
+        QBGame::WinPopUp::PopUp([] {}, [] {}, [] {});
+    } else if (m_Screen == "Lose") {
+        QBGame::LosePopUp::PopUp([] {}, [] {});
+    } else {
+        Engine::Log::Error("ScreenScene has no screen named " + m_Screen);
+    }
+}
+
+void ScreenScene::Update() {
+    QBBehaviour::Update();
+    if (m_Machine) {
+        m_Machine->Update();
+    }
+}
+
+void ScreenScene::OnDestroy() {
+    if (m_Machine) {
+        m_Machine->Shutdown();
+        m_Machine = nullptr;
+    }
+    ZADidaz::Finder::RemoveRoot(QBGame::ERoot::Canvas);
+    QBBehaviour::OnDestroy();
+}
+
+}  // namespace Gallery
