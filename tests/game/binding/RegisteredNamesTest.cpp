@@ -22,16 +22,31 @@ TEST_F(RegisteredNamesTest, EveryFamilyMemberIsFoundInBothEditions) {
             names.push_back(type + "VariableList");
         }
     }
-    for (const char* value : {"Boolean", "Int", "Float", "String", "Color", "EngineObject", "Sprite", "Texture",
-                              "Transform"}) {
+    for (const char* value :
+         {"Boolean", "Int", "Float", "String", "Color", "EngineObject", "Sprite", "Texture", "Transform"}) {
         names.push_back(std::string("GameEvent") + value + "Listener");
     }
-    for (const char* name : {"GameEvent", "GameEventListener", "JobRaiseGameEvent", "MultiplierVariable",
-                             "EmblemReward", "CustomMixtapeReward", "EmblemRewardsDatabase", "LevelSteps", "IntSteps",
-                             "BoolByGameModesDictionary", "ColorReferenceByIntDictionary", "IntByMedalDictionary",
-                             "StringByControllerIconDictionary", "SpriteByMedalDictionary",
-                             "SpriteByMedalDictionaryByGameModesDictionary", "ObjectSkin", "PlayerSkin", "NoteSkin",
-                             "NameGenerator", "DemoName", "ObjectPooler"}) {
+    for (const char* name : {"GameEvent",
+                             "GameEventListener",
+                             "JobRaiseGameEvent",
+                             "MultiplierVariable",
+                             "EmblemReward",
+                             "CustomMixtapeReward",
+                             "EmblemRewardsDatabase",
+                             "LevelSteps",
+                             "IntSteps",
+                             "BoolByGameModesDictionary",
+                             "ColorReferenceByIntDictionary",
+                             "IntByMedalDictionary",
+                             "StringByControllerIconDictionary",
+                             "SpriteByMedalDictionary",
+                             "SpriteByMedalDictionaryByGameModesDictionary",
+                             "ObjectSkin",
+                             "PlayerSkin",
+                             "NoteSkin",
+                             "NameGenerator",
+                             "DemoName",
+                             "ObjectPooler"}) {
         names.emplace_back(name);
     }
     for (const std::string& name : names) {
