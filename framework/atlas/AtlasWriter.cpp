@@ -44,9 +44,9 @@ std::string AtlasWriter::DescriptorSource(std::string_view className, std::strin
     return text;
 }
 
-std::string AtlasWriter::Json(std::string_view imageName, const std::vector<Line>& lines, int scale) {
+std::string AtlasWriter::ExportRectsAsJson(const std::vector<Line>& lines, int scale) {
     const auto pixels = [scale](float fraction) { return static_cast<int>(fraction * static_cast<float>(scale)); };
-    std::string text = "{\"frames\": {\n\n";
+    std::string text;
     for (size_t index = 0; index < lines.size(); ++index) {
         const Line& line = lines[index];
         const int width = pixels(line.Rect.width);
@@ -59,6 +59,12 @@ std::string AtlasWriter::Json(std::string_view imageName, const std::vector<Line
         text += fmt::format("\t\"sourceSize\": {{\"w\":{},\"h\":{}}}\n", width, height);
         text += index + 1 == lines.size() ? "}},\n" : "},\n";
     }
+    return text;
+}
+
+std::string AtlasWriter::Json(std::string_view imageName, const std::vector<Line>& lines, int scale) {
+    std::string text = "{\"frames\": {\n\n";
+    text += ExportRectsAsJson(lines, scale);
     text += "\"meta\": {\n";
     text += "\t\"app\": \"AtlasMaker\",\n";
     text += "\t\"version\": \"1.0\",\n";

@@ -22,6 +22,10 @@ public:
                                         const std::vector<Line>& lines, int decimals);
     /// Pixel values are the fractions times `scale`, cut to whole numbers.
     static std::string Json(std::string_view imageName, const std::vector<Line>& lines, int scale);
+
+private:
+    /// The members of "frames", the last closing the object too.
+    static std::string ExportRectsAsJson(const std::vector<Line>& lines, int scale);
 };
 
 }  // namespace ZADidaz
