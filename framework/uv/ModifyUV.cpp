@@ -25,7 +25,12 @@ struct ModifyUVStatics {
                                                   "_MainTex", "MainTex", "_MSAE",   "MSAE"};
     // A name that did not resolve is kept with no descriptor, so that it is looked up once.
     std::map<std::string, std::shared_ptr<AtlasDescriptor>, std::less<>> atlasTable;
-    std::map<const Engine::Mesh*, ModifyUV::UVData> meshesModified;
+    // The handle tells a live mesh from a new one that took the address of a destroyed one.
+    struct Modified {
+        Engine::Ref<Engine::Mesh> mesh;
+        ModifyUV::UVData data;
+    };
+    std::map<const Engine::Mesh*, Modified> meshesModified;
 };
 
 ModifyUVStatics& UVTables() {
@@ -266,8 +271,11 @@ bool ModifyUV::ApplyUVs(Engine::Vector2 position, Engine::Vector2 size, bool fro
     }
     auto& table = UVTables().meshesModified;
     const UVData wanted{position, size, reverseX, reverseY};
+    if (const auto found = table.find(m_Mesh.Get()); found != table.end() && !found->second.mesh) {
+        table.erase(found);
+    }
     if (const auto found = table.find(m_Mesh.Get()); found != table.end()) {
-        const UVData& stored = found->second;
+        const UVData& stored = found->second.data;
         if (Near(stored.UVPos, position) && Near(stored.UVSize, size) && stored.ReversedX == reverseX &&
             stored.ReversedY == reverseY) {
             return false;
@@ -276,7 +284,7 @@ bool ModifyUV::ApplyUVs(Engine::Vector2 position, Engine::Vector2 size, bool fro
             RevertUVs();
         }
     }
-    table[m_Mesh.Get()] = wanted;
+    table[m_Mesh.Get()] = {m_Mesh, wanted};
 
     const int channel = m_SecondUVsChanel ? 1 : 0;
     std::vector<Engine::Vector2> uvs = m_Mesh->UV(channel);
