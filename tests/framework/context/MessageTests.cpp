@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/reflection/Enum.h"
 #include "framework/context/messages/CommonMessage.h"
 #include "framework/context/messages/MessageBuilder.h"
-#include "engine/core/reflection/Enum.h"
 #include "framework/serialization/CollectionSerializer.h"
 #include "framework/serialization/TypedBinarySerializer.h"
 #include "tests/framework/context/ContextFixture.h"
@@ -168,7 +168,8 @@ TEST_F(MessageTest, EnumerationsTravelAsSmallIntegers) {
 
 TEST_F(MessageTest, OnlyAListOfAKnownKindWithARecreatorIsRecreated) {
     const auto ids = [](ArrayList values) {
-        return MakeArrayList({std::make_shared<ArrayList>(std::move(values)), MakeArrayList(), MakeArrayList(), MakeArrayList()});
+        return MakeArrayList(
+            {std::make_shared<ArrayList>(std::move(values)), MakeArrayList(), MakeArrayList(), MakeArrayList()});
     };
     struct Case {
         ArrayListPtr list;
