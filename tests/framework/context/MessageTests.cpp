@@ -2,6 +2,7 @@
 
 #include "engine/core/reflection/Enum.h"
 #include "framework/context/messages/CommonMessage.h"
+#include "framework/context/messages/GameMessage.h"
 #include "framework/context/messages/MessageBuilder.h"
 #include "framework/serialization/CollectionSerializer.h"
 #include "framework/serialization/TypedBinarySerializer.h"
@@ -210,6 +211,51 @@ TEST_F(MessageTest, ConversionHelpersRefuseWrongShapes) {
     EXPECT_EQ(pair->A(), 4);
     EXPECT_EQ(pair->B(), 5);
     EXPECT_EQ(message->FromArrayListToIntPair(MakeArrayList({std::int32_t{4}}))->A(), 0);
+}
+
+}  // namespace
+}  // namespace ZADidaz::Context::Message
+
+namespace ZADidaz::Context::Message {
+namespace {
+
+/// Hands its values to the sender's "Stage" state.
+struct StageMessage : GameMessage {
+    std::shared_ptr<UserContext> Hand(int userId, bool skipLocalUser) {
+        return SendDataToState(userId, std::string("Stage"), std::string("Lyrics"), skipLocalUser,
+                               {std::string("la la")});
+    }
+};
+
+/// Keeps what it is handed.
+struct StageState : AdvancedFSM::FSMState {
+    StageState() : FSMState(std::string("Stage")) {}
+    void ReceiveData(const ReferenceKey& reference, const ArrayList& args) override {
+        Received = reference.ToString() + ": " + args.front().ToString();
+    }
+    std::string Received;
+};
+
+using SendDataTest = ContextFixture;
+
+TEST_F(SendDataTest, AMessageHandsValuesToAStateOfItsUsersGame) {
+    m_Manager->AddDefaultUserContext();
+    auto message = MakeQBObject<StageMessage>();
+    EXPECT_FALSE(message->Hand(3, false));
+    EXPECT_TRUE(Logged("StageMessage.SendDataToState.UserContext(3) is invalid"));
+    EXPECT_FALSE(message->Hand(0, false));
+    EXPECT_TRUE(Logged("StageMessage.SendDataToState.GameFsm is invalid"));
+
+    auto game = MakeQBObject<AdvancedFSM::FSM>("Game");
+    m_Manager->LinkFsmToUserContextes(game);
+    EXPECT_FALSE(message->Hand(0, false));
+    EXPECT_TRUE(Logged("StageMessage.SendDataToState - Unable to retrive user's state (Stage) is invalid"));
+
+    auto stage = MakeQBObject<StageState>();
+    game->RegisterState(stage);
+    EXPECT_FALSE(message->Hand(0, true));
+    EXPECT_EQ(message->Hand(0, false), m_Manager->LocalUser());
+    EXPECT_EQ(stage->Received, "Lyrics: la la");
 }
 
 }  // namespace
