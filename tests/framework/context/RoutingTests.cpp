@@ -218,3 +218,59 @@ TEST_F(RoutingTest, EachStateTakesItsKindAndTheEndOfSyncLeavesCommon) {
 
 }  // namespace
 }  // namespace ZADidaz::Context
+
+namespace ZADidaz::Context {
+namespace {
+
+/// Makes the local user leave when executed, which clears every user in the middle of a delivery.
+struct LeavingCheer : Samples::CheerMessage {
+    static constexpr std::int32_t c_Id = 8;
+
+    using CheerMessage::CheerMessage;
+
+    void PushRecreationIds(ArrayList& ids) override {
+        CommonMessage::PushRecreationIds(ids);
+        PushObject(ids, c_Id);
+    }
+    void Execute() override {
+        CheerMessage::Execute();
+        ContextManager::Instance()->LocalUser()->OnLeave();
+    }
+
+    static void Register() {
+        auto cheers = Message::MessageBuilder::RecreateCommonMessage();
+        Message::MessageBuilder::RecreateCommonMessage() =
+            [cheers](const ArrayList& list, const ArrayList& ids, int idsIdx) -> std::shared_ptr<Message::MessageBase> {
+            if (ids[idsIdx] == Value(c_Id)) {
+                return MakeQBObject<LeavingCheer>();
+            }
+            return cheers(list, ids, idsIdx);
+        };
+    }
+};
+
+using TeardownTest = ContextFixture;
+
+TEST_F(TeardownTest, UsersLeavingInTheMiddleOfADeliveryLoseTheRestSafely) {
+    LeavingCheer::Register();
+    m_Manager->AddDefaultUserContext(EPlayerType::Human, EPlayerType::Human);
+    const auto user = m_Manager->LocalUser();
+    user->SendMessage(MakeQBObject<Samples::CheerMessage>("one", 1), false);
+    user->SendMessage(MakeQBObject<LeavingCheer>("bye", 1), false);
+    user->SendMessage(MakeQBObject<Samples::CheerMessage>("late", 1), false);
+    m_Manager->Update();
+    EXPECT_THAT(SampleInbox::Lines(), ElementsAre("Cheer from 0: one (1 stars)", "Cheer from 0: bye (1 stars)"));
+    EXPECT_TRUE(Logged("UserContext.ReceiveData failed - ContextManager is null: GameRef"));
+    EXPECT_TRUE(m_Manager->Contextes().empty());
+
+    // Sending at once from inside a delivery flushes again within it.
+    m_Manager->AddDefaultUserContext();
+    m_Manager->SetRetainMessages(false);
+    m_Manager->LocalUser()->SendMessage(MakeQBObject<LeavingCheer>("again", 1), true);
+    EXPECT_EQ(SampleInbox::Lines().back(), "Cheer from 0: again (1 stars)");
+    EXPECT_FALSE(m_Manager->ContextFsm());
+    m_Manager->Update();
+}
+
+}  // namespace
+}  // namespace ZADidaz::Context
