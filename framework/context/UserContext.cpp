@@ -23,14 +23,14 @@ std::string BufferText(const ByteArray& buffer) {
 
 }  // namespace
 
-UserContext::UserContext() : m_ContextManager(ContextManager::Instance().get()) {}
+UserContext::UserContext() : m_ContextManager(Context::ContextManager::Instance().get()) {}
 
 void UserContext::OnEnter() {
     m_HasEntered = true;
 }
 
 void UserContext::OnLeave() {
-    ContextManager* manager = m_ContextManager.Get();
+    Context::ContextManager* manager = m_ContextManager.Get();
     if (!manager) {
         return;
     }
@@ -89,7 +89,7 @@ void UserContext::ReceiveData(const std::string& reference, const ByteArray& buf
     }
     const auto keepAlive = KeepAlive();
     for (const Value& element : *lists) {
-        ContextManager* manager = m_ContextManager.Get();
+        Context::ContextManager* manager = m_ContextManager.Get();
         if (!manager) {
             QBLog::Log("Error", "UserContext.ReceiveData failed - ContextManager is null: " + reference +
                                     " - buffer: " + BufferText(buffer));
@@ -151,7 +151,7 @@ void UserContext::ClearFsmInternal(AdvancedFSM::FSM* gameFsm) {
 
 void UserContext::Shutdown() {
     QBObject::Shutdown();
-    if (ContextManager* manager = m_ContextManager.Get(); manager && m_ReturnColor && m_ColorIdx >= 0) {
+    if (Context::ContextManager* manager = m_ContextManager.Get(); manager && m_ReturnColor && m_ColorIdx >= 0) {
         manager->ReturnColor(m_ColorIdx);
     }
     m_ContextManager = nullptr;
@@ -179,7 +179,7 @@ void UserContext::SendMessage(const std::shared_ptr<Message::MessageBase>& messa
     message->SetSenderId(m_Id);
     message->SetNetDirection(needServerValidationOrStoring ? Const::ENetDirection::ClientToServer
                                                            : Const::ENetDirection::ServerToClient);
-    if (ContextManager* manager = m_ContextManager.Get()) {
+    if (Context::ContextManager* manager = m_ContextManager.Get()) {
         manager->SendMessage(message);
     }
 }
@@ -188,7 +188,7 @@ void UserContext::SetColorIdx(int colorIdx) {
     if (colorIdx == m_ColorIdx) {
         return;
     }
-    if (ContextManager* manager = m_ContextManager.Get()) {
+    if (Context::ContextManager* manager = m_ContextManager.Get()) {
         manager->RefreshColorAvailability(m_ColorIdx, colorIdx);
     }
     m_ColorIdx = colorIdx;

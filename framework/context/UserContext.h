@@ -61,7 +61,7 @@ public:
     /// Only a machine that exists and is not over.
     void ClearFsmInternal(AdvancedFSM::FSM* gameFsm);
 
-    ContextManager* GetContextManager() const { return m_ContextManager.Get(); }
+    Context::ContextManager* ContextManager() const { return m_ContextManager.Get(); }
     int Id() const { return m_Id; }
     const std::shared_ptr<AdvancedFSM::FSM>& GameFsm() const { return m_GameFsm; }
     void SetGameFsm(std::shared_ptr<AdvancedFSM::FSM> fsm) { m_GameFsm = std::move(fsm); }
@@ -106,7 +106,7 @@ private:
 
     void ExecutePending();
 
-    Engine::Ref<ContextManager> m_ContextManager;
+    Engine::Ref<Context::ContextManager> m_ContextManager;
     std::shared_ptr<AdvancedFSM::FSM> m_GameFsm;
     bool m_GameFsmShared = true;
     int m_Id = -1;

@@ -4,7 +4,7 @@
 
 namespace ZADidaz::Context::State::Context {
 
-bool CommonState::OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, UserContext* from) {
+bool CommonState::OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, ZADidaz::Context::UserContext* from) {
     if (!std::dynamic_pointer_cast<Message::CommonMessage>(msg)) {
         return false;
     }

@@ -9,7 +9,7 @@ class CommonState : public ContextBaseState {
 public:
     using ContextBaseState::ContextBaseState;
 
-    bool OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, UserContext* from) override;
+    bool OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, ZADidaz::Context::UserContext* from) override;
 };
 
 }  // namespace ZADidaz::Context::State::Context

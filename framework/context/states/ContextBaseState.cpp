@@ -8,7 +8,7 @@
 
 namespace ZADidaz::Context::State::Context {
 
-ContextBaseState::ContextBaseState(ReferenceKey reference, std::shared_ptr<UserContext> userContext)
+ContextBaseState::ContextBaseState(ReferenceKey reference, std::shared_ptr<ZADidaz::Context::UserContext> userContext)
     : FSMState(std::move(reference)),
       m_ContextManager(ContextManager::Instance().get()),
       m_UserContext(std::move(userContext)) {}
@@ -38,14 +38,15 @@ void ContextBaseState::AskForExit(AdvancedFSM::FSMState* nextState) {
     }
 }
 
-bool ContextBaseState::OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, UserContext* from) {
+bool ContextBaseState::OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg,
+                                    ZADidaz::Context::UserContext* from) {
     using Const::ENetDirection;
     if (!msg) {
         return false;
     }
     switch (msg->NetDirection()) {
         case ENetDirection::ClientToServer: {
-            const std::shared_ptr<UserContext> user = m_UserContext;
+            const std::shared_ptr<ZADidaz::Context::UserContext> user = m_UserContext;
             if (user && user->IsServer() && user->IsLocalPlayer() && ValidateAction(*msg, true) && m_ContextManager) {
                 msg->SetNetDirection(ENetDirection::ServerToClient);
                 m_ContextManager->SendMessage(msg);

@@ -20,7 +20,7 @@ namespace ZADidaz::Context::State::Context {
 /// handed to its sender. Main thread only.
 class ContextBaseState : public AdvancedFSM::FSMState {
 public:
-    ContextBaseState(ReferenceKey reference, std::shared_ptr<UserContext> userContext);
+    ContextBaseState(ReferenceKey reference, std::shared_ptr<ZADidaz::Context::UserContext> userContext);
 
     void Initialize() override;
     void Shutdown() override;
@@ -30,13 +30,13 @@ public:
     void AskForExit(AdvancedFSM::FSMState* nextState) override;
 
     /// True when the message was taken, valid or not.
-    virtual bool OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, UserContext* from);
+    virtual bool OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, ZADidaz::Context::UserContext* from);
 
-    const std::shared_ptr<UserContext>& GetUserContext() const { return m_UserContext; }
+    const std::shared_ptr<ZADidaz::Context::UserContext>& UserContext() const { return m_UserContext; }
 
 protected:
     Engine::Ref<ContextManager> m_ContextManager;
-    std::shared_ptr<UserContext> m_UserContext;
+    std::shared_ptr<ZADidaz::Context::UserContext> m_UserContext;
 
 private:
     bool ValidateAction(Message::MessageBase& msg, bool isServer) const;

@@ -37,7 +37,7 @@ void GamingState::ReceiveData(const ReferenceKey& reference, const ArrayList& ar
     }
 }
 
-bool GamingState::OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, UserContext* from) {
+bool GamingState::OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, ZADidaz::Context::UserContext* from) {
     if (!std::dynamic_pointer_cast<Message::GameMessage>(msg)) {
         return false;
     }

@@ -15,7 +15,7 @@ public:
     void Exit() override;
     void Update() override;
     void ReceiveData(const ReferenceKey& reference, const ArrayList& args) override;
-    bool OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, UserContext* from) override;
+    bool OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, ZADidaz::Context::UserContext* from) override;
 
     AdvancedFSM::FSMState* GameState() const { return m_GameState.Get(); }
 

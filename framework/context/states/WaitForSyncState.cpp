@@ -19,7 +19,8 @@ void WaitForSyncState::Update() {
     --m_FrameBeforeDisplay;
 }
 
-bool WaitForSyncState::OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, UserContext* from) {
+bool WaitForSyncState::OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg,
+                                    ZADidaz::Context::UserContext* from) {
     const auto sync = std::dynamic_pointer_cast<Message::SyncMessage>(msg);
     if (!sync) {
         return false;

@@ -14,7 +14,7 @@ public:
     void Enter() override;
     void Exit() override;
     void Update() override;
-    bool OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, UserContext* from) override;
+    bool OnNetMessage(const std::shared_ptr<Message::MessageBase>& msg, ZADidaz::Context::UserContext* from) override;
 
     /// Frames left of the countdown since entry, for a title's display.
     int FrameBeforeDisplay() const { return m_FrameBeforeDisplay; }

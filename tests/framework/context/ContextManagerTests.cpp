@@ -228,7 +228,7 @@ TEST_F(ContextManagerTest, TheLocalUserLeavingClearsEveryoneAndAnyOtherLeavesAlo
     EXPECT_TRUE(game->IsOver());
     EXPECT_FALSE(stage->Active());
     EXPECT_THAT(Ids(), ElementsAre(0));
-    EXPECT_FALSE(remote->GetContextManager());
+    EXPECT_FALSE(remote->ContextManager());
     EXPECT_FALSE(m_Manager->GetContext(game.get()));
     EXPECT_TRUE(Logged("No context is registered with fsm: Game"));
 

@@ -39,7 +39,7 @@ TEST_F(ContextStateTest, StateRequestsReplaceTheTopAtOnce) {
     EXPECT_THAT(Stack(), ElementsAre("Gaming", "Common"));
     const auto* waiting = m_Manager->GetState(EContextState::WaitForSync);
     EXPECT_FALSE(waiting->Active());
-    EXPECT_TRUE(waiting->GetUserContext());
+    EXPECT_TRUE(waiting->UserContext());
 
     m_Manager->SetState(EContextState::WaitForSync, FSM::EStack::Push);
     EXPECT_THAT(Stack(), ElementsAre("WaitForSync", "Gaming", "Common"));
