@@ -133,7 +133,9 @@ Value MessageBuilder::CastEnum(const Value& value) {
 }
 
 Value MessageBuilder::CastEnum(const Value& value, Const::EIntType type) {
-    const auto number = static_cast<int>(value.EnumNumber());
+    // Called with an enumeration value; a plain integer keeps its number rather than throwing.
+    const int number =
+        value.Kind() == Value::EKind::Enum ? static_cast<int>(value.EnumNumber()) : UncastEnumAsInt(value);
     switch (type) {
         case Const::EIntType::Int:
             return static_cast<std::int32_t>(number);
