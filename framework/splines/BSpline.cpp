@@ -174,7 +174,8 @@ void BSpline::ComputeBSpline() {
     const bool open = m_CurveProperty == ECurveProperty::None;
     const int first = open ? 0 : -1;
     const int last = open ? m_SegmentCount - 1 : m_SegmentCount;
-    const int n = m_DiscretizationPointsCount;
+    // Fewer than one step a segment would sample at 0 / 0.
+    const int n = std::max(m_DiscretizationPointsCount, 1);
     for (int segment = first; segment <= last; ++segment) {
         for (int i = 0; i <= n; ++i) {
             ComputeBSplineVertex(segment, static_cast<float>(i) / static_cast<float>(n));

@@ -57,6 +57,10 @@ TEST_F(BSplineTest, TheCurvePropertyDecidesTheSegmentsAndTheEnds) {
     ExpectNear(looped->ResultingVertices()[32], {5, 0, 5});
     EXPECT_GT(looped->GetCurveLength(), clamped->GetCurveLength() * 0.5f);
 
+    const auto coarse = BSpline::CreateBSpline(Engine::GameObject::Create("Coarse").Get(), m_Corner, 0);
+    ASSERT_EQ(coarse->ResultingVertices().size(), 2u);
+    ExpectNear(coarse->ResultingVertices().back(), {10, 0, 5});
+
     const auto both = Given(m_Corner, true, true);
     EXPECT_EQ(both->ResultingVertices().size(), 11u);
     EXPECT_TRUE(Logged("A curve can't be looped and clamped at the same time. Property set to None."));
