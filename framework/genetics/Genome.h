@@ -15,7 +15,7 @@ class IGenomeAgent;
 /// recycler, which gives its genes back too.
 class Genome final : public QBObject {
 public:
-    using Genes = std::vector<std::shared_ptr<Gene>>;
+    using GeneList = std::vector<std::shared_ptr<Gene>>;
 
     Genome();
 
@@ -29,7 +29,7 @@ public:
     /// The genes' texts, one after the other.
     std::string ToString() const;
 
-    const Genes& GetGenes() const { return m_Genes; }
+    const GeneList& Genes() const { return m_Genes; }
     IGenomeAgent* Agent() const { return m_Agent; }
     int VerifiedGenes() const { return m_VerifiedGenes; }
     void SetVerifiedGenes(int count) { m_VerifiedGenes = count; }
@@ -50,7 +50,7 @@ public:
 private:
     static constexpr size_t c_InitialCapacity = 128;
 
-    Genes m_Genes;
+    GeneList m_Genes;
     int m_VerifiedGenes = 0;
     float m_Score = -1.0f;
     float m_MinScore = -1.0f;

@@ -24,7 +24,7 @@ void GenomePool::GenerateRandomPool(int genomeCount, const GenerateRandomGenomeD
         if (dlg) {
             dlg(genome);
         }
-        if (!genome || genome->GetGenes().empty()) {
+        if (!genome || genome->Genes().empty()) {
             if (genome) {
                 Recycler::ReturnQB(std::move(genome));
             }

@@ -8,7 +8,7 @@ namespace ZADidaz::GenomIK {
 
 void GenomeSimulator::Initialize() {
     QBObject::Initialize();
-    m_SimConf = AddQBComponent<SimConf>();
+    m_SimConf = AddQBComponent<GenomIK::SimConf>();
     ConfigureSimConf();
     m_GenomePool = AddQBComponent<GenomePool>();
 }

@@ -29,7 +29,7 @@ public:
     virtual bool SolveIteration() = 0;
 
     std::shared_ptr<GenomePool> Pool() const { return m_GenomePool; }
-    std::shared_ptr<SimConf> GetSimConf() const { return m_SimConf; }
+    std::shared_ptr<GenomIK::SimConf> SimConf() const { return m_SimConf; }
     bool Iterate() const { return m_Iterate; }
     int IterationCount() const { return m_IterationCount; }
 
@@ -39,7 +39,7 @@ protected:
 
     std::shared_ptr<GenomePool> m_GenomePool;
     int m_IterationCount = 0;
-    std::shared_ptr<SimConf> m_SimConf;
+    std::shared_ptr<GenomIK::SimConf> m_SimConf;
     bool m_Iterate = false;
 };
 

@@ -46,7 +46,7 @@ void Match::GetMaxFromGenomes(int& geneCount, int& generation) const {
     geneCount = 0;
     generation = 0;
     for (const std::shared_ptr<Genome>& parent : m_Genomes) {
-        geneCount = std::max(geneCount, static_cast<int>(parent->GetGenes().size()));
+        geneCount = std::max(geneCount, static_cast<int>(parent->Genes().size()));
         generation = std::max(generation, parent->Generation());
     }
 }
@@ -54,8 +54,8 @@ void Match::GetMaxFromGenomes(int& geneCount, int& generation) const {
 std::shared_ptr<Gene> Match::SelectGene(int idx) {
     m_Genes.clear();
     for (const std::shared_ptr<Genome>& parent : m_Genomes) {
-        if (idx < std::ssize(parent->GetGenes())) {
-            m_Genes.push_back(parent->GetGenes()[idx]);
+        if (idx < std::ssize(parent->Genes())) {
+            m_Genes.push_back(parent->Genes()[idx]);
         }
     }
     const int drawn = Engine::Random::Range(0, static_cast<int>(m_Genomes.size()));

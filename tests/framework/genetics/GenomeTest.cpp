@@ -54,8 +54,8 @@ TEST_F(GenomeTest, DistanceMeansTheGenesAndCountsTheLength) {
     a->SetValue(0.25f);
     b->SetValue(0.75f);
     EXPECT_EQ(a->Dif(b.get()), 0.5f);
-    EXPECT_EQ(a->Dif(Text(u"x")->GetGenes()[0].get()), 1.0f);
-    EXPECT_EQ(Text(u"x")->GetGenes()[0]->Dif(nullptr), 1.0f);
+    EXPECT_EQ(a->Dif(Text(u"x")->Genes()[0].get()), 1.0f);
+    EXPECT_EQ(Text(u"x")->Genes()[0]->Dif(nullptr), 1.0f);
 }
 
 TEST_F(GenomeTest, CharactersIncludeNulAndSpellTheText) {
@@ -88,7 +88,7 @@ TEST_F(GenomeTest, AnAgentFollowsItsGenomeAndRecyclingClearsBoth) {
 
     other->Recycle();
     EXPECT_EQ(agent.AttachedGenome(), nullptr);
-    EXPECT_TRUE(other->GetGenes().empty());
+    EXPECT_TRUE(other->Genes().empty());
     EXPECT_EQ(other->Score(), -1.0f);
     EXPECT_EQ(other->VerifiedGenes(), 0);
 }
