@@ -48,7 +48,8 @@ protected:
     void RegisterAxis(const ReferenceKey& action, const ArrayList& axisData, float threshold);
     void UnRegisterAxis(const ReferenceKey& action);
 
-    const std::shared_ptr<ControllerManager>& Manager() const { return m_ControllerManager; }
+    /// Null once the manager is gone.
+    std::shared_ptr<ControllerManager> Manager() const { return m_ControllerManager.lock(); }
 
 private:
     struct AxisRecord {
@@ -63,7 +64,8 @@ private:
     void UpdateGestureEvents();
     void UpdateCustomEvents();
 
-    std::shared_ptr<ControllerManager> m_ControllerManager;
+    // Weak, since the manager keeps its registered controllers.
+    std::weak_ptr<ControllerManager> m_ControllerManager;
     EController m_Controller = EController::Keyboard;
     std::unordered_map<ReferenceKey, int> m_Keys;
     std::unordered_map<ReferenceKey, AxisRecord> m_Axis;

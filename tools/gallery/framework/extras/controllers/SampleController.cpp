@@ -18,12 +18,16 @@ std::string ActionName(const ZADidaz::ReferenceKey& action) {
 SampleController::SampleController(ZADidaz::ETouchStyle touchStyle) : HumanController(touchStyle) {}
 
 void SampleController::RegisterInputs() {
+    const std::shared_ptr<ZADidaz::ControllerManager> manager = Manager();
+    if (!manager) {
+        return;
+    }
     const int player = PlayerId() < 0 ? 0 : PlayerId();
     for (int btn = 0; btn < static_cast<int>(ZADidaz::EButton::Count); ++btn) {
         const auto button = static_cast<ZADidaz::EButton>(btn);
         UnRegisterKey(button);
         UnRegisterAxis(button);
-        const ZADidaz::Value data = Manager()->GetInputData(player, Ctrl(), button);
+        const ZADidaz::Value data = manager->GetInputData(player, Ctrl(), button);
         if (const auto axis = data.TryAs<ZADidaz::ArrayListPtr>(); axis && *axis) {
             RegisterAxis(button, **axis, 0.5f);
         } else {
