@@ -7,6 +7,8 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/scene/Scenes.h"
 #include "game/screens/layers/GameScreen.h"
+#include "game/screens/layers/zr2024/GameScreen.h"
+#include "game/screens/stack/zr2024/GameManager.h"
 
 namespace Quorvel {
 namespace {
@@ -47,6 +49,14 @@ void Scheduler::UnloadTask::Execute() {
     Engine::Scenes::UnloadAsync(scene.Get());
 }
 
+void Scheduler::PlayTimeLineTask::Execute() {
+    const Engine::Ref<ZR2024::GameManager> manager = ZR2024::GameManager::Instance();
+    if (!manager || !manager->ActiveGameScreen()) {
+        throw std::runtime_error("no active 2024 game screen to play \"" + TimeLineName + "\" on");
+    }
+    manager->ActiveGameScreen()->PlayTimeline(TimeLineName);
+}
+
 void Scheduler::Describe(Engine::TypeBuilder<Scheduler>& type) {
     type.Method("AddUnloadTask", &Scheduler::AddUnloadTask);
 }
@@ -84,6 +94,12 @@ void Scheduler::AddPreAwakeTask(IPreAwake* target, int callCount, Engine::Editio
 void Scheduler::AddActivateTask(GameScreen* screen, Engine::Edition edition) {
     const std::shared_ptr<ActivateTask> task = GetAvailableTask<ActivateTask>(edition);
     task->QuorScene = screen;
+    InUse(edition).push_back(task);
+}
+
+void Scheduler::AddPlayTimeLineTask(const std::string& timeLineName, Engine::Edition edition) {
+    const std::shared_ptr<PlayTimeLineTask> task = GetAvailableTask<PlayTimeLineTask>(edition);
+    task->TimeLineName = timeLineName;
     InUse(edition).push_back(task);
 }
 

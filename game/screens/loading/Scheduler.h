@@ -56,6 +56,15 @@ public:
         std::string SceneName;
     };
 
+    /// 2024 only: plays a timeline of the 2024 stack's active game screen, after every other kind.
+    class PlayTimeLineTask : public ITask {
+    public:
+        void Execute() override;
+        int Priority() const override { return -1; }
+
+        std::string TimeLineName;
+    };
+
     using Tasks = std::vector<std::shared_ptr<ITask>>;
 
     static void Describe(Engine::TypeBuilder<Scheduler>& type);
@@ -63,6 +72,7 @@ public:
     static void AddLoadTask(const std::string& sceneName, Engine::Edition edition = Engine::CreationEdition());
     static void AddPreAwakeTask(IPreAwake* target, int callCount, Engine::Edition edition = Engine::CreationEdition());
     static void AddActivateTask(GameScreen* screen, Engine::Edition edition = Engine::CreationEdition());
+    static void AddPlayTimeLineTask(const std::string& timeLineName, Engine::Edition edition = Engine::Edition::ZR2024);
     virtual void AddUnloadTask(const std::string& sceneName);
 
     /// True while a pre-awake task is pending.
