@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "app/edition/zr2024/GameManagerApp.h"
 #include "app/main/Main.h"
+#include "engine/content/Assets.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
-#include "framework/assets/AssetLoader.h"
 #include "framework/log/QBLog.h"
 #include "game/screens/routines/BehaviourManager.h"
 
@@ -37,12 +40,20 @@ Engine::Ref<Engine::GameObject> GameManagerApp::Init(Engine::Edition edition) {
     if (running) {
         return nullptr;
     }
+    // The path names the line itself, so that the line that is being brought up is loaded whatever the prefix of the
+    // edition's resources is at this moment.
+    const std::string path = edition == Engine::Edition::ZR2024
+                                 ? fmt::format("ZR2024/ZR2024_{}", c_GameManagerObjectName)
+                                 : fmt::format("ZR2025/{}", c_GameManagerObjectName);
     const Engine::EditionScope scope(edition);
-    const Engine::Ref<Engine::GameObject> object =
-        ZADidaz::AssetLoader::LoadAsset<Engine::GameObject>({}, c_GameManagerObjectName, true, true);
-    if (object) {
-        Engine::DontDestroyOnLoad(object.Get());
+    const Engine::Ref<Engine::GameObject> packaged = Engine::Assets::Load<Engine::GameObject>(path);
+    if (!packaged) {
+        Engine::Log::Error("GameManagerApp: the packaged object " + path + " is missing");
+        return nullptr;
     }
+    const Engine::Ref<Engine::GameObject> object = Engine::Instantiate(packaged);
+    object->SetName(c_GameManagerObjectName);
+    Engine::DontDestroyOnLoad(object.Get());
     return object;
 }
 
