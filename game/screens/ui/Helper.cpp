@@ -1,6 +1,6 @@
 #include "game/screens/ui/Helper.h"
 
-#include "framework/localization/Localization.h"
+#include "engine/content/terms/Terms.h"
 
 namespace Quorvel {
 namespace {
@@ -33,7 +33,7 @@ void Helper::SetTerm(const std::string& term, const std::string& controllerIcon,
     GetGameObject()->SetName(term);
     _controllerIcon = controllerIcon;
     if (input) {
-        input->SetText(SpacedAfterMarkup(controllerIcon + ZADidaz::Localization::GetLocalizedText(term), "   "));
+        input->SetText(SpacedAfterMarkup(controllerIcon + Engine::Terms::Translate(term), "   "));
     }
     priority = Priority;
     ShowImage(activeImage);
@@ -42,7 +42,7 @@ void Helper::SetTerm(const std::string& term, const std::string& controllerIcon,
 void Helper::SetTerm2024(const std::string& term, bool activeImage, int Priority, const std::string& prefix) {
     GetGameObject()->SetName(term);
     if (input) {
-        input->SetText(SpacedAfterMarkup(prefix + ZADidaz::Localization::GetLocalizedText(term), " "));
+        input->SetText(SpacedAfterMarkup(prefix + Engine::Terms::Translate(term), " "));
     }
     priority = Priority;
     ShowImage(activeImage);
@@ -81,7 +81,7 @@ void Helper::UpdateTerm() {
     if (Name() == "Cheat" || !input) {
         return;
     }
-    const std::string label = ZADidaz::Localization::GetLocalizedText(Name());
+    const std::string label = Engine::Terms::Translate(Name());
     if (GetEdition() == Engine::Edition::ZR2024) {
         input->SetText(label);
         return;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/content/terms/Terms.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/scene/Scenes.h"
-#include "framework/localization/Localization.h"
 #include "game/screens/layers/LayerHooks.h"
 #include "game/screens/ui/UIPoolers.h"
 
@@ -178,7 +178,7 @@ void UIManager::UpdateTerms() {
 }
 
 void UIManager::SetTitle(const std::string& term) {
-    SetTitleText(term.empty() ? std::optional<std::string>() : ZADidaz::Localization::GetLocalizedText(term));
+    SetTitleText(term.empty() ? std::optional<std::string>() : Engine::Terms::Translate(term));
 }
 
 void UIManager::SetTitleText(const std::optional<std::string>& text) {

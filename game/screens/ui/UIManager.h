@@ -15,7 +15,7 @@ namespace Quorvel {
 /// Owns what every screen shares: two bars of button hints, the screen title and the alpha of that shared UI. Hints
 /// come from the UI pools "Left Helper" and "Right Helper" and are found again by their term. Screens ask for hints by
 /// id (2025) or by the index of a configured term (2024). Once registered, the screen layers show and hide the shared
-/// UI through it. Terms are translation keys. Main thread only.
+/// UI through it. Labels and titles are terms. Main thread only.
 class UIManager : public Engine::Behaviour {
 public:
     /// A 2024 hint: its term and its order in the bar.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "framework/localization/Localization.h"
 #include "game/screens/layers/ScreenBehaviour.h"
 #include "game/screens/ui/UIManager.h"
 #include "game/screens/ui/UIPoolers.h"
@@ -12,7 +11,6 @@ namespace {
 class UIManagerTest : public Testing::EngineFixture {
 protected:
     UIManagerTest() {
-        ZADidaz::Localization::SetMissingCase(ZADidaz::EMissingTextBehaviour::DisplayKey);
         const Engine::Ref<Engine::GameObject> hint = Engine::GameObject::Create("Hint");
         hint->GetTransform()->SetParent(UiRoot());
         hint->SetActive(false);
@@ -77,7 +75,7 @@ TEST_F(UIManagerTest, OrderedHintsSortAndUnorderedOnesComeFirstAfterASort) {
 TEST_F(UIManagerTest, ALabelGetsAGapAfterEveryMarkupAndReusedHintsAreSetAfresh) {
     manager->AddRightHelper(HelperId::Validate, ControllerIcon::Validate, -1, true);
     const Engine::Ref<Helper> hint = manager->RightHelpers().front();
-    EXPECT_EQ(hint->input->GetText(), "<sprite name=\"Cross\">   Helper/Validate");
+    EXPECT_EQ(hint->input->GetText(), "<sprite name=\"Cross\">   Choose");
     manager->RemoveAll();
     EXPECT_EQ(hint->Name(), "Helper");
     EXPECT_EQ(hint->GetPriority(), -1);
