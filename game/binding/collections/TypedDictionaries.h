@@ -15,6 +15,8 @@ namespace Quorvel::DataAssets::Collections {
 template <class TKey, class TValue>
 class KeyValue : public IdValue<TKey, TValue> {
 public:
+    using IdValue<TKey, TValue>::IdValue;
+
     static void Describe(Engine::TypeBuilder<KeyValue>&) {}
 };
 

@@ -135,3 +135,26 @@ children:
 
 }  // namespace
 }  // namespace Quorvel::Event
+
+namespace Quorvel::Event {
+namespace {
+
+class GameEventScene : public Testing::EngineFixture {};
+
+TEST_F(GameEventScene, AButtonRaisesListenersWiredInContent) {
+    for (const Engine::Edition edition : {Engine::Edition::ZR2024, Engine::Edition::ZR2025}) {
+        Restart();
+        Engine::SetActiveEdition(edition);
+        OpenGalleryScene("binding/Events");
+        EXPECT_EQ(Label("Last"), "Nobody has reacted yet");
+        Tap("Raise");
+        EXPECT_EQ(Label("Last"), "Last to react: order 5");
+        EXPECT_EQ(Label("Minus"), "Order -2: heard");
+        EXPECT_FALSE(IsShown("Hider"));
+        Tap("Raise");
+        EXPECT_EQ(Label("Five"), "Order 5: heard");
+    }
+}
+
+}  // namespace
+}  // namespace Quorvel::Event

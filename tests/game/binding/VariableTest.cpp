@@ -4,6 +4,7 @@
 #include "engine/content/Assets.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "game/binding/events/GameEvent.h"
+#include "game/binding/variables/EnumFamilies.h"
 #include "game/binding/variables/Families.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -149,6 +150,26 @@ TEST_F(VariableTest, LoadsFromContentAndSharesOneAssetForAPath) {
     const auto again = Engine::Assets::Load<IntVariable>("Data/Score");
     EXPECT_EQ(again->Value(), 12);
     EXPECT_EQ(again->GetEdition(), Engine::Edition::ZR2024);
+}
+
+}  // namespace
+}  // namespace Quorvel::DataAssets::Variables
+
+namespace Quorvel::DataAssets::Variables {
+namespace {
+
+class EnumFamilyTest : public Testing::EngineFixture {};
+
+TEST_F(EnumFamilyTest, EnumerationsCompareByNumberAndLoadByName) {
+    AddContent("Data/Medal.yaml",
+               "type: ZR2024.MedalOnChangeVariable\nvalue: Gold\nOnValueChange: {type: GameEvent}\n");
+    const auto medal = Engine::Assets::Load<MedalOnChangeVariable>("Data/Medal");
+    ASSERT_TRUE(medal);
+    EXPECT_EQ(medal->Value(), Medal::Gold);
+    EXPECT_EQ(medal->ToString(), "Gold");
+    EXPECT_EQ(MedalReference(static_cast<MedalVariable*>(nullptr)).Value(), Medal::Bronze);
+    EXPECT_EQ(InputIdReference(static_cast<InputIdVariable*>(nullptr)).Value(), InputId::Left);
+    EXPECT_EQ(GameModesVariable::Read(nullptr), GameModes::Career);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/binding/collections/NumberDatabases.h"
+#include "game/binding/variables/Rewards.h"
+
+namespace Quorvel::DataAssets::Collections {
+
+/// Emblems by the level that unlocks them; the level display shows the one of the closest lower level.
+using EmblemRewardsDatabase = IntDatabase<Engine::Ref<Variables::EmblemReward>, Engine::Ref<Variables::EmblemReward>>;
+
+}  // namespace Quorvel::DataAssets::Collections
