@@ -3,8 +3,8 @@
 namespace Quorvel::ZR2024 {
 namespace {
 
-const Engine::Registered<UISoundPlayer> c_UISoundPlayerType("Quorvel.ZR2024.UISoundPlayer");
-const Engine::Registered<UISoundUtils> c_UISoundUtilsType("Quorvel.ZR2024.UISoundUtils");
+const Engine::Registered<UISoundPlayer> c_UISoundPlayerType("ZR2024.UISoundPlayer");
+const Engine::Registered<UISoundUtils> c_UISoundUtilsType("ZR2024.UISoundUtils");
 
 }  // namespace
 
