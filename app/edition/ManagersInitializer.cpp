@@ -3,11 +3,13 @@
 #include "app/debug/EventSystemChecker.h"
 #include "app/main/Main.h"
 #include "app/save/MainSave.h"
+#include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/cheat/CheatActivator.h"
 #include "framework/localization/Localization.h"
 #include "framework/misc/Misc.h"
+#include "game/sound/manager/FmodManager.h"
 
 namespace QBGame {
 namespace {
@@ -39,8 +41,16 @@ void ManagersInitializer::Awake() {
     if (initialized) {
         return;
     }
-    // The line's own managers (input, audio, game manager, save manager) come with the template runtime and the
-    // player data; the cheat activator is the one that this line can already have.
+    // The sound manager sits below the start-up object and serves both editions: the first edition brings it up,
+    // and a failure is logged while start-up goes on without it.
+    if (Quorvel::FmodManager::Instance() == nullptr) {
+        if (const Engine::Ref<Quorvel::FmodManager> sound =
+                GetGameObject()->GetComponentInChildren<Quorvel::FmodManager>(true)) {
+            Engine::Log::Guarded([&] { sound->InitQv(); }, this);
+        }
+    }
+    // The line's other managers (input, game manager, save manager) come with the template runtime and the player
+    // data; the cheat activator is the one that this line can already have.
     initialized = ZADidaz::GameGeneric::Cheat::CheatActivator::Instance() != nullptr;
     InstallAssetLoader();
     Main::PushAtlasTables();
