@@ -10,6 +10,9 @@
 #include "app/game/StateRegistry.h"
 #include "app/main/TemplateHostSlots.h"
 #include "app/save/MainSave.h"
+#include "app/sheets/LevelDesignRSD.h"
+#include "app/sheets/SettingsRSD.h"
+#include "app/sheets/TimeRSD.h"
 #include "app/states/AppStateKeys.h"
 #include "app/toolkit/setup/ToolkitSetup.h"
 #include "app/ui/BlackFader.h"
@@ -237,6 +240,9 @@ void Main::SetAppVersion(EVersion version) {
 void Main::DelayedApplicationStart() {
     ClearZRManagers();
     OnVersionChange().Raise();
+    LevelDesignRSD::Init();
+    TimeRSD::Init();
+    SettingsRSD::Init();
     const std::optional<Engine::Edition> edition = ChosenEdition();
     if (edition) {
         RegisterEditionStates(*edition);

@@ -22,6 +22,7 @@ constexpr const char* c_Account = "Kavrin.Api.Account.AccountApi";
 constexpr const char* c_Banner = "Kavrin.Api.Banner.BannerApi";
 constexpr const char* c_Telemetry = "Kavrin.Api.Telemetry.TelemetryApi";
 constexpr const char* c_Facts = "Kavrin.Api.Facts.FactsApi";
+constexpr const char* c_Mods = "Kavrin.Api.Mod.ModApi";
 
 // Statuses of the shared error codes.
 constexpr int c_InvalidArgument = 3;
@@ -279,6 +280,7 @@ WebReply SdkBackend::SignIn(const std::string& method, const ProtoMessage& reque
         .Message(3, Endpoint(c_Banner, 1, 3))
         .Message(3, Endpoint(c_Telemetry, 1, 3))
         .Message(3, Endpoint(c_Facts, 5, 1))
+        .Message(3, Endpoint(c_Mods, 2, 1))
         .Number(4, NowMilliseconds())
         .Number(5, m_RefreshAfterSeconds)
         .Number(9, platform.ProviderNumber)

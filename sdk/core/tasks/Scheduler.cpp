@@ -24,10 +24,10 @@ SchedulerState& State() {
 
 void Scheduler::Post(std::function<void()> work) {
     SchedulerState& state = State();
-    {
-        const std::scoped_lock lock(state.mutex);
-        state.queue.push_back(std::move(work));
-    }
+    // Woken under the lock: whoever runs the work has to take the lock first, so the poster is done with the state
+    // before the work can end the process state.
+    const std::scoped_lock lock(state.mutex);
+    state.queue.push_back(std::move(work));
     state.posted.notify_all();
 }
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/sheets/LevelDesignRSD.h"
+#include "app/sheets/TimeRSD.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/reflection/Json.h"
 #include "framework/fsm/FSMState.h"
@@ -39,7 +39,7 @@ TEST_P(AutoConnectionTest, AStoredPairingConnectsWithoutACodeAndLoadsTheMicropho
     EXPECT_EQ(standIns.Received("console.request").at(0).at("answer"), "accepted");
     const int level =
         ZADidaz::AdvancedFSM::FSMState::ReadValue<int>(AppKey(QBGame::EStateExchange::LevelToLoad, edition), -2);
-    EXPECT_EQ(level, QBGame::LevelDesignRSD::GetLevelIndexByName("Microphone"));
+    EXPECT_EQ(level, 1);  // the row "Microphone" of the level sheet
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, AutoConnectionTest,
@@ -93,7 +93,8 @@ TEST_F(AutoConnectionFailureTest, APairingWithAnUnusableAddressEndsAsADisconnect
 // A link that is only being opened is no connection: a retry after the time-out waits for the link's own answer
 // instead of reporting success with no console.
 TEST_F(AutoConnectionFailureTest, ARetryWhileTheLinkIsStillOpeningClaimsNoSuccess) {
-    AddContent("Common/RapidSheetData/Time.sheet", "- {PairingTimeout: 1.5, ConnectionWaitingTime: 0.5}\n");
+    QBGame::TimeRSD::Instance()->PairingTimeout = 1.5f;
+    QBGame::TimeRSD::Instance()->ConnectionWaitingTime = 0.5f;
     const Engine::SettingOverride patient("link.timeout_ms", "60000");
     StorePairing();
     standIns.Command("console stop");

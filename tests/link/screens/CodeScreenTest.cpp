@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/sheets/LevelDesignRSD.h"
 #include "app/states/ControlRegistry.h"
 #include "engine/core/device/Device.h"
 #include "framework/fsm/FSMState.h"
@@ -39,7 +38,7 @@ TEST_P(CodeScreenTest, TheConsolesCodeOpensTheLinkStoresItAndLoadsTheMicrophone)
     EXPECT_EQ(standIns.Received("console.request").at(0).at("answer"), "accepted");
     const int microphone =
         ZADidaz::AdvancedFSM::FSMState::ReadValue<int>(AppKey(QBGame::EStateExchange::LevelToLoad, edition), -2);
-    EXPECT_EQ(microphone, QBGame::LevelDesignRSD::GetLevelIndexByName("Microphone"));
+    EXPECT_EQ(microphone, 1);  // the row "Microphone" of the level sheet
 }
 
 struct Failure {

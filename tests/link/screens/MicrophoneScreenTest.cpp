@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/sheets/TimeRSD.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
@@ -128,8 +129,7 @@ TEST_F(MicrophoneLinkTest, GoingBackClosesTheLinkAndStopsTheRecorder) {
 // A console that echoes late makes the average cross the threshold: the badge fades in and the console hears one
 // 'E' with 1; once the echoes are quick again, one with 0, and the badge fades out.
 TEST_F(MicrophoneLinkTest, ASlowConsoleShowsTheBadNetworkBadge) {
-    AddContent("Common/RapidSheetData/Time.sheet",
-               "- {PairingTimeout: 10, ConnectionWaitingTime: 1, PingInterval: 0.5}\n");
+    QBGame::TimeRSD::Instance()->PingInterval = 0.5f;  // instead of every five seconds
     Engine::GameObject::Create("PingManager")->AddComponent<QBGame::PingManager>();
     Sing();
     const auto badge = Get<Engine::CanvasGroup>("BadNetworkQuality");

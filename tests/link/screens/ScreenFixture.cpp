@@ -1,6 +1,7 @@
 #include "tests/link/screens/ScreenFixture.h"
 
 #include "app/game/StateRegistry.h"
+#include "app/sheets/LevelDesignRSD.h"
 #include "app/states/ControlRegistry.h"
 #include "app/states/ProjectAppState.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
@@ -46,6 +47,9 @@ public:
 }  // namespace
 
 ScreenFixture::ScreenFixture() {
+    ZADidaz::RSD::SetRSDPath("Common/RapidSheetData/RSD");
+    // As the start of an edition does.
+    QBGame::LevelDesignRSD::Init();
     Choose(edition);
 }
 
@@ -63,9 +67,12 @@ void ScreenFixture::Choose(Engine::Edition chosen) {
 }
 
 void ScreenFixture::Build() {
+    if (m_Machine) {
+        m_Machine->ClearStates(true);
+        Engine::Destroy(m_Host.Get());
+    }
     const Engine::EditionScope scope(edition);
     ZADidaz::Finder::AddRoot(QBGame::ERoot::Canvas, UiRoot()->GetTransform());
-    ZADidaz::RSD::SetRSDPath("Common/RapidSheetData/RSD");
     // Set as the game's screen machine is.
     m_Machine = ZADidaz::MakeQBObject<FSMs::FSM>(ZADidaz::ReferenceKey("Screens"));
     m_Machine->SetDefaultOption(FSMs::FSM::EQueue::Push);

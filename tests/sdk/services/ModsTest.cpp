@@ -1,0 +1,103 @@
+#include <set>
+
+#include "sdk/auth/AuthorizationComponent.h"
+#include "sdk/services/mods/ModComponent.h"
+#include "tests/support/sdk/SdkFixture.h"
+
+namespace {
+
+using namespace Kavrin::Api::Mod;
+
+class Mods : public Testing::SdkFixture {
+protected:
+    void SetUp() override {
+        m_Client = MakeClient();
+        const auto auth = m_Client->Call<Kavrin::AuthorizationComponent>();
+        Await(auth->GetEnvironmentInfo());
+        Await(auth->SignInZelmo("ann"));
+        m_Mods = m_Client->Call<Kavrin::ModComponent>();
+    }
+
+    std::unique_ptr<Kavrin::KavrinSdk> m_Client;
+    std::shared_ptr<Kavrin::ModComponent> m_Mods;
+};
+
+TEST_F(Mods, PagesThroughEveryModAndFilters) {
+    std::set<std::string> seen;
+    SearchContinuationToken token;
+    token.SetTake(50);
+    for (int page = 0; page < 4; ++page) {
+        const auto answer = Await(m_Mods->GetMods(nullptr, &token));
+        for (const auto& mod : answer.Mods()) {
+            seen.insert(mod.Identifiers()->ModId());
+        }
+        token = *answer.SearchContinuationToken();
+    }
+    EXPECT_EQ(seen.size(), 120u);
+    EXPECT_EQ(token.Total(), 120);
+
+    GetModsSearchFilter filter;
+    *filter.Tags().Add() = "tag-duet";
+    filter.SetModName("pack 01");
+    const auto found =
+        Await(m_Mods->GetMods(&filter, nullptr, ModSortOrderValues::Desc, ModSortTypeValues::Alphabetical));
+    ASSERT_FALSE(found.Mods().empty());
+    for (const auto& mod : found.Mods()) {
+        EXPECT_NE(mod.DisplayInfo()->Name().find("Pack 01"), std::string::npos);
+    }
+    EXPECT_GT(found.mods(0).DisplayInfo()->Name(), found.mods(found.mods_size() - 1).DisplayInfo()->Name());
+    EXPECT_EQ(Await(m_Mods->GetModById("mod-007"))->DisplayInfo()->Name(), "Stage Pack 007");
+    EXPECT_EQ(Await(m_Mods->GetModByProfileUrl("stage-pack-042"))->Identifiers()->ModId(), "mod-042");
+    EXPECT_EQ(Await(m_Mods->GetModById("mod-999")), nullptr);
+}
+
+TEST_F(Mods, AddsRatesSubscribesAndReports) {
+    ModMandatoryFields mandatory;
+    mandatory.SetModName("Neon Stage");
+    ModAdditionalFields additional;
+    additional.SetProfileUrl("neon-stage");
+    const std::string id = Await(m_Mods->AddMod(&mandatory, &additional)).ModId();
+    AddModVersionAdditionalFields version;
+    version.SetVersionTag("1.0");
+    Await(m_Mods->AddModVersion(id, "container-1", &version));
+    Await(m_Mods->RateMod(id, ModLikeStatusValues::Like));
+    Await(m_Mods->SubscribeToMod({id, "mod-001", id}));
+    Await(m_Mods->UpdateDownloads(id, "1.0"));
+    Await(m_Mods->SubmitModComplaint("mod-001", {"complaint-broken"}));
+
+    const auto mod = Await(m_Mods->GetModById(id));
+    EXPECT_EQ(mod->CountersFields()->Likes(), 1);
+    EXPECT_EQ(mod->CountersFields()->Downloads(), 1);
+    EXPECT_TRUE(mod->AccountModInfo()->IsSubscribed());
+    EXPECT_EQ(mod->Version()->VersionTag(), "1.0");
+    GetModsSearchFilter mine;
+    mine.SetSubscriptionsOnly(true);
+    EXPECT_EQ(Await(m_Mods->GetMods(&mine)).Mods().size(), 2);
+    EXPECT_EQ(Await(m_Mods->GetModsStat()).CreatedModsCount(), 1);
+    EXPECT_EQ(Servers().Received("sdk.mod.complaint").size(), 1u);
+    EXPECT_EQ(Await(m_Mods->GetModsParameters()).ComplaintTypes().size(), 2);
+    Await(m_Mods->UnsubscribeFromMod({"mod-001"}));
+    EXPECT_FALSE(Await(m_Mods->GetModById("mod-001"))->AccountModInfo()->IsSubscribed());
+}
+
+TEST_F(Mods, RefusesBlankIdsAndWhatTheServiceRefuses) {
+    for (const std::optional<std::string>& blank :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("  ")}) {
+        const auto error = AwaitError(m_Mods->GetModById(blank));
+        EXPECT_EQ(CodeOf(error), 120);
+        EXPECT_EQ(MessageOf(error), "Mod Id cannot be null or empty");
+    }
+    EXPECT_EQ(MessageOf(AwaitError(m_Mods->GetModByProfileUrl("\t"))), "Profile Url cannot be null or empty");
+    EXPECT_EQ(CodeOf(AwaitError(m_Mods->RateMod("mod-999", ModLikeStatusValues::Dislike))), 23702);
+    EXPECT_EQ(CodeOf(AwaitError(m_Mods->AddModVersion("mod-001", "c", nullptr))), 23703);
+    EXPECT_EQ(CodeOf(AwaitError(m_Mods->AddMod(nullptr))), 23726);
+}
+
+TEST_F(Mods, SendsTheDefaultWindowAndSorting) {
+    GetModsRequest request;
+    request.mutable_required_fields()->mutable_search_continuation_token()->SetTake(100);
+    EXPECT_EQ(request.required_fields().search_continuation_token().ToBytes(), std::string("\x10\x64"));
+    EXPECT_EQ(Await(m_Mods->GetMods()).SearchContinuationToken()->Take(), 100);
+}
+
+}  // namespace
