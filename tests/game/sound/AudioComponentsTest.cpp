@@ -119,8 +119,10 @@ TEST_F(AudioRemoteTest, SendsEachNewParameterValueOnce) {
 
 TEST_F(AudioRemoteTest, ResumesAfterBeingDisabledAndSwapsEventsWithoutOnStop) {
     const auto stops = Engine::GameObject::Create("Stops")->AddComponent<Quorvel::Event::GameEventListener>();
-    int stopped = 0;
-    stops->Responds.Subscribe(stops.Get(), [&] { ++stopped; });
+    // Shared, since tearing the scene down stops the remote once more.
+    const auto stopCount = std::make_shared<int>(0);
+    const int& stopped = *stopCount;
+    stops->Responds.Subscribe(stops.Get(), [stopCount] { ++*stopCount; });
     Remote->OnStop.SetLinks({stops.As<Engine::Object>()});
 
     Remote->SetIsPlaying(true);
