@@ -1,6 +1,7 @@
 #include "app/edition/ManagersInitializer.h"
 
 #include "app/debug/EventSystemChecker.h"
+#include "app/edition/GameManagerApp.h"
 #include "app/main/Main.h"
 #include "app/save/MainSave.h"
 #include "app/template/gamepad/InputManager.h"
@@ -62,6 +63,7 @@ void ManagersInitializer::Awake() {
     if (const Engine::Ref<EventSystemChecker> checker = GetGameObject()->GetComponent<EventSystemChecker>()) {
         checker->Initialize();
     }
+    GameManagerApp::Init(GetEdition());
 }
 
 }  // namespace QBGame
