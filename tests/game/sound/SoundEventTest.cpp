@@ -5,6 +5,7 @@
 
 #include "engine/audio/events/EventInstance.h"
 #include "engine/scene/FrameLoop.h"
+#include "game/sound/components/SoundEventController.h"
 #include "game/sound/events/AudioSpectrum.h"
 #include "game/sound/files/SoundFile.h"
 #include "tests/game/sound/SoundFixture.h"
@@ -96,6 +97,33 @@ TEST_F(SoundEventTest, TheSpectrumReadsZerosUntilABlockHasPassed) {
     EXPECT_TRUE(spectrum->SpectrumReady());
     EXPECT_NEAR(spectrum->GetSpectrumMax(), 0.5f, 0.1f);
     spectrum->Destroy(file->Channel().get());
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(SoundEventTest, AControllerPlaysWithTheScreensParametersOnly) {
+    const Engine::Ref<Quorvel::SoundEventVariable> asset =
+        Engine::DataAsset::CreateInstance<Quorvel::SoundEventVariable>();
+    asset->EventPath = "event:/Music/Loop";
+    asset->Parameters = {{"Home", {"Intensity"}, {7}}};
+    const auto controller = Engine::GameObject::Create("Sounds")->AddComponent<Quorvel::SoundEventController>();
+    controller->soundEvent = asset;
+
+    controller->UpdateParameters("Shop");
+    EXPECT_EQ(asset->Sound(), nullptr);
+    controller->UpdateParameters("Home");
+    ASSERT_TRUE(asset->Sound());
+    EXPECT_TRUE(asset->Sound()->IsPlaying());
+    float value = 0.0f;
+    float final = 0.0f;
+    asset->Sound()->GetParameterValue("Intensity", value, final);
+    EXPECT_EQ(value, 7.0f);
+    controller->Stop();
+    EXPECT_FALSE(asset->Sound()->IsPlaying());
 }
 
 }  // namespace
