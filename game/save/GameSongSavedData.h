@@ -17,6 +17,7 @@ struct GameSongSavedData {
     /// A new record with its four mode records, added to the songs of the current save.
     static std::shared_ptr<GameSongSavedData> Create(std::string id);
 
+    std::vector<GameSongSavedModeData>& Modes() { return modes; }
     GameSongSavedModeData* SongDataByMode(GameModes mode) { return SavedSongModes::ByMode(modes, mode); }
     bool LaunchedOnce() const { return SavedSongModes::LaunchedOnce(modes); }
     bool PlayedOnce(GameModes mode) const { return SavedSongModes::PlayedOnce(modes, mode); }

@@ -30,4 +30,12 @@ std::shared_ptr<GameSongSavedData> SaveSongs::Find(std::string_view id) const {
     return nullptr;
 }
 
+SaveSongs::History::Buckets SaveSongs::All() {
+    History::Buckets all;
+    for (SongsData& bucket : buckets) {
+        all.push_back(&bucket.songs);
+    }
+    return all;
+}
+
 }  // namespace Quorvel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/save/GameSongSavedData.h"
+#include "game/save/PlayHistory.h"
 
 namespace Quorvel {
 
@@ -20,9 +21,21 @@ struct SaveSongs {
         Engine::Node unknown;
     };
 
+    using History = PlayHistory<GameSongSavedData>;
     static constexpr std::size_t c_BucketCount = 5;
+    static constexpr std::size_t c_ClearSongsHistoryCount = History::c_ClearSongsHistoryCount;
 
     void InitNewElements() {}
+
+    bool ShouldSavePlayedSongsOnline() { return History::ShouldSaveOnline(All()); }
+    /// The plays not archived yet, for long-term saving.
+    std::vector<SongPlayedLongTermData> GenerateLongTermSaveData() { return History::GenerateLongTermSaveData(All()); }
+    void FlagAsLongTermSaved(const std::vector<SongPlayedLongTermData>& plays) {
+        History::FlagAsLongTermSaved(All(), plays);
+    }
+    void PurgePlayedSongs() { History::PurgePlayedSongs(All(), temporaryPlays); }
+    void ClearOldPlays() { History::ClearOldPlays(All(), temporaryPlays); }
+    void PopulateTmpPlayedSongs(PopulatePlayedSongsMode mode) { History::Populate(All(), mode, temporaryPlays); }
 
     /// Appends the song to the first of the smallest buckets.
     void Add(std::shared_ptr<GameSongSavedData> song);
@@ -33,8 +46,10 @@ struct SaveSongs {
     const std::array<SongsData, c_BucketCount>& AllSongs() const { return buckets; }
 
     std::array<SongsData, c_BucketCount> buckets;
-    /// The plays gathered for archiving; never written.
-    std::vector<std::shared_ptr<GameSongSavedData>> temporaryPlays;
+    std::vector<TemporaryPlay> temporaryPlays;  // rebuilt by each selection, never written
+
+private:
+    History::Buckets All();
 };
 
 }  // namespace Quorvel

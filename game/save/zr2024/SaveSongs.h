@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/save/SavedSongModes.h"
+#include "game/save/PlayHistory.h"
 
 namespace Quorvel::ZR2024 {
 
@@ -16,6 +16,7 @@ struct GameSongSavedData {
     /// A new record, appended to the songs of the current 2024 save.
     static std::shared_ptr<GameSongSavedData> Create(std::string id);
 
+    std::vector<GameSongSavedModeData>& Modes() { return data; }
     GameSongSavedModeData* SongDataByMode(GameModes mode) { return SavedSongModes::ByMode(data, mode); }
     bool LaunchedOnce() const { return SavedSongModes::LaunchedOnce(data); }
     bool PlayedOnce(GameModes mode) const { return SavedSongModes::PlayedOnce(data, mode); }
@@ -37,11 +38,26 @@ struct GameSongSavedData {
 struct SaveSongs {
     static void Describe(Engine::TypeBuilder<SaveSongs>& type);
 
+    using History = PlayHistory<GameSongSavedData>;
+    static constexpr std::size_t c_ClearSongsHistoryCount = History::c_ClearSongsHistoryCount;
+
     void InitNewElements() {}
 
+    /// The plays not archived yet, for long-term saving.
+    std::vector<SongPlayedLongTermData> GenerateLongTermSaveData() { return History::GenerateLongTermSaveData(All()); }
+    void FlagAsLongTermSaved(const std::vector<SongPlayedLongTermData>& plays) {
+        History::FlagAsLongTermSaved(All(), plays);
+    }
+    void PurgePlayedSongs() { History::PurgePlayedSongs(All(), temporaryPlays); }
+    void ClearOldPlays() { History::ClearOldPlays(All(), temporaryPlays); }
+    void PopulateTmpPlayedSongs(PopulatePlayedSongsMode mode) { History::Populate(All(), mode, temporaryPlays); }
+
     std::vector<std::shared_ptr<GameSongSavedData>> savedSongs;
-    std::vector<std::shared_ptr<GameSongSavedData>> temporaryPlays;  // never written
+    std::vector<TemporaryPlay> temporaryPlays;  // rebuilt by each selection, never written
     Engine::Node unknown;
+
+private:
+    History::Buckets All() { return {&savedSongs}; }
 };
 
 }  // namespace Quorvel::ZR2024
