@@ -64,10 +64,10 @@ void AvatarSavedData::ValidateIDs(const ICustoCatalogue& catalogue) {
 void AvatarSavedData::ReleaseCustos(ICustoCatalogue& catalogue, bool releaseEquipped) const {
     for (const std::vector<std::int32_t>* ids : {&blendshapeIDs, &accessoryIDs, &chromaIDs}) {
         for (const std::int32_t custo : *ids) {
-            catalogue.ReleaseCustoById(custo, releaseEquipped);
+            catalogue.ReleaseCustoByID(custo, releaseEquipped);
         }
     }
-    catalogue.ReleaseCustoById(titleID, releaseEquipped);
+    catalogue.ReleaseCustoByID(titleID, releaseEquipped);
 }
 
 void AvatarSavedData::Serialize(Engine::DataWriter& writer) const {
