@@ -6,91 +6,91 @@
 
 namespace Quorvel {
 
-std::string RichTextUtils::Bold(std::string_view text) {
-    return "<b>" + std::string(text) + "</b>";
+std::string RichTextUtils::Bold(const AnyText& text) {
+    return "<b>" + text.value + "</b>";
 }
 
-std::string RichTextUtils::NoBold(std::string_view text) {
-    return "</b>" + std::string(text) + "<b>";
+std::string RichTextUtils::NoBold(const AnyText& text) {
+    return "</b>" + text.value + "<b>";
 }
 
-std::string RichTextUtils::Italic(std::string_view text) {
-    return "<i>" + std::string(text) + "</i>";
+std::string RichTextUtils::Italic(const AnyText& text) {
+    return "<i>" + text.value + "</i>";
 }
 
-std::string RichTextUtils::NoItalic(std::string_view text) {
-    return "</i>" + std::string(text) + "<i>";
+std::string RichTextUtils::NoItalic(const AnyText& text) {
+    return "</i>" + text.value + "<i>";
 }
 
-std::string RichTextUtils::BoldItalic(std::string_view text) {
+std::string RichTextUtils::BoldItalic(const AnyText& text) {
     return Italic(Bold(text));
 }
 
-std::string RichTextUtils::NoBoldItalic(std::string_view text) {
+std::string RichTextUtils::NoBoldItalic(const AnyText& text) {
     return NoItalic(NoBold(text));
 }
 
-std::string RichTextUtils::Color(std::string_view text, std::string_view color) {
-    return "<color=" + std::string(color) + ">" + std::string(text) + "</color>";
+std::string RichTextUtils::Color(const AnyText& text, std::string_view color) {
+    return "<color=" + std::string(color) + ">" + text.value + "</color>";
 }
 
-std::string RichTextUtils::Color(std::string_view text, const Engine::Color& color) {
+std::string RichTextUtils::Color(const AnyText& text, const Engine::Color& color) {
     return Color(text, ColorText(color));
 }
 
-std::string RichTextUtils::NoColor(std::string_view text, std::string_view color) {
-    return "</color>" + std::string(text) + "<color=" + std::string(color) + ">";
+std::string RichTextUtils::NoColor(const AnyText& text, std::string_view color) {
+    return "</color>" + text.value + "<color=" + std::string(color) + ">";
 }
 
-std::string RichTextUtils::NoColor(std::string_view text, const Engine::Color& color) {
+std::string RichTextUtils::NoColor(const AnyText& text, const Engine::Color& color) {
     return NoColor(text, ColorText(color));
 }
 
-std::string RichTextUtils::ColorBold(std::string_view text, std::string_view color) {
+std::string RichTextUtils::ColorBold(const AnyText& text, std::string_view color) {
     return Bold(Color(text, color));
 }
 
-std::string RichTextUtils::ColorBold(std::string_view text, const Engine::Color& color) {
+std::string RichTextUtils::ColorBold(const AnyText& text, const Engine::Color& color) {
     return ColorBold(text, ColorText(color));
 }
 
-std::string RichTextUtils::NoColorBold(std::string_view text, std::string_view color) {
+std::string RichTextUtils::NoColorBold(const AnyText& text, std::string_view color) {
     return NoBold(NoColor(text, color));
 }
 
-std::string RichTextUtils::NoColorBold(std::string_view text, const Engine::Color& color) {
+std::string RichTextUtils::NoColorBold(const AnyText& text, const Engine::Color& color) {
     return NoColorBold(text, ColorText(color));
 }
 
-std::string RichTextUtils::ColorItalic(std::string_view text, std::string_view color) {
+std::string RichTextUtils::ColorItalic(const AnyText& text, std::string_view color) {
     return Italic(Color(text, color));
 }
 
-std::string RichTextUtils::ColorItalic(std::string_view text, const Engine::Color& color) {
+std::string RichTextUtils::ColorItalic(const AnyText& text, const Engine::Color& color) {
     return ColorItalic(text, ColorText(color));
 }
 
-std::string RichTextUtils::NoColorItalic(std::string_view text, std::string_view color) {
+std::string RichTextUtils::NoColorItalic(const AnyText& text, std::string_view color) {
     return NoItalic(NoColor(text, color));
 }
 
-std::string RichTextUtils::NoColorItalic(std::string_view text, const Engine::Color& color) {
+std::string RichTextUtils::NoColorItalic(const AnyText& text, const Engine::Color& color) {
     return NoColorItalic(text, ColorText(color));
 }
 
-std::string RichTextUtils::ColorBoldItalic(std::string_view text, std::string_view color) {
+std::string RichTextUtils::ColorBoldItalic(const AnyText& text, std::string_view color) {
     return Italic(Bold(Color(text, color)));
 }
 
-std::string RichTextUtils::ColorBoldItalic(std::string_view text, const Engine::Color& color) {
+std::string RichTextUtils::ColorBoldItalic(const AnyText& text, const Engine::Color& color) {
     return ColorBoldItalic(text, ColorText(color));
 }
 
-std::string RichTextUtils::NoColorBoldItalic(std::string_view text, std::string_view color) {
+std::string RichTextUtils::NoColorBoldItalic(const AnyText& text, std::string_view color) {
     return NoItalic(NoBold(NoColor(text, color)));
 }
 
-std::string RichTextUtils::NoColorBoldItalic(std::string_view text, const Engine::Color& color) {
+std::string RichTextUtils::NoColorBoldItalic(const AnyText& text, const Engine::Color& color) {
     return NoColorBoldItalic(text, ColorText(color));
 }
 

@@ -192,10 +192,11 @@ std::string StringUtils::RemoveSpecials(std::string_view text) {
     return KeepCodePoints(text, [](char32_t codePoint) { return Engine::Unicode::IsLetterOrDigit(codePoint); });
 }
 
-std::string StringUtils::Convert(std::string_view text, const Engine::Encoding& source,
-                                 const Engine::Encoding& destination) {
-    const Engine::Bytes converted = Engine::Encoding::Convert(source, destination, source.GetBytes(text));
-    return destination.GetString(converted);
+std::string StringUtils::Convert(std::string_view srcString, const Engine::Encoding& srcEncoding,
+                                 const Engine::Encoding& destEncoding) {
+    const Engine::Bytes converted =
+        Engine::Encoding::Convert(srcEncoding, destEncoding, srcEncoding.GetBytes(srcString));
+    return destEncoding.GetString(converted);
 }
 
 void StringUtils::TrimEnd(std::string* builder) {

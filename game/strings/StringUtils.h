@@ -23,10 +23,10 @@ public:
     static std::string RemoveLineBreaks(std::string_view text);
     /// Keeps the letters and digits of any script.
     static std::string RemoveSpecials(std::string_view text);
-    /// The text written in `source`, its bytes converted to `destination`, and read back in `destination`; what
-    /// `destination` cannot hold reads as "?".
-    static std::string Convert(std::string_view text, const Engine::Encoding& source,
-                               const Engine::Encoding& destination);
+    /// The text written in `srcEncoding`, its bytes converted to `destEncoding`, and read back in it; what
+    /// `destEncoding` cannot hold reads as "?".
+    static std::string Convert(std::string_view srcString, const Engine::Encoding& srcEncoding,
+                               const Engine::Encoding& destEncoding);
     /// Removes the white space at the end, in place; nothing for an absent builder.
     static void TrimEnd(std::string* builder);
 

@@ -7,6 +7,7 @@ namespace {
 
 TEST(RichTextUtils, WrapsAndBreaksOutOfTags) {
     EXPECT_EQ(RichTextUtils::Bold("a"), "<b>a</b>");
+    EXPECT_EQ(RichTextUtils::Bold(42), "<b>42</b>");
     EXPECT_EQ(RichTextUtils::Bold("x " + RichTextUtils::NoBold("t") + " y"), "<b>x </b>t<b> y</b>");
     EXPECT_EQ(RichTextUtils::NoItalic("t"), "</i>t<i>");
     EXPECT_EQ(RichTextUtils::NoBoldItalic("t"), "</i></b>t<b><i>");
