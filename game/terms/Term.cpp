@@ -10,6 +10,10 @@ constexpr std::string_view c_SpriteTag = "<sprite name=";
 constexpr std::string_view c_MissingTerm = "Problem with getting the term : ";
 }  // namespace
 
+void Term::Describe(Engine::TypeBuilder<Term>& type) {
+    type.Field("Value", &Term::Value);
+}
+
 std::string Term::Localized() const {
     if (m_Edition == Engine::Edition::ZR2025 && Value.find(c_SpriteTag) != std::string::npos) {
         return Value;

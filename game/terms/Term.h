@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/object/Edition.h"
+#include "engine/core/reflection/TypeBuilder.h"
 
 namespace Quorvel {
 
@@ -11,6 +12,8 @@ namespace Quorvel {
 /// error messages hold terms and show `Localized`. Main thread only.
 class Term {
 public:
+    static void Describe(Engine::TypeBuilder<Term>& type);
+
     Term() : m_Edition(Engine::CreationEdition()) {}
     Term(std::string value) : Value(std::move(value)), m_Edition(Engine::CreationEdition()) {}
     Term(const char* value) : Term(std::string(value)) {}

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/terms/Terms.h"
+#include "engine/core/reflection/Json.h"
 #include "tests/support/base/BaseFixture.h"
 
 namespace Quorvel {
@@ -20,6 +21,10 @@ TEST_F(TermTest, TranslatesInTheCurrentLanguage) {
     EXPECT_EQ(fromText.Localized(), "Nein");
     EXPECT_EQ(static_cast<const std::string&>(fromText), "PopUp/No");
     EXPECT_EQ(fromText.ToString(), "PopUp/No");
+
+    const Term loaded = Engine::Json::FromJson<Term>(R"({"Value": "PopUp/Yes"})");
+    EXPECT_EQ(loaded.Localized(), "Ja");
+    EXPECT_EQ(Engine::Json::ToJson(loaded), R"({"Value":"PopUp/Yes"})");
 }
 
 TEST_F(TermTest, AMissingTermShowsItsKeyIn2025AndNothingIn2024) {
