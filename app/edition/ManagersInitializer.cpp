@@ -3,6 +3,8 @@
 #include "app/debug/EventSystemChecker.h"
 #include "app/main/Main.h"
 #include "app/save/MainSave.h"
+#include "app/template/gamepad/InputManager.h"
+#include "app/template/sound/AudioManager.h"
 #include "engine/core/object/ProcessState.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/cheat/CheatActivator.h"
@@ -39,9 +41,11 @@ void ManagersInitializer::Awake() {
     if (initialized) {
         return;
     }
-    // The line's own managers (input, audio, game manager, save manager) come with the template runtime and the
-    // player data; the cheat activator is the one that this line can already have.
-    initialized = ZADidaz::GameGeneric::Cheat::CheatActivator::Instance() != nullptr;
+    // The audio manager and the cheat activator are made by asking for them; the input manager only counts when the
+    // platform has already made it, so a start without it runs this step again next time.
+    const bool hasAudio = Sound::AudioManager::Instance(GetEdition()) != nullptr;
+    const bool hasCheats = ZADidaz::GameGeneric::Cheat::CheatActivator::Instance() != nullptr;
+    initialized = Inputs::InputManager::InstanceIfAny(GetEdition()) != nullptr && hasAudio && hasCheats;
     InstallAssetLoader();
     Main::PushAtlasTables();
     ZADidaz::Localization::LoadLanguage(MainSave::SmartLanguage());

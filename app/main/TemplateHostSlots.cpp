@@ -13,6 +13,7 @@
 #include "app/template/host/TemplateHost.h"
 #include "app/ui/BlackFader.h"
 #include "app/ui/CanvasUtility.h"
+#include "framework/fsm/FSM.h"
 #include "framework/fsm/FSMState.h"
 
 namespace QBGame {

@@ -31,6 +31,10 @@ Engine::Ref<InputManager> InputManager::Instance(Engine::Edition edition) {
     return statics.Instance;
 }
 
+Engine::Ref<InputManager> InputManager::InstanceIfAny(Engine::Edition edition) {
+    return InputStaticsOf(edition).Instance;
+}
+
 void InputManager::Awake() {
     ZADidaz::QBBehaviour::Awake();
     const InputStatics& statics = InputStaticsOf(GetEdition());

@@ -10,6 +10,8 @@ namespace QBGame::Inputs {
 class InputManager : public ZADidaz::QBBehaviour {
 public:
     static Engine::Ref<InputManager> Instance(Engine::Edition edition = Engine::CreationEdition());
+    /// The line's input object when one was made, without making one.
+    static Engine::Ref<InputManager> InstanceIfAny(Engine::Edition edition = Engine::CreationEdition());
 
 protected:
     void Awake() override;

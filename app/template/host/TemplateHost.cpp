@@ -27,8 +27,8 @@ TemplateHost& TemplateHost::Get() {
 
 namespace Host {
 
-ZADidaz::FSM* ApplicationFsm() {
-    return Ask<ZADidaz::FSM*>(TemplateHost::Get().ApplicationFsm, nullptr);
+ZADidaz::AdvancedFSM::FSM* ApplicationFsm() {
+    return Ask<ZADidaz::AdvancedFSM::FSM*>(TemplateHost::Get().ApplicationFsm, nullptr);
 }
 
 bool MainMenuInGame() {

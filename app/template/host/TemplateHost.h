@@ -16,8 +16,10 @@ class GameObject;
 }  // namespace Engine
 
 namespace ZADidaz {
+namespace AdvancedFSM {
 class FSM;
 }
+}  // namespace ZADidaz
 
 namespace QBGame {
 
@@ -41,7 +43,7 @@ struct TemplateHost {
     static TemplateHost& Get();
 
     // Application object and its debug components.
-    std::function<ZADidaz::FSM*()> ApplicationFsm;
+    std::function<ZADidaz::AdvancedFSM::FSM*()> ApplicationFsm;
     std::function<bool()> MainMenuInGame;
     std::function<bool()> CanCheatGame;
     std::function<bool()> SkipMusic;
@@ -101,7 +103,7 @@ struct TemplateHost {
 /// The slots with their neutral answers, for the template's own callers.
 namespace Host {
 
-ZADidaz::FSM* ApplicationFsm();
+ZADidaz::AdvancedFSM::FSM* ApplicationFsm();
 bool MainMenuInGame();
 bool CanCheatGame();
 bool SkipMusic();

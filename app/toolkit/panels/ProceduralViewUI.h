@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/toolkit/panels/BaseUI.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace QBGame::UI {
 
@@ -33,6 +34,13 @@ public:
     Engine::Ref<Engine::Slider> CreateSlider(const std::string& name, float value);
     /// A button labelled with the reference's display name, remembered with it.
     Engine::Ref<Engine::Button> CreateLink(const std::string& reference);
+    /// One link button for each value from 0 to count - 1, labelled with the value's name.
+    template <class Enumeration>
+    void CreateEnumButtonsList(int count) {
+        for (int value = 0; value < count; ++value) {
+            CreateLink(Engine::EnumName(static_cast<Enumeration>(value)));
+        }
+    }
     Engine::Ref<Engine::Button> CreateList(const std::string& name, const std::vector<std::string>& list, bool localize,
                                            const std::string& suffix = {});
     void RecycleUIElements();

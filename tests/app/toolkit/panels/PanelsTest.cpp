@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/states/AppStateKeys.h"
 #include "app/template/time/TimeModule.h"
 #include "app/toolkit/panels/CheatUI.h"
 #include "app/toolkit/panels/CreditsUI.h"
 #include "app/toolkit/panels/DebugUI.h"
 #include "app/toolkit/panels/LevelSelectorUI.h"
+#include "app/toolkit/panels/ProceduralViewUI.h"
 #include "app/toolkit/panels/ViewUI.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/GameObject.h"
@@ -51,6 +53,16 @@ TEST_F(PanelsTest, ARebuildReusesItemsInTheirFormerOrder) {
     panel->GetComponent<LevelSelectorUI>()->CreateUI();
     EXPECT_THAT(Shown(panel), testing::ElementsAre("A_0", "B_1"));
     EXPECT_EQ(panel->GetTransform()->Find("ProceduralView/List/Viewport/Content/A_0")->GetGameObject(), first);
+}
+
+TEST_F(PanelsTest, AnEnumerationGetsALinkForEachOfItsFirstValues) {
+    const auto panel = Panel("ProceduralViewUI: {}");
+    Step();
+    const auto view = panel->GetComponent<ProceduralViewUI>();
+    view->CreateEnumButtonsList<EAppState>(3);
+    EXPECT_THAT(Shown(panel), testing::ElementsAre("MainMenu", "WaitingPlay", "Settings"));
+    const auto button = panel->GetTransform()->Find("ProceduralView/List/Viewport/Content/WaitingPlay");
+    EXPECT_EQ(view->ReferenceOf(button->GetGameObject()->GetComponent<Engine::Button>().Get()), "WaitingPlay");
 }
 
 TEST_F(PanelsTest, TheDeveloperPanelShowsOnlyInCheatModeAndTakesItsContext) {
