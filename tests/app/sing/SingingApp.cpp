@@ -14,6 +14,13 @@ void SingingApp::SetUp() {
     m_Microphone.emplace("audio.microphone", Signals::WriteSound(TempFolder() / "voice.wav", voice, 48000, 1).string());
 }
 
+void SingingApp::TearDown() {
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Missing"), std::string::npos) << line;
+    }
+}
+
 const QBGame::MicrophoneScreenState* SingingApp::Microphone() const {
     const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(Edition());
     const auto* top = screens != nullptr ? screens->TopState() : nullptr;

@@ -15,6 +15,8 @@ protected:
     using Display = QBGame::MicrophoneScreenState::EMicroDisplayMode;
 
     void SetUp() override;
+    /// The road logs no missing object and no missing term.
+    void TearDown() override;
 
     /// The microphone screen when it is the top screen, else none.
     const QBGame::MicrophoneScreenState* Microphone() const;
