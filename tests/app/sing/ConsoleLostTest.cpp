@@ -25,7 +25,10 @@ protected:
 };
 
 TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
-    AllowErrors("Couldn't connect to server");  // the pairing service's ping, which went with the console
+    // The pairing service's ping, which went with the console, fails as the process dies or after.
+    AllowErrors("Couldn't connect to server");
+    AllowErrors("Failure when receiving data from the peer");
+    AllowErrors("Empty reply from server");
     Sing();
     standIns.Kill();
     ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::LitenetAutoConnection; }));
