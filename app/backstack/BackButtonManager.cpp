@@ -33,9 +33,10 @@ void Close(GenericAppState& screen, const RegisteredState& entry, GenericAppStat
     auto finish = [alive, uncovers, then = std::move(then)] {
         if (auto* closed = dynamic_cast<GenericAppState*>(alive.Get())) {
             closed->UnloadPrefab();
-            // The screen underneath must be uncovered, and so re-arm its entry, before the completion opens the next
-            // screen over it; else that screen covers it unseen and finds nothing to go back to.
-            if (uncovers && closed->Fsm()) {
+            // The screen underneath must be uncovered, and so re-arm its entry, before a completion opens the next
+            // screen over it; else that screen covers it unseen and finds nothing to go back to. Without a
+            // completion the machine's next pass uncovers it, as always.
+            if (uncovers && then && closed->Fsm()) {
                 closed->Fsm()->RemoveEndedStates();
             }
         }
