@@ -1,15 +1,18 @@
 #include "app/edition/ManagersInitializer.h"
 
 #include "app/debug/EventSystemChecker.h"
+#include "app/edition/GameManagerApp.h"
 #include "app/main/Main.h"
 #include "app/save/MainSave.h"
 #include "app/template/gamepad/InputManager.h"
 #include "app/template/sound/AudioManager.h"
+#include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/cheat/CheatActivator.h"
 #include "framework/localization/Localization.h"
 #include "framework/misc/Misc.h"
+#include "game/sound/manager/FmodManager.h"
 
 namespace QBGame {
 namespace {
@@ -41,6 +44,14 @@ void ManagersInitializer::Awake() {
     if (initialized) {
         return;
     }
+    // The sound manager sits below the start-up object and serves both editions: the first edition brings it up,
+    // and a failure is logged while start-up goes on without it.
+    if (Quorvel::FmodManager::Instance() == nullptr) {
+        if (const Engine::Ref<Quorvel::FmodManager> sound =
+                GetGameObject()->GetComponentInChildren<Quorvel::FmodManager>(true)) {
+            Engine::Log::Guarded([&] { sound->InitQv(); }, this);
+        }
+    }
     // The audio manager and the cheat activator are made by asking for them; the input manager only counts when the
     // platform has already made it, so a start without it runs this step again next time.
     const bool hasAudio = Sound::AudioManager::Instance(GetEdition()) != nullptr;
@@ -52,6 +63,7 @@ void ManagersInitializer::Awake() {
     if (const Engine::Ref<EventSystemChecker> checker = GetGameObject()->GetComponent<EventSystemChecker>()) {
         checker->Initialize();
     }
+    GameManagerApp::Init(GetEdition());
 }
 
 }  // namespace QBGame

@@ -7,6 +7,7 @@
 #include "app/debug/DC_Editor.h"
 #include "app/debug/DC_Launcher.h"
 #include "app/debug/DC_Log.h"
+#include "app/edition/GameManagerApp.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/TemplateHostSlots.h"
 #include "app/save/MainSave.h"
@@ -30,6 +31,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/log/QBLog.h"
 #include "framework/routines/CoroutineManager.h"
+#include "game/screens/stack/zr2024/GameManager.h"
 
 namespace QBGame {
 namespace {
@@ -247,6 +249,7 @@ void Main::DelayedApplicationStart() {
     if (edition) {
         RegisterEditionStates(*edition);
         ZADidaz::Localization::LoadLanguage(MainSave::SmartLanguage());
+        GameManagerApp::SetEventSystem(*edition);
     }
     const EStartState start = DC_Launcher::StartState();
     if (start == EStartState::Game || start == EStartState::QvSplashScreen || start == EStartState::Home) {
@@ -282,6 +285,13 @@ void Main::ClearZRManagers() {
     }
     const Engine::Edition other =
         *chosen == Engine::Edition::ZR2025 ? Engine::Edition::ZR2024 : Engine::Edition::ZR2025;
+    if (other == Engine::Edition::ZR2024) {
+        if (const Engine::Ref<Quorvel::ZR2024::GameManager> manager = Quorvel::ZR2024::GameManager::Instance()) {
+            Engine::Destroy(manager->GetGameObject());
+        }
+    } else if (const Engine::Ref<Quorvel::GameManager> manager = Quorvel::GameManager::Instance()) {
+        Engine::Destroy(manager->GetGameObject());
+    }
     if (const Engine::Ref<BackButtonManager> manager = BackButtonManager::InstanceIfAny(other)) {
         Engine::Destroy(manager->GetGameObject());
     }

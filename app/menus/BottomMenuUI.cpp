@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/menus/OnlineMode.h"
+#include "app/edition/GameManagerApp.h"
 #include "app/states/GenericAppState.h"
 #include "app/toolkit/animation/UI_CommonAnimator.h"
 #include "app/ui/CanvasUtility.h"
@@ -63,9 +63,9 @@ void BottomMenuUI::Init() {
     m_ScrollRect = ZADidaz::Finder::FindComponent<Engine::ScrollRect>(object, "Scroll View");
     m_Content = ZADidaz::Finder::FindComponent<Engine::HorizontalLayoutGroup>(object, "Content");
     if (m_Content) {
-        InitializeScrollerContent(OnlineMode::IsOnlineMode(GetEdition()));
+        InitializeScrollerContent(GameManagerApp::IsOnlineMode(GetEdition()));
     }
-    OnlineMode::OnConnectionChange(GetEdition()).Subscribe(this, &BottomMenuUI::InitializeScrollerContent);
+    GameManagerApp::OnConnectionChange(GetEdition()).Subscribe(this, &BottomMenuUI::InitializeScrollerContent);
     FontReplacer::ReplaceFont(object);
 }
 

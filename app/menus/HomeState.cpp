@@ -1,10 +1,10 @@
 #include "app/menus/HomeState.h"
 
 #include "app/backstack/RegisteredState.h"
+#include "app/edition/GameManagerApp.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/menus/BottomMenuUI.h"
-#include "app/menus/OnlineMode.h"
 #include "app/save/MainSave.h"
 #include "app/toolkit/animation/AnimActivator.h"
 #include "app/toolkit/animation/UI_CommonAnimator.h"
@@ -37,9 +37,9 @@ void HomeState::Enter() {
     ShowPrefab();
     BottomMenuUI::Initialize();
     MenuState::Enter();
-    InitHomeScreen(OnlineMode::IsOnlineMode(GetEdition()));
+    InitHomeScreen(GameManagerApp::IsOnlineMode(GetEdition()));
     TriggerEnterAnimation();
-    OnlineMode::OnConnectionChange(GetEdition()).Subscribe(this, &HomeState::InitHomeScreen);
+    GameManagerApp::OnConnectionChange(GetEdition()).Subscribe(this, &HomeState::InitHomeScreen);
     // The player's save is not loaded by this app yet; its loaded event will call InitConnectedScreen.
     if (GetEdition() == Engine::Edition::ZR2025 && !MainSave::KAVRINPopupClosedHome()) {
         ShowPromotionPopup();
@@ -48,7 +48,7 @@ void HomeState::Enter() {
 }
 
 void HomeState::Exit() {
-    OnlineMode::OnConnectionChange(GetEdition()).UnsubscribeAll(this);
+    GameManagerApp::OnConnectionChange(GetEdition()).UnsubscribeAll(this);
     MenuState::Exit();
     HidePrefab();
 }
@@ -159,19 +159,19 @@ bool HomeState::OnUIToggle(Engine::Toggle& toggle, bool isOn) {
         return false;
     }
     // No player's save is loaded by this app yet, so the backend stays blocked whatever the switch says.
-    if (!OnlineMode::IsOnlineMode(GetEdition())) {
+    if (!GameManagerApp::IsOnlineMode(GetEdition())) {
         Engine::Log::Info("QB_OnUIToggle : is not connected to playfab");
     } else {
         Engine::Log::Info("QB_OnUIToggle : is connected to playfab");
     }
-    OnlineMode::SetIsOnlineMode(GetEdition(), isOn);
+    GameManagerApp::SetIsOnlineMode(GetEdition(), isOn);
     return true;
 }
 
 void HomeState::ReceiveData(const ZADidaz::ReferenceKey& reference, const ZADidaz::ArrayList& args) {
     MenuState::ReceiveData(reference, args);
     if (reference.ToString() == "InitHomeScreen") {
-        InitHomeScreen(OnlineMode::IsOnlineMode(GetEdition()));
+        InitHomeScreen(GameManagerApp::IsOnlineMode(GetEdition()));
         TriggerEnterAnimation();
     }
 }

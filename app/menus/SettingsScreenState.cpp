@@ -1,10 +1,10 @@
 #include "app/menus/SettingsScreenState.h"
 
+#include "app/edition/GameManagerApp.h"
 #include "app/game/GameAppState.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/menus/BottomMenuUI.h"
-#include "app/menus/OnlineMode.h"
 #include "app/save/MainSave.h"
 #include "app/sheets/LinkRSD.h"
 #include "app/toolkit/animation/AnimActivator.h"
@@ -36,7 +36,7 @@ void SettingsScreenState::Enter() {
     ShowPrefab();
     MenuState::Enter();
     BottomMenuUI::AnimateMenu(true);
-    OnlineMode::OnConnectionChange(GetEdition()).Subscribe(this, &SettingsScreenState::InitSettingsScreen);
+    GameManagerApp::OnConnectionChange(GetEdition()).Subscribe(this, &SettingsScreenState::InitSettingsScreen);
     if (GetEdition() == Engine::Edition::ZR2025 && !MainSave::KAVRINPopupClosedSettings()) {
         ShowPromotionPopup();
         MainSave::SetKAVRINPopupClosedSettings(true);
@@ -44,7 +44,7 @@ void SettingsScreenState::Enter() {
 }
 
 void SettingsScreenState::Exit() {
-    OnlineMode::OnConnectionChange(GetEdition()).UnsubscribeAll(this);
+    GameManagerApp::OnConnectionChange(GetEdition()).UnsubscribeAll(this);
     MenuState::Exit();
     HidePrefab();
 }
@@ -60,7 +60,7 @@ void SettingsScreenState::OnPrefabLoaded(const std::string& name) {
     if (const Engine::Ref<Engine::Text> revision = ZADidaz::Finder::FindComponent<Engine::Text>(ui, "RevisionNumber")) {
         revision->SetText(Engine::Device::Profile().Version);
     }
-    InitSettingsScreen(OnlineMode::IsOnlineMode(GetEdition()));
+    InitSettingsScreen(GameManagerApp::IsOnlineMode(GetEdition()));
 }
 
 void SettingsScreenState::InitSettingsScreen(bool isConnected) {
@@ -146,7 +146,7 @@ void SettingsScreenState::UnlinkDeviceOnPlayfab(EMobileDeviceType /*deviceType*/
 }
 
 void SettingsScreenState::LocalLogOut() {
-    OnlineMode::SetIsOnlineMode(GetEdition(), false);
+    GameManagerApp::SetIsOnlineMode(GetEdition(), false);
 }
 
 void SettingsScreenState::SetLoading(bool active) {

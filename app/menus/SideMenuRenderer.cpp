@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/backstack/BackButtonManager.h"
-#include "app/menus/OnlineMode.h"
+#include "app/edition/GameManagerApp.h"
 #include "app/states/GenericAppState.h"
 #include "app/toolkit/animation/AnimActivator.h"
 #include "app/ui/CanvasUtility.h"
@@ -73,7 +73,7 @@ void SideMenuRenderer::OnSetRoot() {
         InitializeSideMenu();
     }
     SetSideMenuSize(SideMenu(GetEdition()).menuWidth);
-    InitButtons(OnlineMode::IsOnlineMode(GetEdition()));
+    InitButtons(GameManagerApp::IsOnlineMode(GetEdition()));
     if (SideMenu(GetEdition()).isOpen) {
         CloseMenu();
     }

@@ -16,7 +16,10 @@ constexpr float c_DefaultSmoothValue = 0.25f;
 
 template <class Result, class Slot, class... Arguments>
 Result Ask(const Slot& slot, Result fallback, Arguments&&... arguments) {
-    return slot ? slot(std::forward<Arguments>(arguments)...) : fallback;
+    if (!slot) {
+        return fallback;
+    }
+    return slot(std::forward<Arguments>(arguments)...);
 }
 
 }  // namespace
@@ -74,7 +77,11 @@ void SetCurrentLevel(Engine::Edition edition, int index, bool loop) {
 }
 
 std::optional<TemplateLevel> CurrentLevel(Engine::Edition edition) {
-    return Ask(TemplateHost::Get().CurrentLevel, std::optional<TemplateLevel>(), edition);
+    const auto& slot = TemplateHost::Get().CurrentLevel;
+    if (!slot) {
+        return std::nullopt;
+    }
+    return slot(edition);
 }
 
 bool ReloadSceneAfterPull() {

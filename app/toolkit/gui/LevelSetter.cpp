@@ -48,13 +48,14 @@ void LevelSetter::ShowLevel() {
         return;
     }
     const LevelIndexSource& source = Engine::ProcessState<LevelSetterStatics>().source;
-    std::optional<int> index = source ? source(GetEdition()) : std::nullopt;
-    // The 2024 edition falls back on its progression save.
-    if (!index && GetEdition() == Engine::Edition::ZR2024) {
+    int index = 0;
+    if (const std::optional<int> fromSource = source ? source(GetEdition()) : std::nullopt) {
+        index = *fromSource;
+    } else if (GetEdition() == Engine::Edition::ZR2024) {
+        // The 2024 edition falls back on its progression save.
         index = Host::ProgressionCurrentLevel();
     }
-    text->SetText(LocalizationWrapper::GetLocalizedText(std::string("Level")) + " " +
-                  std::to_string(index.value_or(0) + 1));
+    text->SetText(LocalizationWrapper::GetLocalizedText(std::string("Level")) + " " + std::to_string(index + 1));
 }
 
 }  // namespace QBGame::Gui

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/edition/GameManagerApp.h"
 #include "app/menus/BottomMenuUI.h"
-#include "app/menus/OnlineMode.h"
 #include "app/save/MainSave.h"
 #include "engine/scene/FrameLoop.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -67,12 +67,12 @@ TEST_F(HomeTest, TheOfflineNoteClosesForGoodAndTheDeveloperSwitchShowsTheOnlineL
     EXPECT_FALSE(IsShown("OfflineInfo"));
     EXPECT_TRUE(IsShown("BlankSpace"));
 
-    OnlineMode::SetIsOnlineMode(Edition(), true);
+    GameManagerApp::SetIsOnlineMode(Edition(), true);
     Step(1);
     EXPECT_FALSE(IsShown("LinkAccountButton"));
     EXPECT_TRUE(IsShown("BM_AvatarButton"));
     EXPECT_TRUE(IsShown("BM_StatsButton"));
-    OnlineMode::SetIsOnlineMode(Edition(), false);
+    GameManagerApp::SetIsOnlineMode(Edition(), false);
     Step(1);
     EXPECT_FALSE(IsShown("OfflineInfo"));
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/backstack/BackButtonManager.h"
+#include "app/edition/GameManagerApp.h"
 #include "app/menus/BottomMenuUI.h"
-#include "app/menus/OnlineMode.h"
 #include "app/save/MainSave.h"
 #include "tests/support/shell/ShellFixture.h"
 
@@ -37,11 +37,11 @@ TEST_F(SettingsTest, TheHomeMenuLeadsThereWithoutStackingItselfAndTheBarSlidesOu
     EXPECT_FALSE(IsShown("KAVRINLinkButton"));
 
     // Going online while it shows switches it to the online part at once.
-    OnlineMode::SetIsOnlineMode(Edition(), true);
+    GameManagerApp::SetIsOnlineMode(Edition(), true);
     Step(1);
     EXPECT_TRUE(IsShown("OnlineSettings/LogoutButton"));
     EXPECT_FALSE(IsShown("OfflineSettings"));
-    OnlineMode::SetIsOnlineMode(Edition(), false);
+    GameManagerApp::SetIsOnlineMode(Edition(), false);
 
     EXPECT_FALSE(BackButtonManager::IsRegisteredStatesEmpty(Edition()));
     Tap("BackButtonCross");

@@ -1,0 +1,32 @@
+#include "app/edition/zr2024/GameManagerApp.h"
+
+#include "game/screens/routines/BehaviourManager.h"
+
+namespace QBGame::ZR2024 {
+namespace {
+
+const Engine::Registered<GameManagerApp> c_GameManagerApp2024Type;
+
+}  // namespace
+
+void GameManagerApp::Describe(Engine::TypeBuilder<GameManagerApp>& /*type*/) {}
+
+void GameManagerApp::Awake() {
+    const Engine::Ref<Quorvel::ZR2024::GameManager> existing = Instance();
+    if (existing && existing.Get() != this) {
+        Engine::Destroy(GetGameObject());
+        return;
+    }
+    SetInstance(this);
+    if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
+        host->InitQv();
+    }
+}
+
+void GameManagerApp::OnDestroy() {
+    if (Instance().Get() == this) {
+        SetInstance(nullptr);
+    }
+}
+
+}  // namespace QBGame::ZR2024

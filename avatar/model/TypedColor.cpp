@@ -1,0 +1,42 @@
+#include "avatar/model/TypedColor.h"
+
+#include "avatar/model/WireCounts.h"
+#include "engine/core/reflection/TypeOf.h"
+#include "engine/net/data/DataReader.h"
+#include "engine/net/data/DataWriter.h"
+
+namespace Quorvel {
+
+void TypedColor::Describe(Engine::TypeBuilder<TypedColor>& type) {
+    type.Field("Type", &TypedColor::type);
+    type.Field("SubColorIndex", &TypedColor::subColorIndex);
+    type.Field("Value", &TypedColor::value);
+    type.Field("Color", &TypedColor::color);
+    type.KeepUnknown(&TypedColor::unknown);
+}
+
+TypedColor::TypedColor(AccessoryType type, std::int32_t subColorIndex, std::int32_t value, const Engine::Color& color)
+    : type(type), subColorIndex(subColorIndex), value(value), color{color.r, color.g, color.b, color.a} {}
+
+TypedColor::TypedColor(AccessoryType type, std::int32_t subColorIndex, const TypedColor& other)
+    : type(type), subColorIndex(subColorIndex), value(other.value), color(other.color) {}
+
+Engine::Color TypedColor::GetColor() const {
+    return ComponentsToColor(color);
+}
+
+void TypedColor::Serialize(Engine::DataWriter& writer) const {
+    writer.WriteByte(static_cast<std::uint8_t>(type));
+    writer.WriteInt32(subColorIndex);
+    writer.WriteInt32(value);
+    WriteFloats(writer, color);
+}
+
+void TypedColor::Deserialize(Engine::DataReader& reader) {
+    type = static_cast<AccessoryType>(reader.ReadByte());
+    subColorIndex = reader.ReadInt32();
+    value = reader.ReadInt32();
+    color = ReadFloats(reader);
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,78 @@
+#include "game/sound/components/AudioPreview.h"
+
+#include "game/sound/files/SoundFile.h"
+
+namespace Quorvel {
+namespace {
+
+const Engine::Registered<AudioPreview> c_AudioPreviewType("Quorvel.AudioPreview");
+
+constexpr float c_FadeInSeconds = 0.05f;
+
+}  // namespace
+
+void AudioPreview::Describe(Engine::TypeBuilder<AudioPreview>& type) {
+    type.Method("StartPreview", &AudioPreview::StartPreview);
+    type.Method("ChangePreview", &AudioPreview::ChangePreview);
+    type.Method("StopPreview", &AudioPreview::StopPreview);
+}
+
+void AudioPreview::StartPreview() {
+    if (!m_SelectedSingable) {
+        return;
+    }
+    m_SelectedSingable->InitPreview();
+    if (std::shared_ptr<SoundFile> preview = m_SelectedSingable->AudioPreview()) {
+        m_Sound = std::move(preview);
+        Play();
+    }
+}
+
+void AudioPreview::Play() {
+    if (!m_Sound) {
+        return;
+    }
+    m_Sound->Play(false, nullptr, false);
+    m_Sound->SetFade(c_FadeInSeconds, 0.0f, m_PreviewVolume);
+    m_Enabled = true;
+}
+
+void AudioPreview::Update() {
+    if (!m_Enabled || !m_Sound || m_Sound->IsPlaying() || !m_SelectedSingable) {
+        return;
+    }
+    // The preview has ended: play it again.
+    m_SelectedSingable->UpdatePreview();
+    if (std::shared_ptr<SoundFile> preview = m_SelectedSingable->AudioPreview()) {
+        m_Sound = std::move(preview);
+        m_Sound->Stop();
+        Play();
+    }
+}
+
+void AudioPreview::ChangePreview() {
+    if (m_Sound) {
+        m_Sound->Stop();
+    }
+    StartPreview();
+}
+
+void AudioPreview::StopPreview() {
+    if (!m_Sound) {
+        return;
+    }
+    m_Sound->Stop();
+    m_Enabled = false;
+}
+
+bool AudioPreview::IsPlaying() const {
+    return m_Sound && m_Sound->IsPlaying();
+}
+
+void AudioPreview::Pause(bool pause) {
+    if (m_Sound) {
+        m_Sound->Pause(pause);
+    }
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/reflection/Json.h"
+#include "game/career/Actor.h"
+#include "game/career/zr2024/CareerContent.h"
+#include "game/save/CurrentSave.h"
+#include "game/save/SaveGlobals.h"
+#include "game/save/zr2024/SaveGlobals.h"
+#include "tests/support/base/BaseFixture.h"
+
+namespace Quorvel {
+namespace {
+
+class CareerContent : public Testing::BaseFixture {};
+
+template <class T>
+Engine::Ref<T> ActorFrom(const char* fields) {
+    Engine::Ref<T> actor = Engine::DataAsset::CreateInstance<T>();
+    Engine::ReadContext().Read(*actor.Get(), Engine::Json::Parse(fields));
+    return actor;
+}
+
+TEST_F(CareerContent, AnActorFindsOrMakesItsSavedRecord) {
+    CurrentSave().saveCore.actors.push_back(std::make_shared<ActorSavedData>());
+    CurrentSave().saveCore.actors.back()->id = 4;
+    CurrentSave().saveCore.actors.back()->useAlias = true;
+    const auto known = ActorFrom<Actor>(R"({"Id":4,"DisplayedName":"Nova","Alias":"The Voice"})");
+    const auto stranger = ActorFrom<Actor>(R"({"Id":9,"DisplayedName":"Rex","Alias":"R"})");
+
+    EXPECT_EQ(known->GetName(), "The Voice");
+    EXPECT_EQ(stranger->GetName(), "Rex");
+    EXPECT_EQ(CurrentSave().saveCore.actors.size(), 2u);
+    EXPECT_EQ(stranger->SavedData(), CurrentSave().saveCore.actors.back());
+}
+
+TEST_F(CareerContent, The2024ActorIsNamelessUntilItsRecordWasAskedFor) {
+    const auto actor = ActorFrom<ZR2024::Actor>(R"({"Id":2,"DisplayedName":"Ida","Alias":"Ghost"})");
+    EXPECT_EQ(actor->GetName(), "Actor");
+    actor->SavedData()->useAlias = true;
+    EXPECT_EQ(actor->GetName(), "Ghost");
+}
+
+TEST_F(CareerContent, A2024BlogTakesARecordByIdThenByName) {
+    ZR2024::BlogSavedData::Create(30, "Tour");
+    const ZR2024::Blog byName(31, "Tour", 2);
+    const ZR2024::Blog fresh(32, "Press", 3);
+
+    EXPECT_EQ(byName.SavedData()->id, 30);
+    EXPECT_EQ(byName.Type(), ZR2024::BlogType::Retweet);
+    EXPECT_EQ(fresh.SavedData()->name, "Press");
+    EXPECT_EQ(ZR2024::CurrentSave().saveSharedReadable.blogsSavedData.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Quorvel
