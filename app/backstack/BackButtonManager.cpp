@@ -29,9 +29,16 @@ struct LevelIndexes {
 
 void Close(GenericAppState& screen, const RegisteredState& entry, GenericAppState::Action then) {
     const Engine::Ref<FSMState> alive = &screen;
-    auto finish = [alive, then = std::move(then)] {
+    const bool uncovers = entry.OverPreviousState;
+    auto finish = [alive, uncovers, then = std::move(then)] {
         if (auto* closed = dynamic_cast<GenericAppState*>(alive.Get())) {
             closed->UnloadPrefab();
+            // The screen underneath must be uncovered, and so re-arm its entry, before a completion opens the next
+            // screen over it; else that screen covers it unseen and finds nothing to go back to. Without a
+            // completion the machine's next pass uncovers it, as always.
+            if (uncovers && then && closed->Fsm()) {
+                closed->Fsm()->RemoveEndedStates();
+            }
         }
         if (then) {
             then();

@@ -356,6 +356,16 @@ void FSM::ProceedStateChanges(bool considerAskForExit, bool considerCanMoveTo) {
     ProcessQueue(considerAskForExit, considerCanMoveTo, true);
 }
 
+void FSM::RemoveEndedStates() {
+    if (!m_ProceedingStateChanges.IsNull()) {
+        return;
+    }
+    const auto self = KeepAlive();
+    const PassLock lock(m_ProceedingStateChanges, TopStateReference());
+    RemoveDeadStates();
+    ResetStackIndices();
+}
+
 void FSM::ProcessQueue(bool considerAskForExit, bool considerCanMoveTo, bool forceImmediate) {
     if (!m_ProceedingStateChanges.IsNull()) {
         QBLog::LBError("Error",

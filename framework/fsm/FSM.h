@@ -98,6 +98,9 @@ public:
 
     /// Processes the next request now, without the one-frame delay.
     void ProceedStateChanges(bool considerAskForExit, bool considerCanMoveTo);
+    /// Takes the states that have ended off the stack now rather than at the next pass, so that the state underneath
+    /// comes to the front before anything new is requested. While a request is being processed, that pass does it.
+    void RemoveEndedStates();
     void ClearNextStates();
     /// Drops pending requests; the state stays registered.
     void RemoveState(const ReferenceKey& reference, ERemoving removing = ERemoving::All);

@@ -1,72 +1,62 @@
 #include <gmock/gmock.h>
 
-#include "app/game/GameAppState.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "link/pairing/PairingManager.h"
-#include "link/screens/MicrophoneScreenState.h"
-#include "tests/support/audio/Signals.h"
-#include "tests/support/shell/ShellFixture.h"
-#include "tests/support/standins/StandIns.h"
+#include "tests/app/sing/SingingApp.h"
 
 namespace Testing {
 namespace {
 
-using QBGame::AppKey;
 using QBGame::EAppState;
-using QBGame::EGameState;
-using Display = QBGame::MicrophoneScreenState::EMicroDisplayMode;
 
-/// The whole road of a newcomer: Home, the pairing tutorial, the code of the console, and the voice at the console,
-/// with the stand-ins in another process.
-class SingFromHomeTest : public ShellFixture {
-protected:
-    void SetUp() override {
-        const auto voice = Signals::Sine(440, 0.1f, 48000);
-        m_Microphone.emplace("audio.microphone",
-                             Signals::WriteSound(TempFolder() / "voice.wav", voice, 48000, 1).string());
-    }
+/// A newcomer's road in each edition: Home, the pairing tutorial, the code of the console, and the voice at the
+/// console; and the road of one who has paired before.
+class SingFromHomeTest : public SingingApp {};
 
-    const QBGame::MicrophoneScreenState* Microphone() const {
-        const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(Edition());
-        const auto* top = screens != nullptr ? screens->TopState() : nullptr;
-        if (top == nullptr || top->Reference() != AppKey(EGameState::MicrophoneScreen, Edition())) {
-            return nullptr;
-        }
-        return dynamic_cast<const QBGame::MicrophoneScreenState*>(top);
-    }
-
-    StandIns standIns;
-
-private:
-    std::optional<Engine::SettingOverride> m_Microphone;
-};
-
-TEST_F(SingFromHomeTest, StartSingLeadsThroughTheTutorialAndTheCodeToTheConsole) {
-    StartApp(Engine::Edition::ZR2025);
-    Wait(1);
-    ASSERT_TRUE(IsShown("PopUpText"));  // the promotion, shown once
-    Tap("CancelButton");
-    Wait(0.5);
-
-    Tap("StartSingButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::PairingTutorial));
-    Wait(0.5);
-    Tap("NextPageButton");
-    Wait(0.6);
-    Tap("NextPageButton");
-    Wait(0.6);
-    Tap("CloseButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::LiteNetPairing));
-    Wait(0.5);
-    for (const char digit : standIns.PairingCode()) {
-        Tap(std::string(1, digit));
-    }
-
-    ASSERT_TRUE(WaitUntilReal([this] { return Microphone() != nullptr; }, 15.0, 1.0));
+TEST_P(SingFromHomeTest, StartSingLeadsThroughTheTutorialAndTheCodeToTheConsole) {
+    OpenHome(true);
+    PairWithTheCode();
     EXPECT_TRUE(QBGame::PairingManager::GetAppConnector(Edition())->PersistedPairingInfosExist());
-    // The console gives the phone a player once its first sound arrives.
-    ASSERT_TRUE(WaitUntilReal([this] { return Microphone()->DisplayMode() == Display::Playing; }, 10.0, 1.0));
+    // The console gives the phone a player once its first sound arrives, and the meter follows the voice.
+    ASSERT_TRUE(WaitForDisplay(Display::Playing));
     EXPECT_FALSE(standIns.Received("console.audio").empty());
+    EXPECT_TRUE(Within(2, [this] { return Get<Engine::Image>("SoundIndicatorFill")->FillAmount() > 0.5f; }));
+    EXPECT_FALSE(Logged("fader already in use"));
+
+    for (const auto& [command, display] : {std::pair("unassign", Display::Unassigned),
+                                           {"mic-off", Display::Unavailable},
+                                           {"mic-on", Display::Unassigned},
+                                           {"assign Ann", Display::Playing}}) {
+        standIns.Command(std::string("console ") + command);
+        EXPECT_TRUE(WaitForDisplay(display)) << command;
+    }
+    Wait(0.5);
+    EXPECT_EQ(Label("UserName"), "Ann");
+    // The console's colour, which 2025 turns into its own shade.
+    const Engine::Color expected = Edition() == Engine::Edition::ZR2025
+                                       ? Engine::Color(36 / 255.0f, 165 / 255.0f, 252 / 255.0f)
+                                       : Engine::Color(0, 205 / 255.0f, 206 / 255.0f);
+    EXPECT_EQ(Get<Engine::Text>("UserName")->GetColor(), expected);
 }
+
+TEST_P(SingFromHomeTest, AStoredPairingConnectsWithoutACode) {
+    OpenHome(true);
+    PairWithTheCode();
+    ASSERT_TRUE(WaitForDisplay(Display::Playing));
+
+    Restart();
+    standIns.Command("forget");
+    OpenHome(false);
+    Tap("StartSingButton");
+    ASSERT_TRUE(Within(15, [this] { return Microphone() != nullptr; }));
+    EXPECT_FALSE(IsStacked(EAppState::LiteNetPairing));
+    EXPECT_TRUE(standIns.Received("pairing.companion").empty());
+    EXPECT_TRUE(WaitForDisplay(Display::Playing));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, SingFromHomeTest,
+                         testing::Values(Engine::Edition::ZR2024, Engine::Edition::ZR2025), EditionName);
 
 }  // namespace
 }  // namespace Testing

@@ -62,6 +62,19 @@ TEST_F(BackStack, AScreenOverThePreviousOneUncoversIt) {
     EXPECT_TRUE(Manager().IsEmpty());
 }
 
+TEST_F(BackStack, AScreenThatOpensAnotherAsItClosesLeavesTheCoveredOneToGoBackTo) {
+    Open(EScreen::A);
+    Open(EScreen::B, FSM::EStack::Push);
+    Screen(EScreen::B).GetStateRegistration()->OverPreviousState = true;
+
+    // B goes back and opens C over A as soon as it has closed, as a tutorial opens the code screen.
+    Screen(EScreen::B).Back([this] { Machine().SetState(EScreen::C, FSM::EQueue::Push, FSM::EStack::Push); });
+    Step(6);
+    ASSERT_TRUE(IsTop(EScreen::C));
+    ASSERT_EQ(Manager().Count(), 1);
+    EXPECT_EQ(Manager().GetLastState(Engine::Edition::ZR2025)->Reference, ZADidaz::ReferenceKey(EScreen::A));
+}
+
 TEST_F(BackStack, BackWithNothingToGoBackToDoesNothing) {
     Open(EScreen::A);
     Screen(EScreen::A).Back({});

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "app/toolkit/display/LocalizationWrapper.h"
+#include "engine/scene/FrameLoop.h"
+#include "link/pairing/PairingManager.h"
+#include "tests/app/sing/SingingApp.h"
+
+namespace Testing {
+namespace {
+
+using QBGame::EAppState;
+
+/// What the singer sees when the console goes away, when the phone sleeps, and when they leave the microphone.
+class ConsoleLostTest : public SingingApp {
+protected:
+    void Sing() {
+        OpenHome(true);
+        PairWithTheCode();
+        ASSERT_TRUE(WaitForDisplay(Display::Playing));
+        // The home button comes in once the screen has faded in.
+        Wait(1);
+    }
+
+    bool LinkUp() const { return QBGame::PairingManager::GetLiteNetClient(Edition())->IsConnected(); }
+};
+
+TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
+    // The pairing service's ping, which went with the console, fails as the process dies or after.
+    AllowErrors("Couldn't connect to server");
+    AllowErrors("Failure when receiving data from the peer");
+    AllowErrors("Empty reply from server");
+    Sing();
+    standIns.Kill();
+    ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::LitenetAutoConnection; }));
+    // The reconnection gives up under its time-out and says so on the microphone screen.
+    ASSERT_TRUE(WaitForDisplay(Display::Disconnected, 15));
+    Wait(0.5);
+    EXPECT_EQ(Label("MicrophoneDisconnectedText"),
+              QBGame::LocalizationWrapper::GetLocalizedText("ReconnectionFailedText"));
+
+    standIns.Restart();
+    standIns.Command("forget");
+    Tap("RetryButton");
+    ASSERT_TRUE(Within(15, [this] { return Microphone() != nullptr && Microphone()->IsConnected(); }));
+    EXPECT_FALSE(standIns.WaitFor("console.audio", 1, [this] { Step(1); }).empty());
+}
+
+TEST_P(ConsoleLostTest, APauseDropsTheLinkAndTheResumeReconnectsOnce) {
+    Sing();
+    standIns.Command("forget");
+    Engine::FrameLoop::SendPause(true);
+    Step(1);
+    EXPECT_FALSE(LinkUp());
+    Engine::FrameLoop::SendPause(false);
+    ASSERT_TRUE(Within(15, [this] { return Microphone() != nullptr && Microphone()->IsConnected(); }));
+    Wait(1);
+    EXPECT_EQ(standIns.Received("console.connected").size(), 1u);
+}
+
+TEST_P(ConsoleLostTest, TheHomeButtonClosesTheLinkAndStopsTheRecorder) {
+    Sing();
+    Tap("HomeButton");
+    Wait(0.5);
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Home, 5));
+    EXPECT_FALSE(LinkUp());
+    EXPECT_FALSE(QBGame::MicrophoneScreenState::IsRecording(Edition()));
+    EXPECT_TRUE(standIns.WaitFor("console.disconnected", 1, [this] { Step(1); }).size() >= 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, ConsoleLostTest,
+                         testing::Values(Engine::Edition::ZR2024, Engine::Edition::ZR2025), EditionName);
+
+}  // namespace
+}  // namespace Testing

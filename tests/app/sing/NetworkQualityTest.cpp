@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/time/Time.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "tests/app/sing/SingingApp.h"
+
+namespace Testing {
+namespace {
+
+/// How the 2025 microphone screen watches the network while the singer sings.
+class NetworkQualityTest : public SingingApp {
+protected:
+    void Sing() {
+        OpenHome(true);
+        PairWithTheCode();
+        ASSERT_TRUE(WaitForDisplay(Display::Playing));
+    }
+
+    /// Steps one frame at a time until `count` calls of the pairing service's ping have come, and returns the game
+    /// time at which each came.
+    std::vector<double> WebPings(std::size_t count) {
+        std::vector<double> times;
+        const auto pings = [this] {
+            std::size_t found = 0;
+            for (const auto& call : standIns.Received("web")) {
+                found += call.at("path") == "/ping" ? 1 : 0;
+            }
+            return found;
+        };
+        const bool came = Eventually([&] { return pings() >= count; },
+                                     [&] {
+                                         Step(1);
+                                         if (pings() > times.size()) {
+                                             times.push_back(Engine::Time::Unscaled());
+                                         }
+                                     });
+        EXPECT_TRUE(came);
+        return times;
+    }
+};
+
+TEST_P(NetworkQualityTest, ALateEchoShowsTheBadgeAndTellsTheConsoleOnce) {
+    Sing();
+    const auto badge = Get<Engine::CanvasGroup>("BadNetworkQuality");
+    EXPECT_EQ(badge->Alpha(), 0.0f);
+    standIns.Command("console ping-delay 400");
+    const auto stepping = [this] { Step(1); };
+    EXPECT_EQ(standIns.WaitFor("console.quality", 1, stepping).at(0).at("value"), "1");
+    EXPECT_TRUE(Eventually([&] { return badge->Alpha() > 0.95f; }, stepping));
+
+    standIns.Command("console ping-delay 0");
+    const auto quality = standIns.WaitFor("console.quality", 2, stepping);
+    EXPECT_EQ(quality.at(1).at("value"), "0");
+    EXPECT_TRUE(Eventually([&] { return badge->Alpha() < 0.05f; }, stepping));
+    Wait(3);
+    EXPECT_EQ(standIns.Received("console.quality").size(), 2u);
+}
+
+TEST_P(NetworkQualityTest, ThePairingServiceIsPingedAfterTwoSecondsThenEveryFive) {
+    standIns.Command("forget");
+    OpenHome(true);
+    OpenTheCodeScreen();
+    TypeCode(standIns.PairingCode());
+    ASSERT_FALSE(standIns.WaitFor("console.connected", 1, [this] { Step(1); }).empty());
+    const double connected = Engine::Time::Unscaled();
+    const std::vector<double> pings = WebPings(3);
+    ASSERT_EQ(pings.size(), 3u);
+    EXPECT_NEAR(pings[0] - connected, 2.0, 0.5);
+    EXPECT_NEAR(pings[1] - pings[0], 5.0, 0.5);
+    EXPECT_NEAR(pings[2] - pings[1], 5.0, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Only2025, NetworkQualityTest, testing::Values(Engine::Edition::ZR2025), EditionName);
+
+}  // namespace
+}  // namespace Testing
