@@ -20,7 +20,7 @@ Engine::Ref<InternetDisconnectionPopup> InternetDisconnectionPopup::Instance() {
 }
 
 void InternetDisconnectionPopup::StartScene() {
-    ConfirmPopUp::StartScene();
+    Quorvel::ConfirmPopUp::StartScene();
     SetDescriptionText(Engine::Terms::Translate(DescriptionTerm));
 }
 

@@ -5,7 +5,7 @@
 namespace Quorvel::ZR2024 {
 
 /// The 2024 notice that the stage server has disconnected the app, on the shared stack. Main thread only.
-class ServerDisconnectionPopup : public ConfirmPopUp {
+class ServerDisconnectionPopup : public Quorvel::ConfirmPopUp {
 public:
     static void Describe(Engine::TypeBuilder<ServerDisconnectionPopup>& /*type*/) {}
     static Engine::Ref<ServerDisconnectionPopup> Instance();
