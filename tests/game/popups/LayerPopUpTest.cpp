@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/timelines/TimelineAsset.h"
 #include "game/popups/AutoPopUp.h"
 #include "game/popups/NotAvailablePopUp.h"
 #include "game/popups/YesNoPopUp.h"
@@ -32,6 +33,28 @@ TEST_F(LayerPopUpTest, AYesNoQuestionAnswersEachTimeItIsOpenedAndEmptiesItsTexts
     EXPECT_TRUE(question->IsStarted()) << "the same pop-up starts again once the stack has emptied";
     question->OnYesClicked();
     EXPECT_EQ(answers, "no:Delete? yes: ");
+}
+
+TEST_F(LayerPopUpTest, APopUpClosedDuringItsShowTimelineStillFinishesClosingAndOpensAgain) {
+    const Engine::Ref<YesNoPopUp> question = Make<YesNoPopUp>("Question");
+    question->show = Engine::GameObject::Create("Show")->AddComponent<Engine::PlayableDirector>();
+    const Engine::Ref<Engine::TimelineAsset> asset = Engine::Create<Engine::TimelineAsset>();
+    asset->duration = 1.0;
+    question->show->SetTimeline(asset.Get());
+    int closes = 0;
+    question->OnPopUpClosed.Subscribe(nullptr, [&](bool) { ++closes; });
+
+    question->Open(true, true, false);
+    EXPECT_FALSE(question->IsStarted()) << "its show timeline starts it";
+    question->OnNoClicked();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(question->Opened());
+    EXPECT_FALSE(question->Closing());
+    Wait(1.5);
+    EXPECT_FALSE(question->IsStarted()) << "the stopped show timeline cannot start it";
+
+    question->Open(true, true, false);
+    EXPECT_EQ(manager->ActiveLayer().Get(), question.Get());
 }
 
 TEST_F(LayerPopUpTest, TheCallbackFlagChoosesWhetherTheHandlerRunsBeforeOrAfterTheLayerBelowResumes) {
