@@ -18,6 +18,8 @@ struct Hooks {
     Hook<LayerHooks::CanvasAlpha> canvas;
     Hook<LayerHooks::BlockInput> input;
     Hook<LayerHooks::AvatarGuides> guides;
+    Hook<LayerHooks::InputPressed> pressed;
+    Hook<LayerHooks::InputBlocked> blocked;
 };
 
 Hooks& For(Engine::Edition edition) {
@@ -40,6 +42,12 @@ void LayerHooks::SetBlockInput(Engine::Edition edition, const Engine::Object* ow
 
 void LayerHooks::SetAvatarGuides(Engine::Edition edition, const Engine::Object* owner, AvatarGuides hook) {
     For(edition).guides = {OwnerRef(owner), std::move(hook)};
+}
+
+void LayerHooks::SetInputQueries(Engine::Edition edition, const Engine::Object* owner, InputPressed pressed,
+                                 InputBlocked blocked) {
+    For(edition).pressed = {OwnerRef(owner), std::move(pressed)};
+    For(edition).blocked = {OwnerRef(owner), std::move(blocked)};
 }
 
 bool LayerHooks::CallCanvasAlpha(Engine::Edition edition, float alpha, const std::optional<std::string>& title) {
@@ -67,6 +75,16 @@ bool LayerHooks::CallAvatarGuides(Engine::Edition edition, bool enable) {
     }
     hook.function(enable);
     return true;
+}
+
+bool LayerHooks::IsPressed(Engine::Edition edition, InputId input) {
+    const Hook<InputPressed> hook = For(edition).pressed;
+    return hook.Live() && hook.function(input);
+}
+
+bool LayerHooks::IsInputBlocked(Engine::Edition edition) {
+    const Hook<InputBlocked> hook = For(edition).blocked;
+    return hook.Live() && hook.function();
 }
 
 }  // namespace Quorvel

@@ -6,6 +6,7 @@
 
 #include "engine/core/object/Edition.h"
 #include "engine/core/object/Ref.h"
+#include "game/enums/GameEnums.h"
 
 namespace Engine {
 class Object;
@@ -22,15 +23,23 @@ public:
     using CanvasAlpha = std::function<void(float alpha, const std::optional<std::string>& title)>;
     using BlockInput = std::function<void(bool block, const std::string& reason)>;
     using AvatarGuides = std::function<void(bool enable)>;
+    /// The input layer's answers: whether an input was pressed in this frame, and whether input is blocked now.
+    using InputPressed = std::function<bool(InputId input)>;
+    using InputBlocked = std::function<bool()>;
 
     static void SetCanvasAlpha(Engine::Edition edition, const Engine::Object* owner, CanvasAlpha hook);
     static void SetBlockInput(Engine::Edition edition, const Engine::Object* owner, BlockInput hook);
     static void SetAvatarGuides(Engine::Edition edition, const Engine::Object* owner, AvatarGuides hook);
+    static void SetInputQueries(Engine::Edition edition, const Engine::Object* owner, InputPressed pressed,
+                                InputBlocked blocked);
 
     /// Each returns false when no live hook took the call.
     static bool CallCanvasAlpha(Engine::Edition edition, float alpha, const std::optional<std::string>& title);
     static bool CallBlockInput(Engine::Edition edition, bool block, const std::string& reason);
     static bool CallAvatarGuides(Engine::Edition edition, bool enable);
+    /// False without a live input layer: nothing is pressed and nothing is blocked.
+    static bool IsPressed(Engine::Edition edition, InputId input);
+    static bool IsInputBlocked(Engine::Edition edition);
 };
 
 }  // namespace Quorvel
