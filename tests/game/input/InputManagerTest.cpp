@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputFeed.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/input/InputManager.h"
@@ -250,6 +251,37 @@ TEST_F(InputManagerTest, The2024LayerAnswersTheStateGraphsAndItsOwnEventSystem) 
     EXPECT_TRUE(ZR2024::MachineInput::IsPressed(InputId::Validate));
     EXPECT_TRUE(ZR2024::MachineInput::IsHeld(InputId::Validate));
     EXPECT_FALSE(ZR2024::MachineInput::IsHeld(InputId::Back));
+}
+
+class BlockedInputTest : public Testing::EngineFixture {};
+
+TEST_F(BlockedInputTest, StopsKeyNavigationButNotTaps) {
+    Build(R"(
+RectTransform: {anchor: stretch}
+children:
+  - {name: Play, RectTransform: {pos: [0, 0], size: [300, 200]}, Image: {}, Button: {}}
+)");
+    const auto game = Engine::GameObject::Create("QvGameManager")->AddComponent<AppManager>();
+    game->SetEventSystem(Engine::EventSystem::Current().Get());
+    GameManager::SetInstance(game.Get());
+    const auto manager = Engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    manager->InitQv();
+    int clicks = 0;
+    Get<Engine::Button>("Play")->OnClick.Subscribe(nullptr, [&clicks] { ++clicks; });
+
+    LayerHooks::CallBlockInput(Engine::Edition::ZR2025, true, "StartScene - WaitPopUp");
+    Engine::EventSystem::Current()->SetSelectedGameObject(Find("Play").Get());
+    PressKey(Engine::KeyCode::Return);
+    Step();
+    EXPECT_EQ(clicks, 0) << "no submit from the keyboard while blocked";
+    Tap("Play");
+    EXPECT_EQ(clicks, 1);
+
+    LayerHooks::CallBlockInput(Engine::Edition::ZR2025, false, "OnStateStarted - Layer");
+    Engine::EventSystem::Current()->SetSelectedGameObject(Find("Play").Get());
+    PressKey(Engine::KeyCode::Return);
+    Step();
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
