@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/input/InputManager.h"
+#include "game/terms/ExtensionMethods.h"
 
 namespace Quorvel {
 
@@ -37,16 +38,12 @@ bool Input::GetKeyUp(InputId id) const {
 }
 
 float Input::GetAxis(InputId id) const {
-    float largest = 0.0f;
     if (!QuorInputs) {
-        return largest;
+        return 0.0f;
     }
-    for (const std::shared_ptr<QuorInput>& entry : *QuorInputs) {
-        if (entry->Id == id) {
-            largest = std::max(largest, std::abs(entry->Axis()));
-        }
-    }
-    return largest;
+    return ExtensionMethods::Max(*QuorInputs, [id](const std::shared_ptr<QuorInput>& entry) {
+        return entry->Id == id ? std::abs(entry->Axis()) : 0.0f;
+    });
 }
 
 void Input::UpdateQv() {
