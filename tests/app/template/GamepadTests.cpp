@@ -158,7 +158,7 @@ TEST_F(GamepadInput, TheSampleTextHoldsAccelerationAndAngularVelocity) {
 TEST_F(GamepadInput, TheTemplateInputObjectIsMadeOnceAndOutlivesTheScenes) {
     const auto made = QBGame::Inputs::InputManager::Instance();
     EXPECT_EQ(made->Name(), "InputManager");
-    AddContent("Scenes/Placed.yaml", "objects:\n  - {name: Placed, InputManager: {}}\n");
+    AddContent("Scenes/Placed.yaml", "objects:\n  - {name: Placed, QBGame.Inputs.InputManager: {}}\n");
     Engine::Scenes::Load("Placed");
     Step(1);
     EXPECT_EQ(QBGame::Inputs::InputManager::Instance().Get(), made.Get());
