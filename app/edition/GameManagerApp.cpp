@@ -12,6 +12,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
 #include "framework/log/QBLog.h"
+#include "game/input/InputManager.h"
 #include "game/screens/routines/BehaviourManager.h"
 
 namespace QBGame {
@@ -104,6 +105,10 @@ void GameManagerApp::Awake() {
     SetInstance(this);
     if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
         host->InitQv();
+    }
+    // The input layer registers itself with the screen layers, so that they can block and release its input.
+    if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {
+        input->InitQv();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/edition/zr2024/GameManagerApp.h"
 
+#include "game/input/InputManager.h"
 #include "game/screens/routines/BehaviourManager.h"
 
 namespace QBGame::ZR2024 {
@@ -20,6 +21,10 @@ void GameManagerApp::Awake() {
     SetInstance(this);
     if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
         host->InitQv();
+    }
+    // The input layer registers itself with the screen layers, so that they can block and release its input.
+    if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {
+        input->InitQv();
     }
 }
 
