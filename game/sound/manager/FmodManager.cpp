@@ -71,8 +71,7 @@ Engine::Audio::SoundEvents& FmodManager::StudioSystem() {
 void FmodManager::InitQv() {
     Engine::ProcessState<FmodManagerStatics>().instance = this;
     Engine::Log::Info("FMOD StudioSystem CoreSystem ver " + std::to_string(Engine::Audio::AudioSystem::c_Version));
-    m_MicChannelGroup = System().CreateGroup("mics");
-    m_SongChannelGroup = System().CreateGroup("song");
+    m_Ingame.Create();
 }
 
 void FmodManager::UpdateQv() {
@@ -80,12 +79,7 @@ void FmodManager::UpdateQv() {
 }
 
 void FmodManager::PauseIngameSound(bool pause) {
-    if (m_MicChannelGroup) {
-        m_MicChannelGroup->SetPaused(pause);
-    }
-    if (m_SongChannelGroup) {
-        m_SongChannelGroup->SetPaused(pause);
-    }
+    m_Ingame.SetPaused(pause);
 }
 
 void FmodManager::PlaySound(const Engine::Audio::EventReference& event) {

@@ -8,6 +8,7 @@
 #include "engine/audio/events/EventReference.h"
 #include "engine/scene/Behaviour.h"
 #include "game/enums/Language.h"
+#include "game/sound/manager/IngameGroups.h"
 
 namespace Engine::Audio {
 class ChannelGroup;
@@ -42,16 +43,15 @@ public:
     void LoadCareerVoBank(Language language);
     void UnloadCareerVoBank();
 
-    const std::shared_ptr<Engine::Audio::ChannelGroup>& MicChannelGroup() const { return m_MicChannelGroup; }
-    const std::shared_ptr<Engine::Audio::ChannelGroup>& SongChannelGroup() const { return m_SongChannelGroup; }
+    const std::shared_ptr<Engine::Audio::ChannelGroup>& MicChannelGroup() const { return m_Ingame.Mics; }
+    const std::shared_ptr<Engine::Audio::ChannelGroup>& SongChannelGroup() const { return m_Ingame.Song; }
     const std::optional<std::string>& CurrentCareerLoadedBank() const { return m_CurrentCareerLoadedBank; }
 
     std::vector<std::string> CareerVOBanks;
 
 private:
     std::optional<std::string> m_CurrentCareerLoadedBank;
-    std::shared_ptr<Engine::Audio::ChannelGroup> m_MicChannelGroup;
-    std::shared_ptr<Engine::Audio::ChannelGroup> m_SongChannelGroup;
+    IngameGroups m_Ingame;
 };
 
 }  // namespace Quorvel

@@ -48,8 +48,7 @@ Engine::Event<>& FmodManager::OnPreviewLoaded() {
 
 void FmodManager::InitQv() {
     Statics().instance = this;
-    m_MicChannelGroup = System().CreateGroup("mics");
-    m_SongChannelGroup = System().CreateGroup("song");
+    m_Ingame.Create();
 }
 
 void FmodManager::UpdateQv() {
@@ -57,12 +56,7 @@ void FmodManager::UpdateQv() {
 }
 
 void FmodManager::PauseIngameSound(bool pause) {
-    if (m_MicChannelGroup) {
-        m_MicChannelGroup->SetPaused(pause);
-    }
-    if (m_SongChannelGroup) {
-        m_SongChannelGroup->SetPaused(pause);
-    }
+    m_Ingame.SetPaused(pause);
 }
 
 void FmodManager::PlaySound(const Engine::Audio::EventReference& event) {

@@ -7,6 +7,7 @@
 #include "engine/audio/events/EventReference.h"
 #include "engine/core/object/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "game/sound/manager/IngameGroups.h"
 
 namespace Engine::Audio {
 class ChannelGroup;
@@ -39,14 +40,13 @@ public:
     Engine::Routine LoadBanksAsync();
     void UnloadBanks();
 
-    const std::shared_ptr<Engine::Audio::ChannelGroup>& MicChannelGroup() const { return m_MicChannelGroup; }
-    const std::shared_ptr<Engine::Audio::ChannelGroup>& SongChannelGroup() const { return m_SongChannelGroup; }
+    const std::shared_ptr<Engine::Audio::ChannelGroup>& MicChannelGroup() const { return m_Ingame.Mics; }
+    const std::shared_ptr<Engine::Audio::ChannelGroup>& SongChannelGroup() const { return m_Ingame.Song; }
 
     std::vector<std::string> Banks;
 
 private:
-    std::shared_ptr<Engine::Audio::ChannelGroup> m_MicChannelGroup;
-    std::shared_ptr<Engine::Audio::ChannelGroup> m_SongChannelGroup;
+    IngameGroups m_Ingame;
 };
 
 }  // namespace Quorvel::ZR2024
