@@ -3,30 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "app/voicebench/VocoderOptions.h"
+
 namespace QBGame::Gameplay {
 
 /// The vocoder's C interface, found at run time in the shared library that a setting names, so that the program builds
 /// and runs without it. Matrices are arrays of row pointers. Main thread only.
 class WorldLibrary {
 public:
-    struct DioOption {
-        double f0_floor;
-        double f0_ceil;
-        double channels_in_octave;
-        double frame_period;
-        int speed;
-        double allowed_range;
-    };
-
-    struct CheapTrickOption {
-        double q1;
-        double f0_floor;
-        int fft_size;
-    };
-
-    struct D4COption {
-        double threshold;
-    };
+    using DioOption = Gameplay::DioOption;
+    using CheapTrickOption = Gameplay::CheapTrickOption;
+    using D4COption = Gameplay::D4COption;
 
     /// The library named by the setting, or null with the reason in `error`.
     static std::unique_ptr<WorldLibrary> Open(std::string& error);

@@ -6,26 +6,13 @@
 #include <numbers>
 #include <string>
 
+#include "app/voicebench/VocoderOptions.h"
+
 namespace {
 
-struct DioOption {
-    double f0_floor;
-    double f0_ceil;
-    double channels_in_octave;
-    double frame_period;
-    int speed;
-    double allowed_range;
-};
-
-struct CheapTrickOption {
-    double q1;
-    double f0_floor;
-    int fft_size;
-};
-
-struct D4COption {
-    double threshold;
-};
+using QBGame::Gameplay::CheapTrickOption;
+using QBGame::Gameplay::D4COption;
+using QBGame::Gameplay::DioOption;
 
 std::string g_Calls;
 
