@@ -12,21 +12,11 @@ const Engine::Registered<ConfirmPopUp> c_ConfirmPopUp2024Type("ZR2024.Quorvel.Co
 }  // namespace
 
 void ConfirmPopUp::Describe(Engine::TypeBuilder<ConfirmPopUp>& type) {
-    type.Field("Title", &ConfirmPopUp::Title);
-    type.Field("Description", &ConfirmPopUp::Description);
     type.Method("OnClicked", &ConfirmPopUp::OnClicked);
 }
 
 Engine::Ref<ConfirmPopUp> ConfirmPopUp::Instance() {
     return PopUpInstance<ConfirmPopUp>();
-}
-
-void ConfirmPopUp::SetTitleText(const std::string& text) {
-    PopUpHints::SetText(Title, text);
-}
-
-void ConfirmPopUp::SetDescriptionText(const std::string& text) {
-    PopUpHints::SetText(Description, text);
 }
 
 void ConfirmPopUp::OnClicked() {
@@ -40,8 +30,7 @@ void ConfirmPopUp::StartScene() {
 
 void ConfirmPopUp::OnClosed() {
     LayerPopUp::OnClosed();
-    PopUpHints::SetText(Title, "");
-    PopUpHints::SetText(Description, "");
+    ClearTexts();
 }
 
 }  // namespace Quorvel::ZR2024

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/popups/ConfirmPopUp.h"
 #include "game/popups/OneButtonPopup.h"
 #include "game/popups/PopUpState.h"
 #include "game/popups/WaitPopUp.h"
 #include "game/popups/YesNoPopUp.h"
+#include "game/popups/zr2024/ConfirmPopUp.h"
 #include "tests/game/popups/PopUpFixture.h"
 
 namespace Quorvel {
@@ -33,6 +35,25 @@ protected:
         return Engine::GameObject::Create(name)->AddComponent<Engine::Text>();
     }
 };
+
+// Both confirmations keep their texts in one shared base: content must still reach them by their names.
+TEST_F(StandardPopUpTest, TheConfirmationOfEachStackTakesItsTextsFromContent) {
+    const auto layout = [](const std::string& type) {
+        return "name: Notice\n" + type + ": {Title: ~Title, Description: ~Body}\nchildren:\n" +
+               "  - {name: Title, Text: {}}\n  - {name: Body, Text: {}}\n";
+    };
+    const auto notice = Build(layout("Quorvel.ConfirmPopUp"))->GetComponent<ConfirmPopUp>();
+    notice->SetTitleText("Saved");
+    notice->SetDescriptionText("Your looks are safe");
+    EXPECT_EQ(notice->Title->GetText(), "Saved");
+    EXPECT_EQ(notice->Description->GetText(), "Your looks are safe");
+
+    const auto notice2024 = Build(layout("ZR2024.Quorvel.ConfirmPopUp"))->GetComponent<ZR2024::ConfirmPopUp>();
+    notice2024->SetTitleText("Saved");
+    EXPECT_EQ(notice2024->Title->GetGameObject()->Name(), "Title");
+    EXPECT_EQ(notice2024->Description->GetGameObject()->Name(), "Body");
+    EXPECT_EQ(notice2024->Title->GetText(), "Saved");
+}
 
 TEST_F(StandardPopUpTest, AWaitNoticeShowsItsTitleOnlyWithTextAndLeavesAnEarlierBlockInPlace) {
     const Engine::Ref<WaitPopUp> wait = Make<WaitPopUp>("Wait");
