@@ -3,6 +3,7 @@
 #include "engine/core/log/Log.h"
 #include "game/containers/EnumArray.h"
 #include "game/popups/PopUpStateBase.h"
+#include "game/screens/pages/PagedState.h"
 #include "game/screens/pages/SubScreenState.h"
 
 namespace Quorvel {
@@ -12,128 +13,66 @@ namespace Quorvel {
 /// timeline. A page change waits 0.2 seconds longer than on a screen. Register each use as a type of its own.
 /// Main thread only.
 template <class TTransition, class TSub>
-class PopUpState : public PopUpStateBase {
+class PopUpState : public PagedState<PopUpStateBase, TTransition, TSub> {
+    using Paged = PagedState<PopUpStateBase, TTransition, TSub>;
+
 public:
-    using Page = SubScreenState<TSub>;
+    PopUpState() : Paged("PopUpState", c_ExtraWait) {}
 
     static void Describe(Engine::TypeBuilder<PopUpState>& type) {
-        type.Field("SubPopUps", &PopUpState::SubPopUps);
+        type.Field("SubPopUps", &PopUpState::Pages);
         type.Field("transitions", &PopUpState::transitions);
         type.Field("Transitions", &PopUpState::Transitions);
-        type.Field("CurrentSubPopUp", &PopUpState::CurrentSubPopUp);
-        type.Field("CurrentSubPopUpState", &PopUpState::CurrentSubPopUpState);
+        type.Field("CurrentSubPopUp", &PopUpState::CurrentPage);
+        type.Field("CurrentSubPopUpState", &PopUpState::CurrentPageState);
     }
 
     void InitQv() override {
         PopUpStateBase::InitQv();
-        for (const auto& element : SubPopUps.elements) {
-            if (element.value) {
-                element.value->InitQv(AllowMainUserUI(), this);
-            }
-        }
-        CurrentSubPopUp = SubPopUps.Get(CurrentSubPopUpState);
-        if (CurrentSubPopUp) {
-            CurrentSubPopUp->PreAwakeQv();
-        }
+        this->InitPages();
+        this->ChooseCurrentPage();
     }
 
     void StartSceneImpl() override {
         // The pages block and release input themselves.
-        ControlInputs = false;
+        this->ControlInputs = false;
         PopUpStateBase::StartSceneImpl();
-        if (CurrentSubPopUp) {
-            CurrentSubPopUp->StartQv();
+        if (this->CurrentPage) {
+            this->CurrentPage->StartQv();
         }
     }
 
     void PauseScene() override {
         PopUpStateBase::PauseScene();
-        if (CurrentSubPopUp) {
-            CurrentSubPopUp->PauseQv();
+        if (this->CurrentPage) {
+            this->CurrentPage->PauseQv();
         }
     }
 
     void ResumeScene() override {
         PopUpStateBase::ResumeScene();
-        if (CurrentSubPopUp) {
-            CurrentSubPopUp->ResumeQv();
+        if (this->CurrentPage) {
+            this->CurrentPage->ResumeQv();
         }
     }
 
     void StopScene() override {
         PopUpStateBase::StopScene();
-        if (CurrentSubPopUp) {
-            CurrentSubPopUp->StopQv(Transition.Get(), false);
+        if (this->CurrentPage) {
+            this->CurrentPage->StopQv(this->Transition.Get(), false);
         }
     }
 
     void LateUpdateScene() override {
         PopUpStateBase::LateUpdateScene();
-        if (CurrentSubPopUp) {
-            CurrentSubPopUp->LateUpdateQv();
+        if (this->CurrentPage) {
+            this->CurrentPage->LateUpdateQv();
         }
     }
-
-    /// Changes page through the shared transition; refused while another transition plays.
-    void OnChangeState(TSub ToState, TTransition transition) {
-        if (ToState == CurrentSubPopUpState || Transition) {
-            return;
-        }
-        const Engine::Ref<Engine::PlayableDirector> director = Transitions.Get(transition);
-        if (!director) {
-            Engine::Log::Error("[PopUpState] No transition timeline for this change", this);
-            return;
-        }
-        Transition = director;
-        Transition->OnStopped.Subscribe(this, &PopUpState::TransitionStop);
-        StartRoutine(StartChangeState(ToState));
-    }
-
-    /// Changes page with the pages' own hide and show timelines.
-    void OnChangeState(TSub ToState) {
-        if (ToState == CurrentSubPopUpState) {
-            return;
-        }
-        if (CurrentSubPopUp) {
-            CurrentSubPopUp->GetTimelineHide(ToState);
-        }
-        if (const Engine::Ref<Page> target = SubPopUps.Get(ToState)) {
-            target->GetTimelineShow(CurrentSubPopUpState);
-        }
-        StartRoutine(StartChangeState(ToState));
-    }
-
-    EnumArray<TSub, Engine::Ref<Page>> SubPopUps;
-    bool transitions = false;
-    EnumArray<TTransition, Engine::Ref<Engine::PlayableDirector>> Transitions;
-    Engine::Ref<Engine::PlayableDirector> Transition;
-    Engine::Ref<Page> CurrentSubPopUp;
-    TSub CurrentSubPopUpState{};
 
 private:
+    // A pop-up's page change waits this much longer than a screen's.
     static constexpr double c_ExtraWait = 0.2;
-
-    void TransitionStop(Engine::PlayableDirector& /*director*/) {
-        if (Transition) {
-            Transition->OnStopped.Unsubscribe(this, &PopUpState::TransitionStop);
-        }
-        Transition = nullptr;
-    }
-
-    Engine::Routine StartChangeState(TSub ToState) {
-        if (CurrentSubPopUp) {
-            CurrentSubPopUp->StopQv(Transition.Get(), false);
-        }
-        CurrentSubPopUpState = ToState;
-        CurrentSubPopUp = SubPopUps.Get(ToState);
-        // As on the screens, the new page's own chosen hide timeline sets the wait.
-        const double hide = CurrentSubPopUp && CurrentSubPopUp->Hide ? CurrentSubPopUp->Hide->Duration() : 0.0;
-        co_await Engine::Seconds(static_cast<float>(hide + c_ExtraWait));
-        if (CurrentSubPopUp) {
-            CurrentSubPopUp->PreAwakeQv();
-            CurrentSubPopUp->StartQv();
-        }
-    }
 };
 
 }  // namespace Quorvel

@@ -116,10 +116,10 @@ TEST_F(StandardPopUpTest, APagedPopUpPreparesItsPagesAtTheFrontAndLetsThePageHid
     std::vector<Engine::Ref<NoticePageState>> pages;
     for (const NoticePage key : {NoticePage::Intro, NoticePage::Details}) {
         pages.push_back(Engine::GameObject::Create("Page")->AddComponent<NoticePageState>());
-        notice->SubPopUps.elements.push_back({key, pages.back()});
+        notice->Pages.elements.push_back({key, pages.back()});
     }
     manager->AddLayer(notice.Get(), true);
-    EXPECT_EQ(notice->CurrentSubPopUp, pages[0]);
+    EXPECT_EQ(notice->CurrentPage, pages[0]);
     EXPECT_EQ(pages[0]->Screen().Get(), notice.Get());
     EXPECT_EQ(pages[0]->CurrentState(), PageState::Started);
     EXPECT_FALSE(notice->ControlInputs);

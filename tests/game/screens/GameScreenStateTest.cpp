@@ -34,7 +34,7 @@ protected:
         for (const OutfitPage key : {OutfitPage::Categories, OutfitPage::Assets, OutfitPage::Colours}) {
             const Engine::Ref<OutfitSubScreen> page =
                 Engine::GameObject::Create("Page")->AddComponent<OutfitSubScreen>();
-            screen->SubScreens.elements.push_back({key, page});
+            screen->Pages.elements.push_back({key, page});
             pages.push_back(page);
         }
         slide = Director(1.0);
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(GameScreenStateTest, PreAwakeChoosesTheFirstPageAndTheScreenStartsIt) {
-    EXPECT_EQ(screen->CurrentSubScreen, pages[0]);
+    EXPECT_EQ(screen->CurrentPage, pages[0]);
     EXPECT_EQ(pages[0]->preAwakes, 1);
     EXPECT_EQ(pages[0]->Screen().Get(), screen.Get());
     EXPECT_EQ(pages[0]->CurrentState(), PageState::Started);
@@ -74,7 +74,7 @@ TEST_F(GameScreenStateTest, APlainChangeStopsTheOldPageAndStartsTheNewOneLater) 
 
     screen->OnChangeState(OutfitPage::Assets);
     EXPECT_EQ(pages[0]->CurrentState(), PageState::Finished);
-    EXPECT_EQ(screen->CurrentSubScreen, pages[1]);
+    EXPECT_EQ(screen->CurrentPage, pages[1]);
     EXPECT_EQ(pages[1]->CurrentState(), PageState::None) << "even a zero wait ends in a later frame";
     Step();
     EXPECT_EQ(pages[1]->CurrentState(), PageState::Started);
@@ -87,7 +87,7 @@ TEST_F(GameScreenStateTest, ATransitionRefusesAnotherUntilItsTimelineStops) {
     EXPECT_EQ(pages[0]->CurrentState(), PageState::Stopped);
     screen->OnChangeState(OutfitPage::Colours, OutfitTransition::Slide);
     Step();
-    EXPECT_EQ(screen->CurrentSubScreen, pages[1]) << "a second transition is ignored";
+    EXPECT_EQ(screen->CurrentPage, pages[1]) << "a second transition is ignored";
 
     Wait(1.2);
     EXPECT_FALSE(screen->IsInTransition());
@@ -95,7 +95,7 @@ TEST_F(GameScreenStateTest, ATransitionRefusesAnotherUntilItsTimelineStops) {
 
     screen->OnChangeState(OutfitPage::Colours, OutfitTransition::Zoom);
     ExpectError("[GameScreenState] No transition timeline");
-    EXPECT_EQ(screen->CurrentSubScreen, pages[1]);
+    EXPECT_EQ(screen->CurrentPage, pages[1]);
 }
 
 TEST_F(GameScreenStateTest, FastChangesLeaveOnePageRunning) {
@@ -125,6 +125,14 @@ TEST_F(GameScreenStateTest, TheScreenHandsItsLifecycleToTheCurrentPage) {
     pages[0]->Hide = Director(0.5);
     screen->StopScene();
     EXPECT_EQ(pages[0]->CurrentState(), PageState::Finished) << "a screen stop plays no timeline";
+}
+
+// The pages and their state live in a base that the pop-ups share; content still names them as the screen's own.
+TEST_F(GameScreenStateTest, ContentReachesThePagesByTheScreensNames) {
+    const auto loaded = Build("name: Outfit\nOutfitScreen: {CurrentSubScreenState: 2, transitions: true}\n")
+                            ->GetComponent<OutfitScreen>();
+    EXPECT_EQ(loaded->CurrentPageState, OutfitPage::Colours);
+    EXPECT_TRUE(loaded->transitions);
 }
 
 }  // namespace
