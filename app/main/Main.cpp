@@ -2,6 +2,7 @@
 
 #include "online/ads/QBAds.h"
 #include "online/analytics/QBAnalytics.h"
+#include "online/push/QBFirebase.h"
 
 #include <algorithm>
 #include <chrono>
@@ -298,6 +299,7 @@ void Main::AddEditionServices(Engine::Edition edition) {
     // A line chosen again in the same process keeps the facades it was given the first time.
     AddOnceFor<Services::QBAds>(container, edition);
     AddOnceFor<Services::QBAnalytics>(container, edition);
+    AddOnceFor<Services::QBFirebase>(container, edition);
     Services::QBAds::ShowBanner(true, edition);
 }
 
