@@ -148,6 +148,33 @@ TEST_F(CallLayer, ReadsTheSaveServerTimeAndAnotherPlayersIdentity) {
     EXPECT_EQ(sent, (nlohmann::json{{"Keys", {"saveidentity", "savecore"}}, {"PlayFabId", "25R1VA000000000001"}}));
 }
 
+TEST_F(CallLayer, EachEditionsTitleHoldsItsOwnSave) {
+    for (const auto& [title, keys] : {std::pair{"ZR25A", 10u}, std::pair{"ZR24A", 6u}}) {
+        BackendSession::SetTitleId(title);
+        SignIn();
+        Outcome<GetUserDataResult> save;
+        Wrapper::GetUserData({}, save.Handler(), save.Errors());
+        AwaitAnswer(save);
+        ASSERT_TRUE(save.value) << title;
+        EXPECT_EQ(save.value->Data.size(), keys) << title;
+        EXPECT_EQ(BackendSession::Shared()->PlayFabId.substr(0, 2), std::string(title).substr(2, 2));
+    }
+}
+
+TEST_F(CallLayer, TheBackendRefusesAForgedTicket) {
+    SignIn();
+    BackendSession::Shared()->ClientSessionTicket = "forged";
+    Outcome<GetTimeResult> time;
+    Wrapper::GetTime({}, time.Handler(), time.Errors());
+    ExpectError("HandleCommonError /Client/GetTime: This API method does not allow anonymous callers.");
+    AwaitAnswer(time);
+    ASSERT_TRUE(time.error);
+    EXPECT_EQ(time.error->Error, PlayFabErrorCode::NotAuthenticated);
+    EXPECT_EQ(time.error->HttpCode, 401);
+    EXPECT_EQ(standIns.Received("backend.refused").size(), 1u);
+    EXPECT_FALSE(Logged("forged"));
+}
+
 TEST_F(CallLayer, SendsAVersionOnlyWhenOneIsGiven) {
     SignIn();
     Outcome<GetLeaderboardResult> current;
