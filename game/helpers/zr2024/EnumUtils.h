@@ -4,7 +4,7 @@
 #include <string>
 
 #include "avatar/model/zr2024/PersonalizationTypes.h"
-#include "game/enums/zr2024/SortType.h"
+#include "game/enums/SortType.h"
 #include "game/helpers/EnumUtils.h"
 #include "game/songs/zr2024/Theme.h"
 
