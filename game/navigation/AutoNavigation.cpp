@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/helpers/RectTransformUtils.h"
 #include "game/navigation/AutoNavigationElement.h"
 #include "game/navigation/NavigationSetter.h"
 
@@ -245,7 +246,7 @@ Engine::Vector2 AutoNavigation::GetOrigin(const NavigationSettings& settings, Di
     const OriginData origin = index >= 0 ? settings.originPoints.GetAtIndex(index) : OriginData::Default();
     switch (origin.originType) {
         case OriginType::Edge:
-            return GetPointOnEdge(rectTransform, directionVector);
+            return RectTransformUtils::GetPointOnEdge(&rectTransform, directionVector);
         case OriginType::Center:
             return rectTransform.GetRect().Center();
         case OriginType::Pivot:
@@ -255,13 +256,6 @@ Engine::Vector2 AutoNavigation::GetOrigin(const NavigationSettings& settings, Di
             return origin.customPoint;
     }
     return {0.0f, 0.0f};
-}
-
-Engine::Vector2 AutoNavigation::GetPointOnEdge(const Engine::RectTransform& rectTransform, Engine::Vector2 direction) {
-    const Engine::Rect& rect = rectTransform.GetRect();
-    const float length = glm::length(direction);
-    const Engine::Vector2 unit = length > 0.0f ? direction / length : Engine::Vector2{0.0f, 0.0f};
-    return rect.Center() + rect.Size() * 0.5f * unit;
 }
 
 bool AutoNavigation::TryGetScore(Engine::Vector3 pos1, Engine::Vector3 pos2, Engine::Vector2 direction,

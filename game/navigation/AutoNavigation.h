@@ -73,8 +73,6 @@ public:
     /// The control's origin for the direction, in its local space; `directionVector` receives `GetVector(direction)`.
     static Engine::Vector2 GetOrigin(const NavigationSettings& settings, Direction direction,
                                      const Engine::RectTransform& rectTransform, Engine::Vector2& directionVector);
-    /// The point of the rectangle's boundary that lies along `direction` from its centre, for a unit direction.
-    static Engine::Vector2 GetPointOnEdge(const Engine::RectTransform& rectTransform, Engine::Vector2 direction);
     /// The score of a candidate at `pos2` seen from `pos1` along `direction`; false when it does not qualify.
     bool TryGetScore(Engine::Vector3 pos1, Engine::Vector3 pos2, Engine::Vector2 direction, float directionWeight,
                      float distanceWeight, float& score) const;

@@ -7,12 +7,12 @@
 #include "engine/core/log/Log.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/storage/DataFolders.h"
-#include "engine/core/storage/Files.h"
 #include "engine/graphics/effects/SpriteRenderer.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/assets/FileSystemQv.h"
 
 namespace Quorvel {
 namespace {
@@ -26,17 +26,13 @@ float LongerSide(const Engine::Rect& rect) {
 }  // namespace
 
 Engine::Ref<Engine::Texture2D> Utils::LoadPNGAsTex(const std::string& filePath) {
-    std::error_code error;
-    if (!std::filesystem::exists(filePath, error)) {
+    if (!FileSystemQv::Exists(filePath)) {
         return {};
     }
-    const std::optional<Engine::Bytes> bytes = Engine::Files::ReadBytes(filePath);
-    if (!bytes) {
-        return {};
-    }
+    const std::vector<std::uint8_t> bytes = FileSystemQv::ReadAllBytes(filePath);
     Engine::Ref<Engine::Texture2D> texture = Engine::Texture2D::Create(2, 2, Engine::TextureFormat::RGB24, false);
     // A damaged file must not pass for a loaded one: the caller falls back to its own picture.
-    if (!texture->LoadImage(*bytes)) {
+    if (!texture->LoadImage(bytes)) {
         Engine::Destroy(texture.Get());
         return {};
     }
