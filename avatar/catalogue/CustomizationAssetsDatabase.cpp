@@ -45,6 +45,13 @@ std::int32_t CustomizationAssetsDatabase::GetIdForName(std::string_view name) {
 }
 
 void CustomizationAssetsDatabase::InitQv() {
+    InitIndexer();
+    if (incompatibilities) {
+        incompatibilities->InitQv();
+    }
+}
+
+void CustomizationAssetsDatabase::InitIndexer() {
     m_Indexer.clear();
     for (int position = 0; position < BlendshapesByType.Count(); ++position) {
         const auto& variable = BlendshapesByType.GetAtIndex(position);
@@ -67,9 +74,6 @@ void CustomizationAssetsDatabase::InitQv() {
     if (ICustoAssetsSubDatabase* titles = ValueOf(Titles)) {
         titles->SetDatabaseVariable(Titles);
         Index(*titles, Kind::Title, -1);
-    }
-    if (incompatibilities) {
-        incompatibilities->InitQv();
     }
 }
 

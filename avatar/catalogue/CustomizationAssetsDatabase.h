@@ -116,6 +116,7 @@ protected:
     void OnEnable() override { InitQv(); }
 
 private:
+    void InitIndexer();
     void Index(ICustoAssetsSubDatabase& database, CustomizationAsset::Type kind, std::int32_t subType);
     ICustoAssetsSubDatabase* SubDatabaseOf(const IndexerElement& element) const;
     /// The selection of the by-kind operations.

@@ -41,6 +41,8 @@ struct ScheduleItem {
     /// local one.
     bool TryGetConcert(StageType stage, SkuValue sku, std::shared_ptr<Concert>& concert) const;
     bool IsConcertLiveBySku(StageType stage, SkuValue sku) const;
+    /// The 2024 line's name for the same question.
+    bool IsConcertLiveBySkuType(StageType stage, SkuValue sku) const { return IsConcertLiveBySku(stage, sku); }
     /// Whether the stage has a concert here: any slot qualifies for a stage value outside the two.
     bool HasConcertFor(StageType stage, SkuValue sku) const;
 

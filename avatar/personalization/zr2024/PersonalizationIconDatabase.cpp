@@ -1,6 +1,10 @@
 #include "avatar/personalization/zr2024/PersonalizationIconDatabase.h"
 
-#include "avatar/personalization/zr2024/Personalizations.h"
+#include "avatar/personalization/zr2024/Accessory.h"
+#include "avatar/personalization/zr2024/AvatarSkin.h"
+#include "avatar/personalization/zr2024/Chroma.h"
+#include "avatar/personalization/zr2024/PersonalizableAnimation.h"
+#include "avatar/personalization/zr2024/PersonalizableTitle.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/core/text/Strings.h"
 #include "engine/graphics/textures/Sprite.h"

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "avatar/personalization/zr2024/Personalizations.h"
+#include "avatar/personalization/zr2024/Accessory.h"
+#include "avatar/personalization/zr2024/PersonalizableAnimation.h"
+#include "avatar/personalization/zr2024/PersonalizableTitle.h"
 #include "game/binding/collections/TypedLists.h"
 
 namespace Engine {

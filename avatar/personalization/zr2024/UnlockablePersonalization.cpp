@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "avatar/personalization/zr2024/IPersonalizationMasteries.h"
+#include "avatar/personalization/zr2024/PersonalizationVariables.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "game/seasons/SeasonSkuConfig.h"
 
 namespace Quorvel::ZR2024 {
+namespace {
+
+const Engine::Registered<PersonalizationVariable> c_PersonalizationVariableType(
+    "ZR2024.Quorvel.PersonalizationVariable");
+
+}  // namespace
 
 void UnlockablePersonalization::Describe(Engine::TypeBuilder<UnlockablePersonalization>& type) {
     type.Field("PersonalizationID", &UnlockablePersonalization::PersonalizationID);

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "avatar/model/zr2024/TypedColor.h"
+#include "avatar/personalization/zr2024/Accessory.h"
 #include "avatar/personalization/zr2024/IPersonalizationMasteries.h"
 #include "avatar/personalization/zr2024/PersonalizationIconDatabase.h"
-#include "avatar/personalization/zr2024/Personalizations.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/net/data/DataReader.h"
 #include "engine/net/data/DataWriter.h"

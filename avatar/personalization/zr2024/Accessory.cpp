@@ -1,6 +1,7 @@
-#include "avatar/personalization/zr2024/Personalizations.h"
+#include "avatar/personalization/zr2024/Accessory.h"
 
-#include "engine/animation/controllers/AnimatorController.h"
+#include "avatar/personalization/zr2024/Chroma.h"
+#include "avatar/personalization/zr2024/TextureASN.h"
 #include "engine/content/terms/Terms.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/scene/GameObject.h"
@@ -8,16 +9,8 @@
 namespace Quorvel::ZR2024 {
 namespace {
 
-const Engine::Registered<TextureASNVariable> c_TextureASNVariableType("ZR2024.Quorvel.TextureASNVariable");
 const Engine::Registered<AccessoryVariable> c_AccessoryVariableType("ZR2024.Quorvel.AccessoryVariable");
 const Engine::Registered<AccessoryReference> c_AccessoryReferenceType("ZR2024.Quorvel.AccessoryReference");
-const Engine::Registered<ChromaVariable> c_ChromaVariableType("ZR2024.Quorvel.ChromaVariable");
-const Engine::Registered<ChromaReference> c_ChromaReferenceType("ZR2024.Quorvel.ChromaReference");
-const Engine::Registered<AvatarSkinVariable> c_AvatarSkinVariableType("ZR2024.Quorvel.AvatarSkinVariable");
-const Engine::Registered<AnimationVariable> c_AnimationVariableType("ZR2024.Quorvel.PersonalizableAnimationVariable");
-const Engine::Registered<TitleVariable> c_TitleVariableType("ZR2024.Quorvel.PersonalizableTitleVariable");
-const Engine::Registered<PersonalizationVariable> c_PersonalizationVariableType(
-    "ZR2024.Quorvel.PersonalizationVariable");
 
 const char* TypeTerm(AccessoryType type) {
     switch (type) {
@@ -93,25 +86,6 @@ void Accessory::Describe(Engine::TypeBuilder<Accessory>& type) {
 std::string Accessory::LocalizedType() const {
     const char* term = TypeTerm(Type);
     return term != nullptr ? Engine::Terms::Translate(term) : std::string();
-}
-
-void Chroma::Describe(Engine::TypeBuilder<Chroma>& type) {
-    type.Field("textureASN", &Chroma::textureASN);
-    type.Field("secondaryTextureASN", &Chroma::secondaryTextureASN);
-}
-
-void AvatarSkin::Describe(Engine::TypeBuilder<AvatarSkin>& type) {
-    type.Field("avatarSavedData", &AvatarSkin::avatarSavedData);
-}
-
-void PersonalizableAnimation::Describe(Engine::TypeBuilder<PersonalizableAnimation>& type) {
-    type.Field("animatorOverride", &PersonalizableAnimation::animatorOverride);
-}
-
-void PersonalizableTitle::Describe(Engine::TypeBuilder<PersonalizableTitle>& type) {
-    type.Field("Id", &PersonalizableTitle::Id);
-    type.Field("term", &PersonalizableTitle::term);
-    type.Field("masteryId", &PersonalizableTitle::masteryId);
 }
 
 }  // namespace Quorvel::ZR2024
