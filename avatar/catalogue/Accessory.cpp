@@ -123,10 +123,13 @@ void Accessory::LoadGraphicAssets(GraphicAssetsEvent callback) {
         }
         return;
     }
-    // Accessories live in data assets that stay loaded while their catalogue does, so the callback may name this.
+    // The answer still counts when the accessory is gone; only keeping the result needs it.
+    const std::weak_ptr<CustomizationAsset> self = weak_from_this();
     AssetLoads::LoadAssetAsync<Engine::Object>(graphicAssetsReference,
-                                               [this, callback](const GraphicAssetsResult& result) {
-                                                   m_GraphicAssets = result;
+                                               [self, callback](const GraphicAssetsResult& result) {
+                                                   if (const auto asset = self.lock()) {
+                                                       static_cast<Accessory&>(*asset).m_GraphicAssets = result;
+                                                   }
                                                    if (callback) {
                                                        callback(result);
                                                    }

@@ -54,9 +54,12 @@ void CustomizationAsset::LoadIcon(Engine::AssetReference& reference, LoadIconEve
         AssetLoads::LoadAssetAsync<Engine::Sprite>(reference, nullptr);
         return;
     }
-    // The asset lives in a data asset that outlives its loads, so the callback may name it.
     AssetLoads::LoadAssetAsync<Engine::Sprite>(
-        reference, [this, callback](const AsyncOperationResult<Engine::Sprite>& result) { callback(*this, result); });
+        reference, [self = weak_from_this(), callback](const AsyncOperationResult<Engine::Sprite>& result) {
+            if (const std::shared_ptr<CustomizationAsset> asset = self.lock()) {
+                callback(*asset, result);
+            }
+        });
 }
 
 void CustomizationAsset::OnRelease() {

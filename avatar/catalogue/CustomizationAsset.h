@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,9 @@ namespace Quorvel {
 
 /// Anything a player can put on a 2025 avatar: a face shape, an accessory, a chroma or a title. Each lives in a data
 /// asset of its own, set with the content, and the catalogue loads it on demand; the program never changes one. The
-/// static rules say, by id, whether an item is locked, offered or new for the current player. Main thread only.
-class CustomizationAsset {
+/// static rules say, by id, whether an item is locked, offered or new for the current player. Its data asset holds it
+/// by `shared_ptr`; a load that ends after the asset is gone calls nobody back. Main thread only.
+class CustomizationAsset : public std::enable_shared_from_this<CustomizationAsset> {
 public:
     enum class Type : std::int32_t { None = -1, Blendshape = 0, Accessory = 1, Chroma = 2, Title = 4 };
 
