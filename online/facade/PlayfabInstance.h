@@ -10,6 +10,7 @@
 
 #include "engine/core/object/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "game/seasons/StageType.h"
 #include "online/facade/FacadeTypes.h"
 #include "online/facade/RetrievedInfosStatus.h"
 #include "online/facade/TendencyCategories.h"
@@ -20,11 +21,10 @@ class GetPlayerIdentityResult;
 class PlayfabMultiplayer;
 class ServerConfigRetrieverOfLine;
 class SignInWaiters;
-struct HappyHourSchedule;
 
 namespace MultiplayerShared {
-enum class StageType;
-}
+struct HappyHourServerTypeConfig;
+}  // namespace MultiplayerShared
 
 /// The one session facade of the game backend: every online feature reaches the backend through it. It holds the
 /// session (the login result and the post-login patch answer), the server environment of its edition, the content
@@ -58,6 +58,11 @@ public:
     void SetSaveReloader(SaveReloader reloader) { m_SaveReloader = std::move(reloader); }
     /// The 2024 platform user's login identity check; the phone's reads valid and checks nothing.
     void SetPlatformLoginCheck(std::function<bool()> isValid, std::function<void()> checkAvailability);
+    /// 2024: hands each stored season schedule to the masteries, which add or update the seasonal ones.
+    void SetSeasonsMasteriesHandler(
+        std::function<void(const std::shared_ptr<MultiplayerShared::SeasonSkuConfig>&)> handler) {
+        m_SeasonsMasteries = std::move(handler);
+    }
 
     // Sign-in (6.120).
     /// The phone's road: the device-identity login without account creation. Run it on the routine runner.
@@ -170,6 +175,21 @@ public:
     void RetrieveStageStateConfig(std::function<void(bool)> handler);
     void RetrieveSeasonsConfig(std::function<void(bool)> handler);
     bool IsHappyhours() const;
+    /// The running SKU's schedules and the stage timing, null until retrieved; a failed retrieval keeps the last.
+    const std::shared_ptr<MultiplayerShared::HappyHourServerTypeConfig>& HappyHours() const {
+        return _happyHourServerTypeConfig;
+    }
+    void SetHappyHours(std::shared_ptr<MultiplayerShared::HappyHourServerTypeConfig> config) {
+        _happyHourServerTypeConfig = std::move(config);
+    }
+    const std::shared_ptr<MultiplayerShared::SeasonSkuConfig>& Seasons() const { return _seasonsSKUConfig; }
+    void SetSeasons(std::shared_ptr<MultiplayerShared::SeasonSkuConfig> config) {
+        _seasonsSKUConfig = std::move(config);
+    }
+    const std::shared_ptr<MultiplayerShared::StageStateConfig>& StageStateConfig() const { return stageStateConfig; }
+    void SetStageStateConfig(std::shared_ptr<MultiplayerShared::StageStateConfig> config) {
+        stageStateConfig = std::move(config);
+    }
 
     /// The error route: the warning, the not-authenticated and maintenance handling, then the continuation.
     void OnAnyAPICallFailure(const Backend::PlayFabError& error, const std::function<void()>& continuation);
@@ -214,10 +234,10 @@ private:
     RetrievedInfosStatusEnum retrievedInfosStatus = RetrievedInfosStatusEnum::Nothing;
     std::shared_ptr<ServerConfigRetrieverOfLine> serverConfigRetriever;
     bool serverConfigRetrieved = false;
-    std::shared_ptr<HappyHourSchedule> _happyHourServerTypeConfig;
+    std::shared_ptr<MultiplayerShared::HappyHourServerTypeConfig> _happyHourServerTypeConfig;
     std::shared_ptr<MultiplayerShared::SeasonSkuConfig> _seasonsSKUConfig;
     std::shared_ptr<MultiplayerShared::StageStateConfig> stageStateConfig;
-    MultiplayerShared::StageType stageType{};  // Local
+    MultiplayerShared::StageType stageType = MultiplayerShared::StageType::Local;
     std::function<void()> m_onMaintenance;
 
     // Beyond the contract's fields: the hooks that later layers fill, and the callers that wait for a running
@@ -225,6 +245,7 @@ private:
     SaveReloader m_SaveReloader;
     std::function<bool()> m_PlatformLoginIdValid;
     std::function<void()> m_PlatformCheckAvailability;
+    std::function<void(const std::shared_ptr<MultiplayerShared::SeasonSkuConfig>&)> m_SeasonsMasteries;
     std::unique_ptr<SignInWaiters> m_Waiters;
     double timeout = 0.0;  // 2024: real seconds since start-up when the last wait for the login identity began
 };
