@@ -16,6 +16,7 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/core/time/Time.h"
 #include "online/backend/BackendSession.h"
+#include "online/config/ServerConfigRetriever.h"
 #include "online/facade/SignInOutcomeWaiters.h"
 
 namespace Quorvel {
@@ -62,6 +63,7 @@ PlayfabInstance* PlayfabInstance::Instance(Engine::Edition edition) {
 
 PlayfabInstance::PlayfabInstance()
     : m_BannedCountries{std::string("AR"), std::string("JP"), std::nullopt},
+      serverConfigRetriever(std::make_unique<PlayfabOnline::ServerConfigRetriever>(GetEdition())),
       m_Waiters(std::make_unique<SignInWaiters>()) {
     m_postLoginAction = [this](std::function<void()> onDone, std::function<void(std::string)> onFail) {
         PostLoginCallback(std::move(onDone), std::move(onFail));

@@ -19,12 +19,15 @@ namespace Quorvel {
 
 class GetPlayerIdentityResult;
 class PlayfabMultiplayer;
-class ServerConfigRetrieverOfLine;
 class SignInWaiters;
 
 namespace MultiplayerShared {
 struct HappyHourServerTypeConfig;
 }  // namespace MultiplayerShared
+
+namespace PlayfabOnline {
+class ServerConfigRetriever;
+}  // namespace PlayfabOnline
 
 /// The one session facade of the game backend: every online feature reaches the backend through it. It holds the
 /// session (the login result and the post-login patch answer), the server environment of its edition, the content
@@ -232,7 +235,7 @@ private:
     ErrorHandler m_loginFailedCallback;
     PostLoginAction m_postLoginAction;
     RetrievedInfosStatusEnum retrievedInfosStatus = RetrievedInfosStatusEnum::Nothing;
-    std::shared_ptr<ServerConfigRetrieverOfLine> serverConfigRetriever;
+    std::unique_ptr<PlayfabOnline::ServerConfigRetriever> serverConfigRetriever;
     bool serverConfigRetrieved = false;
     std::shared_ptr<MultiplayerShared::HappyHourServerTypeConfig> _happyHourServerTypeConfig;
     std::shared_ptr<MultiplayerShared::SeasonSkuConfig> _seasonsSKUConfig;
