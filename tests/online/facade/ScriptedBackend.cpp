@@ -37,7 +37,27 @@ std::string Compressed(const std::string& text) {
 
 }  // namespace
 
-ScriptedBackend::ScriptedBackend() : m_BackendUrl("online.backend_url", m_StandIns.Url("/backend/{titleId}")) {}
+ScriptedBackend::ScriptedBackend()
+    : m_BackendUrl("online.backend_url", m_StandIns.Url("/backend/{titleId}")),
+      m_ConfigHost2025("online.config_host_2025", m_StandIns.Url("/zr2025")),
+      m_ConfigHost2024("online.config_host_2024", m_StandIns.Url("/zr2024")) {}
+
+void ScriptedBackend::Reply(const std::string& match, int status, const std::string& body) const {
+    m_StandIns.Command("reply " + Word(match) + " " + std::to_string(status) + " " + Word(body));
+}
+
+void ScriptedBackend::ServeEnvironment(Engine::Edition edition, const std::string& titleId) const {
+    const std::string folder = edition == Engine::Edition::ZR2024 ? "/zr2024" : "/zr2025";
+    const std::string document = R"({"env":[{"titleId":)" + Quoted(titleId) + R"(,"cdnPrivateAddress":)" +
+                                 Quoted(m_StandIns.Url("/private")) + R"(,"cdnPublicAddress":)" +
+                                 Quoted(m_StandIns.Url("/public")) +
+                                 R"(,"version":"1.0","customFuncsGeneratePlaystreamEvents":true}]})";
+    Reply(folder + "/config/Android.json", 200, document);
+}
+
+void ScriptedBackend::AnswerTime(const Engine::DateTime& utc) const {
+    Answer("/Client/GetTime", R"({"Time":)" + Quoted(utc.ToString("o")) + "}");
+}
 
 void ScriptedBackend::Answer(const std::string& match, const std::string& data) const {
     const std::string body = R"({"code":200,"status":"OK","data":)" + data + "}";

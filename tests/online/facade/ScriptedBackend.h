@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object/Edition.h"
 #include "engine/core/storage/Settings.h"
+#include "engine/core/time/DateTime.h"
 #include "tests/support/standins/StandIns.h"
 
 namespace Testing {
@@ -21,6 +23,12 @@ public:
     void Refuse(const std::string& match, int errorCode, const std::string& message) const;
     /// The next call of the cloud function answers `answer`, compressed.
     void AnswerCloud(const std::string& function, const std::string& answer) const;
+    /// The next such call gets this body as it stands.
+    void Reply(const std::string& match, int status, const std::string& body) const;
+    /// The edition's configuration document, with one environment for the app's version.
+    void ServeEnvironment(Engine::Edition edition, const std::string& titleId) const;
+    /// The next server-time call answers this UTC time.
+    void AnswerTime(const Engine::DateTime& utc) const;
     /// Holds back every answer to such calls.
     void Delay(const std::string& match, int milliseconds) const;
 
@@ -35,6 +43,8 @@ public:
 private:
     StandIns m_StandIns;
     Engine::SettingOverride m_BackendUrl;
+    Engine::SettingOverride m_ConfigHost2025;
+    Engine::SettingOverride m_ConfigHost2024;
 };
 
 }  // namespace Testing
