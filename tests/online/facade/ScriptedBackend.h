@@ -36,6 +36,7 @@ public:
     std::vector<std::string> Bodies(const std::string& pathEnd) const;
 
     StandIns& Peer() { return m_StandIns; }
+    const StandIns& Peer() const { return m_StandIns; }
 
     /// The text of a login answer for the player.
     static std::string LoginAnswer(const std::string& playFabId, const std::string& ticket);
