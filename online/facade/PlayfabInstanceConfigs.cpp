@@ -66,7 +66,9 @@ ConfigPaths PathsOf(Engine::Edition edition) {
 
 void PlayfabInstance::RetrieveServerConfig(std::function<void(unsigned)> handler) {
     if (serverConfigRetrieved) {
-        handler(1);
+        if (handler) {
+            handler(1);
+        }
         return;
     }
     const Engine::Ref<PlayfabInstance> self = this;
@@ -75,7 +77,9 @@ void PlayfabInstance::RetrieveServerConfig(std::function<void(unsigned)> handler
             return;
         }
         self->serverConfigRetrieved = status == 1;
-        handler(status);
+        if (handler) {
+            handler(status);
+        }
         if (!self) {
             return;
         }
