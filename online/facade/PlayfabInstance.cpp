@@ -379,7 +379,13 @@ void PlayfabInstance::PostLoginCallback(std::function<void()> onDone, std::funct
 void PlayfabInstance::OnPostLoginSuccessCallback(const std::shared_ptr<PostLoginResponse>& response,
                                                  std::function<void()> onDone,
                                                  const std::function<void(std::string)>& onFail) {
-    auto fail = [onFail](const std::string& message) {
+    // Both reloads may fail: the sign-in is undone and reported once.
+    auto failed = std::make_shared<bool>(false);
+    auto fail = [onFail, failed](const std::string& message) {
+        if (*failed) {
+            return;
+        }
+        *failed = true;
         if (onFail) {
             onFail(message);
         }

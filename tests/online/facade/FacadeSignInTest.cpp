@@ -227,6 +227,28 @@ TEST_F(FacadeSignIn, BothReloadsInEitherOrderApplyThePatchOnce) {
     EXPECT_EQ(backend.Bodies("/Client/GetTime").size(), 1U);
 }
 
+TEST_F(FacadeSignIn, TwoFailedReloadsUndoTheSignInOnce) {
+    PlayfabInstance& facade = Configured(Engine::Edition::ZR2025);
+    AllowErrors("[PlayfabWrapper].HandleCommonError");
+    AllowErrors("[PostLoginCallback] ");
+    AllowErrors("RetrieveUserData failed");
+    AllowErrors("GetStatistics failed");
+    std::function<void()> failSaveReload;
+    facade.SetSaveReloader([&](std::function<void()>, std::function<void()> onFail) { failSaveReload = onFail; });
+    AnswerLogin();
+    AnswerPatch(R"(,"playerDataUpdated":true,"playerStatisticsUpdated":true)");
+    backend.Refuse("/Client/GetPlayerStatistics", 1123, "Statistics down");
+    SignIn(facade);
+    ASSERT_TRUE(Ended());
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].ErrorMessage.rfind("GetStatistics failed :  ", 0), 0U) << errors[0].ErrorMessage;
+    failSaveReload();
+    Wait(0.5);
+    EXPECT_EQ(errors.size(), 1U);
+    EXPECT_FALSE(facade.PlayfabLoggedIn());
+    EXPECT_FALSE(Backend::BackendSession::IsClientLoggedIn());
+}
+
 TEST_F(FacadeSignIn, ASignInAskedWhilePatchingGetsTheRunningOutcomeOnce) {
     PlayfabInstance& facade = Configured(Engine::Edition::ZR2025);
     std::function<void()> finishSaveReload;
