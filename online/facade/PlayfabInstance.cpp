@@ -86,11 +86,11 @@ void PlayfabInstance::SetPlatformLoginCheck(std::function<bool()> isValid, std::
 Engine::Routine PlayfabInstance::LoginPlayfabWithMobile(std::string deviceID, LoginHandler p_loginSuccess,
                                                         ErrorHandler p_loginFailure) {
     const Engine::Ref<PlayfabInstance> self = this;
-    if (EditionOfLine() == Engine::Edition::ZR2024) {
+    if (GetEdition() == Engine::Edition::ZR2024) {
         if (!serverConfigRetrieved) {
             co_return;
         }
-        bool valid = PlatformLoginIdValid();
+        bool valid = PlayfabLoginIdValid();
         if (!valid) {
             co_await WaitForPlatformLoginId(self, p_loginFailure, &valid);
             if (!valid || !self) {
@@ -132,11 +132,11 @@ Engine::Routine PlayfabInstance::LoginPlayfabWithMobile(std::string deviceID, Lo
 
 Engine::Routine PlayfabInstance::LoginPlayfab(LoginHandler p_loginSuccess, ErrorHandler p_loginFailure) {
     const Engine::Ref<PlayfabInstance> self = this;
-    if (EditionOfLine() == Engine::Edition::ZR2024) {
+    if (GetEdition() == Engine::Edition::ZR2024) {
         if (!serverConfigRetrieved) {
             co_return;
         }
-        const bool valid = PlatformLoginIdValid();
+        const bool valid = PlayfabLoginIdValid();
         if (Calls::IsClientLoggedIn() && valid) {
             if (p_loginSuccess) {
                 p_loginSuccess(loginResult);
@@ -218,7 +218,7 @@ void PlayfabInstance::RequestTokenThen(std::function<void()> login, ErrorHandler
         c_PlayfabTokenService, false);
 }
 
-bool PlayfabInstance::PlatformLoginIdValid() const {
+bool PlayfabInstance::PlayfabLoginIdValid() const {
     return m_PlatformLoginIdValid ? m_PlatformLoginIdValid() : true;
 }
 
@@ -230,13 +230,13 @@ Engine::Routine PlayfabInstance::WaitForPlatformLoginId(Engine::Ref<PlayfabInsta
     }
     // Exactly the limit is not yet a time-out.
     co_await Engine::Until([&] {
-        return !self || self->PlatformLoginIdValid() || RealSecondsSinceStart() - self->timeout > c_LoginIdTimeout;
+        return !self || self->PlayfabLoginIdValid() || RealSecondsSinceStart() - self->timeout > c_LoginIdTimeout;
     });
     if (!self) {
         *valid = false;
         co_return;
     }
-    *valid = self->PlatformLoginIdValid();
+    *valid = self->PlayfabLoginIdValid();
     if (!*valid) {
         if (p_loginFailure) {
             p_loginFailure(
@@ -267,7 +267,7 @@ void PlayfabInstance::LoginWithMobileDeviceID(bool p_createAccount,
         });
 }
 
-void PlayfabInstance::Login(LoginHandler p_loginResult, ErrorHandler p_loginFailure) {
+void PlayfabInstance::Login(LoginHandler p_loginResult, ErrorHandler p_loginFailure, bool /*p_showlocations*/) {
     m_loginSuccessCallback = std::move(p_loginResult);
     m_loginFailedCallback = std::move(p_loginFailure);
 
@@ -313,7 +313,7 @@ void PlayfabInstance::OnLoginFailure(const Backend::PlayFabError& error) {
 void PlayfabInstance::OnLoginSuccess(const LoginResultPtr& result) {
     // The result itself stays out of the log: it carries the session ticket.
     Engine::Log::Info(fmt::format("Successful Playfab Login on {}", result ? result->PlayFabId : std::string()));
-    if (EditionOfLine() == Engine::Edition::ZR2024) {
+    if (GetEdition() == Engine::Edition::ZR2024) {
         Finish2024SignIn(result);
         return;
     }
@@ -502,7 +502,7 @@ void PlayfabInstance::Logout() {
 
 void PlayfabInstance::GetTime(std::function<void(const Backend::GetTimeResult&)> onResult, ErrorHandler onError) {
     Backend::GetTimeRequest request;
-    if (EditionOfLine() == Engine::Edition::ZR2024 && loginResult) {
+    if (GetEdition() == Engine::Edition::ZR2024 && loginResult) {
         request.AuthenticationContext = loginResult->AuthenticationContext;
     }
     Log("GetTime...");

@@ -202,7 +202,8 @@ protected:
 
 private:
     // Sign-in steps.
-    void Login(LoginHandler p_loginResult, ErrorHandler p_loginFailure);
+    /// The third argument is not used.
+    void Login(LoginHandler p_loginResult, ErrorHandler p_loginFailure, bool p_showlocations = false);
     void OnLoginSuccess(const LoginResultPtr& result);
     void OnLoginFailure(const Backend::PlayFabError& error);
     void PostLoginCallback(std::function<void()> onDone, std::function<void(std::string)> onFail);
@@ -213,7 +214,7 @@ private:
     void AbortSignIn(const std::string& message);
     void Finish2024SignIn(const LoginResultPtr& result);
     void GetTime(std::function<void(const Backend::GetTimeResult&)> onResult, ErrorHandler onError);
-    bool PlatformLoginIdValid() const;
+    bool PlayfabLoginIdValid() const;
     Engine::Routine WaitForPlatformLoginId(Engine::Ref<PlayfabInstance> self, ErrorHandler p_loginFailure, bool* valid);
     void RequestTokenThen(std::function<void()> login, ErrorHandler p_loginFailure);
 

@@ -23,7 +23,7 @@ void PlayfabInstance::RetrieveUserData(const std::vector<std::string>& keys,
                                        ResultHandler<Backend::GetUserDataResult> onResult, ErrorHandler onError) {
     Backend::GetUserDataRequest request;
     request.Keys = keys;
-    if (EditionOfLine() == Engine::Edition::ZR2024) {
+    if (GetEdition() == Engine::Edition::ZR2024) {
         if (loginResult) {
             request.AuthenticationContext = loginResult->AuthenticationContext;
             request.PlayFabId = loginResult->PlayFabId;
