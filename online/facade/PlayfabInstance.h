@@ -32,12 +32,12 @@ class ServerConfigRetriever;
 /// The one session facade of the game backend: every online feature reaches the backend through it. It holds the
 /// session (the login result and the post-login patch answer), the server environment of its edition, the content
 /// configurations, and a cache of other players' identities, and it sends every backend error through one route
-/// before the caller sees it. Each edition's scene holds one; `Instance` is a handle that reads null once it is
-/// destroyed.
+/// before the caller sees it. Each edition's game manager object holds one; `Instance` is a handle that reads null once
+/// it is destroyed.
 ///
 /// The 2025 line patches the player's data after the login ("PostLogin"); the 2024 line waits for the platform's
-/// login identity instead and skips the patch. Main thread only: every handler is called on it, never inside the call
-/// unless a row of the contract says "at once".
+/// login identity instead and skips the patch. Main thread only: every handler is called on it, on a later frame,
+/// unless an operation says "at once".
 class PlayfabInstance : public Engine::Behaviour {
 public:
     using LoginHandler = std::function<void(const LoginResultPtr&)>;
@@ -67,7 +67,7 @@ public:
         m_SeasonsMasteries = std::move(handler);
     }
 
-    // Sign-in (6.120).
+    // Sign-in.
     /// The phone's road: the device-identity login without account creation. Run it on the routine runner.
     Engine::Routine LoginPlayfabWithMobile(std::string deviceID, LoginHandler p_loginSuccess,
                                            ErrorHandler p_loginFailure);
@@ -99,7 +99,7 @@ public:
     /// "AR", "JP" and an absent entry: a player without a country counts as being in a listed one.
     const std::vector<std::optional<std::string>>& UniversalBannedCountries() const { return m_BannedCountries; }
 
-    // Player data, identities and account (6.121).
+    // Player data, identities and account.
     void RetrieveUserData(const std::vector<std::string>& keys, ResultHandler<Backend::GetUserDataResult> onResult,
                           ErrorHandler onError);
     void UpdateUserData(const std::map<std::string, std::string>& data, Backend::UserDataPermission permission,
@@ -141,7 +141,7 @@ public:
         return m_PlayersIdentities;
     }
 
-    // Leaderboards, statistics, high scores and tendencies (6.122).
+    // Leaderboards, statistics, high scores and tendencies.
     void GetLeaderboard(const std::string& statisticName, int startPosition, int maxResultsCount,
                         std::optional<int> version, ResultHandler<Backend::GetLeaderboardResult> onResult,
                         ErrorHandler onError);
@@ -164,7 +164,7 @@ public:
     void GetGlobalTendancies(GetGlobalTendanciesParameter categories,
                              ResultHandler<GetGlobalTendanciesResponse> onResult, ErrorHandler onError);
 
-    // Server environment and content configurations (6.123).
+    // Server environment and content configurations.
     void RetrieveServerConfig(std::function<void(unsigned)> handler);
     bool ServerConfigRetrieved() const { return serverConfigRetrieved; }
     std::optional<std::string> TitleId() const;
@@ -221,7 +221,6 @@ private:
     /// Wraps a caller's error handler so that the error passes the route first.
     ErrorHandler Routed(ErrorHandler onError);
     void Log(const std::string& tag) const;
-    Engine::Edition EditionOfLine() const { return GetEdition(); }
 
     Engine::Ref<PlayfabMultiplayer> m_Multi;
     bool useCustomID = false;

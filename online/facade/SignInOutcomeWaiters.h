@@ -6,9 +6,8 @@
 
 namespace Quorvel {
 
-/// Callers that asked to sign in while a sign-in was already past its login and still patching or reading the server
-/// time. They get that sign-in's outcome, once, instead of its half-made session. `Outcome` is what a success or a
-/// failure carries. Main thread only.
+/// Callers that asked to sign in while a sign-in was already past its login and still patching. They get that
+/// sign-in's outcome, once, instead of its half-made session: `Success` or `Failure`, as it ends. Main thread only.
 template <class Success, class Failure>
 class SignInOutcomeWaiters {
 public:
