@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/globals/TimeHelper.h"
+#include "app/save/DeviceId.h"
 #include "app/services/ServicesManager.h"
 #include "app/services/UserProfile.h"
 #include "engine/core/device/Device.h"
@@ -218,6 +219,15 @@ void PlayfabInstance::RequestTokenThen(std::function<void()> login, ErrorHandler
         c_PlayfabTokenService, false);
 }
 
+std::string PlayfabInstance::PlatformUserName() const {
+    // The 2024 phone user is named by the device's identifier, and the services root does not hold that user.
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        return QBGame::DeviceId();
+    }
+    QBGame::UserProfile* user = QBGame::ServicesManager::Instance().User();
+    return user != nullptr ? user->GetUserName() : std::string();
+}
+
 bool PlayfabInstance::PlayfabLoginIdValid() const {
     return m_PlatformLoginIdValid ? m_PlatformLoginIdValid() : true;
 }
@@ -272,8 +282,7 @@ void PlayfabInstance::Login(LoginHandler p_loginResult, ErrorHandler p_loginFail
     m_loginFailedCallback = std::move(p_loginFailure);
 
     Backend::LoginWithCustomIDRequest request;
-    QBGame::UserProfile* user = QBGame::ServicesManager::Instance().User();
-    request.CustomId = useCustomID ? customID : (user != nullptr ? user->GetUserName() : std::string());
+    request.CustomId = useCustomID ? customID : PlatformUserName();
     request.CreateAccount = true;
     Backend::GetPlayerCombinedInfoRequestParams info;
     info.GetCharacterInventories = true;

@@ -215,6 +215,7 @@ private:
     void Finish2024SignIn(const LoginResultPtr& result);
     void GetTime(std::function<void(const Backend::GetTimeResult&)> onResult, ErrorHandler onError);
     bool PlayfabLoginIdValid() const;
+    std::string PlatformUserName() const;
     Engine::Routine WaitForPlatformLoginId(Engine::Ref<PlayfabInstance> self, ErrorHandler p_loginFailure, bool* valid);
     void RequestTokenThen(std::function<void()> login, ErrorHandler p_loginFailure);
 

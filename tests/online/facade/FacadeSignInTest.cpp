@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/globals/TimeHelper.h"
+#include "app/save/DeviceId.h"
 #include "engine/core/object/Routine.h"
 #include "online/backend/BackendSession.h"
 #include "tests/online/facade/FacadeFixture.h"
@@ -328,6 +329,30 @@ TEST_F(FacadeSignIn, TheCustomSignInOnThePhoneFailsForWantOfAnUpdateCheck) {
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0].ErrorMessage, "ServicesManagerMobile.GameUpdateExists() is not implemented");
     EXPECT_TRUE(backend.Bodies("/Client/LoginWithCustomID").empty());
+}
+
+TEST_F(FacadeSignIn, The2024CustomSignInCreatesTheAccountWithEverything) {
+    PlayfabInstance& facade = Configured(Engine::Edition::ZR2024);
+    backend.Answer("/Client/LoginWithCustomID", Testing::ScriptedBackend::LoginAnswer("P9", c_Ticket));
+    backend.AnswerTime(Engine::DateTime::UtcNow());
+    Engine::Routines::Start(nullptr, facade.LoginPlayfab(KeepLogins(), KeepErrors()));
+    ASSERT_TRUE(Ended());
+    ASSERT_EQ(logins.size(), 1U);
+    EXPECT_EQ(facade.PlayfabID(), "P9");
+    const std::vector<std::string> sent = backend.Bodies("/Client/LoginWithCustomID");
+    ASSERT_EQ(sent.size(), 1U);
+    const std::string& body = sent[0];
+    EXPECT_NE(body.find(R"("CreateAccount":true)"), std::string::npos) << body;
+    // The 2024 phone user is named by its device's identifier.
+    EXPECT_NE(body.find(R"("CustomId":")" + QBGame::DeviceId() + "\""), std::string::npos) << body;
+    for (const char* flag :
+         {"GetCharacterInventories", "GetCharacterList", "GetPlayerProfile", "GetPlayerStatistics", "GetTitleData",
+          "GetUserAccountInfo", "GetUserData", "GetUserInventory", "GetUserReadOnlyData", "GetUserVirtualCurrency"}) {
+        EXPECT_NE(body.find("\"" + std::string(flag) + "\":true"), std::string::npos) << flag;
+    }
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find(QBGame::DeviceId()), std::string::npos) << line;
+    }
 }
 
 }  // namespace
