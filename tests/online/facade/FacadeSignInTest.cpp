@@ -136,6 +136,20 @@ TEST_F(FacadeSignIn, ThePhonesRoadLogsInPatchesAndTakesTheServerTime) {
     EXPECT_EQ(logins[1], logins[0]);
 }
 
+TEST_F(FacadeSignIn, ThePatchedSessionIsWholeWhileTheServerTimeIsRead) {
+    PlayfabInstance& facade = Configured(Engine::Edition::ZR2025);
+    AnswerLogin();
+    AnswerPatch("");
+    backend.AnswerTime(Engine::DateTime::UtcNow());
+    backend.Delay("/Client/GetTime", 1500);
+    SignIn(facade);
+    ASSERT_TRUE(WaitUntilReal([&] { return backend.Bodies("/Client/GetTime").size() == 1; }));
+    EXPECT_TRUE(logins.empty());
+    EXPECT_TRUE(facade.PlayfabLoggedInAndPatchApplied());
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(logins.size(), 1U);
+}
+
 TEST_F(FacadeSignIn, AnUnlinkedDeviceIsRefusedThroughTheRoute) {
     PlayfabInstance& facade = Configured(Engine::Edition::ZR2025);
     AllowErrors("[PlayfabWrapper].HandleCommonError");
