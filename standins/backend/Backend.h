@@ -21,6 +21,9 @@ public:
 
     void Start() override;
 
+    /// What signs the private content addresses that "GetSignedURL" hands out; see SignedAddress::Verify.
+    std::string SigningSecret() const { return m_State.value("signingSecret", ""); }
+
 private:
     struct Caller {
         std::string Title;

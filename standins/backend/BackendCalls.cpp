@@ -153,7 +153,8 @@ WebReply Backend::UpdateUserData(const Caller& caller, const nlohmann::json& req
 nlohmann::json Backend::StatisticsOf(const std::string& title, const std::string& player) const {
     nlohmann::json statistics = nlohmann::json::array();
     const nlohmann::json& versions = m_State["titles"][title]["statisticVersions"];
-    for (const auto& [name, statistic] : Players(title)[player].value("statistics", nlohmann::json::object()).items()) {
+    const nlohmann::json stored = Players(title)[player].value("statistics", nlohmann::json::object());
+    for (const auto& [name, statistic] : stored.items()) {
         statistics.push_back(
             {{"StatisticName", name}, {"Value", statistic.value("value", 0)}, {"Version", versions.value(name, 0)}});
     }
