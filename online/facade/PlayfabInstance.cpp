@@ -178,9 +178,10 @@ Engine::Routine PlayfabInstance::LoginPlayfab(LoginHandler p_loginSuccess, Error
             }
             return;
         }
+        const Engine::Edition edition = self->GetEdition();
         self->RequestTokenThen(
-            [self, p_loginSuccess, p_loginFailure] {
-                if (PlayfabInstance* instance = Instance(self ? self->GetEdition() : Engine::CreationEdition())) {
+            [edition, p_loginSuccess, p_loginFailure] {
+                if (PlayfabInstance* instance = Instance(edition)) {
                     instance->Login(p_loginSuccess, p_loginFailure);
                 }
             },
