@@ -32,7 +32,10 @@ void DownloadConfig(Engine::Edition edition, const std::string& path,
         [edition](const std::string& address, std::function<void(const std::string&)> continuation) {
             if (PlayfabInstance* instance = PlayfabInstance::Instance(edition)) {
                 instance->GetPrivateCDNAssetUrl(address, std::move(continuation));
+                return;
             }
+            // Without a facade nothing can sign the address: the download fails rather than waiting for ever.
+            continuation(std::string());
         });
 }
 
