@@ -57,6 +57,18 @@ TEST_F(FacadePlayerData, AnIdentityIsAskedOnceAndThenServedFromTheCache) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(FacadePlayerData, TwoRequestsBeforeTheFirstAnswerBothAskAndTheLaterAnswerStays) {
+    PlayfabInstance& facade = MakeFacade(Engine::Edition::ZR2025);
+    backend.Delay("/Client/GetUserData", 300);
+    AnswerIdentity(R"("{\"display_name\":\"First\"}")");
+    AnswerIdentity(R"("{\"display_name\":\"Second\"}")");
+    facade.GetPlayerIdentity("R1", KeepIdentities(), KeepErrors());
+    facade.GetPlayerIdentity("R1", KeepIdentities(), KeepErrors());
+    ASSERT_TRUE(WaitUntilReal([&] { return identities.size() == 2; }));
+    EXPECT_EQ(backend.Bodies("/Client/GetUserData").size(), 2U);
+    EXPECT_EQ(facade.PlayersIdentities().at("R1"), identities[1]);
+}
+
 TEST_F(FacadePlayerData, AMissingOrUnreadableIdentityIsAnErrorAndNotCached) {
     PlayfabInstance& facade = MakeFacade(Engine::Edition::ZR2025);
     backend.Answer("/Client/GetUserData", R"({"Data":{}})");
