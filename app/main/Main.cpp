@@ -36,6 +36,7 @@
 #include "framework/log/QBLog.h"
 #include "framework/routines/CoroutineManager.h"
 #include "game/screens/stack/zr2024/GameManager.h"
+#include "online/facade/PlayfabInstance.h"
 
 namespace QBGame {
 namespace {
@@ -319,6 +320,10 @@ void Main::ClearZRManagers() {
     }
     if (const Engine::Ref<BackButtonManager> manager = BackButtonManager::InstanceIfAny(other)) {
         Engine::Destroy(manager->GetGameObject());
+    }
+    if (Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(other)) {
+        facade->Logout();
+        Engine::Destroy(facade->GetGameObject());
     }
 }
 

@@ -215,8 +215,9 @@ void PlayfabWrapper::QueuePlayedSongs(const std::vector<SongPlayedLongTermData>&
     QueuePlayedSongsAs(playedSongs, sku, std::move(onResult), std::move(onError));
 }
 
-void PlayfabWrapper::QueuePlayedSongs(const std::vector<SongPlayedLongTermData>& playedSongs, ZR2024::QBGame::Skus sku,
-                                      ResultHandler<QueuePlayedSongsResponse> onResult, ErrorHandler onError) {
+void PlayfabWrapper::QueuePlayedSongs(const std::vector<SongPlayedLongTermData>& playedSongs,
+                                      ::ZR2024::QBGame::Skus sku, ResultHandler<QueuePlayedSongsResponse> onResult,
+                                      ErrorHandler onError) {
     QueuePlayedSongsAs(playedSongs, sku, std::move(onResult), std::move(onError));
 }
 

@@ -84,7 +84,7 @@ public:
                           ResultHandler<PostLoginResponse> onResult, ErrorHandler onError);
     static void QueuePlayedSongs(const std::vector<SongPlayedLongTermData>& playedSongs, QBGame::Skus sku,
                                  ResultHandler<QueuePlayedSongsResponse> onResult, ErrorHandler onError);
-    static void QueuePlayedSongs(const std::vector<SongPlayedLongTermData>& playedSongs, ZR2024::QBGame::Skus sku,
+    static void QueuePlayedSongs(const std::vector<SongPlayedLongTermData>& playedSongs, ::ZR2024::QBGame::Skus sku,
                                  ResultHandler<QueuePlayedSongsResponse> onResult, ErrorHandler onError);
     static void MergePlatformFriends(Engine::RuntimePlatform platform, const std::vector<std::string>& friendIds,
                                      ResultHandler<MergePlatformFriendsResponse> onResult, ErrorHandler onError);
