@@ -50,6 +50,8 @@ TEST_F(Downloads, WaitsEachDelayOfGameTimeBeforeTryingAgain) {
             results.push_back(outcome);
         },
         true, std::vector<float>{1.0f, 2.0f, 4.0f});
+    // The first try may still be on its way when the loop would count it.
+    ASSERT_TRUE(RunUntil([&] { return Tries() == 1; }));
     for (const float delay : {1.0f, 2.0f, 4.0f}) {
         const int before = Tries();
         ASSERT_TRUE(RunUntil([&] { return CountLogged("DownloadRequest ") == before; }));
