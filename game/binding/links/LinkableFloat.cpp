@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/AspectRatioFitter.h"
 #include "game/binding/linkers/Linkers.h"
+#include "game/controllers/FloatMaterialController.h"
 #include "game/sound/components/AudioRemote.h"
 
 namespace Quorvel::Link {
@@ -26,7 +27,8 @@ LinkableFloat::Targets& LinkableFloat::Table() {
                                .Add<Engine::Text>(&Self::UpdateComponent)
                                .Add<Engine::RectTransform>(&Self::UpdateComponent)
                                .Add<AudioRemote>(&Self::UpdateComponent)
-                               .Add<Engine::AspectRatioFitter>(&Self::UpdateComponent);
+                               .Add<Engine::AspectRatioFitter>(&Self::UpdateComponent)
+                               .Add<FloatMaterialController>(&Self::UpdateComponent);
     return table;
 }
 
@@ -58,6 +60,10 @@ void LinkableFloat::UpdateComponent(const float& value, AudioRemote& remote) {
 
 void LinkableFloat::UpdateComponent(const float& value, Engine::AspectRatioFitter& fitter) {
     fitter.SetAspectRatio(value);
+}
+
+void LinkableFloat::UpdateComponent(const float& value, FloatMaterialController& controller) {
+    controller.SetValue(value);
 }
 
 }  // namespace Quorvel::Link

@@ -11,7 +11,8 @@ class AspectRatioFitter;
 
 namespace Quorvel {
 class AudioRemote;
-}
+class FloatMaterialController;
+}  // namespace Quorvel
 
 namespace Quorvel::DataAssets::Variables {
 template <class T>
@@ -22,7 +23,8 @@ class FloatLinker;
 namespace Quorvel::Link {
 
 /// Pushes a number into float variables and linkers, image fills, texts (as a percentage), the horizontal maximum
-/// anchor of layout rectangles, sound parameters and aspect-ratio fitters. Main thread only.
+/// anchor of layout rectangles, sound parameters, aspect-ratio fitters and float material controllers. Main thread
+/// only.
 class LinkableFloat : public Linkable<float> {
 public:
     static void Describe(Engine::TypeBuilder<LinkableFloat>& type);
@@ -41,6 +43,7 @@ public:
     void UpdateComponent(const float& value, Engine::RectTransform& rect);
     void UpdateComponent(const float& value, AudioRemote& remote);
     void UpdateComponent(const float& value, Engine::AspectRatioFitter& fitter);
+    void UpdateComponent(const float& value, FloatMaterialController& controller);
 };
 
 }  // namespace Quorvel::Link
