@@ -164,3 +164,35 @@ RectTransformFloat: {m_Rect: .}
 
 }  // namespace
 }  // namespace Quorvel::Link
+
+namespace Quorvel::Link {
+namespace {
+
+class LinksScene : public Testing::EngineFixture {};
+
+TEST_F(LinksScene, ValuesReachTheScreenThroughLinkersWiredInContent) {
+    for (const Engine::Edition edition : {Engine::Edition::ZR2024, Engine::Edition::ZR2025}) {
+        Restart();
+        Engine::SetActiveEdition(edition);
+        OpenGalleryScene("binding/Links");
+        EXPECT_EQ(Label("Score"), "1,234,567");
+        EXPECT_EQ(Label("BlendValue"), "50%");
+
+        Step(180);
+        EXPECT_EQ(Label("Percent"), "50%");
+        Tap("Fill100");
+        Step(1);
+        EXPECT_NE(Label("Percent"), "100%");
+        Step(240);
+        EXPECT_EQ(Label("Percent"), "100%");
+
+        EXPECT_FALSE(IsShown("Connected"));
+        EXPECT_TRUE(IsShown("Waiting"));
+        Tap("Flag");
+        EXPECT_TRUE(IsShown("Connected"));
+        EXPECT_FALSE(IsShown("Waiting"));
+    }
+}
+
+}  // namespace
+}  // namespace Quorvel::Link
