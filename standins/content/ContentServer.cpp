@@ -168,7 +168,7 @@ nlohmann::json ContentServer::Seasons(const std::string& edition) const {
         const int id = is2024 ? 20 + index : index;
         nlohmann::json season = {{"Id", id}, {"StartDate", SeasonDate(start)}, {"DurationDays", 30}};
         if (is2024) {
-            season["Mastery"] = {{"id", id}, {"name", fmt::format("Season {}", index + 1)}};
+            season["Mastery"] = {{"Id", id}, {"Name", fmt::format("Season {}", index + 1)}};
         } else {
             season["MasteryId"] = 40 + index;
         }
