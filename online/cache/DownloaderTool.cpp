@@ -18,23 +18,24 @@ namespace {
 /// One edition's sprite cache and pending downloads. A cached entry with a null sprite is a placeholder: a cached
 /// request for that URL is still downloading.
 struct Tables {
-    std::map<std::string, Engine::Ref<Engine::Sprite>> urlToSprite;
-    std::map<std::string, std::vector<DownloaderTool::SpriteDone>> urlToSuccessActions;
-    std::map<std::string, std::vector<DownloaderTool::ErrorHandler>> urlToErrorActions;
-    // Only the main thread calls, so these never wait; the table lock lets a callback ask again.
+    std::map<std::string, Engine::Ref<Engine::Sprite>> s_UrlToSprite;
+    std::map<std::string, std::vector<DownloaderTool::SpriteDone>> s_UrlToSuccessActions;
+    std::map<std::string, std::vector<DownloaderTool::ErrorHandler>> s_UrlToErrorActions;
+    // Only the main thread calls, so neither lock ever waits; the table lock lets a callback ask again.
     std::recursive_mutex tableLock;
-    int downloadLockTakes = 0;
+    // Held while at least one sprite download is pending; counts its takes.
+    int s_DownloadLocker = 0;
 
-    void TakeDownloadLock() { ++downloadLockTakes; }
+    void TakeDownloadLock() { ++s_DownloadLocker; }
     void GiveBackDownloadLock() {
-        if (downloadLockTakes > 0) {
-            --downloadLockTakes;
+        if (s_DownloadLocker > 0) {
+            --s_DownloadLocker;
         }
     }
     void Forget(const std::string& url) {
-        urlToSuccessActions.erase(url);
-        urlToErrorActions.erase(url);
-        if (urlToSuccessActions.empty()) {
+        s_UrlToSuccessActions.erase(url);
+        s_UrlToErrorActions.erase(url);
+        if (s_UrlToSuccessActions.empty()) {
             GiveBackDownloadLock();
         }
     }
@@ -53,8 +54,8 @@ void DownloaderTool::Start(Engine::Routine routine) {
 
 void DownloaderTool::RegisterToDownloadActions(Engine::Edition edition, const std::string& url) {
     Tables& tables = TablesOf(edition);
-    tables.urlToSuccessActions.try_emplace(url);
-    tables.urlToErrorActions.try_emplace(url);
+    tables.s_UrlToSuccessActions.try_emplace(url);
+    tables.s_UrlToErrorActions.try_emplace(url);
 }
 
 void DownloaderTool::DownloadSprite(Engine::Edition edition, const std::string& url, bool forceRefresh,
@@ -64,21 +65,21 @@ void DownloaderTool::DownloadSprite(Engine::Edition edition, const std::string& 
     bool startDownload = false;
     {
         const std::lock_guard lock(tables.tableLock);
-        if (tables.urlToSuccessActions.empty()) {
+        if (tables.s_UrlToSuccessActions.empty()) {
             tables.TakeDownloadLock();
         }
         RegisterToDownloadActions(edition, url);
-        auto& successActions = tables.urlToSuccessActions[url];
-        auto& errorActions = tables.urlToErrorActions[url];
-        const auto cached = tables.urlToSprite.find(url);
-        if (cached == tables.urlToSprite.end() || forceRefresh) {
-            if (cached != tables.urlToSprite.end()) {
-                tables.urlToSprite.erase(cached);  // the sprite itself stays alive for whoever holds it
+        auto& successActions = tables.s_UrlToSuccessActions[url];
+        auto& errorActions = tables.s_UrlToErrorActions[url];
+        const auto cached = tables.s_UrlToSprite.find(url);
+        if (cached == tables.s_UrlToSprite.end() || forceRefresh) {
+            if (cached != tables.s_UrlToSprite.end()) {
+                tables.s_UrlToSprite.erase(cached);  // the sprite itself stays alive for whoever holds it
             }
             successActions.push_back(std::move(onDownloadSuccessfull));
             errorActions.push_back(std::move(onError));
             if (useCache) {
-                tables.urlToSprite[url] = nullptr;
+                tables.s_UrlToSprite[url] = nullptr;
             }
             startDownload = true;
         } else if (!successActions.empty()) {
@@ -107,15 +108,15 @@ Engine::Routine DownloaderTool::DownloadSpriteInternal(Engine::Edition edition, 
     Tables& tables = TablesOf(edition);
     const std::lock_guard lock(tables.tableLock);
     if (!request->Succeeded()) {
-        const std::vector<ErrorHandler> errorActions = tables.urlToErrorActions[url];
-        tables.urlToErrorActions.erase(url);
-        tables.urlToSuccessActions.erase(url);
+        const std::vector<ErrorHandler> errorActions = tables.s_UrlToErrorActions[url];
+        tables.s_UrlToErrorActions.erase(url);
+        tables.s_UrlToSuccessActions.erase(url);
         // A placeholder left behind would answer the next request with no sprite: drop it, so it downloads again.
-        const auto cached = tables.urlToSprite.find(url);
-        if (useCache && cached != tables.urlToSprite.end() && !cached->second) {
-            tables.urlToSprite.erase(cached);
+        const auto cached = tables.s_UrlToSprite.find(url);
+        if (useCache && cached != tables.s_UrlToSprite.end() && !cached->second) {
+            tables.s_UrlToSprite.erase(cached);
         }
-        if (tables.urlToSuccessActions.empty()) {
+        if (tables.s_UrlToSuccessActions.empty()) {
             tables.GiveBackDownloadLock();
         }
         for (const ErrorHandler& onError : errorActions) {
@@ -131,14 +132,14 @@ Engine::Routine DownloaderTool::DownloadSpriteInternal(Engine::Edition edition, 
         texture, Engine::Rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
         {0.5f, 0.5f});
     if (useCache) {
-        tables.urlToSprite[url] = sprite;
+        tables.s_UrlToSprite[url] = sprite;
     }
-    const auto pending = tables.urlToSuccessActions.find(url);
+    const auto pending = tables.s_UrlToSuccessActions.find(url);
     const std::vector<SpriteDone> successActions =
-        pending == tables.urlToSuccessActions.end() ? std::vector<SpriteDone>() : pending->second;
-    tables.urlToSuccessActions.erase(url);
-    tables.urlToErrorActions.erase(url);
-    if (tables.urlToSuccessActions.empty()) {
+        pending == tables.s_UrlToSuccessActions.end() ? std::vector<SpriteDone>() : pending->second;
+    tables.s_UrlToSuccessActions.erase(url);
+    tables.s_UrlToErrorActions.erase(url);
+    if (tables.s_UrlToSuccessActions.empty()) {
         tables.GiveBackDownloadLock();
     }
     for (const SpriteDone& onDone : successActions) {
@@ -170,7 +171,7 @@ void DownloaderTool::DownloadAndCompressImage(Engine::Edition edition, const std
     Tables& tables = TablesOf(edition);
     {
         const std::lock_guard lock(tables.tableLock);
-        tables.urlToSprite.erase(path);
+        tables.s_UrlToSprite.erase(path);
     }
     Start(CompressInternal(path, std::move(done), std::move(error), maxImgResolution));
 }
@@ -203,22 +204,22 @@ void DownloaderTool::ClearDownloadCache(Engine::Edition edition) {
     Tables& tables = TablesOf(edition);
     const std::lock_guard lock(tables.tableLock);
     tables.TakeDownloadLock();
-    tables.urlToSprite.clear();
-    tables.urlToSuccessActions.clear();
-    tables.urlToErrorActions.clear();
+    tables.s_UrlToSprite.clear();
+    tables.s_UrlToSuccessActions.clear();
+    tables.s_UrlToErrorActions.clear();
     tables.GiveBackDownloadLock();
 }
 
 int DownloaderTool::PendingCount(Engine::Edition edition) {
-    return static_cast<int>(TablesOf(edition).urlToSuccessActions.size());
+    return static_cast<int>(TablesOf(edition).s_UrlToSuccessActions.size());
 }
 
 bool DownloaderTool::IsCached(Engine::Edition edition, const std::string& url) {
-    return TablesOf(edition).urlToSprite.contains(url);
+    return TablesOf(edition).s_UrlToSprite.contains(url);
 }
 
 int DownloaderTool::DownloadLockTakes(Engine::Edition edition) {
-    return TablesOf(edition).downloadLockTakes;
+    return TablesOf(edition).s_DownloadLocker;
 }
 
 void DownloaderTool::DownloadText(const std::string& url, TextDone onDownloaded, ErrorHandler onError) {

@@ -50,7 +50,7 @@ Engine::Routine QuorvelDownloadHandler::DownloadFile(bool clearCallbacksWhenDone
         });
     }
     while (_awaitingUrl) {
-        co_await Engine::EndOfFrame();
+        co_await _waitForEndOfFrame;
     }
     co_await DownloadFileInternal(clearCallbacksWhenDone);
 }

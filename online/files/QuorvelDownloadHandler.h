@@ -83,6 +83,7 @@ private:
     std::shared_ptr<Engine::WebRequest> _webRequest;
     bool _aborted = false;
     bool _awaitingUrl = false;
+    Engine::Wait _waitForEndOfFrame = Engine::EndOfFrame();
     bool _waiting = false;
 };
 

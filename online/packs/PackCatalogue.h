@@ -18,8 +18,8 @@ public:
     virtual void Clear() = 0;
     /// Whether a song of exactly this id is in the catalogue.
     virtual bool Contains(const std::string& id) const = 0;
-    /// Imports one row of a pack (not restricted to subscription songs, no blacklist) as a pack song whose files lie
-    /// below `dlcPath`, under the catalogue's own rule for repeated ids. Returns the id it was added under.
+    /// Imports one row of a pack (not restricted to subscription songs, no blacklist) as a pack song (`isDlc`) whose
+    /// files lie below `dlcPath`, under the catalogue's own rule for repeated ids. Returns the id it was added under.
     virtual std::string AddPackSong(const MultiplayerShared::Song& row, const std::string& dlcPath) = 0;
 };
 

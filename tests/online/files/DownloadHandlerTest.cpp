@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/object/Routine.h"
+#include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Files.h"
 #include "engine/scene/FrameLoop.h"
 #include "online/files/QuorvelDownloadHandler.h"
@@ -155,6 +156,18 @@ TEST_P(DownloadHandler, ACutOrCorruptAnswerLeavesNoFileAndTheNextRunFetchesItAga
     ASSERT_EQ(results.size(), 1U);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(results.at(0)));
     EXPECT_EQ(CountLogged("[DownloadFileInternal Texture ] "), 1);
+}
+
+TEST_P(DownloadHandler, TwoDownloadsOfOneFileNeverWriteIntoEachOther) {
+    const auto first = Make(Public("assets/audio_preview/skylinesprint_preview.ogg"));
+    const auto second = Make(Public("assets/audio_preview/skylinesprint_preview.ogg"));
+    Engine::Routines::Start(nullptr, first->DownloadFile(false));
+    Run(second, 2);
+    const auto original = Engine::Files::ReadText(Engine::DataFolders::Program().parent_path() / "content" / "songs" /
+                                                  "skylinesprint_preview.ogg");
+    ASSERT_TRUE(original);
+    EXPECT_EQ(Engine::Files::ReadText(first->LocalPath()), original);
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"skylinesprint_preview.ogg"});
 }
 
 TEST_P(DownloadHandler, AnErrorPageNeverBecomesTheFile) {
