@@ -1,30 +1,39 @@
 #include "online/packs/DLCSong.h"
 
-#include <pugixml.hpp>
+#include "engine/core/reflection/Serializer.h"
+#include "engine/core/reflection/TypeOf.h"
+#include "engine/core/storage/Files.h"
+#include "online/downloads/XmlRecordReader.h"
 
 namespace Quorvel {
 
+void DLCSong::Describe(Engine::TypeBuilder<DLCSong>& type) {
+    type.Field("Genre_", &DLCSong::Genre_);
+    type.Field("Id", &DLCSong::Id);
+    type.Field("Uid", &DLCSong::Uid);
+    type.Field("Artist", &DLCSong::Artist);
+    type.Field("Title", &DLCSong::Title);
+    type.Field("Copyrights", &DLCSong::Copyrights);
+    type.Field("Year", &DLCSong::Year);
+    type.Field("SupportedSkus", &DLCSong::SupportedSkus);
+    type.Field("Difficulty_", &DLCSong::Difficulty_);
+    type.Field("Feat", &DLCSong::Feat);
+    type.Field("Line1", &DLCSong::Line1);
+    type.Field("Line2", &DLCSong::Line2);
+}
+
 std::optional<DLCSong> DLCSong::ReadXml(const std::filesystem::path& file) {
-    pugi::xml_document document;
-    if (!document.load_file(file.c_str())) {
+    const std::optional<std::string> text = Engine::Files::ReadText(file);
+    if (!text) {
         return std::nullopt;
     }
-    const pugi::xml_node root = document.document_element();
-    const auto text = [&root](const char* name) { return std::string(root.child(name).text().as_string()); };
-    DLCSong song;
-    song.Genre_ = text("Genre_");
-    song.Id = text("Id");
-    song.Uid = root.child("Uid").text().as_uint();
-    song.Artist = text("Artist");
-    song.Title = text("Title");
-    song.Copyrights = text("Copyrights");
-    song.Year = root.child("Year").text().as_int();
-    song.SupportedSkus = text("SupportedSkus");
-    song.Difficulty_ = text("Difficulty_");
-    song.Feat = root.child("Feat").text().as_bool();
-    song.Line1 = text("Line1");
-    song.Line2 = text("Line2");
-    return song;
+    try {
+        DLCSong song;
+        Engine::ReadContext().Read(song, PlayfabOnline::XmlRecordReader::Read(*text));
+        return song;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace Quorvel

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "engine/core/reflection/TypeBuilder.h"
 
 namespace Quorvel {
 
 /// A pack song's description as its XML file gives it: a root element whose child elements carry the fields by
 /// name. Plain record; the catalogue turns it into its own song.
 struct DLCSong {
+    static void Describe(Engine::TypeBuilder<DLCSong>& type);
+
     DLCSong() = default;
     explicit DLCSong(std::string id) : Id(std::move(id)) {}
 
-    /// None when the file cannot be read or is no XML; fields it lacks stay empty or 0.
+    /// None when the file cannot be read or holds no such description; fields it lacks stay empty or 0.
     static std::optional<DLCSong> ReadXml(const std::filesystem::path& file);
 
     std::string Genre_;
