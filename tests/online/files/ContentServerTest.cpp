@@ -75,5 +75,18 @@ TEST_F(ContentServer, GivesPrivateFilesOnlyForAGoodSignatureAndNothingOutsideIts
     EXPECT_EQ(standIns.Received("content.refused").size(), 2U);
 }
 
+TEST_F(ContentServer, TakesASongOffOneEditionsListAndKeepsThatAcrossARestart) {
+    EXPECT_EQ(standIns.Command("content remove-song 2025 velvetsiren"), "1");
+    standIns.Restart();
+    const auto list2025 =
+        Engine::Json::FromJson<SKUConfig>(Get("/content/public/zr2025/songs-lists/songs_sub.json").Body);
+    const auto list2024 =
+        Engine::Json::FromJson<SKUConfig>(Get("/content/public/zr2024/songs-lists/songs_sub.json").Body);
+    EXPECT_FALSE(list2025.GetSong("velvetsiren"));
+    EXPECT_TRUE(list2024.GetSong("velvetsiren"));
+    EXPECT_EQ(Get("/content/public/zr2025/assets/covers/velvetsiren.png").Status, 404);
+    EXPECT_EQ(standIns.Command("content songs 2025").find("velvetsiren"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace Quorvel
