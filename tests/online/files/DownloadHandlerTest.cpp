@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/files/SoundFiles.h"
 #include "engine/core/object/Routine.h"
 #include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Files.h"
@@ -92,7 +93,8 @@ TEST_P(DownloadHandler, PutsAPublicFileAtItsLocalPathAndACoverInATexture) {
     Run(preview);
     const std::string local = preview->LocalPath().string();
     ASSERT_EQ(std::get<std::string>(results.at(0)), local);
-    EXPECT_TRUE(Engine::Files::ReadText(local).value_or("").starts_with("OggS"));
+    std::shared_ptr<Engine::Audio::SampleSound> sound;
+    EXPECT_EQ(Engine::Audio::LoadSound(local, sound), Engine::Audio::Result::Ok);
     EXPECT_EQ(CountLogged("Downloading file to " + local), 1);
     EXPECT_EQ(CountLogged("[DownloadFileInternal] File successfully downloaded and saved to " + local), 1);
     EXPECT_FALSE(preview->Downloading());
