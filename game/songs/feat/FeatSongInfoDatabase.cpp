@@ -25,11 +25,19 @@ FeatSongInfoDatabase* FeatSongInfoDatabase::Instance(Engine::Edition edition) {
         Engine::ProcessState<Engine::PerEdition<FeatSongInfoStatics>>()[edition].instance;
     if (!instance) {
         const Engine::EditionScope scope(edition);
-        instance = Engine::Assets::Load<FeatSongInfoDatabase>(DATABASE_PATH);
-    }
-    if (!instance) {
-        Engine::Log::Error("FeatSongInfoDatabase instance does not exist");
-        return nullptr;
+        const Engine::Ref<FeatSongInfoDatabase> packaged = Engine::Assets::Load<FeatSongInfoDatabase>(DATABASE_PATH);
+        if (!packaged) {
+            Engine::Log::Error("FeatSongInfoDatabase instance does not exist");
+            return nullptr;
+        }
+        // Both editions package the one file; each keeps the changes it makes in a copy of its own.
+        instance = Engine::DataAsset::CreateInstance<FeatSongInfoDatabase>();
+        instance->songInfos = packaged->songInfos;
+        for (FeatSongInfo& info : instance->songInfos) {
+            info.seeds =
+                std::make_shared<std::vector<std::int32_t>>(info.seeds ? *info.seeds : std::vector<std::int32_t>());
+        }
+        instance->Init();
     }
     return instance.Get();
 }
