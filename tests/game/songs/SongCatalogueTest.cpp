@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/content/Assets.h"
+#include "engine/core/reflection/Json.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/GameSongSavedData.h"
 #include "game/save/SaveGlobals.h"
@@ -236,6 +238,34 @@ TEST_F(SongCatalogue, OnlineSongsCountAsNewOnlyAfterTheFirstRetrieval) {
     CurrentSave().saveSharedReadable.favSongs = {"paper_comets"};
     EXPECT_TRUE(catalogue->Songs()[1]->IsFavorite());
     EXPECT_FALSE(catalogue->Songs()[0]->IsFavorite());
+}
+
+TEST_F(SongCatalogue, EachEditionLoadsItsPackagedCatalogueAndMakesItsFirstSongCurrent) {
+    for (const Engine::Edition edition : {Engine::Edition::ZR2025, Engine::Edition::ZR2024}) {
+        GameSongDatabase* catalogue = GameSongDatabase::Instance(edition);
+        ASSERT_NE(catalogue, nullptr);
+        ASSERT_EQ(catalogue->Songs().size(), 6U);
+        const GameSong& first = *catalogue->Songs()[0];
+        EXPECT_EQ(first.GetEdition(), edition);
+        EXPECT_EQ(first.SongId(), "neon_harbour");
+        EXPECT_EQ(catalogue->GetSongById("slow_tide")->Year, 1974);
+        EXPECT_EQ(catalogue->NumBaseSongs(), 6);
+    }
+    EXPECT_EQ(GameSongDatabase::Instance(Engine::Edition::ZR2025)->Songs()[0]->Themes(),
+              (std::vector<Theme>{Theme::Love, Theme::Party}));
+    EXPECT_EQ(GameSongDatabase::Instance(Engine::Edition::ZR2024)->Songs()[0]->Themes2024(),
+              (std::vector<ZR2024::Theme>{ZR2024::Theme::Love, ZR2024::Theme::Festive}));
+}
+
+TEST_F(SongCatalogue, TheSongListsOfThePacksReadAsSongLists) {
+    for (const char* path : {"SKUSongs/songs_base", "SKUSongs/songs_fr"}) {
+        const Engine::Ref<Engine::TextAsset> text = Engine::Assets::Load<Engine::TextAsset>(path);
+        ASSERT_TRUE(text) << path;
+        const SKUConfig list = Engine::Json::FromJson<SKUConfig>(text->Text());
+        std::vector<Engine::Ref<GameSong>> songs;
+        SingableImporter::ReadSongs(list, songs, false, false, Engine::Edition::ZR2025);
+        EXPECT_EQ(songs.size(), list.songs.size()) << path;
+    }
 }
 
 }  // namespace
