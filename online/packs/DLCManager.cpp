@@ -8,9 +8,6 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/reflection/Enum.h"
 #include "game/seasons/SkuConfig.h"
-#include "game/songs/GameSong.h"
-#include "game/songs/GameSongDatabase.h"
-#include "game/songs/SingableImporter.h"
 
 namespace Quorvel {
 namespace {
@@ -18,6 +15,7 @@ namespace {
 struct Statics {
     std::unique_ptr<DLCManager> manager;
     DLCManager::OnDLCEventHandler onAllDLCInstalled;
+    std::shared_ptr<PackCatalogue> catalogue;
 };
 
 Statics& StaticsOf(Engine::Edition edition) {
@@ -48,9 +46,13 @@ DLCManager::OnDLCEventHandler& DLCManager::OnAllDLCInstalled(Engine::Edition edi
     return StaticsOf(edition).onAllDLCInstalled;
 }
 
+void DLCManager::SetCatalogue(Engine::Edition edition, std::shared_ptr<PackCatalogue> catalogue) {
+    StaticsOf(edition).catalogue = std::move(catalogue);
+}
+
 DLCManager::DLCManager(Engine::Edition edition) : m_Edition(edition) {
     if (edition == Engine::Edition::ZR2024) {
-        dlcManager.emplace<::ZR2024::Quorvel::DLCMobile>();
+        dlcManager.emplace<ZR2024::Quorvel::DLCMobile>();
     }
 }
 
@@ -59,12 +61,12 @@ void DLCManager::Init() {
     if (auto* mobile = std::get_if<DLCMobile>(&dlcManager)) {
         mobile->Init(*this);
     } else {
-        std::get<::ZR2024::Quorvel::DLCMobile>(dlcManager).Init();
+        std::get<ZR2024::Quorvel::DLCMobile>(dlcManager).Init();
     }
 }
 
 void DLCManager::EnumerateContent() {
-    if (auto* mobile = std::get_if<::ZR2024::Quorvel::DLCMobile>(&dlcManager)) {
+    if (auto* mobile = std::get_if<ZR2024::Quorvel::DLCMobile>(&dlcManager)) {
         mobile->EnumerateContent(*this);
     }
     m_BShouldInstallDLC = false;
@@ -79,46 +81,26 @@ bool DLCManager::IsDLCAlreadyInstalled(const std::string& id) const {
     return std::ranges::find(listDLCIdInstalled, id) != listDLCIdInstalled.end();
 }
 
-Engine::Ref<GameSong> DLCManager::GetSongInfo(const std::string& path) const {
-    const std::optional<DLCSong> song = DLCSong::ReadXml(path);
-    if (!song) {
-        return nullptr;
-    }
-    const Engine::EditionScope scope(m_Edition);
-    return song->GetGameSong();
+std::optional<DLCSong> DLCManager::GetSongInfo(const std::string& path) const {
+    return DLCSong::ReadXml(path);
 }
 
 void DLCManager::ClearCatalogue() {
-    if (GameSongDatabase* catalogue = GameSongDatabase::Instance(m_Edition)) {
-        catalogue->Songs().clear();
+    if (const auto& catalogue = StaticsOf(m_Edition).catalogue) {
+        catalogue->Clear();
     }
 }
 
 void DLCManager::ApplyPack(const MultiplayerShared::SKUConfig& pack, const std::string& dlcPath, bool skipKnownIds,
                            bool logEachSong) {
-    // Every row is read before the catalogue changes, so that a bad row in the 2024 line leaves it as it was.
-    std::vector<Engine::Ref<GameSong>> songs;
-    try {
-        SingableImporter::ReadSongs(pack, songs, false, false, m_Edition);
-    } catch (const std::exception&) {
-        for (const Engine::Ref<GameSong>& song : songs) {
-            Engine::Destroy(song.Get());
-        }
-        throw;
-    }
-    if (GameSongDatabase* catalogue = GameSongDatabase::Instance(m_Edition)) {
-        for (const Engine::Ref<GameSong>& song : songs) {
-            song->isDlc = true;
-            song->dlcPath = dlcPath;
-            if (skipKnownIds && catalogue->GetSongById(song->SongId())) {
-                Engine::Destroy(song.Get());
+    if (const std::shared_ptr<PackCatalogue> catalogue = StaticsOf(m_Edition).catalogue) {
+        for (const auto& row : pack.songs) {
+            if (!row || (skipKnownIds && catalogue->Contains(row->id))) {
                 continue;
             }
-            if (std::ranges::find(catalogue->Songs(), song) == catalogue->Songs().end()) {
-                catalogue->Songs().push_back(song);
-            }
+            const std::string id = catalogue->AddPackSong(*row, dlcPath);
             if (logEachSong) {
-                Engine::Log::Info("DLC Mobile ADD SONG : " + song->SongId());
+                Engine::Log::Info("DLC Mobile ADD SONG : " + id);
             }
         }
     }

@@ -7,9 +7,9 @@
 
 #include "engine/core/object/Edition.h"
 #include "engine/core/object/Event.h"
-#include "engine/core/object/Ref.h"
 #include "online/packs/DLCMobile.h"
 #include "online/packs/DLCSong.h"
+#include "online/packs/PackCatalogue.h"
 #include "online/packs/zr2024/DLCMobile.h"
 
 namespace Quorvel::MultiplayerShared {
@@ -17,8 +17,6 @@ struct SKUConfig;
 }
 
 namespace Quorvel {
-
-class GameSong;
 
 /// Fills an edition's song catalogue with the songs of its catalogue packs and sets the app's current SKU from the
 /// pack it read: in 2025 from the seven pack files that come with the app, in 2024 from one pack that may lie in the
@@ -31,6 +29,8 @@ public:
 
     static DLCManager& Instance(Engine::Edition edition);
     static OnDLCEventHandler& OnAllDLCInstalled(Engine::Edition edition);
+    /// The edition's catalogue, which the packs fill. Null until the catalogue registers.
+    static void SetCatalogue(Engine::Edition edition, std::shared_ptr<PackCatalogue> catalogue);
 
     explicit DLCManager(Engine::Edition edition);
 
@@ -41,16 +41,14 @@ public:
     void AllDlcInstalled(int count);
     /// Always false: nothing fills the list.
     bool IsDLCAlreadyInstalled(const std::string& id) const;
-    /// The catalogue song described by the XML file; null when the file cannot be read.
-    Engine::Ref<GameSong> GetSongInfo(const std::string& path) const;
+    /// The song described by the XML file; none when the file cannot be read.
+    std::optional<DLCSong> GetSongInfo(const std::string& path) const;
 
-    /// Adds the pack's songs to the edition's catalogue (`GameSongDatabase`) as pack songs (`isDlc`) below `dlcPath`
-    /// and makes its name the current SKU. `skipKnownIds` leaves out a song whose id the catalogue already holds;
-    /// `logEachSong` logs each added one. Throws, changing nothing, when a row names no difficulty, genre or gender
-    /// in the 2024 line.
+    /// Adds the pack's songs as pack songs below `dlcPath` and makes its name the current SKU. `skipKnownIds` leaves
+    /// out a song whose id the catalogue already holds; `logEachSong` logs each added one.
     void ApplyPack(const MultiplayerShared::SKUConfig& pack, const std::string& dlcPath, bool skipKnownIds,
                    bool logEachSong);
-    /// Empties the edition's catalogue.
+    /// Empties the catalogue, when there is one.
     void ClearCatalogue();
 
     Engine::Edition GetEdition() const { return m_Edition; }
@@ -69,7 +67,7 @@ private:
     std::vector<std::string> listDLCIdInstalled;
     bool m_BShouldInstallDLC = false;
     bool m_IsDLCSKUInstalled = false;
-    std::variant<DLCMobile, ::ZR2024::Quorvel::DLCMobile> dlcManager;
+    std::variant<DLCMobile, ZR2024::Quorvel::DLCMobile> dlcManager;
 };
 
 }  // namespace Quorvel

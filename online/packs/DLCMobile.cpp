@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/content/Asset.h"
-#include "engine/content/Assets.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/reflection/Json.h"
 #include "engine/core/storage/DataFolders.h"
+#include "framework/assets/AssetLoader.h"
 #include "game/seasons/SkuConfig.h"
 #include "online/packs/DLCManager.h"
 
@@ -16,11 +16,10 @@ void DLCMobile::Init(DLCManager& manager) {
     m_FolderPath = Engine::DataFolders::Persistent() / "DLCMobile";
     manager.ClearCatalogue();
     for (const char* file : skuList) {
-        // The packs lie with the content that both editions share.
-        const std::string path = std::string("SKUSongs/") + file;
-        const Engine::Ref<Engine::TextAsset> asset = Engine::Assets::Load<Engine::TextAsset>(path);
+        // From the common package whatever the edition's prefix; the loader logs a missing file.
+        const Engine::Ref<Engine::TextAsset> asset =
+            ZADidaz::AssetLoader::LoadAsset<Engine::TextAsset>({}, std::string("SKUSongs/") + file, false, true, false);
         if (!asset) {
-            Engine::Log::Error("[DLCMobile] No pack " + path);
             continue;
         }
         MultiplayerShared::SKUConfig pack;

@@ -5,29 +5,20 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/object/Ref.h"
 #include "engine/core/reflection/TypeBuilder.h"
 
 namespace Quorvel {
 
-class GameSong;
-
 /// A pack song's description as its XML file gives it: a root element whose child elements carry the fields by
-/// name.
+/// name. Plain record; the catalogue turns it into its own song.
 struct DLCSong {
     static void Describe(Engine::TypeBuilder<DLCSong>& type);
 
     DLCSong() = default;
     explicit DLCSong(std::string id) : Id(std::move(id)) {}
-    /// Copies id, unique id, artist, title, year, difficulty and genre.
-    explicit DLCSong(const GameSong& song);
 
     /// None when the file cannot be read or holds no such description; fields it lacks stay empty or 0.
     static std::optional<DLCSong> ReadXml(const std::filesystem::path& file);
-
-    /// A new catalogue song of the creation edition with the same seven fields; a difficulty or genre that names no
-    /// value keeps the song's default.
-    Engine::Ref<GameSong> GetGameSong() const;
 
     std::string Genre_;
     std::string Id;
