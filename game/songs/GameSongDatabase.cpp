@@ -125,7 +125,7 @@ void GameSongDatabase::InitQv() {
     }
 }
 
-void GameSongDatabase::RetrieveCdnSongs(std::function<void(bool)> callback) {
+void GameSongDatabase::RetrieveCdnSongs(OnRetrievedSongs callback) {
     const Engine::Edition edition = GetEdition();
     const Engine::Ref<GameSongDatabase> self = this;
     PlayfabOnline::JsonDownloadRequest<MultiplayerShared::SKUConfig>::Send(
@@ -153,7 +153,7 @@ void GameSongDatabase::RetrieveCdnSongs(std::function<void(bool)> callback) {
 }
 
 void GameSongDatabase::OnRetrieved(Engine::WebResult outcome, const MultiplayerShared::SKUConfig* list,
-                                   const std::string& error, const std::function<void(bool)>& callback) {
+                                   const std::string& error, const OnRetrievedSongs& callback) {
     const Engine::Edition edition = GetEdition();
     std::string failure = error;
     if (outcome == Engine::WebResult::Success && list) {
