@@ -15,6 +15,7 @@
 #include "game/screens/stack/GameManager.h"
 #include "game/screens/stack/zr2024/GameManager.h"
 #include "game/seasons/SkuConfig.h"
+#include "game/songs/GameSongPackCatalogue.h"
 #include "game/songs/SingableImporter.h"
 #include "online/constants/zr2024/GameConstants.h"
 #include "online/constants/zr2025/GameConstants.h"
@@ -73,12 +74,16 @@ GameSongDatabase* GameSongDatabase::Instance(Engine::Edition edition) {
             Engine::Log::Error("Songs Database Error : Please create database using Build Setup");
             return nullptr;
         }
+        GameSongPackCatalogue::Register(edition);
     }
     return instance.Get();
 }
 
 void GameSongDatabase::SetInstance(Engine::Edition edition, GameSongDatabase* database) {
     Statics()[edition].instance = database;
+    if (database) {
+        GameSongPackCatalogue::Register(edition);
+    }
 }
 
 Engine::Event<bool>& GameSongDatabase::onRetrievedSongs(Engine::Edition edition) {
