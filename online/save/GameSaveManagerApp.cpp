@@ -137,9 +137,9 @@ void GameSaveManagerApp::LoadSavePlayfab(Action success, FailureAction failure) 
 
 void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, const std::string& player,
                                     const Action& success, const FailureAction& failure) {
-    const std::string prefix = Is2024() ? "Load save : RetrieveUserData " : "QB_Load save : RetrieveUserData ";
-    const auto fail = [&](const std::string& logged, const std::string& reason) {
-        Engine::Log::Info(prefix + "Error : " + logged);
+    const auto fail = [&](const std::string& what, const std::string& reason) {
+        Engine::Log::Info(
+            (Is2024() ? "Load save : RetrieveUserData Error : " : "QB_Load save : RetrieveUserData Error : ") + what);
         failure(Is2024() ? "" : reason);
         if (!Is2024()) {
             SetState(m_Edition, SaveState::NotLoaded);
@@ -167,7 +167,7 @@ void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, co
         fail(error.Key() + " key unreadable: " + error.what(), error.Key() + " key unreadable");
         return;
     }
-    Engine::Log::Info(prefix + "Success");
+    Engine::Log::Info(Is2024() ? "Load save : RetrieveUserData Success" : "QB_Load save : RetrieveUserData Success");
     if (Is2024()) {
         ZR2024::SetCurrentSave(saveGlobalsPlayfab2024);
     } else {
