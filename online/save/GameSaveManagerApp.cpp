@@ -8,6 +8,7 @@
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "game/songs/GameSongDatabase.h"
 #include "online/facade/PlayfabInstance.h"
 #include "online/save/SaveOutcome.h"
 
@@ -31,6 +32,15 @@ std::vector<std::string> KeysOf(Engine::Edition edition) {
 GameSaveManagerApp::GameSaveManagerApp(Engine::Edition edition) : GameSaveManager(edition) {
     if (edition == Engine::Edition::ZR2025) {
         m_Keys = KeysOf(edition);
+        // The song list's first retrieval saves through the store, which writes only a save read for the player.
+        GameSongDatabase::SetSaveAction([] { GameSaveManager::Instance(Engine::Edition::ZR2025).Save(); });
+    }
+}
+
+void GameSaveManagerApp::ForgetBackendOrigin() {
+    m_LoadedPlayer.reset();
+    if (!Is2024()) {
+        GameSongDatabase::SetSaveRead(false);
     }
 }
 
@@ -174,6 +184,9 @@ void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, co
         SetCurrentSave(saveGlobalsPlayfab);
     }
     m_LoadedPlayer = player;
+    if (!Is2024()) {
+        GameSongDatabase::SetSaveRead(true);
+    }
     success();
     if (!Is2024()) {
         SetState(m_Edition, SaveState::Loaded);
