@@ -67,7 +67,7 @@ private:
     std::vector<std::string> listDLCIdInstalled;
     bool m_BShouldInstallDLC = false;
     bool m_IsDLCSKUInstalled = false;
-    std::variant<DLCMobile, ZR2024::Quorvel::DLCMobile> dlcManager;
+    std::variant<DLCMobile, ::ZR2024::Quorvel::DLCMobile> dlcManager;
 };
 
 }  // namespace Quorvel
