@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace Quorvel::Link {
 template <class T>
 class Linkable : public IValue<T> {
 public:
-    using Targets = std::vector<typename LinkTargets<T>::Target>;
+    using ValueType = T;
+    using Targets = std::list<typename LinkTargets<T>::Target>;
 
     static void Describe(Engine::TypeBuilder<Linkable>& type) {
         type.Field("value", &Linkable::value);
@@ -45,7 +47,7 @@ public:
     void SetLinks(std::vector<Engine::Ref<Engine::Object>> targets) { links = std::move(targets); }
 
 protected:
-    explicit Linkable(const Targets& (*supportedType)(), T initial = T())
+    explicit Linkable(Targets& (*supportedType)(), T initial = T())
         : value(std::move(initial)), m_SupportedType(supportedType) {}
 
     const Targets& SupportedType() const { return m_SupportedType(); }
@@ -88,7 +90,7 @@ private:
         return found;
     }
 
-    const Targets& (*m_SupportedType)();
+    Targets& (*m_SupportedType)();
     std::unordered_map<Engine::Ref<Engine::Object>, const Target*> m_MethodByLink;
 };
 

@@ -38,12 +38,12 @@ public:
     }
 
 private:
-    static const Targets& Table() {
+    static Targets& Table() {
         using Self = LinkableNumber;
-        static const Targets table = LinkTargets<float>::Of<Self>()
-                                         .Add<Engine::Behaviour>(&Self::UpdateComponent)
-                                         .Add<Mark>(&Self::UpdateComponent)
-                                         .Add<DataAssets::Variables::FloatVariable>(&Self::UpdateComponent);
+        static Targets table = LinkTargets<float>::Of<Self>()
+                                   .Add<Engine::Behaviour>(&Self::UpdateComponent)
+                                   .Add<Mark>(&Self::UpdateComponent)
+                                   .Add<DataAssets::Variables::FloatVariable>(&Self::UpdateComponent);
         return table;
     }
 };
