@@ -1,4 +1,5 @@
-// make_icons FOLDER: draws the collectable icons of the game template into the folder, for both editions.
+// make_icons FOLDER: draws the collectable icons of the game template, for both editions, and the league icons into
+// the folder.
 
 #include <algorithm>
 #include <array>
@@ -42,24 +43,34 @@ bool InStar(float x, float y, float outer) {
     return inside;
 }
 
-/// A gold coin with a rim and a raised star, lit from above.
-Rgba CoinAt(float x, float y) {
+/// The colours of a coin's metal: its face, its rim and its star.
+struct Metal {
+    Rgba face, rim, star;
+};
+
+constexpr Metal c_Gold{{0.98f, 0.74f, 0.16f, 1}, {0.78f, 0.52f, 0.10f, 1}, {1.0f, 0.93f, 0.55f, 1}};
+
+/// A coin with a rim and a raised star, lit from above.
+Rgba CoinAt(float x, float y, const Metal& metal) {
     const float radius = std::hypot(x, y);
     if (radius > 1.0f) {
         return {0, 0, 0, 0};
     }
     const float light = 0.85f + 0.15f * y;
+    const auto lit = [light](const Rgba& colour) {
+        return Rgba{colour.r * light, colour.g * light, colour.b * light, 1.0f};
+    };
     if (radius > 0.82f) {
-        return {0.78f * light, 0.52f * light, 0.10f * light, 1.0f};
+        return lit(metal.rim);
     }
     if (InStar(x, y, 0.62f)) {
-        return {1.0f, 0.93f * light, 0.55f * light, 1.0f};
+        return lit(metal.star);
     }
-    return {0.98f * light, 0.74f * light, 0.16f * light, 1.0f};
+    return lit(metal.face);
 }
 
 /// Four bytes a pixel, top row first.
-std::vector<uint8_t> DrawCoin() {
+std::vector<uint8_t> DrawCoin(const Metal& metal) {
     std::vector<uint8_t> pixels(static_cast<size_t>(c_Size * c_Size * 4));
     for (int row = 0; row < c_Size; ++row) {
         for (int column = 0; column < c_Size; ++column) {
@@ -68,7 +79,7 @@ std::vector<uint8_t> DrawCoin() {
                 for (int sx = 0; sx < c_Samples; ++sx) {
                     const float x = ((column + (sx + 0.5f) / c_Samples) / c_Size) * 2.0f - 1.0f;
                     const float y = 1.0f - ((row + (sy + 0.5f) / c_Samples) / c_Size) * 2.0f;
-                    const Rgba sample = CoinAt(x * 1.04f, y * 1.04f);
+                    const Rgba sample = CoinAt(x * 1.04f, y * 1.04f, metal);
                     sum = {sum.r + sample.r * sample.a, sum.g + sample.g * sample.a, sum.b + sample.b * sample.a,
                            sum.a + sample.a};
                 }
@@ -99,6 +110,15 @@ void Write(const std::filesystem::path& file, const std::vector<uint8_t>& bytes)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+bool EncodeCoin(const Metal& metal, std::vector<uint8_t>& png) {
+    const std::vector<uint8_t> pixels = DrawCoin(metal);
+    if (!stbi_write_png_to_func(AppendBytes, &png, c_Size, c_Size, 4, pixels.data(), c_Size * 4)) {
+        std::fputs("make_icons: cannot encode the icon\n", stderr);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,14 +127,28 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    const std::vector<uint8_t> pixels = DrawCoin();
     std::vector<uint8_t> coin;
-    if (!stbi_write_png_to_func(AppendBytes, &coin, c_Size, c_Size, 4, pixels.data(), c_Size * 4)) {
-        std::fputs("make_icons: cannot encode the icon\n", stderr);
+    if (!EncodeCoin(c_Gold, coin)) {
         return 1;
     }
     // The collectable type without a name is Count; the 2024 edition prefixes its file names.
     Write(folder / "ZR2025/UI/Collectables/Icons/Count.png", coin);
     Write(folder / "ZR2024/UI/Collectables/Icons/ZR2024_Count.png", coin);
+
+    // One coin for each league of the leaderboards, lowest first.
+    const std::array<std::pair<const char*, Metal>, 5> leagues{{
+        {"Bronze", {{0.80f, 0.50f, 0.28f, 1}, {0.58f, 0.33f, 0.16f, 1}, {0.95f, 0.72f, 0.52f, 1}}},
+        {"Silver", {{0.78f, 0.80f, 0.84f, 1}, {0.55f, 0.57f, 0.62f, 1}, {0.96f, 0.97f, 1.0f, 1}}},
+        {"Gold", c_Gold},
+        {"Platinum", {{0.62f, 0.86f, 0.86f, 1}, {0.36f, 0.60f, 0.62f, 1}, {0.90f, 1.0f, 1.0f, 1}}},
+        {"Diamond", {{0.55f, 0.70f, 1.0f, 1}, {0.32f, 0.40f, 0.86f, 1}, {0.88f, 0.94f, 1.0f, 1}}},
+    }};
+    for (const auto& [name, metal] : leagues) {
+        std::vector<uint8_t> icon;
+        if (!EncodeCoin(metal, icon)) {
+            return 1;
+        }
+        Write(folder / "Common/UI/Leagues" / (std::string(name) + ".png"), icon);
+    }
     return 0;
 }
