@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/keyboard/UIKeyboard.h"
 #include "game/keyboard/UIKeyboardLetterDisplay.h"
 #include "game/keyboard/UIKeyboardSymbolDisplay.h"
@@ -11,7 +12,7 @@
 namespace Quorvel {
 namespace {
 
-/// The gallery's keyboard: 27 letters (the last "é") in one row, and shift, space, "-", 1 to 3, backspace and enter.
+/// The gallery's keyboard: 27 letters (the last "é") six to a line, and shift, space, "-", 1, backspace and enter.
 class UIKeyboardTest : public Testing::EngineFixture {
 protected:
     UIKeyboard& Open(Engine::Edition edition = Engine::Edition::ZR2025) {
@@ -71,7 +72,7 @@ protected:
 TEST_F(UIKeyboardTest, BuildsItsKeysFromTheListsAndTypesWithCaps) {
     UIKeyboard& keyboard = Open();
     ASSERT_EQ(keyboard.LetterDisplays().size(), 27u);
-    ASSERT_EQ(keyboard.SymbolDisplays().size(), 8u);
+    ASSERT_EQ(keyboard.SymbolDisplays().size(), 6u);
     EXPECT_TRUE(dynamic_cast<UIKeyboardLetterDisplay*>(Symbol("-"))) << "one character is a letter key";
     EXPECT_TRUE(dynamic_cast<UIKeyboardLetterDisplay*>(Letter("é"))) << "counted in UTF-16 units, not bytes";
     EXPECT_TRUE(dynamic_cast<UIKeyboardSymbolDisplay*>(Symbol("space")));
@@ -140,12 +141,16 @@ TEST_F(UIKeyboardTest, SelectingAKeyScrollsItIntoViewAndHoldsInputUntilThen) {
     LayerHooks::SetBlockInput(Engine::Edition::ZR2025, m_Keyboard.Get(), [&blocks](bool block, const std::string& why) {
         blocks.push_back((block ? "+" : "-") + why);
     });
+    // Two lines of letters in view, so that the last line lies below it.
+    Get<Engine::LayoutElement>("Letters")->SetMinHeight(330);
+    Get<Engine::LayoutElement>("Letters")->SetPreferredHeight(330);
+    Step();
     BaseUIKeyboardButton* last = Letter("é");
     const Engine::RectTransform* viewport = Engine::RectTransform::Of(Find("Letters/Viewport").Get());
     const auto inView = [&] {
         const auto corners = Engine::RectTransform::Of(last)->WorldCorners();
         const auto view = viewport->WorldCorners();
-        return corners[0].x >= view[0].x - 0.5f && corners[2].x <= view[2].x + 0.5f;
+        return corners[0].y >= view[0].y - 0.5f && corners[2].y <= view[2].y + 0.5f;
     };
     EXPECT_FALSE(inView());
 
@@ -161,7 +166,8 @@ TEST_F(UIKeyboardTest, SelectingAKeyScrollsItIntoViewAndHoldsInputUntilThen) {
     // The row wraps: from the last letter right is the first, and from the first left the last.
     EXPECT_EQ(last->KeyButton()->GetNavigation().right.Get(), Letter("q")->KeyButton());
     EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().left.Get(), last->KeyButton());
-    EXPECT_TRUE(last->KeyButton()->GetNavigation().down) << "down to the symbols";
+    EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().right.Get(), Letter("w")->KeyButton());
+    EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().down.Get(), Letter("u")->KeyButton()) << "the grid below";
 }
 
 TEST_F(UIKeyboardTest, AnUnknownWordKeyIsAnErrorAndClearRemovesTheKeys) {
