@@ -173,12 +173,12 @@ children:
 
 TEST_F(AutoNavigationTest, TheLastPredicateDecides) {
     AutoNavigation& wiring = Make({Button("A", 0, 0), Button("B", 300, 0)});
-    const int refuse = wiring.AddFindPredicate([](Engine::Selectable*, Direction) { return false; });
+    const int refuse = wiring.FindPredicate.Add([](Engine::Selectable*, Direction) { return false; });
     EXPECT_FALSE(wiring.FindSelectable(Control("A"), Direction::Right));
-    wiring.AddFindPredicate([](Engine::Selectable*, Direction direction) { return direction == Direction::Right; });
+    wiring.FindPredicate.Add([](Engine::Selectable*, Direction direction) { return direction == Direction::Right; });
     EXPECT_TRUE(wiring.FindSelectable(Control("A"), Direction::Right));
     EXPECT_FALSE(wiring.FindSelectable(Control("B"), Direction::Left));
-    wiring.RemoveFindPredicate(refuse);
+    wiring.FindPredicate.Remove(refuse);
     EXPECT_TRUE(wiring.FindSelectable(Control("A"), Direction::Right));
 }
 
