@@ -7,6 +7,7 @@
 #include "game/keyboard/UIKeyboardLetterDisplay.h"
 #include "game/keyboard/UIKeyboardSymbolDisplay.h"
 #include "game/screens/layers/LayerHooks.h"
+#include "game/screens/ui/UIManager.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -185,6 +186,38 @@ TEST_F(UIKeyboardTest, AnUnknownWordKeyIsAnErrorAndClearRemovesTheKeys) {
     EXPECT_EQ(cleared, 1);
     EXPECT_TRUE(keyboard.LetterDisplays().empty());
     EXPECT_FALSE(key);
+}
+
+TEST_F(UIKeyboardTest, The2024HintsAreTermPairsOfTheLeftList) {
+    UIKeyboard& keyboard = Open(Engine::Edition::ZR2024);
+    const Engine::Ref<UIManager> manager = Engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ASSERT_EQ(UIManager::Instance(Engine::Edition::ZR2024).Get(), manager.Get());
+    manager->LeftTerms = {{"Helper/Back", 1}};
+    keyboard.addDeleteShortcut = true;
+    keyboard.deleteTerm = {"Helper/Erase", 3};
+    keyboard.validateTerm = {"Helper/Save", 4};
+    const auto keys = [&manager] {
+        std::vector<std::string> listed;
+        for (const UIManager::OrderedTerm& term : manager->LeftTerms) {
+            listed.push_back(term.Key);
+        }
+        return listed;
+    };
+
+    keyboard.StopQv();
+    keyboard.StartQv();
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Helper/Back", "Helper/Erase"}))
+        << "the delete hint whatever the text, but no validating an empty one";
+    Press("a");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Helper/Back", "Helper/Erase", "Helper/Save"}));
+    keyboard.StartQv();
+    EXPECT_EQ(keys().size(), 3u) << "never listed twice";
+    Press("<");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Helper/Back", "Helper/Erase"}));
+    Press("b");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Helper/Back", "Helper/Erase", "Helper/Save"}));
+    keyboard.StopQv();
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Helper/Back"}));
 }
 
 TEST_F(UIKeyboardTest, The2024KeyboardTrimsItsReports) {
