@@ -1,5 +1,8 @@
 #include "app/main/Main.h"
 
+#include "online/ads/QBAds.h"
+#include "online/analytics/QBAnalytics.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -35,6 +38,17 @@
 
 namespace QBGame {
 namespace {
+
+/// Adds the edition's component unless the container holds one of that edition already.
+template <class T>
+void AddOnceFor(ZADidaz::QBObject& container, Engine::Edition edition) {
+    const auto components = container.GetQBComponents<T>();
+    const bool present = std::ranges::any_of(
+        components, [&](const std::shared_ptr<T>& component) { return component->GetEdition() == edition; });
+    if (!present) {
+        container.AddQBComponent<T>(true, edition);
+    }
+}
 
 using ZADidaz::ArrayList;
 using ZADidaz::QBLog;
@@ -248,6 +262,7 @@ void Main::DelayedApplicationStart() {
     const std::optional<Engine::Edition> edition = ChosenEdition();
     if (edition) {
         RegisterEditionStates(*edition);
+        AddEditionServices(*edition);
         ZADidaz::Localization::LoadLanguage(MainSave::SmartLanguage());
         GameManagerApp::SetEventSystem(*edition);
     }
@@ -276,6 +291,14 @@ void Main::RegisterEditionStates(Engine::Edition edition) {
             m_Application->RegisterState(state);
         }
     }
+}
+
+void Main::AddEditionServices(Engine::Edition edition) {
+    ZADidaz::QBObject& container = ComponentContainer();
+    // A line chosen again in the same process keeps the facades it was given the first time.
+    AddOnceFor<Services::QBAds>(container, edition);
+    AddOnceFor<Services::QBAnalytics>(container, edition);
+    Services::QBAds::ShowBanner(true, edition);
 }
 
 void Main::ClearZRManagers() {

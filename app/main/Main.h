@@ -103,6 +103,7 @@ private:
     /// A free pooled pop-up of the edition, made and registered when all are in use; null when none can be made.
     ZADidaz::AdvancedFSM::FSMState* GetPopUpState(Engine::Edition edition);
     void RegisterEditionStates(Engine::Edition edition);
+    void AddEditionServices(Engine::Edition edition);
     void ShowException(const std::exception& exception);
 
     EMarket m_Market = EMarket::Default;

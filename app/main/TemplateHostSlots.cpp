@@ -15,6 +15,7 @@
 #include "app/ui/CanvasUtility.h"
 #include "framework/fsm/FSM.h"
 #include "framework/fsm/FSMState.h"
+#include "online/analytics/QBAnalytics.h"
 
 namespace QBGame {
 
@@ -72,6 +73,19 @@ void ConnectTemplateHost() {
         return TemplateGamepadBindings{{row->Button_Left, row->Button_Right, row->Button_Up, row->Button_Down,
                                         row->Button_A, row->Button_B, row->Button_X, row->Button_Y, row->Button_Start,
                                         row->Button_Select, row->Button_L, row->Button_R}};
+    };
+    host.LevelEvent = [](std::string_view event, std::string_view level, std::string_view mode) {
+        using Services::QBAnalytics;
+        const Engine::Edition edition = Engine::ActiveEdition();
+        if (event == "LevelStart") {
+            QBAnalytics::LevelStart(level, mode, edition);
+        } else if (event == "LevelComplete") {
+            QBAnalytics::LevelComplete(level, mode, edition);
+        } else if (event == "LevelFail") {
+            QBAnalytics::LevelFail(level, mode, edition);
+        } else if (event == "LevelQuit") {
+            QBAnalytics::LevelQuit(level, mode, edition);
+        }
     };
     host.SetSortingOrder = [](Engine::GameObject* root, int layer, int order) {
         CanvasUtility::SetSortingOrder(root, static_cast<ECanvasSortingLayer>(layer), order);

@@ -1,5 +1,7 @@
 #include "app/popups/RateGamePopUp.h"
 
+#include "online/analytics/QBAnalytics.h"
+
 #include <charconv>
 
 #include "app/game/StateRegistry.h"
@@ -108,7 +110,7 @@ void RateGamePopUp::OnPopUpButton(EPopUpButton button) {
     if (button != EPopUpButton::Validate) {
         return;
     }
-    // The analytics service that records the rating is not part of the app yet.
+    Services::QBAnalytics::Custom("RateGame", "Stars", std::to_string(m_Star + 1));
     const std::shared_ptr<MonetizationRSD> row = MonetizationRSD::Instance();
     if (row && m_Star >= row->RateGameStoreThreshold - 1) {
         Engine::Desktop::OpenUrl("market://details?id=" + Engine::Device::Profile().Identifier);

@@ -1,5 +1,7 @@
 #include "framework/context/ContextManager.h"
 
+#include "framework/controllers/ControllerManager.h"
+
 #include <algorithm>
 
 #include "engine/core/device/Device.h"
@@ -16,7 +18,6 @@ const BuiltInManager<ContextManager> c_ContextManagerCreator(EBuiltInManager::Co
 
 struct ContextStatics {
     ContextManager::UserContextCreatorDlg UserContextCreator;
-    ContextManager::ControllerLookupDlg ControllerLookup;
     bool UseControllerManager = true;
 };
 
@@ -34,12 +35,11 @@ bool& ContextManager::UseControllerManager() {
     return Statics().UseControllerManager;
 }
 
-ContextManager::ControllerLookupDlg& ContextManager::ControllerLookup() {
-    return Statics().ControllerLookup;
-}
-
 void ContextManager::Initialize() {
     QBManager::Initialize();
+    if (UseControllerManager()) {
+        m_ControllerManager = ControllerManager::Instance();
+    }
     const Engine::DeviceProfile& device = Engine::Device::Profile();
     const bool desktopEditor = device.IsEditor && (device.Platform == Engine::RuntimePlatform::OSXEditor ||
                                                    device.Platform == Engine::RuntimePlatform::WindowsEditor);

@@ -20,6 +20,10 @@
 #include "framework/input/EController.h"
 #include "framework/managers/QBManager.h"
 
+namespace ZADidaz {
+class ControllerManager;
+}  // namespace ZADidaz
+
 namespace ZADidaz::Context {
 
 namespace Message {
@@ -41,8 +45,6 @@ public:
     using MessageQueue = std::vector<MessageList>;
     using UserContextCreatedDlg = std::function<void(const std::shared_ptr<UserContext>&, bool isLocalPlayer)>;
     using UserContextCreatorDlg = std::function<std::shared_ptr<UserContext>()>;
-    /// Answers the controller stored for a local player number; set by whoever keeps the players' controllers.
-    using ControllerLookupDlg = std::function<EController(int player)>;
     using Colors = std::vector<Engine::Color>;
 
     static constexpr std::string_view c_SyncTag = "NetSync";
@@ -128,7 +130,6 @@ public:
 
     static UserContextCreatorDlg& UserContextCreator();
     static bool& UseControllerManager();
-    static ControllerLookupDlg& ControllerLookup();
 
 private:
     friend class UserContext;
@@ -159,6 +160,7 @@ private:
     bool AcceptSequence(const Message::MessageBase& message, Net::INetworkable* from);
     bool Dispatch(const std::shared_ptr<Message::MessageBase>& message, UserContext* from);
 
+    std::shared_ptr<ControllerManager> m_ControllerManager;
     std::shared_ptr<UserContext> m_LocalUser;
     std::shared_ptr<UserContext> m_ServerUser;
     std::shared_ptr<AdvancedFSM::FSM> m_ContextFsm;

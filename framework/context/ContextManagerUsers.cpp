@@ -146,8 +146,8 @@ std::shared_ptr<UserContext> ContextManager::CreatePlayerCallback(bool isLocalPl
     if (isLocalPlayer) {
         const int player = m_LocalHumanPlayerCount++;
         uc->SetPlayer(player);
-        const bool askController = UseControllerManager() && player < c_ControllerPlayerLimit && ControllerLookup();
-        uc->SetController(askController ? ControllerLookup()(player) : EController::Keyboard);
+        const bool askController = UseControllerManager() && player < c_ControllerPlayerLimit && m_ControllerManager;
+        uc->SetController(askController ? m_ControllerManager->GetController(player) : EController::Keyboard);
     } else {
         uc->SetPlayerType(EPlayerType::Network);
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace ZADidaz {
+#include "framework/input/EController.h"
 
-/// The kinds of controller a player may use.
-enum class EController { Keyboard = 0, GamePad = 1, ArcadeStick = 2, TouchScreen = 3, Count = 4 };
+namespace ZADidaz {
 
 /// The buttons that every kind of controller binds.
 enum class EButton { Left = 0, Right = 1, Up = 2, Down = 3, A = 4, B = 5, Start = 6, Count = 7 };

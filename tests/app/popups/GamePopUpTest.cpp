@@ -6,6 +6,8 @@
 #include "engine/core/device/Device.h"
 #include "engine/platform/Desktop.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/log/QBLog.h"
+#include "online/analytics/QBAnalytics.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace QBGame {
@@ -14,6 +16,7 @@ namespace {
 class GamePopUpTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
+        ZADidaz::QBLog::EnableLogType(Services::QBAnalytics::c_Tag, true);
         Engine::Desktop::SetOpener([this](const std::string& target) {
             m_Opened.push_back(target);
             return true;
@@ -41,6 +44,7 @@ TEST_F(GamePopUpTest, TheRatingStartsAtTheSheetsStarAndAHighOneOpensTheStoreOnce
     Wait(0.5);
     EXPECT_EQ(m_Opened, (std::vector<std::string>{"market://details?id=" + Engine::Device::Profile().Identifier}));
     EXPECT_EQ(MainSave::Rate(), -1);
+    EXPECT_EQ(CountLogged("Custom | RateGame"), 1);
 }
 
 TEST_F(GamePopUpTest, ARatingBelowTheThresholdOrACancelOpensNothing) {
@@ -56,6 +60,8 @@ TEST_F(GamePopUpTest, ARatingBelowTheThresholdOrACancelOpensNothing) {
     Wait(0.5);
     EXPECT_TRUE(m_Opened.empty());
     EXPECT_NE(MainSave::Rate(), -1);
+    // The low rating is reported; the cancel is not.
+    EXPECT_EQ(CountLogged("Custom | RateGame"), 1);
 }
 
 TEST_F(GamePopUpTest, TheCreditsCloseResettingWhatTheirOpenerLeft) {

@@ -2,6 +2,7 @@
 
 #include "framework/context/net/PlayerData.h"
 #include "framework/context/states/ContextBaseState.h"
+#include "framework/controllers/ControllerManager.h"
 #include "tests/framework/context/ContextFixture.h"
 #include "tools/gallery/framework/extras/context/CheerMessage.h"
 
@@ -184,15 +185,13 @@ TEST_F(ContextManagerTest, ReadinessIsTheServersAlone) {
 }
 
 TEST_F(ContextManagerTest, LocalPlayersAskForTheirControllerBelowSixteen) {
-    std::vector<int> asked;
-    ContextManager::ControllerLookup() = [&](int player) {
-        asked.push_back(player);
-        return EController::GamePad;
-    };
+    const auto controllers = ControllerManager::Instance();
+    controllers->SetController(14, EController::ArcadeStick);
+    controllers->SetController(15, EController::GamePad);
     for (int i = 0; i < 17; ++i) {
         m_Manager->CreatePlayerCallback(true, i == 0, std::make_shared<Net::PlayerData>());
     }
-    EXPECT_EQ(asked.size(), 16u);
+    EXPECT_EQ(m_Manager->Contextes()[14]->Controller(), EController::ArcadeStick);
     EXPECT_EQ(m_Manager->Contextes()[15]->Controller(), EController::GamePad);
     EXPECT_EQ(m_Manager->Contextes()[16]->Controller(), EController::Keyboard);
 }
