@@ -191,3 +191,27 @@ TEST_F(AutoNavigationTest, The2024NameMakesTheSameComponent) {
 
 }  // namespace
 }  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+class AutoNavigationScene : public Testing::EngineFixture {};
+
+TEST_F(AutoNavigationScene, ArrowKeysFollowTheLinksWorkedOutFromTheLayout) {
+    for (const Engine::Edition edition : {Engine::Edition::ZR2024, Engine::Edition::ZR2025}) {
+        Restart();
+        Engine::SetActiveEdition(edition);
+        OpenGalleryScene("widgets/AutoNavigation");
+        Step(2);
+        EXPECT_EQ(Label("Links"), "Play: ← —   → Songs   ↑ —   ↓ Avatars");
+        PressKey(Engine::KeyCode::DownArrow);
+        Step();
+        EXPECT_EQ(Label("Links").substr(0, 8), "Avatars:");
+        PressKey(Engine::KeyCode::UpArrow);
+        Step();
+        EXPECT_EQ(Label("Links").substr(0, 5), "Play:");
+    }
+}
+
+}  // namespace
+}  // namespace Quorvel
