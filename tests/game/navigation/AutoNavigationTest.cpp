@@ -171,6 +171,21 @@ children:
     EXPECT_TRUE(wiring.FindSelectable(Control("From"), Direction::Right));
 }
 
+TEST_F(AutoNavigationTest, OneDirectionAtATimeKeepsTheOtherLinks) {
+    AutoNavigation& wiring =
+        Make({Button("A", 0, 0, "navigation: {mode: None}"), Button("B", 300, 0), Button("C", -300, 0)});
+    Engine::Navigation navigation = Control("A")->GetNavigation();
+    navigation.up = Control("C");
+    Control("A")->SetNavigation(navigation);
+
+    wiring.SetRightNavigation(Control("A"));
+    EXPECT_EQ(Links("A"), "C,-,-,B");
+    EXPECT_EQ(Control("A")->GetNavigation().mode, Engine::Navigation::Mode::Explicit);
+    wiring.SetLeftNavigation(Control("A"));
+    wiring.SetDownNavigation(Control("A"));
+    EXPECT_EQ(Links("A"), "C,-,C,B") << "nothing below keeps down empty; up stays";
+}
+
 TEST_F(AutoNavigationTest, TheLastPredicateDecides) {
     AutoNavigation& wiring = Make({Button("A", 0, 0), Button("B", 300, 0)});
     const int refuse = wiring.FindPredicate.Add([](Engine::Selectable*, Direction) { return false; });
