@@ -12,6 +12,9 @@
 #include "game/animators/AnimatorRandomTriggerSetter.h"
 #include "game/animators/AnimatorTextSetter.h"
 #include "game/animators/AnimatorTriggerSetter.h"
+#include "game/binding/links/LinkableAnimator.h"
+#include "game/binding/links/LinkableBoolean.h"
+#include "game/binding/links/LinkableFloat.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -226,6 +229,23 @@ TEST_F(AnimatorSettersTest, ATriggerSetterListensWhileEnabled) {
     setter->SetEvent(nullptr);
     go->Raise();
     EXPECT_FALSE(animator->GetBool("Go"));
+}
+
+TEST_F(AnimatorSettersTest, LinkedValuesAndAnimatorsReachTheSetters) {
+    const auto flag = Attach<AnimatorBooleanSetter>("Flag");
+    const auto level = Attach<AnimatorFloatSetter>("Level");
+    Link::LinkableBoolean linkedFlag;
+    linkedFlag.SetLinks({flag});
+    linkedFlag.SetValue(true);
+    EXPECT_TRUE(flag->Animator()->GetBool("Flag"));
+
+    Link::LinkableAnimator linkedAnimator;
+    linkedAnimator.SetLinks({level});
+    linkedAnimator.SetValue(flag->Animator());
+    Link::LinkableFloat linkedLevel;
+    linkedLevel.SetLinks({level});
+    linkedLevel.SetValue(0.3f);
+    EXPECT_FLOAT_EQ(flag->Animator()->GetFloat("Level"), 0.3f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/content/terms/Terms.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/binding/links/LinkableFloat.h"
 #include "game/progress/DoubleBasicProgressBar.h"
 #include "game/progress/FillingBarTransform.h"
 #include "game/terms/ExtensionMethods.h"
@@ -138,6 +139,15 @@ children:
     mark->SetPosition(2.0f);
     Step(1);
     EXPECT_FALSE(mark->Visible());
+}
+
+TEST_F(ProgressBarTest, ALinkedNumberDrivesTheBar) {
+    OpenGalleryScene("toolbox/ProgressBars");
+    Link::LinkableFloat level;
+    level.SetLinks({Get<BasicProgressBar>("LevelBar")});
+    level.SetValue(0.9f);
+    Step(1);
+    EXPECT_EQ(Label("LevelPercent"), "90%");
 }
 
 }  // namespace
