@@ -2,6 +2,7 @@
 
 #include "online/ads/QBAds.h"
 #include "online/analytics/QBAnalytics.h"
+#include "online/push/QBFirebase.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +36,7 @@
 #include "framework/log/QBLog.h"
 #include "framework/routines/CoroutineManager.h"
 #include "game/screens/stack/zr2024/GameManager.h"
+#include "online/facade/PlayfabInstance.h"
 
 namespace QBGame {
 namespace {
@@ -298,6 +300,7 @@ void Main::AddEditionServices(Engine::Edition edition) {
     // A line chosen again in the same process keeps the facades it was given the first time.
     AddOnceFor<Services::QBAds>(container, edition);
     AddOnceFor<Services::QBAnalytics>(container, edition);
+    AddOnceFor<Services::QBFirebase>(container, edition);
     Services::QBAds::ShowBanner(true, edition);
 }
 
@@ -317,6 +320,10 @@ void Main::ClearZRManagers() {
     }
     if (const Engine::Ref<BackButtonManager> manager = BackButtonManager::InstanceIfAny(other)) {
         Engine::Destroy(manager->GetGameObject());
+    }
+    if (Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(other)) {
+        facade->Logout();
+        Engine::Destroy(facade->GetGameObject());
     }
 }
 

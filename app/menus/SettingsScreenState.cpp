@@ -1,5 +1,7 @@
 #include "app/menus/SettingsScreenState.h"
 
+#include "online/push/QBFirebase.h"
+
 #include "app/edition/GameManagerApp.h"
 #include "app/game/GameAppState.h"
 #include "app/game/StateRegistry.h"
@@ -73,11 +75,11 @@ void SettingsScreenState::InitSettingsScreen(bool isConnected) {
     if (!isConnected) {
         return;
     }
-    // The player's name and the push topics belong to the backend and the messaging service, which the app does
-    // not have yet: the name is looked up but stays as it is, and the switch shows that no topic is registered.
+    // The player's name belongs to the backend, which the app does not have yet: it is looked up but stays as it is.
     ZADidaz::Finder::FindComponent(m_UserName, m_GuiPrefab.Get(), "UserName");
     if (m_PushNotificationToggle) {
-        m_PushNotificationToggle->SetIsOnWithoutNotify(false);
+        m_PushNotificationToggle->SetIsOnWithoutNotify(
+            Services::QBFirebase::IsTopicRegistered(Services::ETopic::Count));
     }
 }
 
@@ -136,8 +138,11 @@ bool SettingsScreenState::OnUIToggle(Engine::Toggle& toggle, bool isOn) {
     if (MenuState::OnUIToggle(toggle, isOn)) {
         return true;
     }
-    // Registering the push topics needs the messaging service, which the app does not have yet.
-    return SettingsNameHas(toggle.GetGameObject()->Name(), "PushNotificationToggle");
+    if (!SettingsNameHas(toggle.GetGameObject()->Name(), "PushNotificationToggle")) {
+        return false;
+    }
+    Services::QBFirebase::RegisterTopic(isOn, Services::ETopic::Count, GetEdition());
+    return true;
 }
 
 void SettingsScreenState::UnlinkDeviceOnPlayfab(EMobileDeviceType /*deviceType*/) {

@@ -21,6 +21,14 @@ ServicesManager& ServicesManager::Instance() {
     return *instance;
 }
 
+void ServicesManager::SetInstance(std::unique_ptr<ServicesManager> manager) {
+    Engine::ProcessState<ServicesRoot>().instance = std::move(manager);
+}
+
+Engine::Event<ServicesManager::ConnectionStates>& ServicesManager::OnConnectionStateEvent() {
+    return Engine::ProcessState<Engine::Event<ConnectionStates>>();
+}
+
 void ServicesManager::InitQv() {
     if (m_User) {
         m_User->InitQv();

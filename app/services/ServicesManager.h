@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/object/Event.h"
+
 namespace QBGame {
 
 class UserProfile;
@@ -26,6 +28,10 @@ public:
     virtual ~ServicesManager() = default;
 
     static ServicesManager& Instance();
+    /// Replaces the manager for the rest of the process, as a platform or a test does; null goes back to the phone's.
+    static void SetInstance(std::unique_ptr<ServicesManager> manager);
+    /// Raised when the internet connection comes or goes. The phone's manager never raises it.
+    static Engine::Event<ConnectionStates>& OnConnectionStateEvent();
 
     virtual void GameUpdateExists(std::function<void(ServicesErrors)> result, bool force) = 0;
     virtual void CheckInternetConnection(std::function<void(ConnectionStates)> result, bool force) = 0;

@@ -18,7 +18,8 @@ public:
     virtual std::optional<std::int32_t> AccessoryDefault(std::size_t type) const = 0;
     virtual std::int32_t TitleDefault() const = 0;
     /// Assets that an avatar still wears stay loaded unless `releaseEquipped`.
-    virtual void ReleaseCustoByID(std::int32_t id, bool releaseEquipped) = 0;
+    /// False when nothing was released.
+    virtual bool ReleaseCustoByID(std::int32_t id, bool releaseEquipped) = 0;
 };
 
 }  // namespace Quorvel

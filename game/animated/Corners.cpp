@@ -1,6 +1,7 @@
 #include "game/animated/Corners.h"
 
 #include "engine/core/math/Mathf.h"
+#include "game/helpers/RectTransformUtils.h"
 
 namespace Quorvel {
 
@@ -18,14 +19,15 @@ Corners Corners::Lerp(const Corners& from, const Corners& to, float t) {
 }
 
 Corners Corners::GetCorners(const Engine::RectTransform& rect) {
-    return {rect.OffsetMin().x, -rect.OffsetMax().x, -rect.OffsetMax().y, rect.OffsetMin().y};
+    return {RectTransformUtils::GetLeft(rect), RectTransformUtils::GetRight(rect), RectTransformUtils::GetTop(rect),
+            RectTransformUtils::GetBottom(rect)};
 }
 
 void Corners::SetCorners(Engine::RectTransform& rect, const Corners& corners) {
-    rect.SetOffsetMin({corners.left, rect.OffsetMin().y});
-    rect.SetOffsetMax({-corners.right, rect.OffsetMax().y});
-    rect.SetOffsetMax({rect.OffsetMax().x, -corners.top});
-    rect.SetOffsetMin({rect.OffsetMin().x, corners.bottom});
+    RectTransformUtils::SetLeft(rect, corners.left);
+    RectTransformUtils::SetRight(rect, corners.right);
+    RectTransformUtils::SetTop(rect, corners.top);
+    RectTransformUtils::SetBottom(rect, corners.bottom);
 }
 
 }  // namespace Quorvel

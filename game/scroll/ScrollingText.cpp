@@ -23,12 +23,14 @@ void ScrollingText::Describe(Engine::TypeBuilder<ScrollingText>& type) {
 
 void ScrollingText::Awake() {
     m_TextRectTransform = Engine::RectTransform::Of(this);
-    m_InitX = m_TextRectTransform->AnchoredPosition().x;
+    if (m_TextRectTransform) {
+        m_InitX = m_TextRectTransform->AnchoredPosition().x;
+    }
 }
 
 void ScrollingText::Update() {
     m_Timer += Engine::Time::Delta();
-    if (m_Timer < c_Pause || !m_Enabled) {
+    if (m_Timer < c_Pause || !m_Enabled || !m_TextRectTransform) {
         return;
     }
     Engine::Vector2 position = m_TextRectTransform->AnchoredPosition();
@@ -44,6 +46,10 @@ void ScrollingText::Update() {
 
 void ScrollingText::ResetScroll() {
     m_Timer = 0.0f;
+    if (!m_TextRectTransform) {
+        m_Enabled = false;
+        return;
+    }
     m_TextRectTransform->SetAnchoredPosition({m_InitX, m_TextRectTransform->AnchoredPosition().y});
     const Engine::Ref<Engine::Text> text = GetComponent<Engine::Text>();
     if (!text || text->GetText().empty()) {

@@ -45,12 +45,12 @@ void PushNotificationsTest::Awake() {
 
 void PushNotificationsTest::InitFirebaseNotifications() {
     const MessagesSource& source = Engine::ProcessState<PushTestStatics>().messages;
-    const std::vector<std::optional<PushMessage>> messages = source ? source() : decltype(source())();
+    const std::vector<std::optional<Services::PushMessage>> messages = source ? source() : decltype(source())();
     for (size_t i = 0; i < messages.size(); ++i) {
         if (!messages[i]) {
             continue;
         }
-        const PushMessage& message = *messages[i];
+        const Services::PushMessage& message = *messages[i];
         AddNotificationLine(fmt::format("--- FIREBASE NOTIFICATION {:02} ---", i + 1));
         if (message.Notification) {
             AddNotificationLine(message.Notification->Title + " : " + message.Notification->Body);

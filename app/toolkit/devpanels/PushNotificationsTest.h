@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/toolkit/devpanels/PushMessage.h"
 #include "framework/object/QBBehaviour.h"
+#include "online/push/PushMessage.h"
 
 namespace Engine {
 class Button;
@@ -22,7 +22,7 @@ public:
     static constexpr const char* c_ChannelId = "game_channel0";
 
     /// The push messages received so far, empty entries included. The push facade sets it.
-    using MessagesSource = std::function<std::vector<std::optional<PushMessage>>()>;
+    using MessagesSource = std::function<std::vector<std::optional<Services::PushMessage>>()>;
     static void SetReceivedMessagesSource(MessagesSource source);
 
     static void Describe(Engine::TypeBuilder<PushNotificationsTest>& type);

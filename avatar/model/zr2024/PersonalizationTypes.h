@@ -55,4 +55,81 @@ enum class PersonalizableAnimationType : std::int32_t {
     Count = 6,
 };
 
+/// What a customisation operation of the 2024 renderer addresses; `Base` is never handled.
+enum class PersonalizationType : std::int32_t {
+    Accessory = 0,
+    Animation = 1,
+    Blendshape = 2,
+    Chroma = 3,
+    Skin = 4,
+    Base = 5,
+    Title = 6,
+};
+
+enum class PersonalizableTitleType : std::int32_t {
+    SingingSkill = 0,
+    Pop = 1,
+    Rock = 2,
+    Electro = 3,
+    Ballad = 4,
+    HipHop = 5,
+    RnB = 6,
+    Summer = 7,
+    Classic = 8,
+    Feat = 9,
+    LocalStage = 10,
+    MainStage = 11,
+    Count = 12,
+};
+
+/// Flags; an item may carry any combination.
+enum class PersonalizationTags : std::int32_t {
+    None = 0,
+    Pop = 1,
+    Rock = 2,
+    HipHop = 4,
+    RnB = 8,
+    Reggae = 16,
+    Latin = 32,
+    Electro = 64,
+    Noel = 128,
+    Halloween = 256,
+    Valentin = 512,
+    Tropical = 1024,
+    Decade = 2048,
+    Festival = 4096,
+};
+
+/// Where further props of hand clothes and hand jewels attach; there is no right ring finger.
+enum class AdditionalBones : std::int32_t {
+    HandClotheL = 0,
+    ThumbFingerR = 1,
+    IndexFingerR = 2,
+    MiddleFingerR = 3,
+    PinkyFingerR = 4,
+    ThumbFingerL = 5,
+    IndexFingerL = 6,
+    MiddleFingerL = 7,
+    RingFingerL = 8,
+    PinkyFingerL = 9,
+};
+
+/// A blend-shape set that an accessory imposes on the head; `None` imposes none.
+enum class PersonalizationsBlendshapes : std::int32_t { None = 0 };
+
+/// The body types keep the player's own choice when a skin is applied, and are not cosmetic.
+inline bool IsBodyType(AccessoryType type) {
+    switch (type) {
+        case AccessoryType::Eyebrows:
+        case AccessoryType::Eyelashes:
+        case AccessoryType::Skin:
+        case AccessoryType::Microphone:
+        case AccessoryType::Hands:
+        case AccessoryType::Pupils:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace Quorvel::ZR2024

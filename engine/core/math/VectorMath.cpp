@@ -58,11 +58,14 @@ void OrthoNormalize(Vector3& normal, Vector3& tangent, Vector3& binormal) {
 }
 
 Vector3 Slerp(const Vector3& from, const Vector3& to, float t) {
-    t = Mathf::Clamp01(t);
+    return SlerpUnclamped(from, to, Mathf::Clamp01(t));
+}
+
+Vector3 SlerpUnclamped(const Vector3& from, const Vector3& to, float t) {
     if (Normalized(from) == Zero || Normalized(to) == Zero) {
-        return Lerp(from, to, t);
+        return LerpUnclamped(from, to, t);
     }
-    return TurnDirection(from, to, Angle(from, to) * t) * Mathf::Lerp(glm::length(from), glm::length(to), t);
+    return TurnDirection(from, to, Angle(from, to) * t) * Mathf::LerpUnclamped(glm::length(from), glm::length(to), t);
 }
 
 Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians, float maxLengthChange) {

@@ -85,6 +85,8 @@ void OrthoNormalize(Vector3& normal, Vector3& tangent);
 void OrthoNormalize(Vector3& normal, Vector3& tangent, Vector3& binormal);
 /// Turns the direction and interpolates the length.
 Vector3 Slerp(const Vector3& from, const Vector3& to, float t);
+/// The same past the ends: beyond 1 it turns on past `to`, below 0 back past `from`.
+Vector3 SlerpUnclamped(const Vector3& from, const Vector3& to, float t);
 Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians, float maxLengthChange);
 
 /// See Mathf::SmoothDamp.

@@ -1,5 +1,7 @@
 #include "game/animated/targets/AnimatedAnchoredPositionAxis.h"
 
+#include "game/helpers/RectTransformUtils.h"
+
 namespace Quorvel {
 namespace {
 
@@ -23,13 +25,7 @@ float AnimatedAnchoredPositionAxis::GetValue() {
 }
 
 void AnimatedAnchoredPositionAxis::SetValue(const float& value) {
-    Engine::Vector2 position = TargetObject().AnchoredPosition();
-    if (m_Axis == Axis::Horizontal) {
-        position.x = value;
-    } else if (m_Axis == Axis::Vertical) {
-        position.y = value;
-    }
-    TargetObject().SetAnchoredPosition(position);
+    RectTransformUtils::SetAnchoredPosition(&TargetObject(), static_cast<int>(m_Axis), value);
 }
 
 }  // namespace Quorvel

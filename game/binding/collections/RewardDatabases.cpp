@@ -5,6 +5,8 @@
 namespace Quorvel::DataAssets::Collections {
 namespace {
 
+const Engine::Registered<BadgeRewardsDatabase> c_BadgeRewardsDatabaseType(
+    "Quorvel.DataAssets.Collections.BadgeRewardsDatabase");
 const Engine::Registered<EmblemRewardsDatabase> c_EmblemRewardsDatabaseType(
     "Quorvel.DataAssets.Collections.EmblemRewardsDatabase");
 

@@ -20,6 +20,7 @@ public:
     static void Describe(Engine::TypeBuilder<VariableLinker>& type) {
         type.Field("value", &VariableLinker::value);
         type.Field("links", &VariableLinker::links);
+        type.Method("SetValue", &VariableLinker::SetValue);
         type.Method("UpdateLinks", [](VariableLinker& linker) { linker.UpdateLinks(); });
         type.Method("OnChangeLanguage", [](VariableLinker& linker) { linker.OnChangeLanguage(); });
     }

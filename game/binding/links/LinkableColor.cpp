@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/binding/linkers/Linkers.h"
+#include "game/controllers/ColorAnimationMaterialController.h"
 
 namespace Quorvel::Link {
 namespace {
@@ -31,7 +32,8 @@ LinkableColor::Targets& LinkableColor::Table() {
                                .Add<Engine::SpriteRenderer>(&Self::UpdateComponent)
                                .Add<Engine::ParticleSystem>(&Self::UpdateComponent)
                                .Add<Engine::TrailRenderer>(&Self::UpdateComponent)
-                               .Add<Engine::LineRenderer>(&Self::UpdateComponent);
+                               .Add<Engine::LineRenderer>(&Self::UpdateComponent)
+                               .Add<ColorAnimationMaterialController>(&Self::UpdateComponent);
     return table;
 }
 
@@ -72,6 +74,10 @@ void LinkableColor::UpdateComponent(const Engine::Color& value, Engine::TrailRen
 void LinkableColor::UpdateComponent(const Engine::Color& value, Engine::LineRenderer& line) {
     line.SetStartColor(value);
     line.SetEndColor(value);
+}
+
+void LinkableColor::UpdateComponent(const Engine::Color& value, ColorAnimationMaterialController& controller) {
+    controller.SetValue(value);
 }
 
 }  // namespace Quorvel::Link

@@ -13,6 +13,10 @@ class TrailRenderer;
 class LineRenderer;
 }  // namespace Engine
 
+namespace Quorvel {
+class ColorAnimationMaterialController;
+}
+
 namespace Quorvel::DataAssets::Variables {
 template <class T>
 class DataAssetVariable;
@@ -22,7 +26,8 @@ class ColorLinker;
 namespace Quorvel::Link {
 
 /// Pushes a colour into colour variables and linkers, images, texts, sprite renderers, particle systems (their start
-/// colour), trails (their own material's "_TintColor") and lines (both ends). Main thread only.
+/// colour), trails (their own material's "_TintColor"), lines (both ends) and colour material controllers. Main
+/// thread only.
 class LinkableColor : public Linkable<Engine::Color> {
 public:
     static void Describe(Engine::TypeBuilder<LinkableColor>& type);
@@ -41,6 +46,8 @@ public:
     void UpdateComponent(const Engine::Color& value, Engine::ParticleSystem& particles);
     void UpdateComponent(const Engine::Color& value, Engine::TrailRenderer& trail);
     void UpdateComponent(const Engine::Color& value, Engine::LineRenderer& line);
+    /// The controller writes it into its material on its next frame.
+    void UpdateComponent(const Engine::Color& value, ColorAnimationMaterialController& controller);
 };
 
 }  // namespace Quorvel::Link

@@ -24,7 +24,8 @@ void LinkableEngineObject::Describe(Engine::TypeBuilder<LinkableEngineObject>&) 
 
 LinkableEngineObject::Targets& LinkableEngineObject::Table() {
     using Self = LinkableEngineObject;
-    using namespace DataAssets::Variables;
+    using DataAssets::Variables::DataAssetVariable;
+    using DataAssets::Variables::EngineObjectLinker;
     static Targets table = LinkTargets<Handle>::Of<Self>()
                                .Add<DataAssetVariable<Handle>>(&Self::UpdateComponent)
                                .Add<EngineObjectLinker>(&Self::UpdateComponent)

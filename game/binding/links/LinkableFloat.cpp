@@ -1,11 +1,16 @@
 #include "game/binding/links/LinkableFloat.h"
 
+#include "engine/core/math/Mathf.h"
 #include "engine/core/text/Culture.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/AspectRatioFitter.h"
 #include "game/binding/linkers/Linkers.h"
+#include "game/controllers/FloatMaterialController.h"
+#include "game/operators/OperatorCompare.h"
+#include "game/smoothing/RectTransformFloat.h"
+#include "game/smoothing/SmoothFloat.h"
 #include "game/sound/components/AudioRemote.h"
 
 namespace Quorvel::Link {
@@ -26,7 +31,11 @@ LinkableFloat::Targets& LinkableFloat::Table() {
                                .Add<Engine::Text>(&Self::UpdateComponent)
                                .Add<Engine::RectTransform>(&Self::UpdateComponent)
                                .Add<AudioRemote>(&Self::UpdateComponent)
-                               .Add<Engine::AspectRatioFitter>(&Self::UpdateComponent);
+                               .Add<Engine::AspectRatioFitter>(&Self::UpdateComponent)
+                               .Add<FloatMaterialController>(&Self::UpdateComponent)
+                               .Add<RectTransformFloat>(&Self::UpdateComponent)
+                               .Add<SmoothFloat>(&Self::UpdateComponent)
+                               .Add<OperatorCompare>(&Self::UpdateComponent);
     return table;
 }
 
@@ -58,6 +67,22 @@ void LinkableFloat::UpdateComponent(const float& value, AudioRemote& remote) {
 
 void LinkableFloat::UpdateComponent(const float& value, Engine::AspectRatioFitter& fitter) {
     fitter.SetAspectRatio(value);
+}
+
+void LinkableFloat::UpdateComponent(const float& value, FloatMaterialController& controller) {
+    controller.SetValue(value);
+}
+
+void LinkableFloat::UpdateComponent(const float& value, RectTransformFloat& rect) {
+    rect.SetValue(value);
+}
+
+void LinkableFloat::UpdateComponent(const float& value, SmoothFloat& smoother) {
+    smoother.SetTarget(value);
+}
+
+void LinkableFloat::UpdateComponent(const float& value, OperatorCompare& compare) {
+    compare.SetValue(Engine::Mathf::SaturateToInt(value));
 }
 
 }  // namespace Quorvel::Link

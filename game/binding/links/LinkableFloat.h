@@ -11,7 +11,11 @@ class AspectRatioFitter;
 
 namespace Quorvel {
 class AudioRemote;
-}
+class FloatMaterialController;
+class RectTransformFloat;
+class SmoothFloat;
+class OperatorCompare;
+}  // namespace Quorvel
 
 namespace Quorvel::DataAssets::Variables {
 template <class T>
@@ -22,7 +26,8 @@ class FloatLinker;
 namespace Quorvel::Link {
 
 /// Pushes a number into float variables and linkers, image fills, texts (as a percentage), the horizontal maximum
-/// anchor of layout rectangles, sound parameters and aspect-ratio fitters. Main thread only.
+/// anchor of layout rectangles, sound parameters, aspect-ratio fitters, float material controllers, layout floats,
+/// smoothers and comparisons. Main thread only.
 class LinkableFloat : public Linkable<float> {
 public:
     static void Describe(Engine::TypeBuilder<LinkableFloat>& type);
@@ -41,6 +46,13 @@ public:
     void UpdateComponent(const float& value, Engine::RectTransform& rect);
     void UpdateComponent(const float& value, AudioRemote& remote);
     void UpdateComponent(const float& value, Engine::AspectRatioFitter& fitter);
+    void UpdateComponent(const float& value, FloatMaterialController& controller);
+    /// Applied to the rectangle at once.
+    void UpdateComponent(const float& value, RectTransformFloat& rect);
+    /// Only the target: the smoother moves toward it from the next frame on.
+    void UpdateComponent(const float& value, SmoothFloat& smoother);
+    /// Truncated toward zero, and saturated at the limits of an integer; the operator evaluates at once.
+    void UpdateComponent(const float& value, OperatorCompare& compare);
 };
 
 }  // namespace Quorvel::Link

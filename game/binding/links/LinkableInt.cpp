@@ -5,6 +5,8 @@
 #include "engine/core/text/Culture.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/binding/linkers/Linkers.h"
+#include "game/operators/OperatorBetween.h"
+#include "game/operators/OperatorCompare.h"
 #include "game/sound/components/AudioRemote.h"
 #include "game/terms/ExtensionMethods.h"
 
@@ -23,7 +25,9 @@ LinkableInt::Targets& LinkableInt::Table() {
                                .Add<DataAssets::Variables::DataAssetVariable<int>>(&Self::UpdateComponent)
                                .Add<DataAssets::Variables::IntLinker>(&Self::UpdateComponent)
                                .Add<Engine::Text>(&Self::UpdateComponent)
-                               .Add<AudioRemote>(&Self::UpdateComponent);
+                               .Add<AudioRemote>(&Self::UpdateComponent)
+                               .Add<OperatorCompare>(&Self::UpdateComponent)
+                               .Add<OperatorBetween>(&Self::UpdateComponent);
     return table;
 }
 
@@ -45,6 +49,14 @@ void LinkableInt::UpdateComponent(const int& value, Engine::Text& text) {
 
 void LinkableInt::UpdateComponent(const int& value, AudioRemote& remote) {
     remote.SetSoundParameterValue(static_cast<float>(value));
+}
+
+void LinkableInt::UpdateComponent(const int& value, OperatorCompare& compare) {
+    compare.SetValue(value);
+}
+
+void LinkableInt::UpdateComponent(const int& value, OperatorBetween& between) {
+    between.SetValue(value);
 }
 
 }  // namespace Quorvel::Link

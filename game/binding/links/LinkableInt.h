@@ -9,7 +9,9 @@ class Text;
 
 namespace Quorvel {
 class AudioRemote;
-}
+class OperatorCompare;
+class OperatorBetween;
+}  // namespace Quorvel
 
 namespace Quorvel::DataAssets::Variables {
 template <class T>
@@ -19,7 +21,8 @@ class IntLinker;
 
 namespace Quorvel::Link {
 
-/// Pushes an integer into integer variables and linkers, texts and sound parameters. Main thread only.
+/// Pushes an integer into integer variables and linkers, texts, sound parameters and the comparison and range
+/// operators. Main thread only.
 class LinkableInt : public Linkable<int> {
 public:
     static void Describe(Engine::TypeBuilder<LinkableInt>& type);
@@ -37,6 +40,9 @@ public:
     void UpdateComponent(const int& value, DataAssets::Variables::IntLinker& linker);
     void UpdateComponent(const int& value, Engine::Text& text);
     void UpdateComponent(const int& value, AudioRemote& remote);
+    /// The operators evaluate at once.
+    void UpdateComponent(const int& value, OperatorCompare& compare);
+    void UpdateComponent(const int& value, OperatorBetween& between);
 
 private:
     bool m_Localized = true;

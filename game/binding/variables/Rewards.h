@@ -4,6 +4,7 @@
 
 #include "game/binding/variables/Families.h"
 #include "game/binding/variables/LevelRewardAsset.h"
+#include "game/terms/Term.h"
 
 namespace Quorvel::DataAssets::Variables {
 
@@ -20,6 +21,17 @@ public:
 
 private:
     std::int32_t m_EmblemId = 0;
+};
+
+/// A badge with the texts that tell it was earned and how to earn it.
+class BadgeReward : public LevelRewardAsset<BadgeReward> {
+public:
+    static void Describe(Engine::TypeBuilder<BadgeReward>& type);
+
+    SpriteReference Badge;
+    Term TermRewardEarned;
+    Term TermRewardEarnedSub;
+    Term TermRewardHowToEarn;
 };
 
 class CustomMixtapeReward : public LevelRewardAsset<CustomMixtapeReward> {

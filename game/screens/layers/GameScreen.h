@@ -9,8 +9,9 @@
 namespace Quorvel {
 
 /// A full screen of the 2025 line. It records when it started, raises the class-wide started event and switches the
-/// avatar guides off when it stops. Its stop leaves it started, enabled and with the canvas shown, which the screens
-/// built on it rely on. Main thread only.
+/// avatar guides off when it stops. A screen that needs the internet watches the connection from its first update and
+/// opens the internet-disconnection pop-up when it is lost. Its stop leaves it started, enabled and with the canvas
+/// shown, which the screens built on it rely on. Main thread only.
 class GameScreen : public ScreenBehaviour, public IPreAwake {
 public:
     static void Describe(Engine::TypeBuilder<GameScreen>& type);
@@ -39,6 +40,9 @@ public:
     static float ZoomOutToFullMap(Engine::Rect tile, float zoomedOutScale);
 
 protected:
+    /// Listens to the internet-disconnection pop-up and pushes it in front, pausing the screen.
+    void OpenInternetDisconnection();
+
     float startTime = 0.0f;
     bool firstUpdate = true;
 };

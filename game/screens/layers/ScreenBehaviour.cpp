@@ -3,6 +3,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "game/screens/layers/GameScreen.h"
 #include "game/screens/layers/LayerHooks.h"
+#include "game/screens/layers/LayerMicrophones.h"
 #include "game/screens/stack/GameManager.h"
 
 namespace Quorvel {
@@ -60,6 +61,14 @@ void ScreenBehaviour::StartScene() {
         return;
     }
     StartSceneImpl();
+}
+
+void ScreenBehaviour::OnMicrophoneConnect(const std::shared_ptr<Microphone>& microphone) {
+    LayerMicrophones::OnConnect(GetEdition(), MicrophoneHandlerType, microphone);
+}
+
+void ScreenBehaviour::OnMicrophoneDisconnect(const std::shared_ptr<Microphone>& microphone) {
+    LayerMicrophones::OnDisconnect(GetEdition(), MicrophoneHandlerType, microphone);
 }
 
 void ScreenBehaviour::StartSceneImpl() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/animation/timelines/PlayableDirector.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/events/EventSystem.h"
 
 namespace Quorvel {
+
+class Microphone;
 
 /// A screen or pop-up that the screen stack (`GameManager`) starts, pauses, resumes and stops. It keeps the started
 /// and paused flags, shows or hides the shared UI canvas with its title, blocks input when it pauses or stops, and
@@ -35,6 +38,10 @@ public:
     /// Runs `StartSceneImpl` unless the layer is started already.
     virtual void StartScene();
     virtual void StartSceneImpl();
+    /// Start or stop the microphone, and assign or unassign it, as `MicrophoneHandlerType` asks. Nothing in the
+    /// phone app connects microphones this way.
+    virtual void OnMicrophoneConnect(const std::shared_ptr<Microphone>& microphone);
+    virtual void OnMicrophoneDisconnect(const std::shared_ptr<Microphone>& microphone);
     /// Each acts only in the state it leaves: pause a running layer, resume a paused one, stop a started one.
     virtual void PauseScene();
     virtual void ResumeScene();

@@ -1,5 +1,6 @@
 #include "game/screens/machine/MSSBehaviourKinds.h"
 
+#include "engine/core/object/ProcessState.h"
 #include "framework/localization/Localization.h"
 #include "game/screens/stack/zr2024/GameManager.h"
 
@@ -10,6 +11,10 @@ const Engine::Registered<MSSBehaviourTitle> c_TitleType("ZR2024.MSSBehaviourTitl
 const Engine::Registered<MSSBRemoveLayer> c_RemoveLayerType("ZR2024.MSSBRemoveLayer");
 const Engine::Registered<MSSBToScene> c_ToSceneType("ZR2024.MSSBToScene");
 const Engine::Registered<MSTBToScene> c_TransitionToSceneType("ZR2024.MSTBToScene");
+
+struct StageServerHook {
+    MSSBToScene::DisconnectFromServer disconnect;
+};
 
 void GoTo(const DataAssets::Variables::StringReference& name) {
     const std::string screen = name.Value().value_or(std::string());
@@ -56,8 +61,16 @@ void MSSBToScene::Describe(Engine::TypeBuilder<MSSBToScene>& type) {
     type.Field("NextGameScreenName", &MSSBToScene::NextGameScreenName);
 }
 
+void MSSBToScene::SetDisconnectFromServer(DisconnectFromServer hook) {
+    Engine::ProcessState<StageServerHook>().disconnect = std::move(hook);
+}
+
 void MSSBToScene::StartQv() {
     MSSBehaviour::StartQv();
+    const DisconnectFromServer& disconnect = Engine::ProcessState<StageServerHook>().disconnect;
+    if (NextGameScreenName.Value() == std::optional<std::string>("FestStageSelection") && disconnect) {
+        disconnect();
+    }
     GoTo(NextGameScreenName);
 }
 

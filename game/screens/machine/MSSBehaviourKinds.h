@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/graphics/Text.h"
@@ -35,10 +36,15 @@ public:
     bool toDestroy = false;
 };
 
-/// Asks the 2024 stack for another screen as its state starts.
+/// Asks the 2024 stack for another screen as its state starts. Leaving for the festival stage selection first ends
+/// the connection to the stage server, through the hook that the 2024 backend session registers.
 class MSSBToScene : public MSSBehaviour {
 public:
+    using DisconnectFromServer = std::function<void()>;
+
     static void Describe(Engine::TypeBuilder<MSSBToScene>& type);
+    /// Until the process state is reset; an empty hook disconnects nothing.
+    static void SetDisconnectFromServer(DisconnectFromServer hook);
 
     void StartQv() override;
 

@@ -1,5 +1,7 @@
 #include "game/screens/machine/MachineStateScreen.h"
 
+#include "game/screens/machine/MachineGraph.h"
+
 namespace Quorvel::ZR2024 {
 namespace {
 
@@ -21,29 +23,7 @@ void MachineStateScreen::PreAwake(int callCount) {
 
 void MachineStateScreen::Update() {
     GameScreen::Update();
-    if (currentTransition) {
-        currentTransition->UpdateQv();
-        // The end may have come in that update, and with it the next state.
-        if (currentState) {
-            currentState->TransitionUpdateQv();
-        }
-        return;
-    }
-    if (!currentState) {
-        return;
-    }
-    const Engine::Ref<MSTransition> fired = currentState->GetValidateTransition();
-    if (!fired) {
-        currentState->UpdateQv();
-        return;
-    }
-    currentTransition = fired;
-    fired->OnTransitionEnd.Subscribe(this, &MachineStateScreen::OnTransitionEnd);
-    currentState->StopQv();
-    fired->StartQv();
-    if (const Engine::Ref<MSState> next = fired->NextState()) {
-        next->PreStartQv();
-    }
+    MachineGraph::Step(*this, true);
 }
 
 void MachineStateScreen::LateUpdate() {
@@ -54,20 +34,7 @@ void MachineStateScreen::LateUpdate() {
 }
 
 void MachineStateScreen::OnTransitionEnd() {
-    const Engine::Ref<MSTransition> transition = currentTransition;
-    if (!transition) {
-        return;
-    }
-    transition->OnTransitionEnd.Unsubscribe(this, &MachineStateScreen::OnTransitionEnd);
-    if (currentState) {
-        currentState->PostStopQv();
-    }
-    currentState = transition->NextState();
-    transition->StopQv();
-    if (currentState) {
-        currentState->StartQv();
-    }
-    currentTransition = nullptr;
+    MachineGraph::EndTransition(*this);
 }
 
 void MachineStateScreen::PauseScene() {

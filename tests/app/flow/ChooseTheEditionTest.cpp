@@ -3,6 +3,7 @@
 #include "app/game/GameAppState.h"
 #include "app/save/MainSave.h"
 #include "app/ui/BlackFader.h"
+#include "online/facade/PlayfabInstance.h"
 #include "tests/support/shell/ShellFixture.h"
 
 namespace Testing {
@@ -77,8 +78,12 @@ TEST_F(ChooseTheEdition, TheSettingsSwitchToTheOtherEditionAndBack) {
     Wait(0.5);
 
     ChangeEditionInTheSettings(Engine::Edition::ZR2025);
+    EXPECT_NE(Quorvel::PlayfabInstance::Instance(Engine::Edition::ZR2025), nullptr);
     ChooseAndReachHome(Engine::Edition::ZR2024);
     EXPECT_EQ(GameAppState::ActiveInstance(Engine::Edition::ZR2025), nullptr);
+    // Each edition brings its own backend facade and the switch takes the other's away.
+    EXPECT_NE(Quorvel::PlayfabInstance::Instance(Engine::Edition::ZR2024), nullptr);
+    EXPECT_EQ(Quorvel::PlayfabInstance::Instance(Engine::Edition::ZR2025), nullptr);
     Wait(1);
 
     // 2024 has a settings screen of its own look, with the same way out.
@@ -86,6 +91,8 @@ TEST_F(ChooseTheEdition, TheSettingsSwitchToTheOtherEditionAndBack) {
     ChooseAndReachHome(Engine::Edition::ZR2025);
     EXPECT_EQ(GameAppState::ActiveInstance(Engine::Edition::ZR2024), nullptr);
     EXPECT_NE(GameAppState::ActiveInstance(Engine::Edition::ZR2025), nullptr);
+    EXPECT_NE(Quorvel::PlayfabInstance::Instance(Engine::Edition::ZR2025), nullptr);
+    EXPECT_EQ(Quorvel::PlayfabInstance::Instance(Engine::Edition::ZR2024), nullptr);
     EXPECT_EQ(Engine::ActiveEdition(), Engine::Edition::ZR2025);
 }
 

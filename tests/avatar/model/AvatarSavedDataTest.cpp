@@ -26,7 +26,10 @@ public:
         return type < 4 ? std::optional<std::int32_t>(150 + static_cast<std::int32_t>(type)) : std::nullopt;
     }
     std::int32_t TitleDefault() const override { return 190; }
-    void ReleaseCustoByID(std::int32_t id, bool releaseEquipped) override { released.push_back({id, releaseEquipped}); }
+    bool ReleaseCustoByID(std::int32_t id, bool releaseEquipped) override {
+        released.push_back({id, releaseEquipped});
+        return true;
+    }
 
     std::vector<std::pair<std::int32_t, bool>> released;
 };

@@ -3,10 +3,12 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "game/animated/AnchorsKeeper.h"
 #include "game/animated/AnimatedInt.h"
+#include "game/animated/targets/AnimatedAnchoredPositionAxis.h"
 #include "game/animated/targets/AnimatedCanvasGroupAlpha.h"
 #include "game/animated/targets/AnimatedLayoutElementSize.h"
 #include "game/animated/targets/AnimatedManualLayoutPadding.h"
 #include "game/animated/targets/AnimatedManualLayoutSpacing.h"
+#include "game/animated/targets/AnimatedRectTransformCorners.h"
 #include "game/animated/targets/AnimatedSizeAxis.h"
 #include "game/animated/targets/AnimatedSizeDelta.h"
 #include "game/animated/targets/AnimatedTransformFollow.h"
@@ -157,6 +159,35 @@ children:
     width.SetAxis(static_cast<Engine::RectTransform::Axis>(7));
     width.SetToEndValue();
     EXPECT_FLOAT_EQ(bar->Size().x, 200) << "another axis writes nothing";
+}
+
+TEST_F(AnimatedTargetTest, EdgesAndOneAxisMoveTheRectangleInsideItsAnchors) {
+    Build(R"(
+RectTransform: {anchor: center, size: [400, 400]}
+children:
+  - {name: Panel, RectTransform: {anchor: stretch}}
+)");
+    const auto panel = Engine::RectTransform::Of(Find("Panel").Get());
+    AnimatedRectTransformCorners corners;
+    corners.SetTarget(panel);
+    corners.SetEndValue({100, 50, 20, 10});
+    corners.Init();
+    corners.UpdateValue(0.5f);
+    EXPECT_EQ(panel->OffsetMin(), Engine::Vector2(50, 5));
+    EXPECT_EQ(panel->OffsetMax(), Engine::Vector2(-25, -10));
+    EXPECT_EQ(panel->Size(), Engine::Vector2(325, 385));
+
+    AnimatedAnchoredPositionAxis axis;
+    axis.SetTarget(panel);
+    axis.SetAxis(static_cast<Engine::RectTransform::Axis>(5));
+    axis.SetEndValue(80.0f);
+    const Engine::Vector2 before = panel->AnchoredPosition();
+    axis.Init();
+    axis.SetToEndValue();
+    EXPECT_EQ(panel->AnchoredPosition(), before) << "another axis writes the position back unchanged";
+    axis.SetAxis(Engine::RectTransform::Axis::Vertical);
+    axis.SetToEndValue();
+    EXPECT_EQ(panel->AnchoredPosition(), Engine::Vector2(before.x, 80));
 }
 
 TEST_F(AnimatedTargetTest, LayoutElementBothReadsMinimumAndWritesBoth) {

@@ -243,6 +243,9 @@ children:
     listener->FindAllTermLinker();
     listener->FindAllTermLinker();
     EXPECT_EQ(listener->TermLinkers().size(), 2u);
+    // One run-time call for the one active linker; the bound call stays beside it.
+    EXPECT_EQ(listener->Responds.Count(), 1u);
+    EXPECT_EQ(listener->Responds.Calls().size(), 1u);
 
     const auto title = Engine::Assets::Load<TermVariable>("Data/Title");
     title->SetValue(Term("Other"));

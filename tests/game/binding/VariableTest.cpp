@@ -6,6 +6,7 @@
 #include "game/binding/events/GameEvent.h"
 #include "game/binding/variables/EnumFamilies.h"
 #include "game/binding/variables/Families.h"
+#include "game/binding/variables/GameFamilies.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel::DataAssets::Variables {
@@ -170,6 +171,34 @@ TEST_F(EnumFamilyTest, EnumerationsCompareByNumberAndLoadByName) {
     EXPECT_EQ(MedalReference(static_cast<MedalVariable*>(nullptr)).Value(), Medal::Bronze);
     EXPECT_EQ(InputIdReference(static_cast<InputIdVariable*>(nullptr)).Value(), InputId::Left);
     EXPECT_EQ(GameModesVariable::Read(nullptr), GameModes::Career);
+}
+
+}  // namespace
+}  // namespace Quorvel::DataAssets::Variables
+
+namespace Quorvel::DataAssets::Variables {
+namespace {
+
+class GameFamilyTest : public VariableTest {};
+
+TEST_F(GameFamilyTest, TermsChangeWithTheirKeyAndEachEditionSortsItsOwnWay) {
+    const auto term = Watched<TermOnChangeVariable>();
+    term->SetValue(Term("PopUp/Yes"));
+    term->SetValue(Term("PopUp/Yes", Engine::Edition::ZR2024));
+    EXPECT_EQ(counter->raises, 1);
+    EXPECT_EQ(term->ToString(), "PopUp/Yes");
+    EXPECT_EQ(TermVariable::Read(nullptr).Value, "");
+
+    AddContent("ZR2024/Data/Sort.yaml", "type: SortTypeOnChangeVariable\nvalue: Genre\n");
+    AddContent("ZR2025/Data/Sort.yaml", "type: SortTypeOnChangeVariable\nvalue: Genre\n");
+    {
+        const auto sort = Engine::Assets::Load<ZR2024::DataAssets::Variables::SortTypeVariable>("ZR2024/Data/Sort");
+        ASSERT_TRUE(sort);
+        EXPECT_EQ(static_cast<int>(sort->Value()), 5);
+    }
+    const auto sort = Engine::Assets::Load<SortTypeVariable>("ZR2025/Data/Sort");
+    ASSERT_TRUE(sort);
+    EXPECT_EQ(static_cast<int>(sort->Value()), 6);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "game/screens/machine/CheckPlatformLocalize.h"
+#include "game/screens/machine/MSSBehaviourKinds.h"
 #include "game/screens/machine/MSTTConditions.h"
+#include "game/screens/machine/MachineStateScreenPopUp.h"
 #include "tests/support/base/BaseFixture.h"
 
 namespace Testing {
@@ -169,6 +171,46 @@ TEST_F(MachineStateScreenTest, ConditionsCompareByTheVariablesKind) {
     EXPECT_TRUE(transition->TestIf());
     transition->conditions.resize(1);
     EXPECT_FALSE(transition->TestIf());
+}
+
+TEST_F(MachineStateScreenTest, APopUpPreStartsItsGraphWhenMadeAndStartsItEachTimeItStarts) {
+    const auto a = State("A");
+    const auto b = State("B");
+    const auto door = DoorTo(a, b);
+    // Inactive, so that the first state is set before the creation hook runs.
+    const auto object = Engine::GameObject::Create("PopUp");
+    object->SetActive(false);
+    const auto popUp = object->AddComponent<MachineStateScreenPopUp>();
+    popUp->firstState = a;
+    object->SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A prestart"}));
+
+    popUp->StartScene();
+    Engine::FrameLoop::Step();
+    door->Open = true;
+    Engine::FrameLoop::Step();
+    door->Open = false;
+    Engine::FrameLoop::Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A prestart", "A start", "A update", "A stop", "transition start",
+                                                   "B prestart", "transition end", "A poststop", "B start"}));
+    EXPECT_EQ(popUp->currentState.Get(), b.Get());
+
+    Journal().clear();
+    popUp->PauseScene();
+    popUp->StartScene();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"B pause", "A start"})) << "a start goes back to the first state";
+}
+
+TEST_F(MachineStateScreenTest, LeavingForTheStageSelectionEndsTheStageConnection) {
+    int disconnects = 0;
+    MSSBToScene::SetDisconnectFromServer([&disconnects] { ++disconnects; });
+    const auto toScene = Engine::GameObject::Create("ToScene")->AddComponent<MSSBToScene>();
+    for (const std::string name : {"Home", "FestStageSelection", "feststageselection"}) {
+        toScene->NextGameScreenName = Variables::StringReference(name);
+        toScene->StartQv();
+    }
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_TRUE(toScene->Started());
 }
 
 TEST_F(MachineStateScreenTest, PlatformNamesAreRemovedEvenInsideWords) {

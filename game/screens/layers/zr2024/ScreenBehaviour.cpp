@@ -1,5 +1,6 @@
 #include "game/screens/layers/zr2024/ScreenBehaviour.h"
 
+#include "game/screens/layers/LayerMicrophones.h"
 #include "game/screens/stack/zr2024/GameManager.h"
 
 namespace Quorvel::ZR2024 {
@@ -24,6 +25,14 @@ void ScreenBehaviour::Describe(Engine::TypeBuilder<ScreenBehaviour>& type) {
     type.Method("PauseScene", &ScreenBehaviour::PauseScene);
     type.Method("ResumeScene", &ScreenBehaviour::ResumeScene);
     type.Method("StopScene", &ScreenBehaviour::StopScene);
+}
+
+void ScreenBehaviour::OnMicrophoneConnect(const std::shared_ptr<Microphone>& microphone) {
+    LayerMicrophones::OnConnect(GetEdition(), MicrophoneHandlerType, microphone);
+}
+
+void ScreenBehaviour::OnMicrophoneDisconnect(const std::shared_ptr<Microphone>& microphone) {
+    LayerMicrophones::OnDisconnect(GetEdition(), MicrophoneHandlerType, microphone);
 }
 
 Engine::Ref<Engine::EventSystem> ScreenBehaviour::LayerEventSystem() const {

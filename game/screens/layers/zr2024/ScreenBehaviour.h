@@ -22,6 +22,9 @@ public:
     bool IsStarted() const { return isStarted; }
 
     virtual void StartScene();
+    /// As the 2025 layer's, through the 2024 microphone manager and players.
+    virtual void OnMicrophoneConnect(const std::shared_ptr<Microphone>& microphone);
+    virtual void OnMicrophoneDisconnect(const std::shared_ptr<Microphone>& microphone);
     virtual void ResumeScene();
     virtual void PauseScene();
     virtual void StopScene();

@@ -13,14 +13,14 @@ namespace {
 class TestPanelsTest : public Testing::EngineFixture {};
 
 TEST_F(TestPanelsTest, PushMessagesAreNumberedByTheirPlaceAndShowOnlyTheirParts) {
-    PushMessage full;
-    full.Notification = PushMessage::NotificationPart{"Hello", "World"};
+    Services::PushMessage full;
+    full.Notification = Services::PushMessage::NotificationPart{"Hello", "World"};
     full.From = "news";
     full.Link = "https://example.invalid/a";
     full.Data = {{"k", "v"}};
-    PushMessage bare;
+    Services::PushMessage bare;
     PushNotificationsTest::SetReceivedMessagesSource([&] {
-        return std::vector<std::optional<PushMessage>>{full, std::nullopt, bare};
+        return std::vector<std::optional<Services::PushMessage>>{full, std::nullopt, bare};
     });
     OpenGalleryScene("toolkit/TestPanels");
     EXPECT_THAT(Labels(), testing::IsSupersetOf({"--- FIREBASE NOTIFICATION 01 ---", "Hello : World", "From : news",

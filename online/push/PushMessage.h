@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-namespace QBGame::UI {
+namespace QBGame::Services {
 
-/// What the notifications test panel shows of a received push message.
+/// A push message as the service delivers it; the notifications test panel lists them.
 struct PushMessage {
     struct NotificationPart {
         std::string Title;
@@ -20,4 +20,4 @@ struct PushMessage {
     std::vector<std::pair<std::string, std::string>> Data;
 };
 
-}  // namespace QBGame::UI
+}  // namespace QBGame::Services

@@ -1,0 +1,56 @@
+#include "online/cloud/BrotliDecodeOperation.h"
+
+#include <limits>
+
+#include "engine/core/compression/Compression.h"
+#include "engine/core/object/Frame.h"
+
+namespace Quorvel::PlayfabOnline {
+
+std::shared_ptr<BrotliDecodeOperation> BrotliDecodeOperation::Start(std::vector<std::uint8_t> bytes,
+                                                                    std::stop_token cancellation) {
+    auto operation = std::make_shared<BrotliDecodeOperation>();
+    // The thread holds the operation until the main thread has taken the result, so nobody need keep it.
+    operation->m_Worker = std::thread([operation, bytes = std::move(bytes), cancellation]() mutable {
+        operation->Decode(std::move(bytes), cancellation);
+        Engine::Frame::Post([operation] {
+            if (operation->m_Worker.joinable()) {
+                operation->m_Worker.join();
+            }
+            operation->Complete();
+        });
+    });
+    return operation;
+}
+
+BrotliDecodeOperation::~BrotliDecodeOperation() {
+    // The last holder can be the worker itself when the posted step was dropped unrun.
+    if (m_Worker.joinable()) {
+        if (m_Worker.get_id() == std::this_thread::get_id()) {
+            m_Worker.detach();
+        } else {
+            m_Worker.join();
+        }
+    }
+}
+
+void BrotliDecodeOperation::Decode(std::vector<std::uint8_t> bytes, const std::stop_token& cancellation) {
+    if (cancellation.stop_requested()) {
+        m_Error = "Decoding was cancelled";
+        return;
+    }
+    std::optional<Engine::Bytes> decoded = Engine::Compression::Decompress(Engine::Compression::Format::Brotli,
+                                                                           Engine::ByteView(bytes.data(), bytes.size()),
+                                                                           std::numeric_limits<std::size_t>::max());
+    if (cancellation.stop_requested()) {
+        m_Error = "Decoding was cancelled";
+        return;
+    }
+    if (!decoded) {
+        m_Error = "The data is not valid Brotli";
+        return;
+    }
+    m_Bytes.assign(decoded->begin(), decoded->end());
+}
+
+}  // namespace Quorvel::PlayfabOnline

@@ -1,0 +1,152 @@
+#include <fmt/format.h>
+
+#include "engine/core/compression/Compression.h"
+#include "standins/backend/Backend.h"
+#include "standins/backend/Replies.h"
+#include "standins/backend/Seed.h"
+#include "standins/backend/SignedAddress.h"
+
+namespace StandIns {
+namespace {
+
+/// The envelope of the game's cloud functions: the answer's JSON text, Brotli-compressed, as a list of bytes.
+nlohmann::json Compressed(const std::string& name, const nlohmann::json& answer) {
+    const Engine::Bytes packed =
+        Engine::Compression::Compress(Engine::Compression::Format::Brotli, Engine::AsBytes(answer.dump()));
+    return {{"APICall", name}, {"Value", {{"type", "brotli"}, {"data", packed}}}};
+}
+
+WebReply Answered(const std::string& name, const nlohmann::json& functionResult) {
+    return Replies::Ok({{"FunctionName", name}, {"FunctionResult", functionResult}, {"ExecutionTimeMilliseconds", 4}});
+}
+
+std::vector<std::string> TextsOf(const nlohmann::json& value) {
+    std::vector<std::string> texts;
+    if (value.is_array()) {
+        for (const nlohmann::json& item : value) {
+            if (item.is_string()) {
+                texts.push_back(item);
+            }
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+WebReply Backend::Function(const Caller& caller, const std::string& name, const nlohmann::json& parameter) {
+    nlohmann::json& title = m_State["titles"][caller.Title];
+    nlohmann::json& account = Players(caller.Title)[caller.Player];
+    if (name == "PostLogin") {
+        if (!parameter.value("platform", "").size() || !parameter.value("version", "").size()) {
+            return Replies::InvalidParams("PostLogin needs platform and version");
+        }
+        // Nothing to patch: the console's account is already current.
+        return Answered(name, Compressed(name, {{"Done", true},
+                                                {"patchIdsApplied", nlohmann::json::array()},
+                                                {"playerDataUpdated", false},
+                                                {"playerReadOnlyDataUpdated", false},
+                                                {"playerStatisticsUpdated", false},
+                                                {"playerVirtualCurrencyUpdated", false},
+                                                {"playerInventoryUpdated", false}}));
+    }
+    if (name == "SetEvent" || name == "MergePlatformFriends") {
+        return Answered(name, Compressed(name, nlohmann::json::object()));
+    }
+    if (name == "QueuePlayedSongs") {
+        const nlohmann::json plays = parameter.value("PlayedSongs", nlohmann::json::array());
+        account["queuedPlays"] = account.value("queuedPlays", 0) + static_cast<int>(plays.size());
+        return Answered(name, {{"StatusCode", 202}, {"QueueName", "played-songs"}});
+    }
+    if (name == "PostLeaderboard") {
+        // The function applies increments, as the console's does.
+        for (const nlohmann::json& update : parameter.value("Statistics", nlohmann::json::array())) {
+            const std::string statistic = update.value("StatisticName", "");
+            if (statistic.empty() || !update.contains("Value") || !update["Value"].is_number_integer()) {
+                return Replies::InvalidParams("Each statistic needs StatisticName and Value");
+            }
+            nlohmann::json& stored = account["statistics"][statistic];
+            stored["value"] = stored.value("value", 0) + update["Value"].get<int>();
+            if (!title["statisticVersions"].contains(statistic)) {
+                title["statisticVersions"][statistic] = 0;
+            }
+        }
+        return Answered(name, Compressed(name, nlohmann::json::object()));
+    }
+    if (name == "GetHighscores") {
+        nlohmann::json answer = nlohmann::json::object();
+        for (const std::string& mode : TextsOf(parameter.value("modes", nlohmann::json()))) {
+            const std::string key = mode.substr(0, 1);
+            if (title["highScores"].contains(key)) {
+                answer[key] = title["highScores"][key];
+            }
+        }
+        return Answered(name, Compressed(name, answer));
+    }
+    if (name == "PostHighScore") {
+        const std::string mode = parameter.value("mode", "").substr(0, 1);
+        const std::string song = parameter.value("song", "");
+        const int value = parameter.value("value", 0);
+        if (song.empty() || (mode != "C" && mode != "F")) {
+            return Replies::InvalidParams("PostHighScore needs a song and the mode Classic or Feat");
+        }
+        bool newHigh = false;
+        for (const char* period : {"s", "w"}) {
+            nlohmann::json& holder = title["highScores"][mode][period]["s"][song];
+            if (value > holder.value("s", 0)) {
+                holder = {{"s", value}, {"p", caller.Player}, {"m", parameter.value("maxvalue", 0)}};
+                newHigh = true;
+            }
+        }
+        return Answered(name, Compressed(name, {{"NewHigh", newHigh}}));
+    }
+    if (name == "GetGlobalTendancies") {
+        nlohmann::json answer = nlohmann::json::object();
+        const nlohmann::json highScores = title["highScores"];
+        for (const std::string& mode : TextsOf(parameter.value("modes", nlohmann::json()))) {
+            const std::string key = mode == "Any" ? "B" : mode.substr(0, 1);
+            nlohmann::json songs = nlohmann::json::array();
+            int rank = 0;
+            for (const auto& [song, score] : highScores["C"]["s"]["s"].items()) {
+                songs.push_back({{"I", song}, {"PT", 400 - rank * 30}, {"PP", 0.2 - rank * 0.015}});
+                ++rank;
+            }
+            answer[key + "V"][mode] = songs;
+            answer[key + "F"][mode] = songs;
+        }
+        return Answered(name, Compressed(name, answer));
+    }
+    if (name == "GetSignedURL") {
+        const std::string path = parameter.value("url", "");
+        if (path.empty() || path.find("..") != std::string::npos) {
+            return Replies::InvalidParams("No file to sign");
+        }
+        const auto until = std::chrono::system_clock::now() + std::chrono::minutes(15);
+        // A relative path lies in the caller's edition's private folder; a whole address must be one of ours.
+        const std::string folder = fmt::format("https://{}/content/private/", m_World.WebHost());
+        const std::string edition = caller.Title == "ZR24A" ? "zr2024/" : "zr2025/";
+        const std::string address = path.starts_with("https://") ? path : folder + edition + path;
+        if (!address.starts_with(folder)) {
+            return Replies::InvalidParams("Only this backend's private files are signed");
+        }
+        return Answered(name, Compressed(name, {{"Url", SignedAddress::Sign(address, m_State["signingSecret"], until)},
+                                                {"ValidUntil", Seed::IsoTime(until)}}));
+    }
+    if (name == "RequestMultiplayer") {
+        return Answered(
+            name,
+            Compressed(
+                name,
+                {{"Server",
+                  {{"IPV4Address", "127.0.0.1"},
+                   {"FQDN", "localhost"},
+                   {"Ports", {{{"Name", "game"}, {"Num", m_State.value("stagePort", 47780)}, {"Protocol", "UDP"}}}},
+                   {"Region", parameter.value("CountryCode", "")},
+                   {"ServerId", fmt::format("stage-{}", caller.Title)},
+                   {"SessionId", fmt::format("{}-{}", caller.Title, caller.Player)},
+                   {"State", "Active"}}}}));
+    }
+    return Replies::Error(400, "CloudScriptFunctionNotFound", 1340, "No cloud function named " + name);
+}
+
+}  // namespace StandIns

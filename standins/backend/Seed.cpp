@@ -1,0 +1,191 @@
+#include "standins/backend/Seed.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+namespace StandIns {
+namespace {
+
+using Clock = std::chrono::system_clock;
+using Days = std::chrono::duration<int, std::ratio<86400>>;
+
+constexpr std::array<const char*, 20> c_Rivals = {
+    "Lumen Okafor",  "Brisa Kettle",    "Tavi Moreau",    "Odessa Rune",  "Kip Halvorsen",
+    "Nell Varga",    "Juno Achterberg", "Ravi Castellan", "Mabel Ostrow", "Pim Delacroix",
+    "Sunny Adebayo", "Wren Kowalczyk",  "Ilse Marchetti", "Caspian Lee",  "Fenna Quist",
+    "Dario Blume",   "Yara Soltani",    "Otto Brandvold", "Clem Ferrand", "Mika Tanabe",
+};
+
+constexpr std::array<const char*, 8> c_Songs = {
+    "neon_harbour", "paper_comets",     "velvet_static",  "slow_tide",
+    "glass_parade", "midnight_orchard", "sunday_voltage", "honey_circuit",
+};
+
+constexpr std::array<const char*, 10> c_Statistics = {
+    "mastery_ZRMA_20", "mmr_Sub",         "mmr_Base",       "mmr", "mastery_Pop", "mastery_Rock", "mastery_HipHop",
+    "mastery_RnB",     "mastery_Electro", "mastery_Ballad",
+};
+
+/// The culture's general form that the save's header uses.
+std::string HeaderTime(Clock::time_point time) {
+    return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(Clock::to_time_t(time)));
+}
+
+std::int64_t Seconds(Clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+nlohmann::json Record(const nlohmann::json& value, Clock::time_point updated, const char* permission) {
+    return {{"Value", value.dump()}, {"LastUpdated", Seed::IsoTime(updated)}, {"Permission", permission}};
+}
+
+nlohmann::json Songs2025(std::size_t bucket, Clock::time_point now) {
+    nlohmann::json songs = nlohmann::json::array();
+    for (std::size_t index = bucket; index < c_Songs.size(); index += 5) {
+        const int plays = static_cast<int>(3 + index * 2);
+        nlohmann::json dates = nlohmann::json::array();
+        for (int play = 0; play < plays; ++play) {
+            dates.push_back({{"value", Seconds(now - Days(play + 1) - std::chrono::hours(index))}});
+        }
+        songs.push_back({{"id", c_Songs[index]},
+                         {"nw", false},
+                         {"d",
+                          {{{"mo", 1},
+                            {"l", plays + 1},
+                            {"p", plays},
+                            {"d", dates},
+                            {"ds", std::vector<bool>(static_cast<std::size_t>(plays), true)},
+                            {"s", 61000 + static_cast<int>(index) * 3100},
+                            {"r", 2},
+                            {"m", static_cast<int>(index % 4)},
+                            {"bp", 0}}}}});
+    }
+    return {{"songs", songs}};
+}
+
+nlohmann::json Save2025(Clock::time_point now) {
+    const Clock::time_point saved = now - std::chrono::hours(5);
+    const nlohmann::json header{{"version", 0}, {"number", 14}, {"time", HeaderTime(saved)}};
+    nlohmann::json save;
+    save["savecore"] = Record({{"header", header},
+                               {"xp", 48250},
+                               {"language", 1},
+                               {"current_profiles_config", {0, -1, -1, -1}},
+                               {"current_season_id", 20},
+                               {"ever_retrieved_songs", true},
+                               {"first_avatar_custo", true}},
+                              saved, "Private");
+    for (std::size_t bucket = 0; bucket < 5; ++bucket) {
+        save[fmt::format("savesongs{}", bucket)] = Record(Songs2025(bucket, now), saved, "Private");
+    }
+    save["saveidentity"] = Record({{"display_name", "Mira Vantoli"}}, saved, "Public");
+    save["saveavatars"] = Record({{"avatars_data", nlohmann::json::array()}}, saved, "Private");
+    save["savesharedreadable"] = Record({{"fav_songs", {c_Songs[0], c_Songs[3]}},
+                                         {"local_podiums", 9},
+                                         {"local_victories", 4},
+                                         {"main_podiums", 17},
+                                         {"main_victories", 6},
+                                         {"concerts_played", 23}},
+                                        saved, "Private");
+    save["savesharedwritable"] = Record({{"header", header}, {"playlists", nlohmann::json::array()}}, saved, "Private");
+    return save;
+}
+
+nlohmann::json Save2024(Clock::time_point now) {
+    const Clock::time_point saved = now - std::chrono::hours(7);
+    const nlohmann::json header{{"SaveVersion", 2}, {"SaveNumber", 9}, {"Time", HeaderTime(saved)}};
+    nlohmann::json songs = nlohmann::json::array();
+    for (std::size_t index = 0; index < c_Songs.size(); ++index) {
+        songs.push_back({{"id", c_Songs[index]}, {"data", nlohmann::json::array()}});
+    }
+    nlohmann::json masteries = nlohmann::json::array();
+    for (int id = 0; id < 4; ++id) {
+        masteries.push_back({{"id", id}, {"currentLevel", 3 + id}, {"currentProgress", 120 * (id + 1)}});
+    }
+    nlohmann::json save;
+    save["savecore"] =
+        Record({{"Header", header}, {"CurrentProfilesConfiguration", {0, -1, -1, -1}}}, saved, "Private");
+    save["savesongs"] = Record({{"SavedSongs", songs}}, saved, "Private");
+    save["saveidentity"] = Record({{"DisplayName", "Mira Vantoli"}}, saved, "Public");
+    save["saveavatars"] = Record({{"GuestsProfilesData", nlohmann::json::array()}}, saved, "Private");
+    save["savesharedreadable"] = Record({{"FavoritesSongs", {c_Songs[1]}},
+                                         {"MasteriesSavedData", masteries},
+                                         {"LocalPodiumsCount", 5},
+                                         {"MainPodiumsCount", 11},
+                                         {"ConcertsPlayed", 18}},
+                                        saved, "Private");
+    save["savesharedwritable"] =
+        Record({{"Header", header}, {"SavedPlaylists", nlohmann::json::array()}}, saved, "Private");
+    return save;
+}
+
+nlohmann::json Player(const std::string& name, std::size_t rank, Clock::time_point now, const std::string& edition) {
+    nlohmann::json statistics;
+    for (std::size_t index = 0; index < c_Statistics.size(); ++index) {
+        const int value = static_cast<int>(9000 - rank * 410 + index * 37);
+        statistics[c_Statistics[index]] = {{"value", value}, {"history", {{"0", value / 2}}}};
+    }
+    const nlohmann::json identity =
+        edition == "2024" ? nlohmann::json{{"DisplayName", name}} : nlohmann::json{{"display_name", name}};
+    return {{"name", name},
+            {"created", Seed::IsoTime(now - Days(200 + static_cast<int>(rank) * 3))},
+            {"lastLogin", Seed::IsoTime(now - std::chrono::hours(2 + rank * 5))},
+            {"customIds", nlohmann::json::array()},
+            {"androidDevices", nlohmann::json::array()},
+            {"iosDevices", nlohmann::json::array()},
+            {"genericIds", nlohmann::json::array()},
+            {"data", {{"saveidentity", Record(identity, now - Days(static_cast<int>(rank)), "Public")}}},
+            {"dataVersion", 1},
+            {"statistics", statistics}};
+}
+
+}  // namespace
+
+std::string Seed::IsoTime(Clock::time_point time) {
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:03}Z", fmt::gmtime(Clock::to_time_t(time)), milliseconds);
+}
+
+nlohmann::json Seed::ConsoleSave(const std::string& edition, Clock::time_point now) {
+    return edition == "2024" ? Save2024(now) : Save2025(now);
+}
+
+nlohmann::json Seed::Title(const std::string& edition, Clock::time_point now) {
+    nlohmann::json players;
+    const std::string prefix = edition == "2024" ? "24" : "25";
+    nlohmann::json console = Player("Mira Vantoli", 3, now, edition);
+    console["data"] = ConsoleSave(edition, now);
+    console["dataVersion"] = 14;
+    players[prefix + "C0A50LE000000001"] = console;
+    for (std::size_t rank = 0; rank < c_Rivals.size(); ++rank) {
+        players[fmt::format("{}R1VA{:012X}", prefix, rank + 1)] = Player(c_Rivals[rank], rank, now, edition);
+    }
+    nlohmann::json highScores;
+    for (const char* mode : {"C", "F"}) {
+        for (const char* period : {"s", "w"}) {
+            nlohmann::json songs;
+            for (std::size_t index = 0; index < c_Songs.size(); ++index) {
+                songs[c_Songs[index]] = {{"s", 90000 - static_cast<int>(index) * 1500},
+                                         {"p", fmt::format("{}R1VA{:012X}", prefix, index + 1)},
+                                         {"m", 100000}};
+            }
+            highScores[mode][period] = {{"n", IsoTime(now + Days(period[0] == 's' ? 40 : 3))},
+                                        {"e", IsoTime(now + Days(period[0] == 's' ? 40 : 3))},
+                                        {"s", songs}};
+        }
+    }
+    nlohmann::json versions;
+    for (const char* statistic : c_Statistics) {
+        versions[statistic] = 1;
+    }
+    return {{"players", players},
+            {"console", prefix + "C0A50LE000000001"},
+            {"statisticVersions", versions},
+            {"highScores", highScores}};
+}
+
+}  // namespace StandIns
