@@ -9,7 +9,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/linkers/MedalSpriteLinker.h"
 #include "game/linkers/MedalsSongsLinker.h"
-#include "game/linkers/SkinnableSimple.h"
+#include "game/skins/SkinnableSimple.h"
 #include "game/screens/stack/GameManager.h"
 #include "tests/support/engine/EngineFixture.h"
 
