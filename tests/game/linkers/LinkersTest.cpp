@@ -9,8 +9,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/linkers/MedalSpriteLinker.h"
 #include "game/linkers/MedalsSongsLinker.h"
-#include "game/skins/SkinnableSimple.h"
 #include "game/screens/stack/GameManager.h"
+#include "game/skins/SkinnableSimple.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
