@@ -4,8 +4,10 @@
 #include "engine/content/Assets.h"
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "game/masteries/MasteriesList.h"
 #include "game/masteries/RewardManager.h"
+#include "game/masteries/zr2024/MasteriesManager.h"
 #include "game/rewards/CareerPackagesList.h"
 #include "game/rewards/MasteriesPackagesList.h"
 #include "game/save/CurrentSave.h"
@@ -200,6 +202,19 @@ TEST_F(RewardManagerTest, TheShippedContentGrantsOnlyItemsOfTheCatalogue) {
     ASSERT_TRUE(masteries->GetByID(1) && masteries->GetByID(20));
     EXPECT_EQ(masteries->GetByID(1)->GetProgressionInfo(packages->TryGetPackageForCusto(1534745538)->ID()).level, 2);
     EXPECT_EQ(masteries->GetByID(20)->GetProgressionInfo(packages->TryGetPackageForCusto(-1173612161)->ID()).level, 2);
+}
+
+TEST_F(RewardManagerTest, EachEditionsGameManagerStartsItsProgression) {
+    Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("ZR2025/QvGameManager"));
+    Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("ZR2024/ZR2024_QvGameManager"));
+    Step();
+    ASSERT_TRUE(RewardManager::Instance());
+    EXPECT_TRUE(RewardManager::Instance()->TryGetMasteryForCusto(1534745538));
+    EXPECT_TRUE(ICustoRewards::Instance());
+    const Engine::Ref<ZR2024::MasteriesManager> manager2024 = ZR2024::MasteriesManager::Instance();
+    ASSERT_TRUE(manager2024);
+    EXPECT_EQ(manager2024->Packages.size(), 7u);
+    EXPECT_EQ(manager2024->FindMastery(3)->Info, "Mode_Classic");
 }
 
 }  // namespace
