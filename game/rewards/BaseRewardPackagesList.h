@@ -31,33 +31,33 @@ public:
 
     /// The first package of an id wins, with its items; an item held by several packages maps to the last of them.
     void Init() {
-        m_Indexer.clear();
-        m_PackageIDByCustoID.clear();
+        _indexer.clear();
+        _packageIDByCustoID.clear();
         for (std::size_t position = 0; position < items.size(); ++position) {
             const std::shared_ptr<RewardPackage>& package = items[position];
-            if (!package || m_Indexer.contains(package->ID())) {
+            if (!package || _indexer.contains(package->ID())) {
                 continue;
             }
-            m_Indexer[package->ID()] = position;
+            _indexer[package->ID()] = position;
             if (package->rewards) {
                 for (const Reward& reward : *package->rewards) {
-                    m_PackageIDByCustoID[reward.CustoID] = package->ID();
+                    _packageIDByCustoID[reward.CustoID] = package->ID();
                 }
             }
         }
     }
 
     std::shared_ptr<RewardPackage> GetByID(std::int32_t id) const {
-        const auto found = m_Indexer.find(id);
-        return found != m_Indexer.end() && found->second < items.size() ? items[found->second] : nullptr;
+        const auto found = _indexer.find(id);
+        return found != _indexer.end() && found->second < items.size() ? items[found->second] : nullptr;
     }
 
-    bool ContainsCusto(std::int32_t custoID) const { return m_PackageIDByCustoID.contains(custoID); }
+    bool ContainsCusto(std::int32_t custoID) const { return _packageIDByCustoID.contains(custoID); }
 
     /// The package that holds the item, or null.
     std::shared_ptr<RewardPackage> TryGetPackageForCusto(std::int32_t custoID) const {
-        const auto found = m_PackageIDByCustoID.find(custoID);
-        return found != m_PackageIDByCustoID.end() ? GetByID(found->second) : nullptr;
+        const auto found = _packageIDByCustoID.find(custoID);
+        return found != _packageIDByCustoID.end() ? GetByID(found->second) : nullptr;
     }
 
     std::vector<std::shared_ptr<RewardPackage>> items;
@@ -70,8 +70,8 @@ private:
         return static_cast<std::size_t>(index);
     }
 
-    std::map<std::int32_t, std::size_t> m_Indexer;
-    std::map<std::int32_t, std::int32_t> m_PackageIDByCustoID;
+    std::map<std::int32_t, std::size_t> _indexer;
+    std::map<std::int32_t, std::int32_t> _packageIDByCustoID;
 };
 
 }  // namespace Quorvel::DataAssets::Collections

@@ -158,7 +158,7 @@ void MasteriesManager::UpdateLocalization() {
         if (const auto title = Engine::Terms::TryTranslate(c_PackageTitle)) {
             package.name = fmt::format("{} {}", *title, package.id);
         } else {
-            Engine::Log::Error(fmt::format("Problem with getting the term : {}", c_PackageTitle));
+            Engine::Log::Error("Problem with getting the term : Package/Title");
         }
     }
 }
@@ -287,7 +287,7 @@ void MasteriesManager::AddSeasonsMasteries(const MultiplayerShared::SeasonSkuCon
 const Package* MasteriesManager::FindPackage(std::string_view personalizationID) const {
     for (const Package& package : Packages) {
         for (const RewardData& reward : package.rewards) {
-            if (reward.rewardName == personalizationID) {
+            if (reward.RewardName == personalizationID) {
                 return &package;
             }
         }

@@ -114,8 +114,8 @@ TEST_F(MasteriesManager2024Test, ReadsThePackagesTable) {
     ASSERT_EQ(manager.Packages.size(), 4u);
     EXPECT_EQ(manager.Packages[0].id, 5);
     ASSERT_EQ(manager.Packages[0].rewards.size(), 2u);
-    EXPECT_EQ(manager.Packages[0].rewards[1].rewardType, "Hats");
-    EXPECT_EQ(manager.Packages[0].rewards[1].rewardName, "Cap");
+    EXPECT_EQ(manager.Packages[0].rewards[1].RewardType, "Hats");
+    EXPECT_EQ(manager.Packages[0].rewards[1].RewardName, "Cap");
     EXPECT_EQ(manager.Packages[0].name, "Package 5");
     EXPECT_EQ(manager.Packages[1].id, 6);
     ASSERT_EQ(manager.Packages[1].rewards.size(), 1u);  // "Bare" has no slash: logged, no reward
