@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/catalogue/CustomizationLoadResult.h"
 #include "engine/content/Assets.h"
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +90,13 @@ TEST_F(RewardManagerTest, APackageListKeepsTheFirstPackageOfAnIdAndTheLastOfAnIt
     EXPECT_EQ(empty.GetRewardCusto(0), nullptr);
     empty.ReleaseAllRewardCustos();
     EXPECT_EQ(Package(3, {5})->GetRewardCusto(-1), nullptr);
+
+    // Without a catalogue a load answers at once, and an index out of range not at all.
+    std::vector<CustomizationLoadResult::LoadStatus> answers;
+    const auto keep = [&answers](const CustomizationLoadResult& result) { answers.push_back(result.Status); };
+    Package(3, {5})->LoadRewardCusto(0, keep);
+    Package(3, {5})->LoadRewardCusto(1, keep);
+    EXPECT_THAT(answers, testing::ElementsAre(CustomizationLoadResult::LoadStatus::Invalid));
 }
 
 TEST_F(RewardManagerTest, ARewardIsNamedByItsKind) {
