@@ -135,8 +135,7 @@ void MasteriesManager::ReadPackages() {
         }
         Package package;
         package.id = *id;
-        const auto title = Engine::Terms::TryTranslate(c_PackageTitle);
-        package.name = title ? fmt::format("{} {}", *title, package.id) : std::string();
+        NamePackage(package);
         for (std::size_t cell = 1; cell <= c_RewardCells && cell < cells.size(); ++cell) {
             if (cells[cell].empty()) {
                 continue;
@@ -154,12 +153,16 @@ void MasteriesManager::ReadPackages() {
 
 void MasteriesManager::UpdateLocalization() {
     for (Package& package : Packages) {
-        package.name.clear();
-        if (const auto title = Engine::Terms::TryTranslate(c_PackageTitle)) {
-            package.name = fmt::format("{} {}", *title, package.id);
-        } else {
-            Engine::Log::Error("Problem with getting the term : Package/Title");
-        }
+        NamePackage(package);
+    }
+}
+
+void MasteriesManager::NamePackage(Package& package) {
+    package.name.clear();
+    if (const auto title = Engine::Terms::TryTranslate(c_PackageTitle)) {
+        package.name = fmt::format("{} {}", *title, package.id);
+    } else {
+        Engine::Log::Error("Problem with getting the term : Package/Title");
     }
 }
 

@@ -75,6 +75,8 @@ protected:
     void Start() override;
 
 private:
+    /// The translated "Package/Title" and the id; empty, with an error, without the term.
+    static void NamePackage(Package& package);
     const Package* FindPackage(std::string_view personalizationID) const;
     /// The masteries of the list asset in order, empty references left out.
     std::vector<MasteryPtr> AllMasteries() const;
