@@ -8,7 +8,6 @@
 #include "app/sheets/TimeRSD.h"
 #include "framework/log/QBLog.h"
 #include "framework/routines/CoroutineManager.h"
-#include "online/save/SaveOutcome.h"
 
 namespace QBGame {
 namespace {
@@ -28,9 +27,6 @@ void SplashScreenState::Enter() {
         m_StateRegistration->ShouldRegister = false;
         m_StateRegistration->OverPreviousState = true;
     }
-    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
-    outcome.OnSaveLoaded.Subscribe(this, &SplashScreenState::OnSaveLoaded);
-    outcome.OnSaveRecoveryFailed.Subscribe(this, &SplashScreenState::OnSaveRecoveryFailed);
     Main::CheckInternetConnection(Engine::BindToOwner(this, [this](bool online) { OnInternetChecked(online); }));
 }
 
@@ -38,16 +34,11 @@ void SplashScreenState::OnInternetChecked(bool online) {
     if (!Active()) {
         return;
     }
-    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
     if (!online) {
-        outcome.OnSaveRecoveryFailed.Raise(GetEdition() == Engine::Edition::ZR2024 ? "" : "No internet connection");
+        OnSaveRecoveryFailed("No internet connection");
         return;
     }
-    if (!outcome.GetPlayfabSave) {
-        OnSaveRecoveryFailed("No backend client");
-        return;
-    }
-    outcome.GetPlayfabSave();
+    OnSaveRecoveryFailed("No backend client");
 }
 
 void SplashScreenState::OnSaveLoaded() {
@@ -79,14 +70,7 @@ void SplashScreenState::GoHomeAfterMinimumTime() {
         this);
 }
 
-void SplashScreenState::Unsubscribe() {
-    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
-    outcome.OnSaveLoaded.UnsubscribeAll(this);
-    outcome.OnSaveRecoveryFailed.UnsubscribeAll(this);
-}
-
 void SplashScreenState::Exit() {
-    Unsubscribe();
     MenuState::Exit();
     UnloadPrefab();
 }
