@@ -8,6 +8,7 @@
 #include "app/sheets/TimeRSD.h"
 #include "framework/log/QBLog.h"
 #include "framework/routines/CoroutineManager.h"
+#include "online/signin/PlayfabManager.h"
 
 namespace QBGame {
 namespace {
@@ -27,6 +28,12 @@ void SplashScreenState::Enter() {
         m_StateRegistration->ShouldRegister = false;
         m_StateRegistration->OverPreviousState = true;
     }
+    const Engine::Ref<PlayfabManager> manager = PlayfabManager::Instance(GetEdition());
+    if (!manager) {
+        return;
+    }
+    manager->OnSaveLoaded.Subscribe(this, &SplashScreenState::OnSaveLoaded);
+    manager->OnSaveRecoveryFailed.Subscribe(this, &SplashScreenState::OnSaveRecoveryFailed);
     Main::CheckInternetConnection(Engine::BindToOwner(this, [this](bool online) { OnInternetChecked(online); }));
 }
 
@@ -34,11 +41,15 @@ void SplashScreenState::OnInternetChecked(bool online) {
     if (!Active()) {
         return;
     }
-    if (!online) {
-        OnSaveRecoveryFailed("No internet connection");
+    const Engine::Ref<PlayfabManager> manager = PlayfabManager::Instance(GetEdition());
+    if (!manager) {
         return;
     }
-    OnSaveRecoveryFailed("No backend client");
+    if (online) {
+        manager->ConnectToPlayfab();
+    } else {
+        manager->OnSaveRecoveryFailed.Raise(GetEdition() == Engine::Edition::ZR2024 ? "" : "No internet connection");
+    }
 }
 
 void SplashScreenState::OnSaveLoaded() {
@@ -71,6 +82,10 @@ void SplashScreenState::GoHomeAfterMinimumTime() {
 }
 
 void SplashScreenState::Exit() {
+    if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::InstanceIfAny(GetEdition())) {
+        manager->OnSaveLoaded.UnsubscribeAll(this);
+        manager->OnSaveRecoveryFailed.UnsubscribeAll(this);
+    }
     MenuState::Exit();
     UnloadPrefab();
 }

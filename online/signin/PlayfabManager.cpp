@@ -15,6 +15,8 @@
 #include "framework/routines/CoroutineManager.h"
 #include "online/backend/PlayFabError.h"
 #include "online/facade/PlayfabInstance.h"
+#include "online/save/GameSaveManager.h"
+#include "online/save/SaveOutcome.h"
 
 namespace QBGame {
 namespace {
@@ -22,7 +24,6 @@ namespace {
 const Engine::Registered<PlayfabManager> c_PlayfabManagerType;
 
 struct SignInHooks {
-    Engine::PerEdition<PlayfabManager::SaveLoader> saveLoader;
     Engine::PerEdition<std::function<void()>> songListRefresh;
 };
 
@@ -55,10 +56,6 @@ void PlayfabManager::GetPlayfabSave(Engine::Edition edition) {
     }
 }
 
-void PlayfabManager::SetSaveLoader(Engine::Edition edition, SaveLoader loader) {
-    Hooks().saveLoader[edition] = std::move(loader);
-}
-
 void PlayfabManager::SetSongListRefresh(Engine::Edition edition, std::function<void()> refresh) {
     Hooks().songListRefresh[edition] = std::move(refresh);
 }
@@ -72,6 +69,12 @@ void PlayfabManager::Awake() {
     OnSaveLoaded.Subscribe(this, &PlayfabManager::Login);
     OnSaveRecoveryFailed.Subscribe(this, &PlayfabManager::SaveRecoveryFailed);
     OnPlayfabLogOut.Subscribe(this, &PlayfabManager::OnLogOut);
+    // The save manager tells its outcome through its own events; this manager relays them to the screens.
+    const Engine::Edition edition = GetEdition();
+    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(edition);
+    outcome.OnSaveLoaded.Subscribe(this, [this] { OnSaveLoaded.Raise(); });
+    outcome.OnSaveRecoveryFailed.Subscribe(this, [this](const std::string& reason) { RaiseFailure(reason); });
+    outcome.GetPlayfabSave = [edition] { GetPlayfabSave(edition); };
     m_Subscribed = true;
     m_TryConnectionTimer = 0.0f;
     m_ReloadSaveTimer = 0.0f;
@@ -82,6 +85,10 @@ void PlayfabManager::OnDestroy() {
         OnSaveLoaded.Unsubscribe(this, &PlayfabManager::Login);
         OnSaveRecoveryFailed.Unsubscribe(this, &PlayfabManager::SaveRecoveryFailed);
         OnPlayfabLogOut.Unsubscribe(this, &PlayfabManager::OnLogOut);
+        Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
+        outcome.OnSaveLoaded.UnsubscribeAll(this);
+        outcome.OnSaveRecoveryFailed.UnsubscribeAll(this);
+        outcome.GetPlayfabSave = nullptr;
         m_Subscribed = false;
     }
     ZADidaz::QBBehaviourPersistantSingleton<PlayfabManager>::OnDestroy();
@@ -247,14 +254,14 @@ void PlayfabManager::OnLoginFailed(const Quorvel::Backend::PlayFabError& error) 
     RaiseFailure("Did not retrieve playfab account");
 }
 
-void PlayfabManager::LoadSave() {
-    const SaveLoader& loader = Hooks().saveLoader[GetEdition()];
-    if (!loader) {
-        Engine::Log::Error("No save manager: the player's save is not loaded");
-        RaiseFailure("No save manager");
-        return;
+void PlayfabManager::LoadPlayerSave(Engine::Edition edition) {
+    if (const Engine::Ref<PlayfabManager> manager = Instance(edition)) {
+        manager->LoadSave();
     }
-    loader();
+}
+
+void PlayfabManager::LoadSave() {
+    Quorvel::GameSaveManager::Instance(GetEdition()).Load();
 }
 
 void PlayfabManager::OnProfilesLoaded() {

@@ -25,18 +25,17 @@ class PlayfabManager : public ZADidaz::QBBehaviourPersistantSingleton<PlayfabMan
 public:
     static constexpr bool c_PerEdition = true;
 
-    using SaveLoader = std::function<void()>;
-
     static void Describe(Engine::TypeBuilder<PlayfabManager>& type);
 
     /// One sign-in attempt of the edition's manager, made if need be.
     static void GetPlayfabSave(Engine::Edition edition = Engine::CreationEdition());
 
-    /// Starts the load of the player's save; the save manager sets it and ends each load by raising `OnSaveLoaded` or
-    /// `OnSaveRecoveryFailed`. Until it is set, a load fails at once with the reason "No save manager".
-    static void SetSaveLoader(Engine::Edition edition, SaveLoader loader);
     /// Starts the download of the content server's song lists after each sign-in; the song catalogue sets it.
     static void SetSongListRefresh(Engine::Edition edition, std::function<void()> refresh);
+
+    /// Starts a load of the player's save by the edition's save manager, as the focus and the timer do. The save
+    /// manager's outcome comes back through `OnSaveLoaded` or `OnSaveRecoveryFailed`.
+    static void LoadPlayerSave(Engine::Edition edition);
 
     /// One sign-in attempt: the server configuration once, then the device login, then the downloads and the load.
     void ConnectToPlayfab();
