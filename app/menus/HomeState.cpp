@@ -114,6 +114,10 @@ void HomeState::TriggerEnterAnimation() {
         AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "Enter", false);
     }
     AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "GlowAnimation", false);
+    // Playing an animator shows its object, the link button's too; online it stays hidden.
+    if (m_LinkAccountButtonAnimation && GameManagerApp::IsOnlineMode(GetEdition())) {
+        m_LinkAccountButtonAnimation->GetGameObject()->SetActive(false);
+    }
 }
 
 bool HomeState::OnUIButton(Engine::Button& button) {
