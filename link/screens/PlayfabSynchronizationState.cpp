@@ -3,7 +3,9 @@
 #include "app/game/StateRegistry.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Localize.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/scene/Finder.h"
 #include "link/client/LiteNetGameClient.h"
 #include "link/client/NetworkController.h"
 #include "online/signin/PlayfabManager.h"
@@ -31,6 +33,13 @@ std::string SyncLocalizedWith(const std::string& term, const std::string& argume
 void SyncSetIfThere(const Engine::Ref<Engine::Text>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
+    }
+}
+
+/// Gives the label below `root` another term, which it keeps through language changes.
+void SyncRetitle(Engine::GameObject* root, std::string_view name, const std::string& term) {
+    if (const Engine::Ref<Engine::Localize> label = ZADidaz::Finder::FindComponent<Engine::Localize>(root, name)) {
+        label->SetTerm(term);
     }
 }
 
@@ -97,17 +106,15 @@ void PlayfabSynchronizationState::OnPrefabLoaded(const std::string& name) {
         FindComponent(m_ShouldOverrideText, "Text", {}, overrideDisplay.Get());
         FindComponent(m_ShouldOverrideButtonLabel, "LabelOverrideButton", {}, overrideDisplay.Get());
     }
-    // The shared layout's success display speaks of singing; here the account is what was linked.
+    // The shared layout speaks of pairing and singing; here the account is what gets linked.
+    Engine::Ref<Engine::GameObject> header;
+    if (FindSceneObject(header, "Header")) {
+        SyncRetitle(header.Get(), "Title", "CodeScreenSyncTitle");
+    }
     Engine::Ref<Engine::GameObject> successDisplay;
     if (FindSceneObject(successDisplay, "SuccessLayout")) {
-        Engine::Ref<Engine::Text> title;
-        Engine::Ref<Engine::Text> text;
-        if (FindComponent(title, "Title", {}, successDisplay.Get())) {
-            title->SetText(LocalizationWrapper::GetLocalizedText("CodeScreenSyncSuccess"));
-        }
-        if (FindComponent(text, "Text", {}, successDisplay.Get())) {
-            text->SetText(LocalizationWrapper::GetLocalizedText("CodeScreenSyncSuccessText"));
-        }
+        SyncRetitle(successDisplay.Get(), "Title", "CodeScreenSyncSuccess");
+        SyncRetitle(successDisplay.Get(), "Text", "CodeScreenSyncSuccessText");
     }
 }
 
