@@ -9,10 +9,10 @@
 #include "app/sheets/TimeRSD.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
-#include "engine/core/object/ProcessState.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/core/time/Time.h"
 #include "framework/routines/CoroutineManager.h"
+#include "game/songs/GameSongDatabase.h"
 #include "online/backend/PlayFabError.h"
 #include "online/facade/PlayfabInstance.h"
 #include "online/save/GameSaveManager.h"
@@ -22,14 +22,6 @@ namespace QBGame {
 namespace {
 
 const Engine::Registered<PlayfabManager> c_PlayfabManagerType;
-
-struct SignInHooks {
-    Engine::PerEdition<std::function<void()>> songListRefresh;
-};
-
-SignInHooks& Hooks() {
-    return Engine::ProcessState<SignInHooks>();
-}
 
 float CheckInterval() {
     const std::shared_ptr<TimeRSD> times = TimeRSD::Instance();
@@ -54,10 +46,6 @@ void PlayfabManager::GetPlayfabSave(Engine::Edition edition) {
     if (const Engine::Ref<PlayfabManager> manager = Instance(edition)) {
         manager->ConnectToPlayfab();
     }
-}
-
-void PlayfabManager::SetSongListRefresh(Engine::Edition edition, std::function<void()> refresh) {
-    Hooks().songListRefresh[edition] = std::move(refresh);
 }
 
 void PlayfabManager::Awake() {
@@ -238,8 +226,8 @@ void PlayfabManager::AccountStep() {
 
 void PlayfabManager::OnLoginSucceeded() {
     const Engine::Edition edition = GetEdition();
-    if (const std::function<void()>& refresh = Hooks().songListRefresh[edition]) {
-        refresh();
+    if (Quorvel::GameSongDatabase* songs = Quorvel::GameSongDatabase::Instance(edition)) {
+        songs->RetrieveCdnSongs({});
     }
     if (Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(edition)) {
         facade->RetrieveSeasonsConfig({});

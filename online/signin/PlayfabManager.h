@@ -30,9 +30,6 @@ public:
     /// One sign-in attempt of the edition's manager, made if need be.
     static void GetPlayfabSave(Engine::Edition edition = Engine::CreationEdition());
 
-    /// Starts the download of the content server's song lists after each sign-in; the song catalogue sets it.
-    static void SetSongListRefresh(Engine::Edition edition, std::function<void()> refresh);
-
     /// Starts a load of the player's save by the edition's save manager, as the focus and the timer do. The save
     /// manager's outcome comes back through `OnSaveLoaded` or `OnSaveRecoveryFailed`.
     static void LoadPlayerSave(Engine::Edition edition);

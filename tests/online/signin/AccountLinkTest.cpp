@@ -23,7 +23,10 @@ constexpr const char* c_PlayerName = "Mira Vantoli";
 class AccountLink : public ShellFixture, public testing::WithParamInterface<Engine::Edition> {
 protected:
     void SetUp() override {
+        // The content server's seasons and song lists belong to another layer's content.
         AllowErrors("SeasonsConfig");
+        AllowErrors("songs-lists");
+        AllowErrors("Cdn Songs Retrieved Error");
         AllowErrors("[PlayfabWrapper].HandleCommonError");
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/edition/GameManagerApp.h"
 #include "app/edition/ManagersInitializer.h"
 #include "app/save/DeviceId.h"
@@ -35,8 +37,10 @@ protected:
                                                  [this](const std::string& reason) { failures.push_back(reason); });
         AllowErrors("Did not retrieve playfab account");
         AllowErrors("[PlayfabWrapper].HandleCommonError");
-        // The content server's seasons files belong to another layer's content.
+        // The content server's seasons files and song lists belong to another layer's content.
         AllowErrors("SeasonsConfig");
+        AllowErrors("songs-lists");
+        AllowErrors("Cdn Songs Retrieved Error");
     }
 
     PlayfabManager& Manager() { return *PlayfabManager::Instance(GetParam()); }
@@ -82,6 +86,13 @@ TEST_P(SignIn, ALinkedPhoneGoesOnlineAndReloadsTheSaveOnceAnInterval) {
     ASSERT_EQ(loaded, 1) << (failures.empty() ? "" : failures[0]);
     EXPECT_TRUE(Online());
     EXPECT_TRUE(Manager().ServerConfigRetrieved());
+    // The sign-in also fetched the song lists and the seasons of the content server.
+    const auto fetched = [this](const std::string& part) {
+        const auto calls = standIns.Received("web");
+        return std::ranges::any_of(calls,
+                                   [&](const auto& call) { return call.at("path").find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(WaitUntilReal([&] { return fetched("songs-lists") && fetched("Seasons"); }, 10.0));
 
     // A second request while signed in takes the held session and loads the save again.
     ASSERT_TRUE(Attempt());
