@@ -81,11 +81,15 @@ void SplashScreenState::GoHomeAfterMinimumTime() {
         this);
 }
 
-void SplashScreenState::Exit() {
+void SplashScreenState::Unsubscribe() {
     if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::InstanceIfAny(GetEdition())) {
         manager->OnSaveLoaded.UnsubscribeAll(this);
         manager->OnSaveRecoveryFailed.UnsubscribeAll(this);
     }
+}
+
+void SplashScreenState::Exit() {
+    Unsubscribe();
     MenuState::Exit();
     UnloadPrefab();
 }

@@ -24,6 +24,7 @@ public:
 private:
     void OnInternetChecked(bool online);
     void GoHomeAfterMinimumTime();
+    void Unsubscribe();
 
     bool m_Leaving = false;  // the outcome came; a second one changes nothing
 };

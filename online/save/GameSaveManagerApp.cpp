@@ -8,6 +8,7 @@
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "game/songs/GameSongDatabase.h"
 #include "online/facade/PlayfabInstance.h"
 #include "online/save/SaveOutcome.h"
 
@@ -31,6 +32,15 @@ std::vector<std::string> KeysOf(Engine::Edition edition) {
 GameSaveManagerApp::GameSaveManagerApp(Engine::Edition edition) : GameSaveManager(edition) {
     if (edition == Engine::Edition::ZR2025) {
         m_Keys = KeysOf(edition);
+        // The song list's first retrieval saves through the store, which writes only a save read for the player.
+        GameSongDatabase::SetSaveAction([] { GameSaveManager::Instance(Engine::Edition::ZR2025).Save(); });
+    }
+}
+
+void GameSaveManagerApp::ForgetBackendOrigin() {
+    m_LoadedPlayer.reset();
+    if (!Is2024()) {
+        GameSongDatabase::SetSaveRead(false);
     }
 }
 
@@ -137,9 +147,9 @@ void GameSaveManagerApp::LoadSavePlayfab(Action success, FailureAction failure) 
 
 void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, const std::string& player,
                                     const Action& success, const FailureAction& failure) {
-    const std::string prefix = Is2024() ? "Load save : RetrieveUserData " : "QB_Load save : RetrieveUserData ";
-    const auto fail = [&](const std::string& logged, const std::string& reason) {
-        Engine::Log::Info(prefix + "Error : " + logged);
+    const auto fail = [&](const std::string& what, const std::string& reason) {
+        Engine::Log::Info(
+            (Is2024() ? "Load save : RetrieveUserData Error : " : "QB_Load save : RetrieveUserData Error : ") + what);
         failure(Is2024() ? "" : reason);
         if (!Is2024()) {
             SetState(m_Edition, SaveState::NotLoaded);
@@ -167,13 +177,16 @@ void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, co
         fail(error.Key() + " key unreadable: " + error.what(), error.Key() + " key unreadable");
         return;
     }
-    Engine::Log::Info(prefix + "Success");
+    Engine::Log::Info(Is2024() ? "Load save : RetrieveUserData Success" : "QB_Load save : RetrieveUserData Success");
     if (Is2024()) {
         ZR2024::SetCurrentSave(saveGlobalsPlayfab2024);
     } else {
         SetCurrentSave(saveGlobalsPlayfab);
     }
     m_LoadedPlayer = player;
+    if (!Is2024()) {
+        GameSongDatabase::SetSaveRead(true);
+    }
     success();
     if (!Is2024()) {
         SetState(m_Edition, SaveState::Loaded);

@@ -75,7 +75,7 @@ public:
     void SetOverwriteSave(bool overwrite) { bOverwriteSave = overwrite; }
 
 protected:
-    void ForgetBackendOrigin() override { m_LoadedPlayer.reset(); }
+    void ForgetBackendOrigin() override;
 
 private:
     void LoadSavePlayfab(Action success, FailureAction failure);

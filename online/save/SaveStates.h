@@ -42,11 +42,13 @@ enum class SaveStatus : std::uint32_t {
     IdentityChanged = 2048,
 };
 
-/// True when every bit of `flag` is set in `status`, so `NothingChanged` is set in any status.
-inline bool IsSet(SaveStatus status, SaveStatus flag) {
-    const auto bits = static_cast<std::uint32_t>(flag);
-    return (static_cast<std::uint32_t>(status) & bits) == bits;
-}
+struct SaveStatusExtensions {
+    /// True when every bit of `flag` is set in `status`, so `NothingChanged` is set in any status.
+    static bool IsSet(SaveStatus status, SaveStatus flag) {
+        const auto bits = static_cast<std::uint32_t>(flag);
+        return (static_cast<std::uint32_t>(status) & bits) == bits;
+    }
+};
 
 }  // namespace Quorvel
 
@@ -77,9 +79,11 @@ enum class SaveStatus : std::uint32_t {
     IdentityChanged = 128,
 };
 
-inline bool IsSet(SaveStatus status, SaveStatus flag) {
-    const auto bits = static_cast<std::uint32_t>(flag);
-    return (static_cast<std::uint32_t>(status) & bits) == bits;
-}
+struct SaveStatusExtensions {
+    static bool IsSet(SaveStatus status, SaveStatus flag) {
+        const auto bits = static_cast<std::uint32_t>(flag);
+        return (static_cast<std::uint32_t>(status) & bits) == bits;
+    }
+};
 
 }  // namespace Quorvel::ZR2024

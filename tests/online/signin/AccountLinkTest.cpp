@@ -3,8 +3,6 @@
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
 #include "link/screens/CodeScreenState.h"
-#include "online/save/GameSaveManager.h"
-#include "online/save/SaveOutcome.h"
 #include "online/signin/PlayfabManager.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
@@ -19,7 +17,7 @@ constexpr const char* c_OtherPhone = "other-phone-71c3";
 constexpr const char* c_PlayerName = "Mira Vantoli";
 
 /// The real app of the test's edition, tapped through its layouts, with the console and the backend as another
-/// process. The avatar manager's part of a load (a changed save ends in the save-loaded event) is played here.
+/// process.
 class AccountLink : public ShellFixture, public testing::WithParamInterface<Engine::Edition> {
 protected:
     void SetUp() override {
@@ -33,9 +31,6 @@ protected:
     /// Starts the app at its splash screen and waits for Home, past the promotion that 2025 shows at a first start.
     void OpenHome(bool firstStart) {
         StartApp(GetParam(), "QvSplashScreen");
-        const Engine::Edition edition = GetParam();
-        Quorvel::GameSaveManager::OnGameLoaded(edition).Subscribe(
-            nullptr, [edition](auto) { Quorvel::SaveOutcome::Of(edition).OnSaveLoaded.Raise(); });
         ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 20.0));
         Wait(1);
         if (firstStart && GetParam() == Engine::Edition::ZR2025) {

@@ -20,8 +20,8 @@
 namespace QBGame {
 namespace {
 
-/// One edition's sign-in manager with its facade and save manager, against the stand-ins' backend. The avatar
-/// manager's part (a changed save ends in the save-loaded event) is played by the fixture.
+/// One edition's sign-in manager with its facade and save manager, against the stand-ins' backend. There is no scene
+/// with an avatar or profile manager, so the fixture ends a changed save's load with the save-loaded event as they do.
 class SignIn : public Testing::FacadeFixture, public testing::WithParamInterface<Engine::Edition> {
 protected:
     void SetUp() override {
