@@ -2,7 +2,11 @@
 
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/profiles/zr2024/ProfileManager.h"
 #include "link/screens/CodeScreenState.h"
+#include "online/save/GameSaveManager.h"
+#include "online/save/SaveOutcome.h"
 #include "online/signin/PlayfabManager.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
@@ -31,6 +35,17 @@ protected:
     /// Starts the app at its splash screen and waits for Home, past the promotion that 2025 shows at a first start.
     void OpenHome(bool firstStart) {
         StartApp(GetParam(), "QvSplashScreen");
+        // The app's scenes do not hold the avatar and profile managers yet, which end a changed save's load with the
+        // save-loaded event; until they do, this plays their part.
+        const Engine::Edition edition = GetParam();
+        Quorvel::GameSaveManager::OnGameLoaded(edition).Subscribe(nullptr, [edition](auto) {
+            const bool managed = edition == Engine::Edition::ZR2024
+                                     ? Quorvel::ZR2024::ProfileManager::Instance() != nullptr
+                                     : Quorvel::AvatarManagerBase::Instance() != nullptr;
+            if (!managed) {
+                Quorvel::SaveOutcome::Of(edition).OnSaveLoaded.Raise();
+            }
+        });
         ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 20.0));
         Wait(1);
         if (firstStart && GetParam() == Engine::Edition::ZR2025) {
