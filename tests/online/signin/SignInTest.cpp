@@ -136,6 +136,8 @@ TEST_P(SignIn, WithTheBackendDownTheAppGoesOfflineAndComesBackUnaided) {
     standIns.Restart();
     Wait(Interval() + 0.5f);
     EXPECT_TRUE(WaitUntilReal([&] { return Online(); }));
+    // The sign-in's downloads of content files go on after the save; they end before the test does.
+    static_cast<void>(WaitUntilReal([] { return false; }, 2.0, 1.0));
 }
 
 TEST_P(SignIn, AnArmedRetryTriesOnceEachIntervalPassedWhileThePhoneIsOffline) {
