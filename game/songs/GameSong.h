@@ -17,7 +17,6 @@
 #include "game/songs/Genre.h"
 #include "game/songs/Singable.h"
 #include "game/songs/SongBeats.h"
-#include "game/songs/SongDownload.h"
 #include "game/songs/Theme.h"
 #include "game/songs/zr2024/Theme.h"
 
@@ -95,11 +94,12 @@ public:
     std::optional<std::string> GetFile(AssetType type, DownloadResult onDownloaded);
     Engine::Ref<Engine::Texture2D> GetTexture(DownloadResult onDownloaded, AssetType type = AssetType::Cover) override;
     /// As `GetTexture`, handing out the download; it drops its callbacks when done. The delay is not used.
-    Engine::Ref<Engine::Texture2D> GetCover(DownloadResult onDownloaded, std::shared_ptr<SongDownload>& download,
-                                            float delay = 0.0f, AssetType type = AssetType::Cover);
+    Engine::Ref<Engine::Texture2D> GetCover(DownloadResult onDownloaded,
+                                            std::shared_ptr<QuorvelDownloadHandler>& download, float delay = 0.0f,
+                                            AssetType type = AssetType::Cover);
     /// The preview, or null while its audio downloads; the callback then gets it once it is made.
     std::shared_ptr<SongPreview> GetPreview(std::function<void(std::shared_ptr<SongPreview>)> onPreview,
-                                            std::shared_ptr<SongDownload>& download);
+                                            std::shared_ptr<QuorvelDownloadHandler>& download);
     void DeleteFile(AssetType type) override;
     std::optional<std::string> GetAudioPreviewPath(bool webPath) const;
     std::optional<std::string> GetAudioInstruPath(bool webPath) const;
@@ -164,7 +164,9 @@ private:
     std::vector<AnnotationNode> QueryNodes(AssetType type, const std::string& layer,
                                            const std::optional<std::string>& prefix, NodeCache* cache);
     void ComputeDuration();
-    std::shared_ptr<SongDownload> StartCoverDownload(DownloadResult onDownloaded, AssetType type);
+    std::shared_ptr<QuorvelDownloadHandler> StartCoverDownload(DownloadResult onDownloaded, AssetType type);
+    /// Runs a download on the edition's behaviour host.
+    void Run(const std::shared_ptr<QuorvelDownloadHandler>& download, bool clearCallbacksWhenDone) const;
 
     std::vector<std::int32_t> m_Themes;
     std::shared_ptr<GameSongSavedData> savedData;

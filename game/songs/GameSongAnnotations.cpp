@@ -246,19 +246,19 @@ float GameSong::GetDurationInSeconds(std::function<void(float, const std::string
     }
     if (Sub) {
         const Engine::Ref<GameSong> self = this;
-        const std::optional<std::string> path =
-            GetFile(AssetType::Qvla,
-                    [self, onDuration](const std::optional<std::string>& file, Engine::Ref<Engine::Texture2D>) {
-                        if (!self) {
-                            return;
-                        }
-                        if (file && !file->empty()) {
-                            self->ComputeDuration();
-                        }
-                        if (onDuration) {
-                            onDuration(self->_durationInSeconds, self->SongId());
-                        }
-                    });
+        const auto arrived = [self, onDuration](const QuorvelDownloadHandler::Downloaded& result) {
+            if (!self) {
+                return;
+            }
+            const std::string* file = std::get_if<std::string>(&result);
+            if (file && !file->empty()) {
+                self->ComputeDuration();
+            }
+            if (onDuration) {
+                onDuration(self->_durationInSeconds, self->SongId());
+            }
+        };
+        const std::optional<std::string> path = GetFile(AssetType::Qvla, arrived);
         if (!path || path->empty()) {
             return _durationInSeconds;
         }

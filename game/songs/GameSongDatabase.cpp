@@ -15,6 +15,7 @@
 #include "game/screens/stack/GameManager.h"
 #include "game/screens/stack/zr2024/GameManager.h"
 #include "game/seasons/SkuConfig.h"
+#include "game/songs/GameSongPackCatalogue.h"
 #include "game/songs/SingableImporter.h"
 #include "online/constants/zr2024/GameConstants.h"
 #include "online/constants/zr2025/GameConstants.h"
@@ -73,12 +74,16 @@ GameSongDatabase* GameSongDatabase::Instance(Engine::Edition edition) {
             Engine::Log::Error("Songs Database Error : Please create database using Build Setup");
             return nullptr;
         }
+        GameSongPackCatalogue::Register(edition);
     }
     return instance.Get();
 }
 
 void GameSongDatabase::SetInstance(Engine::Edition edition, GameSongDatabase* database) {
     Statics()[edition].instance = database;
+    if (database) {
+        GameSongPackCatalogue::Register(edition);
+    }
 }
 
 Engine::Event<bool>& GameSongDatabase::onRetrievedSongs(Engine::Edition edition) {
@@ -125,7 +130,7 @@ void GameSongDatabase::InitQv() {
     }
 }
 
-void GameSongDatabase::RetrieveCdnSongs(std::function<void(bool)> callback) {
+void GameSongDatabase::RetrieveCdnSongs(OnRetrievedSongs callback) {
     const Engine::Edition edition = GetEdition();
     const Engine::Ref<GameSongDatabase> self = this;
     PlayfabOnline::JsonDownloadRequest<MultiplayerShared::SKUConfig>::Send(
@@ -153,7 +158,7 @@ void GameSongDatabase::RetrieveCdnSongs(std::function<void(bool)> callback) {
 }
 
 void GameSongDatabase::OnRetrieved(Engine::WebResult outcome, const MultiplayerShared::SKUConfig* list,
-                                   const std::string& error, const std::function<void(bool)>& callback) {
+                                   const std::string& error, const OnRetrievedSongs& callback) {
     const Engine::Edition edition = GetEdition();
     std::string failure = error;
     if (outcome == Engine::WebResult::Success && list) {

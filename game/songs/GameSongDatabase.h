@@ -28,6 +28,8 @@ class GameSongDatabase
                                                                   Engine::Ref<GameSong>> {
 public:
     using Songs_t = std::vector<Engine::Ref<GameSong>>;
+    /// What a retrieval's caller is told: true on success.
+    using OnRetrievedSongs = std::function<void(bool)>;
 
     static void Describe(Engine::TypeBuilder<GameSongDatabase>& type);
 
@@ -52,7 +54,7 @@ public:
     /// Makes the first song the game manager's current one when it has none.
     void InitQv();
     /// Downloads and imports the online song list; the callback may be empty.
-    void RetrieveCdnSongs(std::function<void(bool)> callback);
+    void RetrieveCdnSongs(OnRetrievedSongs callback);
 
     Engine::Ref<GameSong> GetSongById(const std::optional<std::string>& id) const;
     Engine::Ref<GameSong> GetSongByUid(std::uint32_t uid) const;
@@ -75,7 +77,7 @@ public:
 
 private:
     void OnRetrieved(Engine::WebResult outcome, const MultiplayerShared::SKUConfig* list, const std::string& error,
-                     const std::function<void(bool)>& callback);
+                     const OnRetrievedSongs& callback);
     /// Marks every song as seen and saves, once per save, after the player's save has been read.
     void MarkSongsSeen();
 

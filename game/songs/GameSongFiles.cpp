@@ -7,6 +7,7 @@
 #include "game/assets/FileSystemQv.h"
 #include "game/config/GameConfig.h"
 #include "game/config/zr2024/GameConfig.h"
+#include "game/screens/routines/BehaviourManager.h"
 #include "game/songs/GameSong.h"
 #include "game/sound/files/SongPreview.h"
 #include "online/facade/PlayfabInstance.h"
@@ -31,8 +32,8 @@ SongPreview::Tuning PreviewTuning(Engine::Edition edition) {
 }
 
 /// Signs a private content path through the edition's facade; without one the download fails at once.
-SongDownload::UrlModifier SignedBy(Engine::Edition edition) {
-    return [edition](const std::string& path, SongDownload::Continuation continuation) {
+QuorvelDownloadHandler::UrlModifier SignedBy(Engine::Edition edition) {
+    return [edition](const std::string& path, QuorvelDownloadHandler::Continuation continuation) {
         if (PlayfabInstance* facade = PlayfabInstance::Instance(edition)) {
             facade->GetPrivateCDNAssetUrl(path, std::move(continuation));
             return;
@@ -41,7 +42,21 @@ SongDownload::UrlModifier SignedBy(Engine::Edition edition) {
     };
 }
 
+const std::string* PathOf(const QuorvelDownloadHandler::Downloaded& result) {
+    return std::get_if<std::string>(&result);
+}
+
+Engine::Ref<Engine::Texture2D> TextureOf(const QuorvelDownloadHandler::Downloaded& result) {
+    const auto* texture = std::get_if<Engine::Ref<Engine::Texture2D>>(&result);
+    return texture ? *texture : nullptr;
+}
+
 }  // namespace
+
+void GameSong::Run(const std::shared_ptr<QuorvelDownloadHandler>& download, bool clearCallbacksWhenDone) const {
+    const Engine::Ref<BehaviourManager> host = BehaviourManager::Instance(GetEdition());
+    Engine::Routines::Start(host.Get(), download->DownloadFile(clearCallbacksWhenDone));
+}
 
 GameSong::AssetState GameSong::StateOf(AssetType type) const {
     const auto found = AssetsStates.find(type);
@@ -84,45 +99,54 @@ std::optional<std::string> GameSong::GetFile(AssetType type, DownloadResult onDo
     if (!older) {
         AssetsStates[type] = AssetState::Downloading;
     }
-    const auto download = SongDownload::Create(GetEdition(), *address, SongDownload::Kind::File, path,
-                                               isPrivate ? SignedBy(GetEdition()) : SongDownload::UrlModifier());
+    const Engine::EditionScope scope(GetEdition());
+    const auto download =
+        QuorvelDownloadHandler::Create(*address, QuorvelDownloadHandler::FileType::File,
+                                       isPrivate ? SignedBy(GetEdition()) : QuorvelDownloadHandler::UrlModifier());
     if (!older) {
         const Engine::Ref<GameSong> self = this;
-        download->AddCallback([self, type](const std::optional<std::string>&, Engine::Ref<Engine::Texture2D>) {
+        download->DownloadCallbacks().push_back([self, type](const QuorvelDownloadHandler::Downloaded&) {
             if (self) {
                 self->AssetsStates[type] = AssetState::Ready;
             }
         });
     }
-    download->AddCallback(std::move(onDownloaded));
+    if (onDownloaded) {
+        download->DownloadCallbacks().push_back(std::move(onDownloaded));
+    }
     Engine::Log::Info("Start downloading : " + *address);
-    download->Start();
+    Run(download, false);
     return std::string();
 }
 
-std::shared_ptr<SongDownload> GameSong::StartCoverDownload(DownloadResult onDownloaded, AssetType type) {
+std::shared_ptr<QuorvelDownloadHandler> GameSong::StartCoverDownload(DownloadResult onDownloaded, AssetType type) {
     const std::optional<std::string> address = GetAssetUrlPath(type, true);
     if (!address) {
         return nullptr;
     }
     const bool older = GetEdition() == Engine::Edition::ZR2024;
-    auto download = SongDownload::Create(GetEdition(), *address, SongDownload::Kind::Texture, std::string());
+    const Engine::EditionScope scope(GetEdition());
+    auto download = QuorvelDownloadHandler::Create(*address, QuorvelDownloadHandler::FileType::Texture);
     const Engine::Ref<GameSong> self = this;
     if (!older) {
-        download->AddCallback([self](const std::optional<std::string>&, Engine::Ref<Engine::Texture2D> texture) {
+        download->DownloadCallbacks().push_back([self](const QuorvelDownloadHandler::Downloaded& result) {
+            const Engine::Ref<Engine::Texture2D> texture = TextureOf(result);
             if (self && texture) {
                 texture->SetName(self->SongId() + "_Cover");
                 self->cachedTexture = texture;
             }
         });
     } else if (type == AssetType::Cover) {
-        download->AddCallback([self](const std::optional<std::string>&, Engine::Ref<Engine::Texture2D> texture) {
+        download->DownloadCallbacks().push_back([self](const QuorvelDownloadHandler::Downloaded& result) {
+            const Engine::Ref<Engine::Texture2D> texture = TextureOf(result);
             if (self && texture) {
                 self->m_CachedTextures2024[AssetType::Cover] = texture;
             }
         });
     }
-    download->AddCallback(std::move(onDownloaded));
+    if (onDownloaded) {
+        download->DownloadCallbacks().push_back(std::move(onDownloaded));
+    }
     Engine::Log::Info("Start downloading : " + *address);
     return download;
 }
@@ -147,14 +171,15 @@ Engine::Ref<Engine::Texture2D> GameSong::GetTexture(DownloadResult onDownloaded,
     if (!HasSafeId() || !CanDownload()) {
         return nullptr;
     }
-    if (const std::shared_ptr<SongDownload> download = StartCoverDownload(std::move(onDownloaded), type)) {
-        download->Start();
+    if (const std::shared_ptr<QuorvelDownloadHandler> download = StartCoverDownload(std::move(onDownloaded), type)) {
+        Run(download, false);
     }
     return nullptr;
 }
 
-Engine::Ref<Engine::Texture2D> GameSong::GetCover(DownloadResult onDownloaded, std::shared_ptr<SongDownload>& download,
-                                                  float /*delay*/, AssetType type) {
+Engine::Ref<Engine::Texture2D> GameSong::GetCover(DownloadResult onDownloaded,
+                                                  std::shared_ptr<QuorvelDownloadHandler>& download, float /*delay*/,
+                                                  AssetType type) {
     download = nullptr;
     if (GetEdition() == Engine::Edition::ZR2024) {
         const auto cached = m_CachedTextures2024.find(type);
@@ -177,13 +202,13 @@ Engine::Ref<Engine::Texture2D> GameSong::GetCover(DownloadResult onDownloaded, s
     }
     download = StartCoverDownload(std::move(onDownloaded), type);
     if (download) {
-        download->Start(true);
+        Run(download, true);
     }
     return nullptr;
 }
 
 std::shared_ptr<SongPreview> GameSong::GetPreview(std::function<void(std::shared_ptr<SongPreview>)> onPreview,
-                                                  std::shared_ptr<SongDownload>& download) {
+                                                  std::shared_ptr<QuorvelDownloadHandler>& download) {
     download = nullptr;
     if (m_CachedPreview) {
         return m_CachedPreview;
@@ -204,10 +229,12 @@ std::shared_ptr<SongPreview> GameSong::GetPreview(std::function<void(std::shared
     if (!address) {
         return nullptr;
     }
-    download = SongDownload::Create(GetEdition(), *address, SongDownload::Kind::File, path);
+    const Engine::EditionScope scope(GetEdition());
+    download = QuorvelDownloadHandler::Create(*address, QuorvelDownloadHandler::FileType::File);
     _onPreviewDownloaded = std::move(onPreview);
     const Engine::Ref<GameSong> self = this;
-    download->AddCallback([self](const std::optional<std::string>& file, Engine::Ref<Engine::Texture2D>) {
+    download->DownloadCallbacks().push_back([self](const QuorvelDownloadHandler::Downloaded& result) {
+        const std::string* file = PathOf(result);
         if (!self || !file) {
             return;
         }
@@ -218,7 +245,7 @@ std::shared_ptr<SongPreview> GameSong::GetPreview(std::function<void(std::shared
         }
     });
     Engine::Log::Info("Start downloading : " + *address);
-    download->Start(true);
+    Run(download, true);
     return nullptr;
 }
 

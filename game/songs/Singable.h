@@ -10,6 +10,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/core/object/Ref.h"
+#include "online/files/QuorvelDownloadHandler.h"
 
 namespace Engine {
 class Texture2D;
@@ -82,8 +83,8 @@ public:
     /// 2024: the preview as `ClearCachedPreview`.
     void ClearCachedAssets() { ClearCachedPreview(); }
 
-    /// A downloaded texture, a local file path, or null for a failure.
-    using DownloadResult = std::function<void(const std::optional<std::string>& path, Engine::Ref<Engine::Texture2D>)>;
+    /// Called with the downloaded texture, the local file path, or nothing for a failure.
+    using DownloadResult = QuorvelDownloadHandler::DownloadResult;
 
     /// Null here; a song fetches its cover. The kind matters only in the 2024 line.
     virtual Engine::Ref<Engine::Texture2D> GetTexture(DownloadResult onDownloaded, AssetType type = AssetType::Cover);

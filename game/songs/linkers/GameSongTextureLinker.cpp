@@ -32,13 +32,15 @@ void GameSongTextureLinker::UpdateVariables() {
     }
     const Engine::Ref<GameSongTextureLinker> self = this;
     const Engine::Ref<GameSong> asked = song;
-    const Engine::Ref<Engine::Texture2D> cover =
-        song->GetTexture([self, asked](const std::optional<std::string>&, Engine::Ref<Engine::Texture2D> downloaded) {
-            // A cover that arrives after the row moved on to another song would show the wrong picture.
-            if (self && self->gameSong.Value() == asked) {
-                self->PutTextureOnImage(downloaded);
-            }
-        });
+    const auto arrived = [self, asked](const QuorvelDownloadHandler::Downloaded& result) {
+        // A cover that arrives after the row moved on to another song would show the wrong picture.
+        if (!self || self->gameSong.Value() != asked) {
+            return;
+        }
+        const auto* downloaded = std::get_if<Engine::Ref<Engine::Texture2D>>(&result);
+        self->PutTextureOnImage(downloaded ? Engine::Ref<Engine::Texture>(*downloaded) : nullptr);
+    };
+    const Engine::Ref<Engine::Texture2D> cover = song->GetTexture(arrived);
     PutTextureOnImage(cover);
 }
 

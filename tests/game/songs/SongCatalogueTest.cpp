@@ -12,6 +12,7 @@
 #include "game/seasons/SkuConfig.h"
 #include "game/songs/GameSongDatabase.h"
 #include "game/songs/SingableImporter.h"
+#include "online/packs/DLCManager.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -257,15 +258,18 @@ TEST_F(SongCatalogue, EachEditionLoadsItsPackagedCatalogueAndMakesItsFirstSongCu
               (std::vector<ZR2024::Theme>{ZR2024::Theme::Love, ZR2024::Theme::Festive}));
 }
 
-TEST_F(SongCatalogue, TheSongListsOfThePacksReadAsSongLists) {
-    for (const char* path : {"SKUSongs/songs_base", "SKUSongs/songs_fr"}) {
-        const Engine::Ref<Engine::TextAsset> text = Engine::Assets::Load<Engine::TextAsset>(path);
-        ASSERT_TRUE(text) << path;
-        const SKUConfig list = Engine::Json::FromJson<SKUConfig>(text->Text());
-        std::vector<Engine::Ref<GameSong>> songs;
-        SingableImporter::ReadSongs(list, songs, false, false, Engine::Edition::ZR2025);
-        EXPECT_EQ(songs.size(), list.songs.size()) << path;
+TEST_F(SongCatalogue, ThePacksFillTheCatalogueWithPackSongsWithoutAnError) {
+    Engine::Ref<GameSongDatabase> catalogue = Catalogue(Engine::Edition::ZR2025);
+    AllowErrors("No Sku found ");
+    DLCManager::Instance(Engine::Edition::ZR2025).Init();
+    ASSERT_FALSE(catalogue->Songs().empty());
+    for (const Engine::Ref<GameSong>& song : catalogue->Songs()) {
+        EXPECT_TRUE(song->isDlc) << song->SongId();
+        EXPECT_EQ(song->dlcPath, "");
+        EXPECT_FALSE(song->Sub);
     }
+    EXPECT_EQ(catalogue->NumBaseSongs(), 0);
+    EXPECT_FALSE(Logged("Cannot parse"));
 }
 
 }  // namespace

@@ -39,9 +39,11 @@ protected:
     };
 
     static Singable::DownloadResult Keep(Received& received) {
-        return [&received](const std::optional<std::string>& path, Engine::Ref<Engine::Texture2D>) {
+        return [&received](const QuorvelDownloadHandler::Downloaded& result) {
             received.called = true;
-            received.path = path;
+            if (const auto* path = std::get_if<std::string>(&result)) {
+                received.path = *path;
+            }
         };
     }
 };
@@ -93,8 +95,7 @@ TEST_F(SongFiles, AFileIsFetchedOnceAndThenReadFromTheDownloadFolder) {
 
 TEST_F(SongFiles, ACutOrRefusedDownloadLeavesNoFileAndIsFetchedAgain) {
     Online(Engine::Edition::ZR2025);
-    AllowErrors("Download failed : ");
-    AllowErrors("DownloadRequest ");
+    AllowErrors("[DownloadFileInternal] ");
     Engine::Ref<GameSong> song = Song(Engine::Edition::ZR2025, "abc", true);
     backend.Peer().Command("fail /public/assets/audio/abc.ogg cut");
     Received cut;
@@ -162,7 +163,7 @@ TEST_F(SongFiles, OfflineNothingIsFetched) {
     Engine::Device::Profile().Reachability = Engine::NetworkReachability::NotReachable;
     EXPECT_EQ(song->GetFile(AssetType::Audio, {}), std::nullopt);
     EXPECT_EQ(song->StateOf(AssetType::Audio), GameSong::AssetState::Ready);
-    std::shared_ptr<SongDownload> download;
+    std::shared_ptr<QuorvelDownloadHandler> download;
     EXPECT_EQ(song->GetPreview({}, download), nullptr);
     EXPECT_EQ(download, nullptr);
     EXPECT_TRUE(Logged("File not found : " + InCache("abc.ogg")));
