@@ -110,7 +110,8 @@ TEST_F(Downloads, RewritesTheAddressOnceAndKeepsTheQueryOutOfTheLog) {
             continuation(signedUrl);
         });
     ASSERT_TRUE(RunUntil([this] { return Tries() == 1; }));
-    Settle();
+    // The refusal must be back before the retry's delay starts to run.
+    ASSERT_TRUE(RunUntil([this] { return Logged("HTTP Error: 503"); }));
     Wait(0.6);
     ASSERT_TRUE(RunUntil([&body] { return body.has_value(); }));
     EXPECT_EQ(rewrites, 1);
