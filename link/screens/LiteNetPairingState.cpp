@@ -2,6 +2,7 @@
 
 #include "app/game/StateRegistry.h"
 #include "app/menus/BottomMenuUI.h"
+#include "app/save/zr2024/ProgressionSave.h"
 #include "app/sheets/LevelDesignRSD.h"
 
 namespace QBGame {
@@ -28,7 +29,12 @@ void LiteNetPairingState::OnConnectedPeer(const std::shared_ptr<Engine::UdpPeer>
 
 void LiteNetPairingState::OnSuccess() {
     CodeScreenState::OnSuccess();
-    WriteValue(Key(EStateExchange::LevelToLoad), LevelDesignRSD::GetLevelIndexByName("Microphone"));
+    const int level = LevelDesignRSD::GetLevelIndexByName("Microphone");
+    WriteValue(Key(EStateExchange::LevelToLoad), level);
+    // The 2024 template resumes its progression at the level that was loaded last.
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        ZR2024::ProgressionSave::SetCurrentLevel(level);
+    }
     FadeAndReload([] { BottomMenuUI::SetMenuActive(false); }, 0.5f);
 }
 

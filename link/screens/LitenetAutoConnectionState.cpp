@@ -4,6 +4,7 @@
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/menus/BottomMenuUI.h"
+#include "app/save/zr2024/ProgressionSave.h"
 #include "app/sheets/LevelDesignRSD.h"
 #include "app/sheets/TimeRSD.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
@@ -219,6 +220,10 @@ void LitenetAutoConnectionState::OnConnection() {
     }
     const int level = LevelDesignRSD::GetLevelIndexByName("Microphone");
     WriteValue(Key(EStateExchange::LevelToLoad), level);
+    // The 2024 template resumes its progression at the level that was loaded last.
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        ZR2024::ProgressionSave::SetCurrentLevel(level);
+    }
     FadeAndReload([] { BottomMenuUI::SetMenuActive(false); }, 0.5f);
 }
 

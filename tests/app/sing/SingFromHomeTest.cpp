@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/save/zr2024/ProgressionSave.h"
+#include "app/sheets/LevelDesignRSD.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "link/pairing/PairingManager.h"
@@ -18,6 +20,11 @@ TEST_P(SingFromHomeTest, StartSingLeadsThroughTheTutorialAndTheCodeToTheConsole)
     OpenHome(true);
     PairWithTheCode();
     EXPECT_TRUE(QBGame::PairingManager::GetAppConnector(Edition())->PersistedPairingInfosExist());
+    if (Edition() == Engine::Edition::ZR2024) {
+        // The 2024 template's progression goes on from the microphone's level.
+        EXPECT_EQ(QBGame::ZR2024::ProgressionSave::CurrentLevel(),
+                  QBGame::LevelDesignRSD::GetLevelIndexByName("Microphone"));
+    }
     // The console gives the phone a player once its first sound arrives, and the meter follows the voice.
     ASSERT_TRUE(WaitForDisplay(Display::Playing));
     EXPECT_FALSE(standIns.Received("console.audio").empty());
@@ -51,6 +58,10 @@ TEST_P(SingFromHomeTest, AStoredPairingConnectsWithoutACode) {
     Tap("StartSingButton");
     ASSERT_TRUE(Within(15, [this] { return Microphone() != nullptr; }));
     EXPECT_FALSE(IsStacked(EAppState::LiteNetPairing));
+    if (Edition() == Engine::Edition::ZR2024) {
+        EXPECT_EQ(QBGame::ZR2024::ProgressionSave::CurrentLevel(),
+                  QBGame::LevelDesignRSD::GetLevelIndexByName("Microphone"));
+    }
     EXPECT_TRUE(standIns.Received("pairing.companion").empty());
     EXPECT_TRUE(WaitForDisplay(Display::Playing));
 }
