@@ -1,5 +1,7 @@
 #include "app/ui/NicknameGenerator.h"
 
+#include "game/names/NameGenerator.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -34,8 +36,7 @@ std::string NicknameGenerator::GetBaseName() {
     if (Nicknames().baseNameSource) {
         return Nicknames().baseNameSource();
     }
-    // The name generator's own answer when it has no names.
-    return "No name template";
+    return Quorvel::NameGenerator::GenerateName();
 }
 
 void NicknameGenerator::RandomizeUpperCase(std::string& name) {

@@ -21,7 +21,7 @@ public:
     /// Writes that many names to the information log.
     static void LogNames(int amount);
 
-    /// Where base names come from: the name generator of the general utilities installs itself here.
+    /// Replaces the shared name generator as the source of base names, for a fixed draw.
     static void SetBaseNameSource(std::function<std::string()> source);
 };
 

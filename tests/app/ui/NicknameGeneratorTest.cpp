@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/NicknameGenerator.h"
+#include "game/names/NameGenerator.h"
 #include "tests/support/base/BaseFixture.h"
 
 namespace {
@@ -20,6 +21,12 @@ TEST_F(NicknameGeneratorTest, LeavesNoOrdinarySpaceAndKeepsTheBaseName) {
         EXPECT_EQ(replaced.find("\u00A0"), std::string::npos) << replaced;
         EXPECT_GE(replaced.size(), 8u) << replaced;
     }
+}
+
+TEST_F(NicknameGeneratorTest, TakesItsBaseNamesFromThePackagedNameLists) {
+    const std::string name = NicknameGenerator::GetBaseName();
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(name, Quorvel::NameGenerator::c_NoName);
 }
 
 }  // namespace
