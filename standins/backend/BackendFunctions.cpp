@@ -121,9 +121,11 @@ WebReply Backend::Function(const Caller& caller, const std::string& name, const 
         }
         bool newHigh = false;
         for (const char* period : {"s", "w"}) {
-            nlohmann::json& holder = title["highScores"][mode][period]["s"][song];
-            if (value > holder.value("s", 0)) {
-                holder = {{"s", value}, {"p", caller.Player}, {"m", parameter.value("maxvalue", 0)}};
+            nlohmann::json& songs = title["highScores"][mode][period]["s"];
+            // Look the holder up without making an empty entry for a song that has none.
+            const int held = songs.contains(song) ? songs[song].value("s", 0) : 0;
+            if (value > held) {
+                songs[song] = {{"s", value}, {"p", caller.Player}, {"m", parameter.value("maxvalue", 0)}};
                 newHigh = true;
             }
         }
