@@ -113,9 +113,12 @@ TEST_F(HighScores, AScoreIsPostedOnlyWhenItBeatsAHeldBestAndANewBestIsKept) {
 
     // The backend holds a better one already: the model is fetched again.
     const int before = HighScoreRequests();
+    const int answered = CountLogged("[PlayfabInstance].GetHighScore success");
     ASSERT_TRUE(highScores->TryPostHighScoreForSong(GameModes::Feat, "no_song_held", 0, 100000));
     ASSERT_TRUE(WaitUntilReal([&] { return Logged("PostHighScore success: Not fast enough"); }));
-    ASSERT_TRUE(WaitUntilReal([&] { return HighScoreRequests() == before + 4 && highScores->Retrieved(); }));
+    // The held model stays complete, so each of the four answers completes it again.
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("[PlayfabInstance].GetHighScore success") == answered + 4; }));
+    EXPECT_EQ(HighScoreRequests(), before + 4);
     EXPECT_FALSE(highScores->TryGetWeekHighScoreForSong(GameModes::Feat, "no_song_held", week));
 }
 
