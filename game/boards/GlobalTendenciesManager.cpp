@@ -7,6 +7,7 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/reflection/Enum.h"
 #include "engine/core/reflection/Json.h"
+#include "game/boards/GlobalTendenciesComparer.h"
 #include "online/facade/PlayfabInstance.h"
 
 namespace Quorvel {
@@ -65,7 +66,7 @@ void GlobalTendenciesManager::InitQv() {
 }
 
 bool GlobalTendenciesManager::Comparer(const Song& left, const Song& right) {
-    return left.PT > right.PT;
+    return GlobalTendenciesComparer()(left, right);
 }
 
 bool GlobalTendenciesManager::LoggedIn() const {

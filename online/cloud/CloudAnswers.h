@@ -114,6 +114,10 @@ struct GetHighScoreResponse {
 struct GetGlobalTendanciesSong {
     static void Describe(Engine::TypeBuilder<GetGlobalTendanciesSong>& type);
 
+    const std::string& SongId() const { return I; }
+    int PlayedTimes() const { return PT; }
+    double PercentPlayed() const { return PP; }
+
     std::string I;  ///< song id
     int PT = 0;
     double PP = 0.0;

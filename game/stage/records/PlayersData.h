@@ -27,8 +27,9 @@ struct PlayersData {
     std::map<std::string, PlayerPtr>& DataById() { return dataById; }
     std::string ToString() const;
 
-    /// Highest score first.
+    /// Highest score first; equal scores have no defined order.
     static bool SortOnScore(const PlayerPtr& a, const PlayerPtr& b);
+    static constexpr auto ScoreComparison = &SortOnScore;
 
     Engine::Edition edition;
     UpdatePlayersListKind Kind = UpdatePlayersListKind::Both;

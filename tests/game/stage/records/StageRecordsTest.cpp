@@ -64,7 +64,7 @@ TEST(StageRecords, ThePlayersListKeepsItsFieldOrderOnTheWire) {
     EXPECT_FALSE(read.TryGetPlayerData("b2", found));
 
     std::vector<std::shared_ptr<PlayerData>> ranked = read.PlayerData;
-    std::sort(ranked.begin(), ranked.end(), PlayersData::SortOnScore);
+    std::sort(ranked.begin(), ranked.end(), PlayersData::ScoreComparison);
     EXPECT_EQ(ranked.front()->Id, "B2");
 }
 
