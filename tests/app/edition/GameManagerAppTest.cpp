@@ -5,6 +5,8 @@
 #include "app/save/MainSave.h"
 #include "app/states/AppStateKeys.h"
 #include "app/ui/BlackFader.h"
+#include "game/boards/HighScoreManager.h"
+#include "game/boards/LeaderboardManager.h"
 #include "game/screens/routines/BehaviourManager.h"
 #include "game/screens/stack/zr2024/GameManager.h"
 #include "tests/app/flow/AppFixture.h"
@@ -34,6 +36,8 @@ TEST_F(GameManagerAppTest, EachEditionBringsUpItsOwnStackAndTheSwitchRemovesTheO
     EXPECT_TRUE(manager.As<QBGame::GameManagerApp>());
     EXPECT_TRUE(manager->EventSystem()) << "the application's event system is handed over";
     EXPECT_TRUE(Quorvel::BehaviourManager::Instance(zr2025));
+    EXPECT_TRUE(Quorvel::HighScoreManager::Instance(zr2025)) << "the manager starts the high scores";
+    EXPECT_TRUE(Quorvel::LeaderboardManager::Instance(zr2025));
     EXPECT_EQ(QBGame::GameManagerApp::Init(zr2025), nullptr) << "a running line loads no second manager";
 
     QBGame::GameAppState::ActiveInstance(zr2025)->ChangeAppVersion();
