@@ -16,8 +16,8 @@ protected:
         ASSERT_TRUE(WaitForDisplay(Display::Playing));
     }
 
-    /// Steps one frame at a time until `count` calls of the pairing service's ping have come, and returns the game
-    /// time at which each came.
+    /// Steps until `count` calls of the pairing service's ping have come, and returns the game time at which each
+    /// came.
     std::vector<double> WebPings(std::size_t count) {
         std::vector<double> times;
         const auto pings = [this] {
@@ -27,13 +27,14 @@ protected:
             }
             return found;
         };
-        const bool came = Eventually([&] { return pings() >= count; },
-                                     [&] {
-                                         Step(1);
-                                         if (pings() > times.size()) {
-                                             times.push_back(Engine::Time::Unscaled());
-                                         }
-                                     });
+        // The clock runs no faster than the real one, so that a ping's way to the service costs no more game time
+        // than it takes.
+        const bool came = WaitUntilReal([&] {
+            if (pings() > times.size()) {
+                times.push_back(Engine::Time::Unscaled());
+            }
+            return times.size() >= count;
+        });
         EXPECT_TRUE(came);
         return times;
     }
