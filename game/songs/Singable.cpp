@@ -165,7 +165,7 @@ bool Singable::IsAssetExist(AssetType type) const {
     if (!HasSafeId()) {
         return false;
     }
-    if (type == AssetType::Cover && !isDlc && !Sub) {
+    if (type == AssetType::Cover && !isDlc) {
         return static_cast<bool>(Engine::Assets::Load<Engine::Texture2D>(GetAssetPath(type)));
     }
     return FileSystemQv::Exists(GetAssetPath(type));
