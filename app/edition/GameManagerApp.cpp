@@ -1,5 +1,7 @@
 #include "app/edition/GameManagerApp.h"
 
+#include "app/services/ServicesManager.h"
+
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -103,6 +105,7 @@ void GameManagerApp::Awake() {
     }
     Quorvel::GameManager::Awake();
     SetInstance(this);
+    ServicesManager::Instance().InitQv();
     if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
         host->InitQv();
     }

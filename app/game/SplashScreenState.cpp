@@ -8,7 +8,7 @@
 #include "app/sheets/TimeRSD.h"
 #include "framework/log/QBLog.h"
 #include "framework/routines/CoroutineManager.h"
-#include "online/save/SaveOutcome.h"
+#include "online/signin/PlayfabManager.h"
 
 namespace QBGame {
 namespace {
@@ -28,9 +28,12 @@ void SplashScreenState::Enter() {
         m_StateRegistration->ShouldRegister = false;
         m_StateRegistration->OverPreviousState = true;
     }
-    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
-    outcome.OnSaveLoaded.Subscribe(this, &SplashScreenState::OnSaveLoaded);
-    outcome.OnSaveRecoveryFailed.Subscribe(this, &SplashScreenState::OnSaveRecoveryFailed);
+    const Engine::Ref<PlayfabManager> manager = PlayfabManager::Instance(GetEdition());
+    if (!manager) {
+        return;
+    }
+    manager->OnSaveLoaded.Subscribe(this, &SplashScreenState::OnSaveLoaded);
+    manager->OnSaveRecoveryFailed.Subscribe(this, &SplashScreenState::OnSaveRecoveryFailed);
     Main::CheckInternetConnection(Engine::BindToOwner(this, [this](bool online) { OnInternetChecked(online); }));
 }
 
@@ -38,16 +41,15 @@ void SplashScreenState::OnInternetChecked(bool online) {
     if (!Active()) {
         return;
     }
-    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
-    if (!online) {
-        outcome.OnSaveRecoveryFailed.Raise(GetEdition() == Engine::Edition::ZR2024 ? "" : "No internet connection");
+    const Engine::Ref<PlayfabManager> manager = PlayfabManager::Instance(GetEdition());
+    if (!manager) {
         return;
     }
-    if (!outcome.GetPlayfabSave) {
-        OnSaveRecoveryFailed("No backend client");
-        return;
+    if (online) {
+        manager->ConnectToPlayfab();
+    } else {
+        manager->OnSaveRecoveryFailed.Raise(GetEdition() == Engine::Edition::ZR2024 ? "" : "No internet connection");
     }
-    outcome.GetPlayfabSave();
 }
 
 void SplashScreenState::OnSaveLoaded() {
@@ -80,9 +82,10 @@ void SplashScreenState::GoHomeAfterMinimumTime() {
 }
 
 void SplashScreenState::Unsubscribe() {
-    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
-    outcome.OnSaveLoaded.UnsubscribeAll(this);
-    outcome.OnSaveRecoveryFailed.UnsubscribeAll(this);
+    if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::InstanceIfAny(GetEdition())) {
+        manager->OnSaveLoaded.UnsubscribeAll(this);
+        manager->OnSaveRecoveryFailed.UnsubscribeAll(this);
+    }
 }
 
 void SplashScreenState::Exit() {

@@ -9,9 +9,8 @@ namespace QBGame {
 /// The first screen of the companion: checks the internet, waits for the player's save (or its failure), shows itself
 /// at least the sheet's ConnectionWaitingTime, then goes to Home. Back never returns to it. Main thread only.
 ///
-/// Online, it asks the backend manager for the player's save and waits for the manager's save-loaded or
-/// save-recovery-failed event. Without a backend manager the app runs offline, as when the backend is down: after
-/// the internet check the save counts as not recovered.
+/// Online, it asks the edition's backend manager to sign in and load the save, and listens to the manager's two
+/// outcome events while it is entered; offline, it raises the manager's failure itself.
 class SplashScreenState : public MenuState {
 public:
     SplashScreenState();

@@ -10,6 +10,7 @@
 #include "engine/core/reflection/Enum.h"
 #include "engine/graphics/effects/SpriteRenderer.h"
 #include "engine/graphics/textures/Sprite.h"
+#include "game/assets/AddressablesQv.h"
 
 namespace QBGame {
 
@@ -100,15 +101,21 @@ int GameGlobals::PitchMedium() {
 }
 
 void GameGlobals::LoadObjectTypes() {
-    std::vector<Engine::Ref<ObjectType>> loaded;
-    for (const std::string& path : Engine::Assets::PathsWithLabel("InGame_ObjectTypes")) {
-        if (const Engine::Ref<ObjectType> type = Engine::Assets::Load<ObjectType>(path)) {
-            loaded.push_back(type);
-        }
-    }
-    if (!loaded.empty()) {
-        Get().objectTypeList = std::move(loaded);
-    }
+    Quorvel::AddressablesQv::LoadAssetsAsync<ObjectType>(
+        "InGame_ObjectTypes", [](const std::shared_ptr<Engine::AssetOperation>& operation) {
+            if (operation->Status() != Engine::AssetStatus::Succeeded) {
+                return;
+            }
+            std::vector<Engine::Ref<ObjectType>> loaded;
+            for (const Engine::Ref<Engine::Object>& each : operation->Results()) {
+                if (const Engine::Ref<ObjectType> type = each.As<ObjectType>()) {
+                    loaded.push_back(type);
+                }
+            }
+            if (!loaded.empty()) {
+                Get().objectTypeList = std::move(loaded);
+            }
+        });
 }
 
 Engine::Ref<ObjectType> GameGlobals::GetObjectType(const std::string& typeName) {

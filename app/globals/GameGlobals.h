@@ -74,7 +74,8 @@ public:
     /// The middle of the pitch range, rounded halves to even, computed once.
     static int PitchMedium();
     static int PitchRange() { return Get().PitchMax - Get().PitchMin; }
-    /// The object types of the content labelled "InGame_ObjectTypes"; a failed load keeps the former list.
+    /// Loads the object types of the content labelled "InGame_ObjectTypes", which are there from the next frame on; a
+    /// failed load keeps the former list.
     static void LoadObjectTypes();
     /// Null when no loaded type has that exact name.
     static Engine::Ref<ObjectType> GetObjectType(const std::string& typeName);

@@ -40,6 +40,7 @@
 #include "framework/routines/CoroutineManager.h"
 #include "game/screens/stack/zr2024/GameManager.h"
 #include "online/facade/PlayfabInstance.h"
+#include "online/signin/PlayfabManager.h"
 
 namespace QBGame {
 namespace {
@@ -328,6 +329,9 @@ void Main::ClearZRManagers() {
         facade->Logout();
         Engine::Destroy(facade->GetGameObject());
     }
+    if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::InstanceIfAny(other)) {
+        Engine::Destroy(manager->GetGameObject());
+    }
     // The line left behind keeps its manager but not the player's core section, which it may no longer write.
     Quorvel::GameSaveManager& saves = Quorvel::GameSaveManager::Instance(other);
     if (other == Engine::Edition::ZR2024) {
@@ -337,8 +341,22 @@ void Main::ClearZRManagers() {
     }
 }
 
-void Main::ReloadPlayfabSave(bool /*hasFocus*/) {
-    // Nothing is signed in while the app runs offline: there is no player's save to reload yet.
+void Main::ReloadPlayfabSave(bool hasFocus) {
+    const std::optional<Engine::Edition> chosen = ChosenEdition();
+    if (!hasFocus || !chosen) {
+        return;
+    }
+    const Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(*chosen);
+    if (facade == nullptr || !facade->PlayfabLoggedIn()) {
+        return;
+    }
+    if (*chosen == Engine::Edition::ZR2025) {
+        const Engine::Ref<PlayfabManager> manager = PlayfabManager::InstanceIfAny(*chosen);
+        if (manager && manager->BlockConnection) {
+            return;
+        }
+    }
+    PlayfabManager::LoadPlayerSave(*chosen);
 }
 
 // Pop-ups.

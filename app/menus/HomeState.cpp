@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/routines/CoroutineManager.h"
 #include "framework/scene/Finder.h"
+#include "online/signin/PlayfabManager.h"
 
 namespace QBGame {
 namespace {
@@ -40,7 +41,6 @@ void HomeState::Enter() {
     InitHomeScreen(GameManagerApp::IsOnlineMode(GetEdition()));
     TriggerEnterAnimation();
     GameManagerApp::OnConnectionChange(GetEdition()).Subscribe(this, &HomeState::InitHomeScreen);
-    // The player's save is not loaded by this app yet; its loaded event will call InitConnectedScreen.
     if (GetEdition() == Engine::Edition::ZR2025 && !MainSave::KAVRINPopupClosedHome()) {
         ShowPromotionPopup();
         MainSave::SetKAVRINPopupClosedHome(true);
@@ -93,9 +93,8 @@ void HomeState::InitHomeScreen(bool isConnected) {
     if (m_ConnectionToggle) {
         m_ConnectionToggle->SetIsOnWithoutNotify(isConnected);
     }
-    // Online, the name comes from the player's identity section, which this app does not load yet.
-    if (m_UserName && !isConnected) {
-        m_UserName->SetText("");
+    if (m_UserName) {
+        m_UserName->SetText(isConnected ? OnlineDisplayName() : std::string());
     }
 }
 
@@ -115,6 +114,10 @@ void HomeState::TriggerEnterAnimation() {
         AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "Enter", false);
     }
     AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "GlowAnimation", false);
+    // Playing an animator shows its object, the link button's too; online it stays hidden.
+    if (m_LinkAccountButtonAnimation && GameManagerApp::IsOnlineMode(GetEdition())) {
+        m_LinkAccountButtonAnimation->GetGameObject()->SetActive(false);
+    }
 }
 
 bool HomeState::OnUIButton(Engine::Button& button) {
@@ -158,13 +161,19 @@ bool HomeState::OnUIToggle(Engine::Toggle& toggle, bool isOn) {
     if (!HomeNameHas(toggle.GetGameObject()->Name(), "Connection")) {
         return false;
     }
-    // No player's save is loaded by this app yet, so the backend stays blocked whatever the switch says.
-    if (!GameManagerApp::IsOnlineMode(GetEdition())) {
-        Engine::Log::Info("QB_OnUIToggle : is not connected to playfab");
-    } else {
-        Engine::Log::Info("QB_OnUIToggle : is connected to playfab");
+    const Engine::Edition edition = GetEdition();
+    if (edition == Engine::Edition::ZR2025) {
+        if (!GameManagerApp::IsOnlineMode(edition)) {
+            Engine::Log::Info("QB_OnUIToggle : is not connected to playfab");
+        } else {
+            Engine::Log::Info("QB_OnUIToggle : is connected to playfab");
+        }
+        // The save's own state joins this test once the save manager reports it.
+        if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::Instance(edition)) {
+            manager->BlockConnection = !isOn;
+        }
     }
-    GameManagerApp::SetIsOnlineMode(GetEdition(), isOn);
+    GameManagerApp::SetIsOnlineMode(edition, isOn);
     return true;
 }
 

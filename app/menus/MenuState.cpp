@@ -20,6 +20,9 @@
 #include "framework/log/QBLog.h"
 #include "framework/routines/CoroutineManager.h"
 #include "framework/scene/Finder.h"
+#include "game/save/CurrentSave.h"
+#include "game/save/SaveGlobals.h"
+#include "game/save/zr2024/SaveGlobals.h"
 
 namespace QBGame {
 namespace {
@@ -268,12 +271,18 @@ void MenuState::StartKAVRINFlow() {
 }
 
 bool MenuState::IsLinkToKavrin() const {
-    // The player's shared sections are not loaded by this app yet, so no account is known to be linked.
-    return false;
+    return Quorvel::CurrentSave().saveSharedReadable.kavrinLinked;
 }
 
 bool MenuState::WasLinkToKavrin() const {
-    return false;
+    return Quorvel::CurrentSave().saveCore.kavrinEverLinked;
+}
+
+std::string MenuState::OnlineDisplayName() const {
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        return Quorvel::ZR2024::CurrentSave().saveIdentity.displayName;
+    }
+    return Quorvel::CurrentSave().saveOnlineIdentity.displayName;
 }
 
 void MenuState::ShowAlreadyLinkedScreen() {

@@ -65,6 +65,8 @@ public:
     void ShowTutorialScreen();
     bool IsLinkToKavrin() const;
     bool WasLinkToKavrin() const;
+    /// The player's name from the identity section of the save that the save manager holds.
+    std::string OnlineDisplayName() const;
 
     const Action& OnEnterAnimationEnd() const { return m_OnEnterAnimationEnd; }
     void SetOnEnterAnimationEnd(Action action) { m_OnEnterAnimationEnd = std::move(action); }

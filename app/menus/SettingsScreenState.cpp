@@ -2,6 +2,7 @@
 
 #include "online/push/QBFirebase.h"
 
+#include <algorithm>
 #include "app/edition/GameManagerApp.h"
 #include "app/game/GameAppState.h"
 #include "app/game/StateRegistry.h"
@@ -9,9 +10,11 @@
 #include "app/menus/BottomMenuUI.h"
 #include "app/save/MainSave.h"
 #include "app/sheets/LinkRSD.h"
+#include "app/sheets/TimeRSD.h"
 #include "app/toolkit/animation/AnimActivator.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/core/device/Device.h"
+#include "engine/core/log/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/platform/Desktop.h"
 #include "engine/ui/controls/Button.h"
@@ -19,6 +22,10 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/routines/CoroutineManager.h"
 #include "framework/scene/Finder.h"
+#include "online/backend/PlayFabError.h"
+#include "online/backend/PlayfabWrapper.h"
+#include "online/facade/PlayfabInstance.h"
+#include "online/signin/PlayfabManager.h"
 
 namespace QBGame {
 namespace {
@@ -75,8 +82,9 @@ void SettingsScreenState::InitSettingsScreen(bool isConnected) {
     if (!isConnected) {
         return;
     }
-    // The player's name belongs to the backend, which the app does not have yet: it is looked up but stays as it is.
-    ZADidaz::Finder::FindComponent(m_UserName, m_GuiPrefab.Get(), "UserName");
+    if (ZADidaz::Finder::FindComponent(m_UserName, m_GuiPrefab.Get(), "UserName")) {
+        m_UserName->SetText(OnlineDisplayName());
+    }
     if (m_PushNotificationToggle) {
         m_PushNotificationToggle->SetIsOnWithoutNotify(
             Services::QBFirebase::IsTopicRegistered(Services::ETopic::Count));
@@ -145,13 +153,59 @@ bool SettingsScreenState::OnUIToggle(Engine::Toggle& toggle, bool isOn) {
     return true;
 }
 
-void SettingsScreenState::UnlinkDeviceOnPlayfab(EMobileDeviceType /*deviceType*/) {
-    // Without the backend's session facade there is nobody to unlink from: nothing happens, as the facade's
-    // absence asks.
+void SettingsScreenState::UnlinkDeviceOnPlayfab(EMobileDeviceType deviceType) {
+    Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(GetEdition());
+    if (facade == nullptr) {
+        return;
+    }
+    SetLoading(true);
+    const std::weak_ptr<ZADidaz::QBObject> screen = weak_from_this();
+    const auto onUnlinked = [screen](const auto& /*result*/) {
+        if (const auto state = std::dynamic_pointer_cast<SettingsScreenState>(screen.lock())) {
+            state->LocalLogOut();
+            state->OnUnlinkDone();
+        }
+    };
+    const auto onFailed = [screen](const Quorvel::Backend::PlayFabError& error) {
+        Engine::Log::Info("[Playfab] Mobile synchronization failed: " + error.ErrorMessage);
+        const auto state = std::dynamic_pointer_cast<SettingsScreenState>(screen.lock());
+        if (!state) {
+            return;
+        }
+        state->m_IsLoading = false;
+        Main::ErrorPopUp(LocalizationWrapper::GetLocalizedText("LogoutFailureMessage"), std::nullopt, std::nullopt,
+                         nullptr, [screen] {
+                             if (const auto again = std::dynamic_pointer_cast<SettingsScreenState>(screen.lock())) {
+                                 again->SetLoading(false);
+                             }
+                         });
+    };
+    if (deviceType == EMobileDeviceType::IOS) {
+        facade->UnlinkIOSDevice(onUnlinked, onFailed);
+    } else {
+        facade->UnlinkAndroidDevice(onUnlinked, onFailed);
+    }
+}
+
+void SettingsScreenState::OnUnlinkDone() {
+    m_IsLoading = false;
+    const std::shared_ptr<TimeRSD> times = TimeRSD::Instance();
+    const float minimum = times ? times->ConnectionWaitingTime : 0.0f;
+    ZADidaz::CoroutineManager::Delay(
+        std::max(minimum - m_LoadingTime, 0.0f), [this] { CloseImmediate([this] { RequestState(EAppState::Home); }); },
+        this);
 }
 
 void SettingsScreenState::LocalLogOut() {
-    GameManagerApp::SetIsOnlineMode(GetEdition(), false);
+    const Engine::Edition edition = GetEdition();
+    GameManagerApp::SetIsOnlineMode(edition, false);
+    Quorvel::PlayfabOnline::PlayfabWrapper::ForgetAllCredentials();
+    if (Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(edition)) {
+        facade->Logout();
+    }
+    if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::InstanceIfAny(edition)) {
+        manager->OnPlayfabLogOut.Raise();
+    }
 }
 
 void SettingsScreenState::SetLoading(bool active) {

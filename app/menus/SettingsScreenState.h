@@ -35,6 +35,8 @@ protected:
 
 private:
     void ChangeVersion();
+    /// After the unlink: the loading look lasts the sheet's waiting time at least, then Home.
+    void OnUnlinkDone();
 
     Engine::Ref<Engine::GameObject> m_OnlineSettings;
     Engine::Ref<Engine::GameObject> m_OfflineSettings;

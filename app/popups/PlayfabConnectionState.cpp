@@ -3,7 +3,7 @@
 #include "app/backstack/RegisteredState.h"
 #include "app/game/StateRegistry.h"
 #include "engine/core/log/Log.h"
-#include "framework/routines/CoroutineManager.h"
+#include "online/signin/PlayfabManager.h"
 
 namespace QBGame {
 namespace {
@@ -26,11 +26,20 @@ void PlayfabConnectionState::Enter() {
         m_StateRegistration->ShouldRegister = false;
         m_StateRegistration->OverPreviousState = true;
     }
-    // The backend manager is not part of the app yet, so the connection fails as it does with no backend at all.
-    ZADidaz::CoroutineManager::DelayOneFrame([this] { OnSaveRecoveryFailed("no backend"); }, this);
+    const Engine::Ref<PlayfabManager> manager = PlayfabManager::Instance(GetEdition());
+    if (!manager) {
+        return;
+    }
+    manager->OnSaveLoaded.Subscribe(this, &PlayfabConnectionState::OnSaveLoaded);
+    manager->OnSaveRecoveryFailed.Subscribe(this, &PlayfabConnectionState::OnSaveRecoveryFailed);
+    manager->ConnectToPlayfab();
 }
 
 void PlayfabConnectionState::Exit() {
+    if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::InstanceIfAny(GetEdition())) {
+        manager->OnSaveLoaded.UnsubscribeAll(this);
+        manager->OnSaveRecoveryFailed.UnsubscribeAll(this);
+    }
     ProjectAppState::Exit();
     UnloadPrefab();
 }

@@ -5,7 +5,7 @@
 namespace QBGame {
 
 /// Shown over the previous screen while the player's save is fetched from the backend; it goes back when the save
-/// has loaded or its recovery failed. No flow of the app enters it. Main thread only.
+/// has loaded or its recovery failed; it starts the sign-in itself. No flow of the app enters it. Main thread only.
 class PlayfabConnectionState : public ProjectAppState {
 public:
     PlayfabConnectionState();

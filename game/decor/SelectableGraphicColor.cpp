@@ -1,5 +1,7 @@
 #include "game/decor/SelectableGraphicColor.h"
 
+#include "game/uihelpers/ColorUtils.h"
+
 namespace Quorvel {
 namespace {
 
@@ -14,11 +16,11 @@ void SelectableGraphicColor::Describe(Engine::TypeBuilder<SelectableGraphicColor
 }
 
 void SelectableGraphicColor::Select(bool select, bool transparent) {
-    SetColor((select ? selectedColor : normalColor).WithAlpha(transparent ? 0.0f : 1.0f));
+    SetColor(ColorUtils::GetColorWithAlpha(select ? selectedColor : normalColor, transparent));
 }
 
 void SelectableGraphicColor::SetTransparent(bool transparent) {
-    SetColor(Color().WithAlpha(transparent ? 0.0f : 1.0f));
+    SetColor(ColorUtils::GetColorWithAlpha(Color(), transparent));
 }
 
 }  // namespace Quorvel

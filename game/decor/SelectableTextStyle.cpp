@@ -1,5 +1,7 @@
 #include "game/decor/SelectableTextStyle.h"
 
+#include "game/uihelpers/ColorUtils.h"
+
 namespace Quorvel {
 namespace {
 
@@ -18,13 +20,13 @@ void SelectableTextStyle::Describe(Engine::TypeBuilder<SelectableTextStyle>& typ
 }
 
 void SelectableTextStyle::Select(bool select, bool transparent) {
-    SetColor((select ? selectedColor : normalColor).WithAlpha(transparent ? 0.0f : 1.0f));
+    SetColor(ColorUtils::GetColorWithAlpha(select ? selectedColor : normalColor, transparent));
     SetStyles(select ? selectedStyles : normalStyles);
     SetSize(select ? selectedSize : normalSize);
 }
 
 void SelectableTextStyle::SetTransparent(bool transparent) {
-    SetColor(Color().WithAlpha(transparent ? 0.0f : 1.0f));
+    SetColor(ColorUtils::GetColorWithAlpha(Color(), transparent));
 }
 
 }  // namespace Quorvel

@@ -190,7 +190,7 @@ Engine::Ref<Engine::Selectable> AutoNavigation::FindSelectable(Engine::Selectabl
             continue;
         }
         const Engine::RectTransform* candidateRect = RectOf(*candidate);
-        if (!candidateRect || !Accepts(candidate, direction)) {
+        if (!candidateRect || !FindPredicate.Accepts(candidate, direction)) {
             continue;
         }
         Engine::Vector2 unused{0.0f, 0.0f};
@@ -274,26 +274,26 @@ bool AutoNavigation::TryGetScore(Engine::Vector3 pos1, Engine::Vector3 pos2, Eng
     return true;
 }
 
-int AutoNavigation::AddFindPredicate(Predicate predicate) {
-    const int id = m_NextPredicateId++;
-    m_FindPredicate.push_back({id, std::move(predicate)});
+int AutoNavigation::PredicateEvent::Add(Predicate predicate) {
+    const int id = m_NextId++;
+    m_Entries.push_back({id, std::move(predicate)});
     return id;
 }
 
-void AutoNavigation::RemoveFindPredicate(int id) {
-    std::erase_if(m_FindPredicate, [id](const PredicateEntry& entry) { return entry.id == id; });
+void AutoNavigation::PredicateEvent::Remove(int id) {
+    std::erase_if(m_Entries, [id](const Entry& entry) { return entry.id == id; });
+}
+
+bool AutoNavigation::PredicateEvent::Accepts(Engine::Selectable* candidate, Direction direction) const {
+    if (m_Entries.empty() || !m_Entries.back().predicate) {
+        return true;
+    }
+    return m_Entries.back().predicate(candidate, direction);
 }
 
 const AutoNavigation::NavigationSettings& AutoNavigation::SettingsOf(const Engine::Selectable& control) const {
     const Engine::Ref<AutoNavigationElement> element = control.GetComponent<AutoNavigationElement>();
     return element ? element->navigationSettings : navigationSettings;
-}
-
-bool AutoNavigation::Accepts(Engine::Selectable* candidate, Direction direction) const {
-    if (m_FindPredicate.empty() || !m_FindPredicate.back().predicate) {
-        return true;
-    }
-    return m_FindPredicate.back().predicate(candidate, direction);
 }
 
 }  // namespace Quorvel

@@ -77,15 +77,29 @@ public:
     bool TryGetScore(Engine::Vector3 pos1, Engine::Vector3 pos2, Engine::Vector2 direction, float directionWeight,
                      float distanceWeight, float& score) const;
 
-    /// The last handler added decides; an empty list accepts every candidate. The id removes it again.
-    int AddFindPredicate(Predicate predicate);
-    void RemoveFindPredicate(int id);
+    /// Handlers that may refuse candidates. The last one added decides; with none, every candidate is accepted.
+    class PredicateEvent {
+    public:
+        /// The id removes the handler again.
+        int Add(Predicate predicate);
+        void Remove(int id);
+        bool Accepts(Engine::Selectable* candidate, Direction direction) const;
+
+    private:
+        struct Entry {
+            int id;
+            Predicate predicate;
+        };
+        std::vector<Entry> m_Entries;
+        int m_NextId = 1;
+    };
 
     std::vector<Engine::Ref<Engine::Selectable>> selectables;
     NavigationSettings navigationSettings = NavigationSettings::Default();
     /// A candidate this close to the origin, or closer, counts as lying on it.
     float zeroDistanceThreshold = 0.01f;
     bool resetNavigation = true;
+    PredicateEvent FindPredicate;
 
 protected:
     Engine::Navigation SetLeftNavigation_Internal(Engine::Selectable* selectable, Engine::Navigation navigation) const;
@@ -96,17 +110,9 @@ protected:
 private:
     /// The settings of the control's own element, else the component's.
     const NavigationSettings& SettingsOf(const Engine::Selectable& control) const;
-    bool Accepts(Engine::Selectable* candidate, Direction direction) const;
     /// Switches the control to explicit links and searches one direction.
     void SetOneDirection(Engine::Selectable* selectable, Direction direction);
     Engine::Navigation Search(Engine::Selectable* selectable, Engine::Navigation navigation, Direction direction) const;
-
-    struct PredicateEntry {
-        int id;
-        Predicate predicate;
-    };
-    std::vector<PredicateEntry> m_FindPredicate;
-    int m_NextPredicateId = 1;
 };
 
 }  // namespace Quorvel

@@ -17,6 +17,7 @@ void OperatorBetween::Describe(Engine::TypeBuilder<OperatorBetween>& type) {
     type.Field("comparerMax", &OperatorBetween::m_ComparerMax);
     type.Field("result", &OperatorBetween::m_Result);
     type.Method("Do", &OperatorBetween::Do);
+    type.Method("SetValue", &OperatorBetween::SetValue);
 }
 
 void OperatorBetween::SetValue(int value) {

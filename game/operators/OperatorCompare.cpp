@@ -15,6 +15,7 @@ void OperatorCompare::Describe(Engine::TypeBuilder<OperatorCompare>& type) {
     type.Field("comparer", &OperatorCompare::m_Comparer);
     type.Field("result", &OperatorCompare::m_Result);
     type.Method("Do", &OperatorCompare::Do);
+    type.Method("SetValue", &OperatorCompare::SetValue);
 }
 
 void OperatorCompare::SetValue(int value) {

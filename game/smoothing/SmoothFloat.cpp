@@ -9,6 +9,7 @@ const Engine::Registered<SmoothFloat> c_SmoothFloatType;
 
 void SmoothFloat::Describe(Engine::TypeBuilder<SmoothFloat>& type) {
     type.Field("Target", &SmoothFloat::m_Target);
+    type.Method("SetTarget", &SmoothFloat::SetTarget);
 }
 
 void SmoothFloat::Update() {

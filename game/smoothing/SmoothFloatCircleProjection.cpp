@@ -16,6 +16,7 @@ constexpr double c_AcrossWrap = 1.1;
 
 void SmoothFloatCircleProjection::Describe(Engine::TypeBuilder<SmoothFloatCircleProjection>& type) {
     type.Field("Target", &SmoothFloatCircleProjection::m_Target);
+    type.Method("SetTarget", &SmoothFloatCircleProjection::SetTarget);
 }
 
 void SmoothFloatCircleProjection::Update() {

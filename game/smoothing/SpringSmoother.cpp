@@ -11,7 +11,6 @@ void SpringSmoother::Describe(Engine::TypeBuilder<SpringSmoother>& type) {
     type.Field("MaxDeltaTime", &SpringSmoother::m_MaxDeltaTime);
     type.Field("smoothedValue", &SpringSmoother::m_SmoothedValue);
     type.Field("currentVelocity", &SpringSmoother::m_CurrentVelocity);
-    type.ReadOnly("CurrentVelocity", &SpringSmoother::CurrentVelocity);
     type.Method("ResetVelocity", &SpringSmoother::ResetVelocity);
 }
 

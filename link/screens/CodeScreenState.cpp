@@ -261,17 +261,8 @@ void CodeScreenState::ValidatePin() {
     AskFor(EDisplayMode::Waiting);
     UpdateLayout();
 
-    const Engine::Edition edition = GetEdition();
-    if (NetworkController::ConnectionState(edition) == ConnectionState::Connected) {
-        if (edition == Engine::Edition::ZR2024) {
-            OnSuccess();
-            return;
-        }
-        NetworkController::SendDeviceID(edition, NetworkMessageType::DEVICE_ID);
-        // A link that is up cannot raise its connected event again; one still being opened ends through its own.
-        if (HasConnectedPeer()) {
-            AskFor(EDisplayMode::Success);
-        }
+    if (NetworkController::ConnectionState(GetEdition()) == ConnectionState::Connected) {
+        OnCodeWithLinkUp();
         return;
     }
     const std::weak_ptr<ZADidaz::QBObject> screen = weak_from_this();
@@ -280,6 +271,19 @@ void CodeScreenState::ValidatePin() {
             state->CodeSentResponse(error, reply);
         }
     });
+}
+
+void CodeScreenState::OnCodeWithLinkUp() {
+    const Engine::Edition edition = GetEdition();
+    if (edition == Engine::Edition::ZR2024) {
+        OnSuccess();
+        return;
+    }
+    NetworkController::SendDeviceID(edition, NetworkMessageType::DEVICE_ID);
+    // A link that is up cannot raise its connected event again; one still being opened ends through its own.
+    if (HasConnectedPeer()) {
+        AskFor(EDisplayMode::Success);
+    }
 }
 
 void CodeScreenState::CodeSentResponse(CompanionErrors error,

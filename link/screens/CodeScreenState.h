@@ -77,6 +77,8 @@ protected:
     virtual void OnSuccess();
     /// True for the account link screen, which waits with texts of its own.
     virtual bool IsAccountLink() const { return false; }
+    /// The fourth digit with the link to the console already up: the pairing screen's answer.
+    virtual void OnCodeWithLinkUp();
 
     void OnDisconnectedPeer(const std::shared_ptr<Engine::UdpPeer>& peer, Engine::DisconnectInfo& info);
     void AskFor(EDisplayMode mode) { m_NextDisplayMode = mode; }

@@ -1,5 +1,7 @@
 #include "app/edition/zr2024/GameManagerApp.h"
 
+#include "app/services/zr2024/ServicesManager.h"
+
 #include "game/input/InputManager.h"
 #include "game/screens/routines/BehaviourManager.h"
 
@@ -19,6 +21,7 @@ void GameManagerApp::Awake() {
         return;
     }
     SetInstance(this);
+    ::ZR2024::QBGame::ServicesManager::Instance().InitQv();
     if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
         host->InitQv();
     }

@@ -1,9 +1,9 @@
 #include "app/services/zr2024/UserProfileMobile.h"
 
-#include "app/main/Main.h"
 #include "app/save/DeviceId.h"
 #include "engine/core/device/Device.h"
 #include "engine/input/Input.h"
+#include "framework/routines/CoroutineManager.h"
 
 namespace ZR2024::QBGame {
 
@@ -15,7 +15,7 @@ void UserProfileMobile::InitQv() {
 void UserProfileMobile::UpdateQv() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::W)) {
         m_GamepadIsActive = !m_GamepadIsActive;
-        OnPadEventBase.Raise(m_GamepadIsActive);
+        OnPadEventBase(m_GamepadIsActive);
     }
     if (Engine::Input::GetKeyDown(Engine::KeyCode::N)) {
         ToggleNetworkStatus();
@@ -24,8 +24,8 @@ void UserProfileMobile::UpdateQv() {
 
 void UserProfileMobile::ToggleNetworkStatus() {
     m_InternetStatus =
-        m_InternetStatus == InternetStatus::Connected ? InternetStatus::Disconnected : InternetStatus::Connected;
-    OnInternetStatusEventBase.Raise(m_InternetStatus == InternetStatus::Connected);
+        m_InternetStatus == INTERNETSTATUS::Connected ? INTERNETSTATUS::Disconnected : INTERNETSTATUS::Connected;
+    OnInternetStatusEventBase(m_InternetStatus == INTERNETSTATUS::Connected);
 }
 
 Engine::Routine UserProfileMobile::ForceConnectInternet() {
@@ -33,10 +33,8 @@ Engine::Routine UserProfileMobile::ForceConnectInternet() {
 }
 
 void UserProfileMobile::CheckInternetAccess() {
-    ::QBGame::Main::CheckInternetConnection(Engine::BindToOwner(this, [this](bool online) {
-        m_InternetStatus = online ? InternetStatus::Connected : InternetStatus::Disconnected;
-        OnInternetStatusEventBase.Raise(online);
-    }));
+    ZADidaz::CoroutineManager::StartCoroutine(CheckInternetAccessByPing(), {}, nullptr,
+                                              ZADidaz::CoroutineManager::ECoroutinePersistanceMode::Persistent);
 }
 
 std::string UserProfileMobile::GetUserName() const {

@@ -2,6 +2,7 @@
 
 #include "app/template/camera/CameraController.h"
 #include "app/template/game/QBGameManager.h"
+#include "app/ui/CanvasUtility.h"
 #include "engine/core/device/Device.h"
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -29,17 +30,7 @@ Engine::Canvas* GameCanvas() {
 
 Engine::Vector3 ScreenToWorld(Engine::Vector3 screen) {
     const Engine::Canvas* canvas = GameCanvas();
-    if (canvas == nullptr) {
-        return screen;
-    }
-    Engine::Camera* camera = CameraOf(*canvas);
-    if (camera == nullptr) {
-        return screen;
-    }
-    if (screen.z == 0.0f) {
-        screen.z = canvas->PlaneDistance();
-    }
-    return camera->ScreenToWorldPoint(screen);
+    return canvas ? CanvasUtility::ScreenToWorldPoint(canvas, screen) : screen;
 }
 
 Engine::Vector3 WorldToScreen(Engine::Vector3 world) {

@@ -80,6 +80,8 @@ struct DeviceProfile {
     std::string UniqueIdentifier;
     SystemLanguage Language = SystemLanguage::English;
     int MemoryMegabytes = 0;
+    /// Of the graphics device; 0 while the driver does not tell.
+    int GraphicsMemoryMegabytes = 0;
     int ProcessorCount = 1;
 
     NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;

@@ -15,6 +15,7 @@ const Engine::Registered<GameScreen> c_GameScreenType("Quorvel.GameScreen");
 }  // namespace
 
 void GameScreen::Describe(Engine::TypeBuilder<GameScreen>& type) {
+    type.Field("FmodMusicParams", &GameScreen::FmodMusicParams);
     type.Field("startTime", &GameScreen::startTime);
     type.Field("firstUpdate", &GameScreen::firstUpdate);
     type.Method("EnableAvatarGuides", &GameScreen::EnableAvatarGuides);

@@ -5,6 +5,7 @@
 #include "engine/core/object/Event.h"
 #include "game/screens/layers/IPreAwake.h"
 #include "game/screens/layers/ScreenBehaviour.h"
+#include "game/sound/components/MusicManager.h"
 
 namespace Quorvel {
 
@@ -33,6 +34,9 @@ public:
 
     /// Real seconds since the program started, at the last start.
     float StartTime() const { return startTime; }
+
+    /// The screen's music parameters, kept for content; the phone plays no screen music.
+    MusicManager::FmodParameter FmodMusicParams;
 
     /// Kept for the map screens of the console; they do nothing here and answer -1.
     static float ZoomOnTile(Engine::Rect tile, Engine::Transform* target, float zoomedInScale, int tileIndex,

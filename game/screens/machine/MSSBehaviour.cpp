@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/screens/stack/zr2024/GameManager.h"
+#include "game/ui/ButtonDisplay.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -52,15 +53,15 @@ void MSSBehaviour::ResumeQv() {
     }
 }
 
-void MSSBehaviour::SelectAppButton(Engine::GameObject* button) {
+void MSSBehaviour::SelectAppButton(ButtonDisplay* btn) {
     ClearSelectedButton();
-    if (button == nullptr) {
+    if (btn == nullptr) {
         return;
     }
-    if (const Engine::Ref<Engine::Selectable> selectable = button->GetComponent<Engine::Selectable>()) {
-        selectable->SetTransition(Engine::Transition::None);
+    if (const Engine::Ref<Engine::Button>& button = btn->GetButton()) {
+        button->SetTransition(Engine::Transition::None);
     }
-    ShowAs(button, true);
+    ShowAs(btn->GetGameObject(), true);
 }
 
 void MSSBehaviour::ClearSelectedButton() {

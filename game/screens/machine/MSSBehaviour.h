@@ -3,6 +3,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
+namespace Quorvel {
+class ButtonDisplay;
+}
+
 namespace Quorvel::ZR2024 {
 
 /// Work that runs while its state is the current one of a state-graph screen. The state calls the hooks; each is
@@ -26,8 +30,9 @@ public:
     virtual void ResumeQv();
     virtual void ResetFirstSelected() {}
 
-    /// Shows `button` as selected through its animator, after taking the look off `firstSelected`.
-    void SelectAppButton(Engine::GameObject* button);
+    /// Shows the button as selected through the animator of its object, with its own transition off, after taking the
+    /// look off `firstSelected`.
+    void SelectAppButton(ButtonDisplay* btn);
     void ClearSelectedButton();
 
     Engine::Ref<Engine::GameObject> firstSelected;

@@ -27,7 +27,8 @@ public:
 
     Engine::Ref<MSState> nextState;
     std::vector<Engine::Ref<MSTBehaviour>> behaviours;
-    Engine::Event<> OnTransitionEnd;
+    using TRANSITIONEND = Engine::Event<>;
+    TRANSITIONEND OnTransitionEnd;
 };
 
 }  // namespace Quorvel::ZR2024

@@ -1,5 +1,6 @@
 #include "game/sound/components/AudioPreview.h"
 
+#include "game/config/PreviewSettings.h"
 #include "game/sound/files/SoundFile.h"
 
 namespace Quorvel {
@@ -15,6 +16,10 @@ void AudioPreview::Describe(Engine::TypeBuilder<AudioPreview>& type) {
     type.Method("StartPreview", &AudioPreview::StartPreview);
     type.Method("ChangePreview", &AudioPreview::ChangePreview);
     type.Method("StopPreview", &AudioPreview::StopPreview);
+}
+
+void AudioPreview::Awake() {
+    m_PreviewVolume = PreviewSettings::Of(GetEdition()).volume;
 }
 
 void AudioPreview::StartPreview() {

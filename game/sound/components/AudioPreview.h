@@ -34,13 +34,15 @@ public:
 
     /// The song that the selection variable holds; set by whoever follows the selection.
     void SetSelectedSingable(std::shared_ptr<IPreviewSong> song) { m_SelectedSingable = std::move(song); }
-    /// The configuration's `SongVolumePreview`, the level that the fade-in reaches.
+    /// The level that the fade-in reaches; the configuration's `SongVolumePreview` from its creation on.
     void SetPreviewVolume(float volume) { m_PreviewVolume = volume; }
+    float PreviewVolume() const { return m_PreviewVolume; }
 
     const std::shared_ptr<SoundFile>& Sound() const { return m_Sound; }
     bool Enabled() const { return m_Enabled; }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

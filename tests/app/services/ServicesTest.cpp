@@ -4,15 +4,31 @@
 
 #include "app/services/ServicesManager.h"
 #include "app/services/UserProfile.h"
+#include "app/services/zr2024/ServicesManager.h"
 #include "app/services/zr2024/UserProfileMobile.h"
+#include "engine/core/storage/Settings.h"
+#include "engine/net/ping/Ping.h"
+#include "framework/routines/CoroutineManager.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace {
 
 using QBGame::ServicesManager;
 using QBGame::UserProfile;
+using User2024 = ZR2024::QBGame::UserProfile;
 
-class Services : public Testing::EngineFixture {};
+class Services : public Testing::EngineFixture {
+protected:
+    /// Runs the 2025 root's ping check to its end.
+    ServicesManager::ConnectionStates PingFrom2025Root() {
+        ServicesManager& services = ServicesManager::Instance();
+        services.SetConnectionState(ServicesManager::ConnectionStates::Disconnected);
+        bool done = false;
+        ZADidaz::CoroutineManager::StartCoroutine(services.CheckInternetAccessByPing(), [&done] { done = true; });
+        EXPECT_TRUE(WaitUntil([&] { return done; }, 3.0));
+        return services.ConnectionState();
+    }
+};
 
 TEST_F(Services, ThePhoneAnswersNeutrallyOrRefusesAtOnce) {
     ServicesManager& services = ServicesManager::Instance();
@@ -21,6 +37,7 @@ TEST_F(Services, ThePhoneAnswersNeutrallyOrRefusesAtOnce) {
     EXPECT_FALSE(user.IsGamepadActive());
     EXPECT_TRUE(user.GetUserName().empty());
     EXPECT_FALSE(user.IsPlatformTokenValid(0));
+    EXPECT_EQ(services.ConnectionState(), ServicesManager::ConnectionStates::Connected);
 
     std::optional<UserProfile::ServicesErrors> answer;
     user.RequestPlatformToken([&answer](UserProfile::ServicesErrors error, const std::string&) { answer = error; }, 0,
@@ -29,17 +46,73 @@ TEST_F(Services, ThePhoneAnswersNeutrallyOrRefusesAtOnce) {
     user.RequestPlatformToken({}, 0, false);
     EXPECT_THROW(services.CheckInternetConnection({}, false), std::logic_error);
     EXPECT_THROW(user.GetAccountRestrictions({}, false), std::logic_error);
+
+    // Nothing listens and no keyboard is set: none of these fails.
+    services.OpenKeyboard();
+    services.CloseKeyboard();
+    services.OnActivitiesChangedEventBase();
+    services.OnConnectionStateEventBase(ServicesManager::ConnectionStates::Disconnected);
+    user.OnPadEventBase(true);
+    user.OnSignInStatusBase();
+    user.OnSystemStateEventBase();
+    ServicesManager::StartActivity(ServicesManager::ActivitiesEnum::Fest);
+}
+
+TEST_F(Services, ThePingOfTheLoopbackDefaultFindsTheInternet) {
+    EXPECT_EQ(PingFrom2025Root(), ServicesManager::ConnectionStates::Connected);
+}
+
+TEST_F(Services, APingThatCannotLeaveCountsAsNoInternet) {
+    const Engine::SettingOverride address("online.ping_address", "no.such.address");
+    EXPECT_EQ(PingFrom2025Root(), ServicesManager::ConnectionStates::Disconnected);
+
+    Engine::Ping ping("no.such.address");
+    EXPECT_TRUE(ping.IsDone());
+    EXPECT_LT(ping.Time(), 0);
+}
+
+TEST_F(Services, The2024PingKeepsItsOutcomeOnTheUserAndTellsIt) {
+    const Engine::SettingOverride address("online.ping_address", "no.such.address");
+    std::vector<bool> told;
+    User2024::OnInternetStatusEvent().Subscribe(nullptr, [&told](bool connected) { told.push_back(connected); });
+    // The root's user pings at once when it is made.
+    ZR2024::QBGame::ServicesManager::Instance();
+    ASSERT_TRUE(WaitUntil([&] { return !told.empty(); }, 3.0));
+    EXPECT_EQ(told, std::vector<bool>{false});
+    EXPECT_FALSE(User2024::InternetOk());
+    EXPECT_TRUE(User2024::IsSignedIn());
+}
+
+TEST_F(Services, The2024StatusBitsReadTheRootsCurrentUser) {
+    User2024& user = *ZR2024::QBGame::ServicesManager::Instance().User();
+    struct Case {
+        unsigned status;
+        bool signedIn, restricted, patch, unavailable;
+    };
+    for (const Case& c :
+         {Case{1, true, false, false, false}, Case{6, false, true, true, false}, Case{8, false, false, false, true}}) {
+        user.SetSignInStatus(c.status);
+        EXPECT_EQ(User2024::IsSignedIn(), c.signedIn) << c.status;
+        EXPECT_EQ(User2024::IsAgeRestricted(), c.restricted) << c.status;
+        EXPECT_EQ(User2024::HasLatestPatch(), c.patch) << c.status;
+        EXPECT_EQ(User2024::AreOnlineFeaturesUnavailable(), c.unavailable) << c.status;
+    }
+    // A user that is not the root's does not count.
+    ZR2024::QBGame::UserProfileMobile other;
+    other.SetSignInStatus(0);
+    EXPECT_TRUE(User2024::AreOnlineFeaturesUnavailable());
 }
 
 TEST_F(Services, The2024NetworkSwitchGoesBackAndForth) {
     ZR2024::QBGame::UserProfileMobile user;
     std::vector<bool> raised;
-    user.OnInternetStatusEventBase.Subscribe(nullptr, [&raised](bool connected) { raised.push_back(connected); });
+    User2024::OnInternetStatusEvent().Subscribe(nullptr, [&raised](bool connected) { raised.push_back(connected); });
     user.ToggleNetworkStatus();
     user.ToggleNetworkStatus();
     EXPECT_EQ(raised, (std::vector<bool>{false, true}));
-    EXPECT_EQ(user.Internet(), ZR2024::QBGame::UserProfileMobile::InternetStatus::Connected);
+    EXPECT_EQ(user.InternetStatus(), User2024::INTERNETSTATUS::Connected);
     EXPECT_TRUE(user.IsGamepadActive());
+    EXPECT_TRUE(user.PlayfabLoginIdValid());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/main/TemplateHostSlots.h"
+#include "app/save/MainSave.h"
 #include "app/template/bootstrap/EBundle.h"
 #include "app/template/host/TemplateHost.h"
 #include "app/template/sound/AudioFader.h"
@@ -164,6 +166,30 @@ TEST_F(SoundPlayers, TheMixerHearsASoundUnlessSoundIsOff) {
     QBGame::TemplateHost::Get().NoSound = [&] { return noSound; };
     AudioManager::CheckNoSoundSave();
     EXPECT_EQ(measure(), 0.0f);
+}
+
+TEST_F(SoundPlayers, SoundOffHoldsAfterARestart) {
+    const auto startSettings = [] { Engine::GameObject::Create("Settings")->AddComponent<QBGame::MainSave>(); };
+    startSettings();
+    QBGame::MainSave::SetNoSound(true);
+    QBGame::MainSave::ForceSave();
+    Restart();
+    const Engine::SettingOverride stepped("audio.output", "stepped");
+    AllowErrors("RSD file not found");
+    startSettings();
+    QBGame::ConnectTemplateHost();
+    Manager = AudioManager::Instance(Engine::Edition::ZR2025);
+    Engine::Audio::AudioSystem& system = Engine::Audio::AudioSystem::Instance();
+    const auto measure = [&] {
+        Play();
+        Step(1);
+        return Testing::Signals::Peak(system.Step(8));
+    };
+    EXPECT_EQ(measure(), 0.0f);
+
+    QBGame::MainSave::SetNoSound(false);
+    AudioManager::CheckNoSoundSave();
+    EXPECT_GT(measure(), 0.01f);
 }
 
 }  // namespace

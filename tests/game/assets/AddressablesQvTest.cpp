@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/globals/GameGlobals.h"
 #include "app/globals/ObjectType.h"
 #include "engine/content/Asset.h"
 #include "game/assets/FileSystemQv.h"
@@ -71,6 +72,14 @@ TEST_F(AddressablesQvTest, LoadsEveryAssetUnderALabelAndReleasesThem) {
     ASSERT_TRUE(table);
     AddressablesQv::ReleaseAsset(table.Get());
     EXPECT_EQ(Engine::AssetOperation::OpenCount(), open - 1);
+}
+
+TEST_F(AddressablesQvTest, TheGlobalsFindTheObjectTypesOfTheLabelFromTheNextFrameOn) {
+    QBGame::GameGlobals::LoadObjectTypes();
+    EXPECT_FALSE(QBGame::GameGlobals::GetObjectType("Microphone"));
+    Step(1);
+    EXPECT_TRUE(QBGame::GameGlobals::GetObjectType("Microphone"));
+    EXPECT_FALSE(QBGame::GameGlobals::GetObjectType("Sofa"));
 }
 
 TEST_F(AddressablesQvTest, KeepsTheScenesItLoadedUntilTheyAreUnloaded) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/GameObject.h"
 #include "game/config/zr2024/GameConfig.h"
+#include "game/sound/components/AudioPreview.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -47,6 +49,15 @@ TEST_F(GameConfigTest, ANewRecordHasTheFormatsDefaults) {
     EXPECT_EQ(config.ChorusSectionPublic.size(), 4u);
     EXPECT_EQ(config.Medals.size(), 5u);
     EXPECT_FLOAT_EQ(config.MinDurationBeforeRetrievingHighscores, 300.0f);
+}
+
+TEST_F(GameConfigTest, APreviewPlayerFadesInToItsEditionsVolume) {
+    for (const auto& [edition, volume] :
+         {std::pair(Engine::Edition::ZR2025, 0.4f), std::pair(Engine::Edition::ZR2024, 0.45f)}) {
+        const Engine::EditionScope scope(edition);
+        const Engine::Ref<AudioPreview> preview = Engine::GameObject::Create("Preview")->AddComponent<AudioPreview>();
+        EXPECT_FLOAT_EQ(preview->PreviewVolume(), volume);
+    }
 }
 
 TEST(MedalConditionsTest, EveryCountMustReachItsThreshold) {

@@ -155,6 +155,17 @@ TEST_F(DecorTest, ABurstOfNoParticlesIsSetUpButNotPlayed) {
     burst->onDisable();
     EXPECT_EQ(system->ParticleCount(), 0);
     EXPECT_FALSE(system->IsEmitting());
+
+    // Cycled: one particle a burst, as many bursts as particles, spread over the time played so far.
+    system->Play();
+    Wait(0.5);
+    burst->UseCycleEmit = true;
+    burst->particlesSpeed = 2.0f;
+    burst->BurstParticles();
+    const Engine::ParticleBurstSetting& cycled = system->Emission().Bursts.at(0);
+    EXPECT_EQ(cycled.Count, 1);
+    EXPECT_EQ(cycled.Cycles, 12);
+    EXPECT_NEAR(cycled.Interval, 2.0f * (0.5f / 12.0f), 0.01f);
 }
 
 TEST_F(DecorTest, TheAttractorPullsLiveParticlesTowardsItsTarget) {

@@ -8,6 +8,7 @@
 #include "game/screens/machine/MSSBehaviourKinds.h"
 #include "game/screens/machine/MSTTConditions.h"
 #include "game/screens/machine/MachineStateScreenPopUp.h"
+#include "game/ui/ButtonDisplay.h"
 #include "tests/support/base/BaseFixture.h"
 
 namespace Testing {
@@ -55,6 +56,12 @@ public:
     }
 
     bool Open = false;
+};
+
+/// A button display whose button the test gives.
+class Tile : public Quorvel::ButtonDisplay {
+public:
+    void Use(Engine::Button* button) { m_Button = button; }
 };
 
 class MachineStateScreenTest : public BaseFixture {
@@ -211,6 +218,34 @@ TEST_F(MachineStateScreenTest, LeavingForTheStageSelectionEndsTheStageConnection
     }
     EXPECT_EQ(disconnects, 1);
     EXPECT_TRUE(toScene->Started());
+}
+
+TEST_F(MachineStateScreenTest, SelectingAnAppButtonTakesTheLookOffTheFirstSelected) {
+    const auto controller = Engine::Create<Engine::AnimatorController>();
+    for (const char* name : {"Normal", "Selected"}) {
+        controller->parameters.push_back({.name = name, .nameHash = Engine::AnimatorParameterId(name).hash});
+    }
+    const auto make = [&controller](const std::string& name) {
+        const auto object = Engine::GameObject::Create(name);
+        object->AddComponent<Engine::Animator>()->SetController(controller.Get());
+        return object;
+    };
+    const auto first = make("First");
+    const auto chosen = make("Chosen");
+    const auto button = chosen->AddComponent<Engine::Button>();
+    const auto tile = chosen->AddComponent<Tile>();
+    tile->Use(button.Get());
+    const auto behaviour = Engine::GameObject::Create("Category")->AddComponent<MSSBehaviour>();
+    behaviour->firstSelected = first;
+    first->GetComponent<Engine::Animator>()->SetBool("Selected", true);
+
+    behaviour->SelectAppButton(tile.Get());
+    EXPECT_TRUE(chosen->GetComponent<Engine::Animator>()->GetBool("Selected"));
+    EXPECT_FALSE(chosen->GetComponent<Engine::Animator>()->GetBool("Normal"));
+    EXPECT_FALSE(first->GetComponent<Engine::Animator>()->GetBool("Selected"));
+    EXPECT_TRUE(first->GetComponent<Engine::Animator>()->GetBool("Normal"));
+    EXPECT_EQ(button->GetTransition(), Engine::Transition::None);
+    behaviour->SelectAppButton(nullptr);
 }
 
 TEST_F(MachineStateScreenTest, PlatformNamesAreRemovedEvenInsideWords) {

@@ -171,14 +171,29 @@ children:
     EXPECT_TRUE(wiring.FindSelectable(Control("From"), Direction::Right));
 }
 
+TEST_F(AutoNavigationTest, OneDirectionAtATimeKeepsTheOtherLinks) {
+    AutoNavigation& wiring =
+        Make({Button("A", 0, 0, "navigation: {mode: None}"), Button("B", 300, 0), Button("C", -300, 0)});
+    Engine::Navigation navigation = Control("A")->GetNavigation();
+    navigation.up = Control("C");
+    Control("A")->SetNavigation(navigation);
+
+    wiring.SetRightNavigation(Control("A"));
+    EXPECT_EQ(Links("A"), "C,-,-,B");
+    EXPECT_EQ(Control("A")->GetNavigation().mode, Engine::Navigation::Mode::Explicit);
+    wiring.SetLeftNavigation(Control("A"));
+    wiring.SetDownNavigation(Control("A"));
+    EXPECT_EQ(Links("A"), "C,-,C,B") << "nothing below keeps down empty; up stays";
+}
+
 TEST_F(AutoNavigationTest, TheLastPredicateDecides) {
     AutoNavigation& wiring = Make({Button("A", 0, 0), Button("B", 300, 0)});
-    const int refuse = wiring.AddFindPredicate([](Engine::Selectable*, Direction) { return false; });
+    const int refuse = wiring.FindPredicate.Add([](Engine::Selectable*, Direction) { return false; });
     EXPECT_FALSE(wiring.FindSelectable(Control("A"), Direction::Right));
-    wiring.AddFindPredicate([](Engine::Selectable*, Direction direction) { return direction == Direction::Right; });
+    wiring.FindPredicate.Add([](Engine::Selectable*, Direction direction) { return direction == Direction::Right; });
     EXPECT_TRUE(wiring.FindSelectable(Control("A"), Direction::Right));
     EXPECT_FALSE(wiring.FindSelectable(Control("B"), Direction::Left));
-    wiring.RemoveFindPredicate(refuse);
+    wiring.FindPredicate.Remove(refuse);
     EXPECT_TRUE(wiring.FindSelectable(Control("A"), Direction::Right));
 }
 
@@ -187,6 +202,30 @@ TEST_F(AutoNavigationTest, The2024NameMakesTheSameComponent) {
     wiring.SetAutoNavigation();
     EXPECT_EQ(wiring.GetEdition(), Engine::Edition::ZR2024);
     EXPECT_EQ(Links("A"), "-,-,-,B");
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+class AutoNavigationScene : public Testing::EngineFixture {};
+
+TEST_F(AutoNavigationScene, ArrowKeysFollowTheLinksWorkedOutFromTheLayout) {
+    for (const Engine::Edition edition : {Engine::Edition::ZR2024, Engine::Edition::ZR2025}) {
+        Restart();
+        Engine::SetActiveEdition(edition);
+        OpenGalleryScene("widgets/AutoNavigation");
+        Step(2);
+        EXPECT_EQ(Label("Links"), "Play: ← —   → Songs   ↑ —   ↓ Avatars");
+        PressKey(Engine::KeyCode::DownArrow);
+        Step();
+        EXPECT_EQ(Label("Links").substr(0, 8), "Avatars:");
+        PressKey(Engine::KeyCode::UpArrow);
+        Step();
+        EXPECT_EQ(Label("Links").substr(0, 5), "Play:");
+    }
 }
 
 }  // namespace

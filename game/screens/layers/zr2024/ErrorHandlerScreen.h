@@ -20,6 +20,10 @@ public:
 
 protected:
     Engine::Ref<ScreenBehaviour> currentScreenBehaviour;
+
+private:
+    // The console's network-error event; nothing raises it on the phone.
+    void User_OnNetworkErrorEvent(bool /*error*/) {}
 };
 
 }  // namespace Quorvel::ZR2024

@@ -40,6 +40,7 @@ Engine::Ref<Engine::TimelineAsset> Named(const std::vector<Engine::Ref<Engine::T
 void GameScreen::Describe(Engine::TypeBuilder<GameScreen>& type) {
     type.Field("director", &GameScreen::director);
     type.Field("Timelines", &GameScreen::Timelines);
+    type.Field("FmodMusicParams", &GameScreen::FmodMusicParams);
     type.Field("isTuto", &GameScreen::isTuto);
     type.Field("CurrentState", &GameScreen::CurrentState);
     type.Method("OnPlayTimelineIn", &GameScreen::OnPlayTimelineIn);

@@ -8,6 +8,7 @@
 #include "engine/core/object/Event.h"
 #include "game/screens/layers/IPreAwake.h"
 #include "game/screens/layers/zr2024/ErrorHandlerScreen.h"
+#include "game/sound/components/MusicManager.h"
 
 namespace Quorvel::ZR2024 {
 
@@ -42,6 +43,7 @@ public:
     QuorSceneState CurrentState = QuorSceneState::None;
     Engine::Ref<Engine::PlayableDirector> director;
     std::vector<Engine::Ref<Engine::TimelineAsset>> Timelines;
+    Quorvel::MusicManager::FmodParameter FmodMusicParams;
     bool isTuto = false;
 
 protected:

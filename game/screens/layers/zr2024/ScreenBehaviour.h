@@ -49,6 +49,11 @@ public:
 protected:
     bool isPaused = false;
     bool isStarted = false;
+
+private:
+    // The console's pad events; nothing raises them on the phone.
+    void User_OnPadEvent(bool /*connected*/) {}
+    void HandlePad(bool /*connected*/) {}
 };
 
 }  // namespace Quorvel::ZR2024

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/device/Device.h"
+#include "engine/ui/debug/Gui.h"
+#include "engine/ui/graphics/Polyline.h"
+#include "game/debug/DebugInfo.h"
+#include "game/debug/DebugMenu.h"
+#include "game/debug/DebugStyle.h"
+#include "game/debug/PlayerStats.h"
+#include "game/debug/TeamStats.h"
+#include "game/debug/zr2024/PlayerStats.h"
+#include "game/screens/stack/GameManager.h"
+#include "tests/support/engine/EngineFixture.h"
+
+namespace Quorvel {
+namespace {
+
+class StillGameManager : public GameManager {
+public:
+    static void Describe(Engine::TypeBuilder<StillGameManager>&) {}
+    Engine::Routine GoToAsync(std::string) override { throw std::logic_error("no scenes here"); }
+};
+
+const Engine::Registered<StillGameManager> c_StillGameManagerType;
+
+class DebugTest : public Testing::EngineFixture {
+protected:
+    Engine::Ref<Engine::GameObject> Menu(const std::string& name, int mode) {
+        return Build("name: " + name + "\nRectTransform: {size: [800, 600]}\nDebugMenu: {mode: " +
+                     std::to_string(mode) + ", Color: \"#FF00FF\", FontSize: 30}\n");
+    }
+
+    static bool HasLabel(const std::string& text) {
+        for (const Engine::Gui::Element& element : Engine::Gui::Elements()) {
+            if (element.Text == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(DebugTest, TheFirstMenuFramesItsAreaAndListsTheLinesOfTheFrame) {
+    Engine::Device::Profile().MemoryMegabytes = 7;
+    Engine::Device::Profile().GraphicsMemoryMegabytes = 512;
+    const auto first = Menu("First", 2);
+    const auto frame = first->GetComponent<Engine::Polyline>();
+    EXPECT_TRUE(frame->Enabled());
+    EXPECT_EQ(frame->Points().front(), Engine::Vector2(-360, -270));
+    EXPECT_EQ(frame->Points()[2], Engine::Vector2(360, 270));
+    EXPECT_EQ(frame->Points().size(), 5u);
+    EXPECT_EQ(frame->GetColor(), Engine::Color(1, 0, 1, 1));
+
+    const auto second = Menu("Second", 2);
+    Step();
+    EXPECT_FALSE(second->GetComponent<DebugMenu>());
+    EXPECT_EQ(DebugMenu::Instance().Get(), first->GetComponent<DebugMenu>().Get());
+
+    DebugMenu::Log("Loaded 12 songs");
+    EXPECT_THAT(DebugMenu::Instance()->Logs(), testing::ElementsAre("Loaded 12 songs"));
+    Shot(TempFolder() / "menu.png");
+    EXPECT_TRUE(HasLabel("graphicsMemorySize : 512 MB"));
+    EXPECT_TRUE(HasLabel("systemMemorySize : 7 MB"));
+    Step();
+    EXPECT_TRUE(DebugMenu::Instance()->Logs().empty());
+}
+
+TEST_F(DebugTest, TheModeDecidesTheFrameInPlayAndOutsideItAlwaysShows) {
+    EXPECT_FALSE(Menu("Off", 0)->GetComponent<Engine::Polyline>()->Enabled());
+    Engine::Device::Profile().IsPlaying = false;
+    EXPECT_TRUE(Menu("Editing", 0)->GetComponent<Engine::Polyline>()->Enabled());
+    Engine::Device::Profile().IsPlaying = true;
+    const auto frameOnly = Menu("FrameOnly", 1);
+    EXPECT_TRUE(frameOnly->GetComponent<Engine::Polyline>()->Enabled());
+    DebugInfo::Log("nothing happens");
+    DebugInfo::BeginProfile("load", true);
+    DebugInfo::EndProfile();
+}
+
+TEST_F(DebugTest, StylesTakeAShareOfTheScreenAndAnchorsStayInsideIt) {
+    Engine::Device::Profile().ScreenSize = {1080, 1920};
+    DebugStyle style;
+    style.fontSize = 0.05f;
+    EXPECT_EQ(style.FontSize(), 54);
+    style.fontSize = 15.0f;
+    EXPECT_EQ(style.FontSize(), 15);
+    style.FontColor = Engine::Color(0, 0, 1, 1);
+    EXPECT_EQ(style.Style().Normal.TextColor, Engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(style.Style().FontSize, 15);
+
+    DebugStyle::Anchors2D anchors;
+    anchors.MinX = 0.2f;
+    anchors.MaxX = 0.1f;
+    anchors.MinY = 0.25f;
+    anchors.MaxY = 0.5f;
+    EXPECT_EQ(anchors.Rect().width, 0.0f);
+    EXPECT_EQ(anchors.Rect().x, 216.0f);
+    EXPECT_EQ(anchors.Rect().height, 480.0f);
+    anchors.MaxX = 1.0f;
+    EXPECT_EQ(anchors.Rect().width, 0.0f) << "kept while the screen keeps its size";
+    Engine::Device::Profile().ScreenSize = {1080, 2340};
+    EXPECT_EQ(anchors.Rect().width, 864.0f);
+}
+
+TEST_F(DebugTest, StatisticsResetWhatTheirModeAsks) {
+    const auto manager = Engine::GameObject::Create("QvGameManager")->AddComponent<StillGameManager>();
+    GameManager::SetInstance(manager.Get());
+    manager->SetCurrentGameMode(GameModes::Classic);
+
+    PlayerStats player;
+    player.Rank = 2;
+    player.NoteCount = 40;
+    player.SpecialsComments = {"Perfect!"};
+    player.Score = Engine::DataAsset::CreateInstance<DataAssets::Variables::IntVariable>();
+    player.Score->SetValue(900);
+    player.PlayerInit(1);
+    EXPECT_EQ(player.Gamemode(), GameModes::Classic);
+    EXPECT_EQ(player.Score->Value(), 0);
+    EXPECT_EQ(player.NoteCount, 0);
+    EXPECT_TRUE(player.SpecialsComments.empty());
+    EXPECT_EQ(player.Rank, 2);
+    EXPECT_EQ(player.BestAverageComment, "Ok");
+
+    TeamStats team;
+    team.MedalTeam = NoteScore::S;
+    team.BestDuo_FirstIndex = 3;
+    team.TeamInit(0);
+    EXPECT_EQ(team.MedalTeam, NoteScore::S);
+    EXPECT_EQ(team.BestDuo_FirstIndex, 3);
+    manager->SetCurrentGameMode(GameModes::Feat);
+    team.TeamReset(0);
+    EXPECT_EQ(team.MedalTeam, NoteScore::D);
+    EXPECT_EQ(team.BestDuo_FirstIndex, 0);
+
+    ZR2024::PlayerStats older;
+    older.Score = Engine::DataAsset::CreateInstance<DataAssets::Variables::IntVariable>();
+    older.ScoreMax = Engine::DataAsset::CreateInstance<DataAssets::Variables::IntVariable>();
+    EXPECT_EQ(older.ScorePercentage(), 0.0f);
+    older.ScoreMax->SetValue(400);
+    older.Score->SetValue(100);
+    EXPECT_EQ(older.ScorePercentage(), 25.0f);
+    older.RapNoteCount = 9;
+    older.PlayerReset(0);
+    EXPECT_EQ(older.RapNoteCount, 0);
+    GameManager::SetInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace Quorvel
