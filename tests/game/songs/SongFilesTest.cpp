@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "app/services/ServicesManager.h"
+#include "app/services/zr2024/ServicesManager.h"
+#include "app/services/zr2024/UserProfile.h"
 #include "engine/content/ContentFiles.h"
-#include "engine/core/device/Device.h"
 #include "engine/core/storage/DataFolders.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "game/songs/GameSong.h"
@@ -163,13 +165,21 @@ TEST_F(SongFiles, AnIdThatCouldLeaveTheDownloadFolderTouchesNoFile) {
 TEST_F(SongFiles, OfflineNothingIsFetched) {
     Online(Engine::Edition::ZR2025);
     Engine::Ref<GameSong> song = Song(Engine::Edition::ZR2025, "abc", true);
-    Engine::Device::Profile().Reachability = Engine::NetworkReachability::NotReachable;
+    QBGame::ServicesManager::Instance().SetConnectionState(QBGame::ServicesManager::ConnectionStates::Disconnected);
     EXPECT_EQ(song->GetFile(AssetType::Audio, {}), std::nullopt);
     EXPECT_EQ(song->StateOf(AssetType::Audio), GameSong::AssetState::Ready);
     std::shared_ptr<QuorvelDownloadHandler> download;
     EXPECT_EQ(song->GetPreview({}, download), nullptr);
     EXPECT_EQ(download, nullptr);
     EXPECT_TRUE(Logged("File not found : " + InCache("abc.ogg")));
+
+    Engine::Ref<GameSong> older = Song(Engine::Edition::ZR2024, "abc", true);
+    ::ZR2024::QBGame::ServicesManager::Instance().User()->SetInternetStatus(
+        ::ZR2024::QBGame::UserProfile::INTERNETSTATUS::Disconnected);
+    EXPECT_EQ(older->GetFile(AssetType::Audio, {}), std::nullopt);
+    EXPECT_EQ(older->GetTexture({}), nullptr);
+    Step();
+    EXPECT_TRUE(backend.Bodies("/public/").empty());
 }
 
 TEST_F(SongFiles, EveryKindButTheInstrumentalMustBeThere) {
