@@ -33,18 +33,18 @@ constexpr std::array c_FragmentTerms{
 }  // namespace
 
 std::optional<std::string> RewardData::GetRewardTerm() const {
-    if (rewardName.empty()) {
+    if (RewardName.empty()) {
         return std::nullopt;
     }
     for (const FragmentTerm& entry : c_FragmentTerms) {
-        if (rewardName.find(entry.fragment) != std::string::npos) {
+        if (RewardName.find(entry.fragment) != std::string::npos) {
             return std::string(entry.term);
         }
     }
-    if (rewardType.empty()) {
+    if (RewardType.empty()) {
         return std::nullopt;
     }
-    if (rewardType == "Titles") {
+    if (RewardType == "Titles") {
         return std::string("AvatarCustomization/Titles");
     }
     return std::string("AvatarCustomization/Accessories");

@@ -13,8 +13,8 @@ struct RewardData {
     /// or for an unknown name without a type.
     std::optional<std::string> GetRewardTerm() const;
 
-    std::string rewardType;  // for example "Titles"
-    std::string rewardName;  // the reward's asset name
+    std::string RewardType;  // for example "Titles"
+    std::string RewardName;  // the reward's asset name
 };
 
 /// A 2024 mastery reward package, filled by the masteries manager from its table.

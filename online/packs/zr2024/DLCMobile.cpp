@@ -49,13 +49,21 @@ void DLCMobile::EnumerateContent(::Quorvel::DLCManager& manager) {
             problem = *fileName + ": " + exception.what();
         }
     }
+    if (pack) {
+        try {
+            manager.ApplyPack(*pack, m_FolderPath.string(), false, true);
+        } catch (const std::exception& exception) {
+            // A row that the 2024 importer refuses: the songs before it stay, the SKU does not change.
+            problem = *fileName + ": " + exception.what();
+            pack.reset();
+        }
+    }
     if (!pack) {
         Engine::Log::Error("[EnumerateContent] Cannot read the DLC pack: " + problem);
         Engine::Log::Info("NO DLC");
         manager.AllDlcInstalled(0);
         return;
     }
-    manager.ApplyPack(*pack, m_FolderPath.string(), false, true);
     manager.SetDialogAssetPath(m_FolderPath.string());
     manager.AllDlcInstalled(0);
 }

@@ -24,6 +24,9 @@ public:
         return std::ranges::any_of(songs, [&id](const auto& song) { return song.first == id; });
     }
     std::string AddPackSong(const MultiplayerShared::Song& row, const std::string& dlcPath) override {
+        if (row.gender == "Choir") {
+            throw std::invalid_argument("Choir names no gender");  // as the 2024 importer refuses such a row
+        }
         songs.emplace_back(row.id, dlcPath);
         return row.id;
     }
@@ -88,6 +91,7 @@ TEST_F(Packs, The2024LineReadsOnlyAPlainPackNameOfItsFolder) {
         std::string error;
     };
     const std::string frPack = R"({"name": "Fr", "songs": [{"id": "lunedesquais"}, {"id": "harbourlights"}]})";
+    const std::string badRow = R"({"name": "Fr", "songs": [{"id": "emberwaltz"}, {"id": "x", "gender": "Choir"}]})";
     const std::vector<Case> cases = {
         {"fr_pack   \nsecond line\n", "fr_pack.json", frPack, ::ZR2024::QBGame::Skus::Fr, 2, ""},
         {"uk_pack", "uk_pack.json", R"({"name": "Uk", "songs": []})", ::ZR2024::QBGame::Skus::Base, 0,
@@ -96,6 +100,7 @@ TEST_F(Packs, The2024LineReadsOnlyAPlainPackNameOfItsFolder) {
         {"", std::nullopt, "", ::ZR2024::QBGame::Skus::Int, 0, "names no file of the folder"},
         {"absent", std::nullopt, "", ::ZR2024::QBGame::Skus::Int, 0, "absent.json cannot be read"},
         {"broken", "broken.json", "{\"name\": ", ::ZR2024::QBGame::Skus::Int, 0, "broken.json: "},
+        {"badrow", "badrow.json", badRow, ::ZR2024::QBGame::Skus::Int, 1, "badrow.json: Choir names no gender"},
     };
     const std::filesystem::path folder = Engine::DataFolders::Persistent() / "DLCMobile";
     DLCManager& manager = Manager(Engine::Edition::ZR2024);

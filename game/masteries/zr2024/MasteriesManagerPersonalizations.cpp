@@ -1,0 +1,38 @@
+#include "game/masteries/zr2024/MasteriesManagerPersonalizations.h"
+
+#include "game/masteries/zr2024/MasteriesManager.h"
+
+namespace Quorvel::ZR2024 {
+
+MasteriesManagerPersonalizations::MasteriesManagerPersonalizations(MasteriesManager& manager) : m_Manager(&manager) {}
+
+std::optional<IPersonalizationMasteries::Mastery>
+MasteriesManagerPersonalizations::GetMasteryFromUnlockablePersonalization(const UnlockablePersonalization& item) const {
+    if (!m_Manager) {
+        return std::nullopt;
+    }
+    MasteriesManager::MasteryStep step;
+    const auto mastery = m_Manager->GetMasteryFromUnlockablePersonalization(item, step);
+    if (!mastery) {
+        return std::nullopt;
+    }
+    return Mastery{mastery->Id, mastery->Category == MasteryCategory::ZRMA};
+}
+
+std::optional<std::int32_t> MasteriesManagerPersonalizations::GetPackageFromUnlockablePersonalization(
+    const UnlockablePersonalization& item) const {
+    const Package* package = m_Manager ? m_Manager->GetPackageFromUnlockablePersonalization(item) : nullptr;
+    return package ? std::optional(package->id) : std::nullopt;
+}
+
+bool MasteriesManagerPersonalizations::HasUnlockedPersonalization(std::int32_t masteryId,
+                                                                  std::int32_t packageId) const {
+    if (!m_Manager) {
+        return false;
+    }
+    // A seasonal reward once unlocked stays so after its season: the mastery is found whatever the season.
+    const auto mastery = m_Manager->FindMastery(masteryId);
+    return mastery && mastery->HasUnlockedPersonalization(packageId);
+}
+
+}  // namespace Quorvel::ZR2024
