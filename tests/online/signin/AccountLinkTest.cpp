@@ -29,6 +29,8 @@ protected:
         AllowErrors("SeasonsConfig");
         AllowErrors("songs-lists");
         AllowErrors("Cdn Songs Retrieved Error");
+        // The strict 2024 import names the themes of the invented songs that its edition lacks.
+        AllowErrors("[ReadSongs]");
         AllowErrors("[PlayfabWrapper].HandleCommonError");
     }
 

@@ -41,6 +41,8 @@ protected:
         AllowErrors("SeasonsConfig");
         AllowErrors("songs-lists");
         AllowErrors("Cdn Songs Retrieved Error");
+        // The strict 2024 import names the themes of the invented songs that its edition lacks.
+        AllowErrors("[ReadSongs]");
     }
 
     PlayfabManager& Manager() { return *PlayfabManager::Instance(GetParam()); }
@@ -136,6 +138,8 @@ TEST_P(SignIn, WithTheBackendDownTheAppGoesOfflineAndComesBackUnaided) {
     standIns.Restart();
     Wait(Interval() + 0.5f);
     EXPECT_TRUE(WaitUntilReal([&] { return Online(); }));
+    // The sign-in's downloads of content files go on after the save; they end before the test does.
+    static_cast<void>(WaitUntilReal([] { return false; }, 2.0, 1.0));
 }
 
 TEST_P(SignIn, AnArmedRetryTriesOnceEachIntervalPassedWhileThePhoneIsOffline) {

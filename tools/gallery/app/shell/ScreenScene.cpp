@@ -8,6 +8,7 @@
 #include "app/popups/WinPopUp.h"
 #include "app/states/AppStateKeys.h"
 #include "app/toolkit/setup/ToolkitSetup.h"
+#include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
 #include "framework/assets/AssetResourcesLoader.h"
 #include "framework/scene/Finder.h"
@@ -51,6 +52,8 @@ void ScreenScene::Start() {
     } else if (m_Screen == "TestApp") {
         first = MakeQBObject<QBGame::TestAppState>();
     } else if (m_Screen == "PlayfabConnection") {
+        // The gallery has no backend: the pop-up shows a phone without a network, which it leaves at once.
+        Engine::Device::Profile().Reachability = Engine::NetworkReachability::NotReachable;
         first = MakeQBObject<QBGame::PlayfabConnectionState>();
     }
     if (first) {
@@ -85,6 +88,9 @@ void ScreenScene::OnDestroy() {
         m_Machine = nullptr;
     }
     ZADidaz::Finder::RemoveRoot(QBGame::ERoot::Canvas);
+    if (m_Screen == "PlayfabConnection") {
+        Engine::Device::Profile().Reachability = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    }
     QBBehaviour::OnDestroy();
 }
 
