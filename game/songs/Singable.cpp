@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "app/services/ServicesManager.h"
+#include "app/services/zr2024/ServicesManager.h"
+#include "app/services/zr2024/UserProfile.h"
 #include "engine/content/Assets.h"
-#include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/storage/DataFolders.h"
 #include "engine/graphics/textures/Texture2D.h"
@@ -165,7 +167,7 @@ bool Singable::IsAssetExist(AssetType type) const {
     if (!HasSafeId()) {
         return false;
     }
-    if (type == AssetType::Cover && !isDlc && !Sub) {
+    if (type == AssetType::Cover && !isDlc) {
         return static_cast<bool>(Engine::Assets::Load<Engine::Texture2D>(GetAssetPath(type)));
     }
     return FileSystemQv::Exists(GetAssetPath(type));
@@ -256,7 +258,13 @@ Engine::Ref<Engine::Texture2D> Singable::GetTexture(DownloadResult /*onDownloade
 void Singable::DeleteFile(AssetType /*type*/) {}
 
 bool Singable::CanDownload() const {
-    if (Engine::Device::Profile().Reachability == Engine::NetworkReachability::NotReachable) {
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        const ::ZR2024::QBGame::UserProfile* user = ::ZR2024::QBGame::ServicesManager::Instance().User();
+        if (user && user->InternetStatus() == ::ZR2024::QBGame::UserProfile::INTERNETSTATUS::Disconnected) {
+            return false;
+        }
+    } else if (QBGame::ServicesManager::Instance().ConnectionState() ==
+               QBGame::ServicesManager::ConnectionStates::Disconnected) {
         return false;
     }
     PlayfabInstance* facade = PlayfabInstance::Instance(GetEdition());

@@ -105,7 +105,8 @@ public:
     std::int32_t NumPlayedThisSession = 0;
 
 protected:
-    /// Whether files of online-list songs can be fetched now: online and with the server configuration.
+    /// Whether files of online-list songs can be fetched now: the services manager is online (2024: its user) and the
+    /// server configuration is known.
     bool CanDownload() const;
     /// The root of the download folder.
     static std::string DownloadPath();

@@ -32,13 +32,13 @@ public:
     /// Do nothing without a keyboard; the phone's root sets none.
     void OpenKeyboard();
     void CloseKeyboard();
-    void SetVirtualKeyboard(std::unique_ptr<Quorvel::VirtualKeyboard> keyboard);
+    void SetVirtualKeyboard(std::unique_ptr<::Quorvel::VirtualKeyboard> keyboard);
 
     UserProfile* User() const { return m_User.get(); }
 
 protected:
     std::unique_ptr<UserProfile> m_User;
-    std::unique_ptr<Quorvel::VirtualKeyboard> m_VirtualKeyboard;
+    std::unique_ptr<::Quorvel::VirtualKeyboard> m_VirtualKeyboard;
 };
 
 }  // namespace ZR2024::QBGame

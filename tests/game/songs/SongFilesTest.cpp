@@ -2,9 +2,14 @@
 
 #include <filesystem>
 
-#include "engine/core/device/Device.h"
+#include "app/services/ServicesManager.h"
+#include "app/services/zr2024/ServicesManager.h"
+#include "app/services/zr2024/UserProfile.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/core/storage/DataFolders.h"
+#include "engine/graphics/textures/Texture2D.h"
 #include "game/songs/GameSong.h"
+#include "game/sound/files/SongPreview.h"
 #include "tests/game/songs/SongsOnlineFixture.h"
 
 namespace Quorvel {
@@ -160,13 +165,21 @@ TEST_F(SongFiles, AnIdThatCouldLeaveTheDownloadFolderTouchesNoFile) {
 TEST_F(SongFiles, OfflineNothingIsFetched) {
     Online(Engine::Edition::ZR2025);
     Engine::Ref<GameSong> song = Song(Engine::Edition::ZR2025, "abc", true);
-    Engine::Device::Profile().Reachability = Engine::NetworkReachability::NotReachable;
+    QBGame::ServicesManager::Instance().SetConnectionState(QBGame::ServicesManager::ConnectionStates::Disconnected);
     EXPECT_EQ(song->GetFile(AssetType::Audio, {}), std::nullopt);
     EXPECT_EQ(song->StateOf(AssetType::Audio), GameSong::AssetState::Ready);
     std::shared_ptr<QuorvelDownloadHandler> download;
     EXPECT_EQ(song->GetPreview({}, download), nullptr);
     EXPECT_EQ(download, nullptr);
     EXPECT_TRUE(Logged("File not found : " + InCache("abc.ogg")));
+
+    Engine::Ref<GameSong> older = Song(Engine::Edition::ZR2024, "abc", true);
+    ::ZR2024::QBGame::ServicesManager::Instance().User()->SetInternetStatus(
+        ::ZR2024::QBGame::UserProfile::INTERNETSTATUS::Disconnected);
+    EXPECT_EQ(older->GetFile(AssetType::Audio, {}), std::nullopt);
+    EXPECT_EQ(older->GetTexture({}), nullptr);
+    Step();
+    EXPECT_TRUE(backend.Bodies("/public/").empty());
 }
 
 TEST_F(SongFiles, EveryKindButTheInstrumentalMustBeThere) {
@@ -189,6 +202,44 @@ TEST_F(SongFiles, EveryKindButTheInstrumentalMustBeThere) {
     }
     EXPECT_TRUE(song->IsAssetsValid());
     EXPECT_FALSE(song->InstruExist());
+}
+
+TEST_F(SongFiles, APreviewAndACoverAreDownloadedOnceAndThenCached) {
+    Testing::PublicFiles files;
+    const Engine::Ref<Engine::Texture2D> art = Engine::Texture2D::Create(4, 4);
+    const std::vector<std::uint8_t> png = art->EncodeToPNG();
+    files.Serve("/assets/covers/abc.png", std::string(png.begin(), png.end()));
+    const std::optional<std::filesystem::path> sound = Engine::ContentFiles::Find("songs/lanternbay_preview.ogg");
+    ASSERT_TRUE(sound);
+    files.Serve("/assets/audio_preview/abc_preview.ogg", Singable::LoadAssetText(sound->string()));
+    ConfigureWithPublicFiles(Engine::Edition::ZR2025, files);
+    Engine::Ref<GameSong> song = Song(Engine::Edition::ZR2025, "abc", true);
+
+    std::shared_ptr<QuorvelDownloadHandler> download;
+    std::shared_ptr<SongPreview> told;
+    EXPECT_EQ(song->GetPreview([&](std::shared_ptr<SongPreview> preview) { told = std::move(preview); }, download),
+              nullptr);
+    ASSERT_NE(download, nullptr);
+    ASSERT_TRUE(WaitUntilReal([&] { return told != nullptr; }));
+    EXPECT_EQ(told->Path(), InCache("abc_preview.ogg"));
+    std::shared_ptr<QuorvelDownloadHandler> again;
+    EXPECT_EQ(song->GetPreview({}, again), told);
+    EXPECT_EQ(again, nullptr);
+
+    Engine::Ref<Engine::Texture2D> received;
+    EXPECT_EQ(song->GetCover(
+                  [&](const QuorvelDownloadHandler::Downloaded& result) {
+                      if (const auto* texture = std::get_if<Engine::Ref<Engine::Texture2D>>(&result)) {
+                          received = *texture;
+                      }
+                  },
+                  download),
+              nullptr);
+    ASSERT_NE(download, nullptr);
+    ASSERT_TRUE(WaitUntilReal([&] { return received != nullptr; }));
+    EXPECT_EQ(song->GetTexture({}), received);
+    EXPECT_EQ(received->Name(), "abc_Cover");
+    EXPECT_EQ(files.requests.load(), 2);
 }
 
 }  // namespace

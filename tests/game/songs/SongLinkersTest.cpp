@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <atomic>
-#include <future>
 
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -21,36 +17,6 @@
 
 namespace Quorvel {
 namespace {
-
-/// Serves covers over plain HTTP on a free loopback port, as the content server's public side.
-class CoverServer {
-public:
-    CoverServer() {
-        m_Server.Get(R"(/assets/covers/(.+)\.png)", [this](const httplib::Request&, httplib::Response& response) {
-            ++requests;
-            response.set_content(m_Picture, "image/png");
-        });
-        m_Server.set_keep_alive_max_count(1);
-        m_Port = m_Server.bind_to_any_port("127.0.0.1");
-        m_Serving = std::async(std::launch::async, [this] { m_Server.listen_after_bind(); });
-        while (!m_Server.is_running()) {
-            std::this_thread::yield();
-        }
-    }
-
-    ~CoverServer() { m_Server.stop(); }
-
-    void SetPicture(const std::vector<std::uint8_t>& png) { m_Picture.assign(png.begin(), png.end()); }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
-
-    std::atomic<int> requests = 0;
-
-private:
-    httplib::Server m_Server;
-    std::string m_Picture;
-    int m_Port = 0;
-    std::future<void> m_Serving;
-};
 
 class StillGameManager : public GameManager {
 public:
@@ -74,18 +40,6 @@ protected:
 
     static std::string TextOf(const Engine::Ref<Engine::GameObject>& root, const char* child) {
         return root->GetTransform()->Find(child)->GetGameObject()->GetComponent<Engine::Text>()->GetText();
-    }
-
-    /// The edition's server configuration, with public files served by `covers`.
-    void ConfigureWithCovers(Engine::Edition edition, const CoverServer& covers) {
-        MakeFacade(edition);
-        const std::string document = R"({"env":[{"titleId":"T1","cdnPrivateAddress":")" +
-                                     backend.Peer().Url("/private") + R"(","cdnPublicAddress":")" + covers.Base() +
-                                     R"(","version":"1.0","customFuncsGeneratePlaystreamEvents":true}]})";
-        backend.Reply("/zr2025/config/Android.json", 200, document);
-        std::optional<unsigned> status;
-        Facade().RetrieveServerConfig([&](unsigned answer) { status = answer; });
-        ASSERT_TRUE(WaitUntilReal([&] { return status.has_value(); }));
     }
 };
 
@@ -149,10 +103,12 @@ children:
 }
 
 TEST_F(SongLinkers, AnOnlineCoverClearsThePictureAndAppearsWhenItHasArrived) {
-    CoverServer covers;
+    Testing::PublicFiles covers;
     const Engine::Ref<Engine::Texture2D> art = Engine::Texture2D::Create(4, 4);
-    covers.SetPicture(art->EncodeToPNG());
-    ConfigureWithCovers(Engine::Edition::ZR2025, covers);
+    const std::vector<std::uint8_t> png = art->EncodeToPNG();
+    covers.Serve("/assets/covers/glass_parade.png", std::string(png.begin(), png.end()));
+    covers.Serve("/assets/covers/slow_tide.png", std::string(png.begin(), png.end()));
+    ConfigureWithPublicFiles(Engine::Edition::ZR2025, covers);
 
     const Engine::Ref<Engine::GameObject> root = Build(R"(
 name: Row

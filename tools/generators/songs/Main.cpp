@@ -33,17 +33,18 @@ struct InventedSong {
     float tonic;  // Hz, the preview's first note
 };
 
-// Every name is invented.
+// Every name is invented. Genders and themes are spelt so that both editions read them: the 2025 line finds
+// its themes inside the text, the 2024 line takes each word as a theme of its own.
 const std::vector<InventedSong> c_Songs = {
     {"lanternbay", "Mira Solen", "Lantern Bay", 2019, "Easy", "Pop", "Love", "Women", "coop", false, 261.63f},
-    {"copperhearts", "The Vell Brothers", "Copper Hearts", 1987, "Medium", "Rock", "Party Deep", "Men", "timeless",
-     false, 220.0f},
-    {"neonorchard", "Ivo Kastell", "Neon Orchard", 2023, "Hard", "Electro", "Party", "Men", "", false, 293.66f},
-    {"paperkites", "Juna & the Tides", "Paper Kites", 2008, "Easy", "Country", "Deep", "Both", "coop timeless", false,
+    {"copperhearts", "The Vell Brothers", "Copper Hearts", 1987, "Medium", "Rock", "Festive", "Men", "timeless", false,
+     220.0f},
+    {"neonorchard", "Ivo Kastell", "Neon Orchard", 2023, "Hard", "Electro", "Love Meme", "Men", "", false, 293.66f},
+    {"paperkites", "Juna & the Tides", "Paper Kites", 2008, "Easy", "Country", "Sad", "Both", "coop timeless", false,
      329.63f},
     {"velvetsiren", "Ottilie Marr", "Velvet Siren", 1974, "VeryHard", "RnB", "Love", "Women", "timeless", true,
      246.94f},
-    {"skylinesprint", "Dash Corvo", "Skyline Sprint", 2021, "Medium", "HipHop", "Party", "Men", "", false, 196.0f},
+    {"skylinesprint", "Dash Corvo", "Skyline Sprint", 2021, "Medium", "HipHop", "Kids", "Men", "", false, 196.0f},
 };
 
 void AppendBytes(void* context, void* data, int size) {
