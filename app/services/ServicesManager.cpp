@@ -20,6 +20,8 @@ struct ActivitiesChanged {
 
 }  // namespace
 
+ServicesManager::ServicesManager() = default;
+
 ServicesManager::~ServicesManager() = default;
 
 ServicesManager& ServicesManager::Instance() {

@@ -33,6 +33,8 @@ public:
     enum class ConnectionStates { Connected, Disconnected };
     enum class ActivitiesEnum { Classic, Feat, Fest, Career };
 
+    // Both out of line, where the virtual keyboard is a whole type.
+    ServicesManager();
     virtual ~ServicesManager();
 
     static ServicesManager& Instance();
