@@ -92,8 +92,8 @@ Engine::Event<const std::string&>& Multiplayer::OnNextSongIdReceived(Engine::Edi
     return EventsOf(edition).nextSongId;
 }
 
-void Multiplayer::ConnectToServer(const std::string& ticket, const std::string& address,
-                                  const std::vector<int>& ports, const std::vector<std::string>* names) {
+void Multiplayer::ConnectToServer(const std::string& ticket, const std::string& address, const std::vector<int>& ports,
+                                  const std::vector<std::string>* names) {
     std::string host = address;
     const std::vector<int>* chosenPorts = &ports;
     if (connexionHost == ConnexionHost::Docker) {
@@ -111,8 +111,7 @@ void Multiplayer::ConnectToServer(const std::string& ticket, const std::string& 
             }
             continue;
         }
-        const std::string& wanted =
-            IsUnreliable(config.OutgoingDeliveryMethod) ? UnreliablePortName : ReliablePortName;
+        const std::string& wanted = IsUnreliable(config.OutgoingDeliveryMethod) ? UnreliablePortName : ReliablePortName;
         for (std::size_t name = 0; name < names->size() && name < ports.size(); ++name) {
             if (Engine::Strings::EqualsIgnoreCase((*names)[name], wanted)) {
                 config.Port = ports[name];
@@ -131,8 +130,8 @@ void Multiplayer::ConnectToServer(const std::string& ticket, const std::string& 
         client.OnError.Subscribe(this, &Multiplayer::LiteNetClient_OnError);
         client.OnReceive.Subscribe(this, &Multiplayer::LiteNetClient_OnReceive);
         client.SetNetLogger(this);
-        Engine::Log::Info(
-            fmt::format("[Multiplayer].ConnectToServer try to connect to {}:{}", host, config.Port), this);
+        Engine::Log::Info(fmt::format("[Multiplayer].ConnectToServer try to connect to {}:{}", host, config.Port),
+                          this);
         client.Connect(host, config.Port, ticket);
     }
 }

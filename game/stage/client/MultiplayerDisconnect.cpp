@@ -87,7 +87,8 @@ void Multiplayer::HandleDisconnect(Engine::DisconnectInfo& info) {
         Engine::DisconnectInfo copy;
         copy.Reason = info.Reason;
         copy.SocketErrorCode = info.SocketErrorCode;
-        copy.AdditionalData.SetSource(std::vector<std::uint8_t>(info.AdditionalData.Remaining().begin(), info.AdditionalData.Remaining().end()));
+        copy.AdditionalData.SetSource(
+            std::vector<std::uint8_t>(info.AdditionalData.Remaining().begin(), info.AdditionalData.Remaining().end()));
         StartRoutine(Disconnection2024(std::move(copy)));
         OnDisconnectedMultiplayer(GetEdition()).Raise();
         return;

@@ -8,10 +8,10 @@
 #include "engine/core/log/Log.h"
 #include "engine/core/reflection/Enum.h"
 #include "engine/core/time/Time.h"
+#include "game/save/SaveIdentitySections.h"
 #include "game/stage/bots/BotAvatarsDatabase.h"
 #include "game/stage/client/IStageClientHost.h"
 #include "game/stage/client/Multiplayer.h"
-#include "game/save/SaveIdentitySections.h"
 #include "online/facade/PlayerIdentityResult.h"
 #include "online/facade/PlayfabInstance.h"
 
@@ -24,8 +24,8 @@ using MultiplayerShared::UpdatePlayersListKind;
 
 Engine::DateTime CorrectedUtcNow(Engine::Edition edition) {
     const auto sinceEpoch = QBGame::TimeHelper::UtcNow(edition).time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        sinceEpoch);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
     return Engine::DateTime::UnixEpoch().AddTicks(ticks.count());
 }
 
@@ -147,8 +147,9 @@ void Multiplayer::OnReceiveEloUpdated_handler(Engine::DataReader& reader) {
         }
         std::string statistic = "mmr_Sub";
         if (facade->StageType() != MultiplayerShared::StageType::Main) {
-            statistic = fmt::format("mmr_{}", Is2024() ? Engine::EnumName(::ZR2024::QBGame::GameGlobals::Get().CurrentSku)
-                                                       : Engine::EnumName(QBGame::GameGlobals::CurrentSku()));
+            statistic =
+                fmt::format("mmr_{}", Is2024() ? Engine::EnumName(::ZR2024::QBGame::GameGlobals::Get().CurrentSku)
+                                               : Engine::EnumName(QBGame::GameGlobals::CurrentSku()));
         }
         const LoginResultPtr& login = facade->CurrentLoginResult();
         if (!login || !login->InfoResultPayload) {
@@ -201,8 +202,7 @@ void Multiplayer::OnReceiveGameState_handler(Engine::DataReader& reader) {
 
 void Multiplayer::OnReceiveTimesync_handler(Engine::DataReader& reader) {
     const Engine::DateTime received = MultiplayerShared::ReadDate(reader);
-    const auto elapsed =
-        static_cast<std::int64_t>((Engine::Time::RealPrecise() - m_ServerTimeElapsedStart) * 1000.0);
+    const auto elapsed = static_cast<std::int64_t>((Engine::Time::RealPrecise() - m_ServerTimeElapsedStart) * 1000.0);
     ServerDateReference = received.AddMilliseconds(static_cast<double>(elapsed / 2));
     m_ServerTimeElapsedStart = Engine::Time::RealPrecise();
     OnReceiveServerTime(GetEdition()).Raise(received);
@@ -292,8 +292,8 @@ Engine::Routine Multiplayer::RetrievePodiumAvatars() {
             facade->GetPlayerIdentity(
                 player->Id,
                 [answer, id = player->Id](const std::shared_ptr<const GetPlayerIdentityResult>& result) {
-                    const bool found = result && result->GetSaveOnlineIdentity() &&
-                                       result->GetSaveOnlineIdentity()->avatarData;
+                    const bool found =
+                        result && result->GetSaveOnlineIdentity() && result->GetSaveOnlineIdentity()->avatarData;
                     answer(id, found ? std::make_shared<AvatarSavedData>(*result->GetSaveOnlineIdentity()->avatarData)
                                      : nullptr);
                 },

@@ -62,9 +62,8 @@ void PlayersData::Merge(const PlayersData& other, bool addAndRemove) {
         return Engine::Strings::EqualsIgnoreCase(player->Id, id);
     };
     for (const PlayerDataPtr& incoming : other.PlayerData) {
-        const auto known = std::find_if(PlayerData.begin(), PlayerData.end(), [&](const PlayerDataPtr& player) {
-            return sameId(player, incoming->Id);
-        });
+        const auto known = std::find_if(PlayerData.begin(), PlayerData.end(),
+                                        [&](const PlayerDataPtr& player) { return sameId(player, incoming->Id); });
         if (known != PlayerData.end()) {
             // The map keeps the key that the player was first listed under.
             const std::string key = (*known)->Id;
