@@ -1,6 +1,7 @@
 #include "app/game/GameState.h"
 
 #include "app/main/Main.h"
+#include "app/save/zr2024/ProgressionSave.h"
 #include "framework/data/TypeNames.h"
 #include "framework/log/QBLog.h"
 
@@ -47,7 +48,11 @@ void GameState::PreloadPrefab() {
 }
 
 void GameState::BackToMenu() {
-    WriteValue(Key(EStateExchange::LevelToLoad), Main::MainMenuInGame() ? 0 : -1);
+    int level = -1;
+    if (Main::MainMenuInGame()) {
+        level = GetEdition() == Engine::Edition::ZR2024 ? ZR2024::ProgressionSave::CurrentLevel() : 0;
+    }
+    WriteValue(Key(EStateExchange::LevelToLoad), level);
     FadeAndReload({}, 0.5f);
 }
 

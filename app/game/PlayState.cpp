@@ -4,6 +4,7 @@
 #include "app/main/Main.h"
 #include "app/popups/LosePopUp.h"
 #include "app/popups/WinPopUp.h"
+#include "app/save/zr2024/ProgressionSave.h"
 #include "app/template/collectables/CollectableInventoryManager.h"
 #include "app/template/game/QBGameManager.h"
 #include "engine/ui/controls/Button.h"
@@ -85,13 +86,21 @@ bool PlayState::OnUIButton(Engine::Button& button) {
 void PlayState::OnGameEnd(Const::EGameEnd gameEnd) {
     const Engine::Owner* owner = this;
     switch (gameEnd) {
-        case Const::EGameEnd::Win:
-            ReadValue<int>(Key(EStateExchange::LevelToLoad), -1, true);
+        case Const::EGameEnd::Win: {
+            const int level = ReadValue<int>(Key(EStateExchange::LevelToLoad), -1, true);
+            // The 2024 template moves its progression on, then keeps the inventory, then writes both at once.
+            if (GetEdition() == Engine::Edition::ZR2024) {
+                ZR2024::ProgressionSave::SetCurrentLevel(level + 1);
+            }
             Gameplay::CollectableInventoryManager::StoreData(GetEdition());
+            if (GetEdition() == Engine::Edition::ZR2024) {
+                ZR2024::ProgressionSave::ForceSave();
+            }
             WinPopUp::PopUp(Engine::BindToOwner(owner, [this] { MoveToNextLevel(); }),
                             Engine::BindToOwner(owner, [this] { FadeAndReload(); }),
                             Engine::BindToOwner(owner, [this] { BackToMenu(); }));
             break;
+        }
         case Const::EGameEnd::Reload:
             FadeAndReload();
             break;

@@ -8,6 +8,7 @@
 #include "app/sheets/TimeRSD.h"
 #include "framework/log/QBLog.h"
 #include "framework/routines/CoroutineManager.h"
+#include "online/save/SaveOutcome.h"
 
 namespace QBGame {
 namespace {
@@ -27,6 +28,9 @@ void SplashScreenState::Enter() {
         m_StateRegistration->ShouldRegister = false;
         m_StateRegistration->OverPreviousState = true;
     }
+    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
+    outcome.OnSaveLoaded.Subscribe(this, &SplashScreenState::OnSaveLoaded);
+    outcome.OnSaveRecoveryFailed.Subscribe(this, &SplashScreenState::OnSaveRecoveryFailed);
     Main::CheckInternetConnection(Engine::BindToOwner(this, [this](bool online) { OnInternetChecked(online); }));
 }
 
@@ -34,11 +38,16 @@ void SplashScreenState::OnInternetChecked(bool online) {
     if (!Active()) {
         return;
     }
+    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
     if (!online) {
-        OnSaveRecoveryFailed("No internet connection");
+        outcome.OnSaveRecoveryFailed.Raise(GetEdition() == Engine::Edition::ZR2024 ? "" : "No internet connection");
         return;
     }
-    OnSaveRecoveryFailed("No backend client");
+    if (!outcome.GetPlayfabSave) {
+        OnSaveRecoveryFailed("No backend client");
+        return;
+    }
+    outcome.GetPlayfabSave();
 }
 
 void SplashScreenState::OnSaveLoaded() {
@@ -70,7 +79,14 @@ void SplashScreenState::GoHomeAfterMinimumTime() {
         this);
 }
 
+void SplashScreenState::Unsubscribe() {
+    Quorvel::SaveOutcome& outcome = Quorvel::SaveOutcome::Of(GetEdition());
+    outcome.OnSaveLoaded.UnsubscribeAll(this);
+    outcome.OnSaveRecoveryFailed.UnsubscribeAll(this);
+}
+
 void SplashScreenState::Exit() {
+    Unsubscribe();
     MenuState::Exit();
     UnloadPrefab();
 }

@@ -1,6 +1,7 @@
 #include "app/game/WaitingPlayState.h"
 
 #include "app/game/StateRegistry.h"
+#include "app/save/zr2024/ProgressionSave.h"
 #include "app/sheets/LevelDesignRSD.h"
 #include "app/template/game/QBGameManager.h"
 #include "engine/core/log/Log.h"
@@ -63,6 +64,9 @@ void WaitingPlayState::OnLevelSelected(int index) {
 
 void WaitingPlayState::SelectLevel(int index) {
     WriteValue(Key(EStateExchange::LevelToLoad), index);
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        ZR2024::ProgressionSave::SetCurrentLevel(index);
+    }
     LockedBlackFadeIn(
         [this] {
             Fsm()->SetState(Key(EGameState::Loading));

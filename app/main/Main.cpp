@@ -1,8 +1,11 @@
 #include "app/main/Main.h"
 
+#include "game/save/SaveGlobals.h"
+#include "game/save/zr2024/SaveGlobals.h"
 #include "online/ads/QBAds.h"
 #include "online/analytics/QBAnalytics.h"
 #include "online/push/QBFirebase.h"
+#include "online/save/GameSaveManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -324,6 +327,13 @@ void Main::ClearZRManagers() {
     if (Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(other)) {
         facade->Logout();
         Engine::Destroy(facade->GetGameObject());
+    }
+    // The line left behind keeps its manager but not the player's core section, which it may no longer write.
+    Quorvel::GameSaveManager& saves = Quorvel::GameSaveManager::Instance(other);
+    if (other == Engine::Edition::ZR2024) {
+        saves.SetSaveCore(Quorvel::ZR2024::SaveCore());
+    } else {
+        saves.SetSaveCore(Quorvel::SaveCore());
     }
 }
 

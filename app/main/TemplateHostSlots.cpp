@@ -5,6 +5,7 @@
 #include "app/game/GameAppState.h"
 #include "app/main/Main.h"
 #include "app/save/MainSave.h"
+#include "app/save/zr2024/ProgressionSave.h"
 #include "app/sheets/GamepadRSD.h"
 #include "app/sheets/LevelDesignRSD.h"
 #include "app/sheets/SettingsRSD.h"
@@ -26,6 +27,11 @@ void ConnectTemplateHost() {
     host.SkipMusic = [] { return DC_Editor::SkipMusic(); };
     host.SkipAmbience = [] { return DC_Editor::SkipAmbience(); };
     host.NoSound = [] { return MainSave::NoSound(); };
+    host.ProgressionCurrentLevel = [] { return ZR2024::ProgressionSave::CurrentLevel(); };
+    host.ReadCollectableInventory = [] { return ZR2024::ProgressionSave::CollectableInventory(); };
+    host.WriteCollectableInventory = [](const std::string& text) {
+        ZR2024::ProgressionSave::SetCollectableInventory(text);
+    };
     host.IsFading = [] { return BlackFader::IsFading(); };
     host.ReloadThroughGameState = [](Engine::Edition edition) { return GameAppState::ReloadThroughGameState(edition); };
     host.LevelToLoad = [](Engine::Edition edition) {

@@ -13,17 +13,21 @@ struct CurrentSaveState {
 };
 
 template <class Save>
-Save& Current() {
+const std::shared_ptr<Save>& Current() {
     std::shared_ptr<Save>& save = Engine::ProcessState<CurrentSaveState<Save>>().save;
     if (!save) {
         save = std::make_shared<Save>();
     }
-    return *save;
+    return save;
 }
 
 }  // namespace
 
 SaveGlobals& CurrentSave() {
+    return *Current<SaveGlobals>();
+}
+
+std::shared_ptr<SaveGlobals> CurrentSavePtr() {
     return Current<SaveGlobals>();
 }
 
@@ -36,6 +40,10 @@ void SetCurrentSave(std::shared_ptr<SaveGlobals> save) {
 namespace Quorvel::ZR2024 {
 
 SaveGlobals& CurrentSave() {
+    return *Quorvel::Current<SaveGlobals>();
+}
+
+std::shared_ptr<SaveGlobals> CurrentSavePtr() {
     return Quorvel::Current<SaveGlobals>();
 }
 

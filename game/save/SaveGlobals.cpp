@@ -39,7 +39,7 @@ void SaveGlobals::InitNewElements() {
     saveSharedWritable.InitNewElements();
 }
 
-void SaveGlobals::ReadSections(const std::vector<std::pair<std::string, std::string>>& texts) {
+void SaveGlobals::ReadSections(const std::vector<std::pair<std::string, std::string>>& texts, bool onlyGiven) {
     SectionReader reader;
     reader.Add("savecore", saveCore);
     for (std::size_t bucket = 0; bucket < SaveSongs::c_BucketCount; ++bucket) {
@@ -49,7 +49,7 @@ void SaveGlobals::ReadSections(const std::vector<std::pair<std::string, std::str
     reader.Add("saveavatars", saveAvatars);
     reader.Add("savesharedreadable", saveSharedReadable);
     reader.Add("savesharedwritable", saveSharedWritable);
-    reader.Read(texts);
+    reader.Read(texts, onlyGiven);
 }
 
 std::string SaveGlobals::WriteSection(std::string_view key) const {

@@ -28,8 +28,9 @@ struct SaveGlobals {
     void InitNewElements();
 
     /// Reads every section from its text. All texts are parsed before anything changes, so a missing or unreadable
-    /// section leaves the save as it was and throws `SectionError` naming its key.
-    void ReadSections(const std::vector<std::pair<std::string, std::string>>& texts);
+    /// section leaves the save as it was and throws `SectionError` naming its key. With `onlyGiven`, sections
+    /// without a text are left as they are.
+    void ReadSections(const std::vector<std::pair<std::string, std::string>>& texts, bool onlyGiven = false);
     /// The text of one section; throws `SectionError` for a key that is no section.
     std::string WriteSection(std::string_view key) const;
 

@@ -6,29 +6,31 @@
 
 namespace Quorvel {
 
-void SectionReader::Read(const Texts& texts) const {
-    std::vector<Engine::Node> nodes;
-    nodes.reserve(m_Sections.size());
+void SectionReader::Read(const Texts& texts, bool onlyGiven) const {
+    std::vector<Commit> commits;
+    commits.reserve(m_Sections.size());
     for (const Section& section : m_Sections) {
         const auto text =
             std::find_if(texts.begin(), texts.end(), [&](const auto& entry) { return entry.first == section.key; });
         const std::string key(section.key);
         if (text == texts.end()) {
+            if (onlyGiven) {
+                continue;
+            }
             throw SectionError(key, fmt::format("the save has no section '{}'", key));
         }
         try {
-            Engine::Node node = Engine::Json::Parse(text->second);
+            const Engine::Node node = Engine::Json::Parse(text->second);
             if (!node.IsMap()) {
                 throw Engine::DataError("a section must be a JSON object");
             }
-            section.trial(node);
-            nodes.push_back(std::move(node));
+            commits.push_back(section.read(node));
         } catch (const std::exception& error) {
             throw SectionError(key, fmt::format("the section '{}' cannot be read: {}", key, error.what()));
         }
     }
-    for (std::size_t index = 0; index < m_Sections.size(); ++index) {
-        m_Sections[index].read(nodes[index]);
+    for (const Commit& commit : commits) {
+        commit();
     }
 }
 

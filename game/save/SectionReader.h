@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,31 +12,31 @@
 
 namespace Quorvel {
 
-/// Reads a save's section texts into its records all or nothing, for both editions. Each section names its key
-/// and two readers over the same node: a trial into a fresh record, and the real read into the live one.
+/// Reads a save's section texts into its records all or nothing, for both editions. Each section is read into a
+/// copy of its live record; only when every section has been read are the copies moved into the live records, so
+/// each text is read once and a failure leaves the save as it was.
 class SectionReader {
 public:
     using Texts = std::vector<std::pair<std::string, std::string>>;
+    using Commit = std::function<void()>;
 
     template <class Record>
     void Add(std::string_view key, Record& live) {
-        m_Sections.push_back({key,
-                              [](const Engine::Node& node) {
-                                  Record trial;
-                                  Engine::ReadContext().Read(trial, node);
-                              },
-                              [&live](const Engine::Node& node) { Engine::ReadContext().Read(live, node); }});
+        m_Sections.push_back({key, [&live](const Engine::Node& node) -> Commit {
+                                  auto copy = std::make_shared<Record>(live);
+                                  Engine::ReadContext().Read(*copy, node);
+                                  return [&live, copy] { live = std::move(*copy); };
+                              }});
     }
 
-    /// Parses and tries every section before the first live record changes. Throws `SectionError` naming the
-    /// first missing or unreadable key.
-    void Read(const Texts& texts) const;
+    /// Parses and reads every section before the first live record changes. Throws `SectionError` naming the
+    /// first missing or unreadable key; with `onlyGiven`, a section without a text is left as it is instead.
+    void Read(const Texts& texts, bool onlyGiven = false) const;
 
 private:
     struct Section {
         std::string_view key;
-        std::function<void(const Engine::Node&)> trial;
-        std::function<void(const Engine::Node&)> read;
+        std::function<Commit(const Engine::Node&)> read;
     };
 
     std::vector<Section> m_Sections;

@@ -1,5 +1,10 @@
 #include "game/save/SharedRecords.h"
 
+#include <algorithm>
+
+#include "game/save/CurrentSave.h"
+#include "game/save/SaveGlobals.h"
+
 #include "engine/core/reflection/TypeOf.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
@@ -48,6 +53,23 @@ void PlaylistSavedData::Describe(Engine::TypeBuilder<PlaylistSavedData>& type) {
     type.Field("num_played", &PlaylistSavedData::numPlayed);
     type.Field("songs", &PlaylistSavedData::songs);
     type.KeepUnknown(&PlaylistSavedData::unknown);
+}
+
+void ProfileSaveData::InitFrom(const ProfileSaveData& other) {
+    name = other.name;
+    gender = other.gender;
+    favoriteAvatarId = other.favoriteAvatarId;
+}
+
+std::shared_ptr<PlaylistSavedData> PlaylistSavedData::Create(std::string name) {
+    auto record = std::make_shared<PlaylistSavedData>(std::move(name));
+    CurrentSave().saveSharedWritable.playlists.push_back(record);
+    return record;
+}
+
+void PlaylistSavedData::Delete() {
+    std::erase_if(CurrentSave().saveSharedWritable.playlists,
+                  [this](const std::shared_ptr<PlaylistSavedData>& record) { return record.get() == this; });
 }
 
 }  // namespace Quorvel

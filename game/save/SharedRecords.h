@@ -48,6 +48,13 @@ struct ProfileSaveData {
 
     static void Describe(Engine::TypeBuilder<ProfileSaveData>& type);
 
+    ProfileSaveData() = default;
+    ProfileSaveData(std::string name, Gender gender, std::int32_t favoriteAvatarId)
+        : name(std::move(name)), gender(gender), favoriteAvatarId(favoriteAvatarId) {}
+
+    /// Copies name, gender and favourite avatar; the console's own members stay this record's.
+    void InitFrom(const ProfileSaveData& other);
+
     std::string name;
     Gender gender = Gender::Neutral;
     std::int32_t favoriteAvatarId = 0;
@@ -57,6 +64,14 @@ struct ProfileSaveData {
 /// A 2025 playlist: catalogue song ids in playlist order.
 struct PlaylistSavedData {
     static void Describe(Engine::TypeBuilder<PlaylistSavedData>& type);
+
+    PlaylistSavedData() = default;
+    /// Use `Create`, which also appends the record to the current save.
+    explicit PlaylistSavedData(std::string name) : name(std::move(name)) {}
+    /// A new record with the name, appended to the playlists of the current save's shared-writable section.
+    static std::shared_ptr<PlaylistSavedData> Create(std::string name);
+    /// Removes this record from the current save's playlists.
+    void Delete();
 
     std::string name;
     std::int32_t numPlayed = 0;

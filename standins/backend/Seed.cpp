@@ -88,7 +88,7 @@ nlohmann::json Save2025(Clock::time_point now) {
                                          {"local_victories", 4},
                                          {"main_podiums", 17},
                                          {"main_victories", 6},
-                                         {"concerts_played", 23}},
+                                         {"concerts_played", {23, 4}}},
                                         saved, "Private");
     save["savesharedwritable"] = Record({{"header", header}, {"playlists", nlohmann::json::array()}}, saved, "Private");
     return save;
@@ -115,7 +115,7 @@ nlohmann::json Save2024(Clock::time_point now) {
                                          {"MasteriesSavedData", masteries},
                                          {"LocalPodiumsCount", 5},
                                          {"MainPodiumsCount", 11},
-                                         {"ConcertsPlayed", 18}},
+                                         {"ConcertsPlayed", {18, 2}}},
                                         saved, "Private");
     save["savesharedwritable"] =
         Record({{"Header", header}, {"SavedPlaylists", nlohmann::json::array()}}, saved, "Private");

@@ -4,6 +4,8 @@
 
 #include "app/game/GameAppState.h"
 #include "app/save/MainSave.h"
+#include "app/save/zr2024/ProgressionSave.h"
+#include "app/sheets/LevelDesignRSD.h"
 #include "app/states/AppStateKeys.h"
 #include "app/template/host/TemplateHost.h"
 #include "engine/core/device/Device.h"
@@ -139,13 +141,21 @@ bool CheatUI::OnUIButton(Engine::Button& button) {
     }
     if (name.find("ResetSave") != std::string::npos) {
         MainSave::ResetSave();
-        int level = -1;
-        // The 2024 template keeps its own progression, which goes back to the start too.
-        if (GetEdition() == Engine::Edition::ZR2024 && Host::MainMenuInGame()) {
-            level = Host::ProgressionCurrentLevel();
+        if (GetEdition() != Engine::Edition::ZR2024) {
+            ZADidaz::AdvancedFSM::FSMState::WriteValue(AppKey(EStateExchange::LevelToLoad, GetEdition()), -1);
+            Reload();
+            return true;
         }
+        // The 2024 template keeps its own progression, which goes back to the start too.
+        ZR2024::ProgressionSave::ResetSave();
+        const bool inGame = Host::MainMenuInGame();
+        const int level = inGame ? ZR2024::ProgressionSave::CurrentLevel() : -1;
         ZADidaz::AdvancedFSM::FSMState::WriteValue(AppKey(EStateExchange::LevelToLoad, GetEdition()), level);
-        Reload();
+        GameAppState::ReloadCurrentState(GetEdition(), [inGame] {
+            if (!inGame) {
+                LevelDesignRSD::SetCurrentLevel(ZR2024::ProgressionSave::CurrentLevel(), false);
+            }
+        });
         return true;
     }
     return false;

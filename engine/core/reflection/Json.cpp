@@ -7,17 +7,18 @@ namespace {
 
 constexpr size_t c_DeepestNesting = 128;
 
-/// Builds nodes from the parser's events.
+/// Builds nodes from the parser's events. Each value is made once and moved straight into its place: a member
+/// goes in with its key, so no placeholder is made and overwritten.
 class NodeBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
     Node TakeRoot() { return std::move(m_Root); }
 
     bool null() override { return Put(Node()); }
-    bool boolean(bool value) override { return Put(value); }
-    bool number_integer(int64_t value) override { return Put(value); }
-    bool number_unsigned(uint64_t value) override { return Put(value); }
+    bool boolean(bool value) override { return Put(Node(value)); }
+    bool number_integer(int64_t value) override { return Put(Node(value)); }
+    bool number_unsigned(uint64_t value) override { return Put(Node(value)); }
     bool number_float(double, const std::string& text) override { return Put(Node::Scalar(Node::Kind::Number, text)); }
-    bool string(std::string& text) override { return Put(std::move(text)); }
+    bool string(std::string& text) override { return Put(Node(std::move(text))); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(Node::Map()); }
     bool end_object() override { return Close(); }
@@ -25,7 +26,7 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(std::string& key) override {
-        m_Open.back().Members().emplace_back(std::move(key), Node());
+        m_Key = std::move(key);
         return true;
     }
 
@@ -35,33 +36,41 @@ public:
     }
 
 private:
-    bool Put(Node node) {
+    /// A container being filled, and the key under which it goes into its parent map.
+    struct OpenNode {
+        Node node;
+        std::string key;
+    };
+
+    bool Put(Node&& node) {
         if (m_Open.empty()) {
             m_Root = std::move(node);
-        } else if (m_Open.back().IsList()) {
-            m_Open.back().Add(std::move(node));
+        } else if (m_Open.back().node.IsList()) {
+            m_Open.back().node.Items().push_back(std::move(node));
         } else {
-            m_Open.back().Members().back().second = std::move(node);
+            m_Open.back().node.Members().emplace_back(std::move(m_Key), std::move(node));
         }
         return true;
     }
 
-    bool Open(Node container) {
+    bool Open(Node&& container) {
         if (m_Open.size() == c_DeepestNesting) {
             throw DataError("JSON parse error: nested too deeply");
         }
-        m_Open.push_back(std::move(container));
+        m_Open.push_back({std::move(container), std::move(m_Key)});
         return true;
     }
 
     bool Close() {
-        Node container = std::move(m_Open.back());
+        OpenNode open = std::move(m_Open.back());
         m_Open.pop_back();
-        return Put(std::move(container));
+        m_Key = std::move(open.key);
+        return Put(std::move(open.node));
     }
 
     Node m_Root;
-    std::vector<Node> m_Open;
+    std::vector<OpenNode> m_Open;
+    std::string m_Key;
 };
 
 std::string Quoted(const std::string& text) {

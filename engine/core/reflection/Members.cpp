@@ -44,18 +44,27 @@ void* FollowPointer(const TypeInfo& type, void* value) {
 }  // namespace
 
 Member<FieldInfo> FindField(const TypeInfo& type, std::string_view name) {
+    // The exact name wins; only without one are the names compared loosely, which costs far more on every read.
     Member<FieldInfo> exact;
-    Member<FieldInfo> similar;
     type.ForEachLevel(nullptr, [&](const TypeInfo& level, void*) {
         for (const FieldInfo& field : level.Members().fields) {
             if (field.name == name) {
                 exact = {&level, &field};
-            } else if (!exact && IsSimilarName(field.name, name)) {
+            }
+        }
+    });
+    if (exact) {
+        return exact;
+    }
+    Member<FieldInfo> similar;
+    type.ForEachLevel(nullptr, [&](const TypeInfo& level, void*) {
+        for (const FieldInfo& field : level.Members().fields) {
+            if (IsSimilarName(field.name, name)) {
                 similar = {&level, &field};
             }
         }
     });
-    return exact ? exact : similar;
+    return similar;
 }
 
 std::vector<Member<MethodInfo>> FindMethods(const TypeInfo& type, std::string_view name) {

@@ -221,26 +221,30 @@ void ReadContext::ReadShared(const TypeInfo& type, void* shared, const Node& nod
     }
     const TypeInfo& element = type.operations.element();
     const TypeInfo* actual = &element;
-    Node fields = node;
+    // The node is copied only when its type member must go: a save's lists hold thousands of records.
+    const Node* fields = &node;
+    Node withoutType;
     if (IsContent() && node["type"].IsText() && !FindField(element, "type")) {
         actual = Types::Find(node["type"].AsText());
         if (actual == nullptr || !actual->IsA(element)) {
             node["type"].Fail(fmt::format("'{}' is no {}", node["type"].AsText(), element.Name()));
         }
-        fields.Remove("type");
+        withoutType = node;
+        withoutType.Remove("type");
+        fields = &withoutType;
     }
 
     const std::type_info* presentType = nullptr;
     void* present = type.operations.pointee(shared, &presentType);
     if (present != nullptr && *presentType == actual->id) {
-        Read(*actual, present, fields);
+        Read(*actual, present, *fields);
         return;
     }
     if (actual->IsAbstract()) {
         node.Fail(fmt::format("a {} needs a type", element.Name()));
     }
     const std::shared_ptr<void> made = actual->operations.make();
-    Read(*actual, made.get(), fields);
+    Read(*actual, made.get(), *fields);
     type.operations.share(shared, std::shared_ptr<void>(made, actual->Upcast(made.get(), element)));
 }
 

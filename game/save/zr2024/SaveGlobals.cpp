@@ -33,7 +33,7 @@ void SaveGlobals::InitNewElements() {
     saveSharedWritable.InitNewElements();
 }
 
-void SaveGlobals::ReadSections(const std::vector<std::pair<std::string, std::string>>& texts) {
+void SaveGlobals::ReadSections(const std::vector<std::pair<std::string, std::string>>& texts, bool onlyGiven) {
     SectionReader reader;
     reader.Add("savecore", saveCore);
     reader.Add("savesongs", saveSongs);
@@ -41,7 +41,7 @@ void SaveGlobals::ReadSections(const std::vector<std::pair<std::string, std::str
     reader.Add("saveavatars", saveAvatars);
     reader.Add("savesharedreadable", saveSharedReadable);
     reader.Add("savesharedwritable", saveSharedWritable);
-    reader.Read(texts);
+    reader.Read(texts, onlyGiven);
 }
 
 std::string SaveGlobals::WriteSection(std::string_view key) const {

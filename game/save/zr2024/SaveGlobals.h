@@ -23,8 +23,9 @@ struct SaveGlobals {
     void SetSaveVersion(std::uint32_t version);
     void InitNewElements();
 
-    /// All or nothing; throws `SectionError` naming a missing or unreadable key.
-    void ReadSections(const std::vector<std::pair<std::string, std::string>>& texts);
+    /// All or nothing; throws `SectionError` naming a missing or unreadable key. With `onlyGiven`, sections without
+    /// a text are left as they are.
+    void ReadSections(const std::vector<std::pair<std::string, std::string>>& texts, bool onlyGiven = false);
     std::string WriteSection(std::string_view key) const;
 
     SaveCore saveCore;

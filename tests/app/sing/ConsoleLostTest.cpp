@@ -29,6 +29,7 @@ TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
     AllowErrors("Couldn't connect to server");
     AllowErrors("Failure when receiving data from the peer");
     AllowErrors("Empty reply from server");
+    AllowErrors("Server returned nothing");
     Sing();
     standIns.Kill();
     ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::LitenetAutoConnection; }));

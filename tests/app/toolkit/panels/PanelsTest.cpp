@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/save/zr2024/ProgressionSave.h"
 #include "app/states/AppStateKeys.h"
 #include "app/template/time/TimeModule.h"
 #include "app/toolkit/panels/CheatUI.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/cheat/CheatActivator.h"
+#include "framework/fsm/FSMState.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace QBGame::UI {
@@ -94,6 +96,22 @@ TEST_F(PanelsTest, TheDeveloperPanelShowsOnlyInCheatModeAndTakesItsContext) {
 
     panel->GetComponent<CheatUI>()->SimulateButtonPress("Uncheat");
     EXPECT_FALSE(panel->ActiveSelf());
+}
+
+TEST_F(PanelsTest, The2024ResetAlsoSendsTheProgressionBackToItsStart) {
+    Build("name: Progression\nZR2024.ProgressionSave: {}");
+    ZR2024::ProgressionSave::SetCurrentLevel(6);
+    Engine::Ref<Engine::GameObject> panel;
+    {
+        const Engine::EditionScope scope(Engine::Edition::ZR2024);
+        panel = Panel("CheatUI: {}");
+    }
+    panel->GetComponent<CheatUI>()->SimulateButtonPress("ResetSave");
+    EXPECT_EQ(ZR2024::ProgressionSave::CurrentLevel(), 0);
+    // Outside the game's own menu the level to load is left to the level sheet.
+    EXPECT_EQ(ZADidaz::AdvancedFSM::FSMState::ReadValue<int>(
+                  AppKey(EStateExchange::LevelToLoad, Engine::Edition::ZR2024), -2, true),
+              -1);
 }
 
 TEST_F(PanelsTest, CreditsSplitLinesAndMailTheirLinks) {

@@ -1,0 +1,46 @@
+#include "game/songs/GameSongPackCatalogue.h"
+
+#include "game/seasons/SkuConfig.h"
+#include "game/songs/GameSongDatabase.h"
+#include "game/songs/SingableImporter.h"
+#include "online/packs/DLCManager.h"
+
+namespace Quorvel {
+
+void GameSongPackCatalogue::Register(Engine::Edition edition) {
+    DLCManager::SetCatalogue(edition, std::make_shared<GameSongPackCatalogue>(edition));
+}
+
+void GameSongPackCatalogue::Clear() {
+    if (GameSongDatabase* catalogue = GameSongDatabase::Instance(m_Edition)) {
+        catalogue->SetItems({});
+    }
+}
+
+bool GameSongPackCatalogue::Contains(const std::string& id) const {
+    const GameSongDatabase* catalogue = GameSongDatabase::Instance(m_Edition);
+    return catalogue && catalogue->GetSongById(id);
+}
+
+std::string GameSongPackCatalogue::AddPackSong(const MultiplayerShared::Song& row, const std::string& dlcPath) {
+    GameSongDatabase* catalogue = GameSongDatabase::Instance(m_Edition);
+    if (!catalogue) {
+        return row.id;
+    }
+    MultiplayerShared::SKUConfig pack;
+    pack.songs = {std::make_shared<MultiplayerShared::Song>(row)};
+    std::vector<Engine::Ref<GameSong>> read;
+    SingableImporter::ReadSongs(pack, read, false, false, m_Edition);
+    for (const Engine::Ref<GameSong>& song : read) {
+        song->isDlc = true;
+        song->dlcPath = dlcPath;
+        if (!catalogue->GetSongById(song->SongId())) {
+            catalogue->Songs().push_back(song);
+        } else {
+            Engine::Destroy(song.Get());
+        }
+    }
+    return row.id;
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/object/Ref.h"
+#include "game/binding/links/Linkable.h"
+
+namespace Quorvel {
+class GameSong;
+class GameSongInfoLinker;
+class GameSongTextureLinker;
+}  // namespace Quorvel
+
+namespace Quorvel::Link {
+
+/// Pushes a song into the song info and cover linkers it is linked to. Main thread only.
+class LinkableGameSong : public Linkable<Engine::Ref<GameSong>> {
+public:
+    static void Describe(Engine::TypeBuilder<LinkableGameSong>& type);
+
+    LinkableGameSong() : Linkable(&Table) {}
+
+    static Targets& Table();
+
+    void UpdateComponent(const Engine::Ref<GameSong>& value, GameSongInfoLinker& linker);
+    void UpdateComponent(const Engine::Ref<GameSong>& value, GameSongTextureLinker& linker);
+};
+
+}  // namespace Quorvel::Link

@@ -1,0 +1,71 @@
+#include "online/packs/zr2024/DLCMobile.h"
+
+#include "engine/core/log/Log.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/core/storage/DataFolders.h"
+#include "engine/core/storage/Files.h"
+#include "game/seasons/SkuConfig.h"
+#include "online/packs/DLCManager.h"
+
+namespace ZR2024::Quorvel {
+
+void DLCMobile::Init() {
+    m_FolderPath = Engine::DataFolders::Persistent() / "DLCMobile";
+}
+
+std::optional<std::string> DLCMobile::PackFileName(const std::string& nameText) {
+    std::string name = nameText.substr(0, nameText.find_first_of("\r\n"));
+    name.erase(name.find_last_not_of(" \t\f\v") + 1);
+    // The name comes from a file anyone may have put there: it must stay a plain name inside the folder.
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+    if (!plain) {
+        return std::nullopt;
+    }
+    return name + ".json";
+}
+
+void DLCMobile::EnumerateContent(::Quorvel::DLCManager& manager) {
+    const std::filesystem::path nameFile = m_FolderPath / "name.txt";
+    std::error_code error;
+    if (!std::filesystem::exists(nameFile, error)) {
+        Engine::Log::Info("NO DLC");
+        manager.AllDlcInstalled(0);
+        return;
+    }
+    // Everything is read before anything is applied, so that a bad pack changes nothing.
+    std::optional<::Quorvel::MultiplayerShared::SKUConfig> pack;
+    std::string problem;
+    const std::optional<std::string> nameText = Engine::Files::ReadText(nameFile);
+    const std::optional<std::string> fileName = nameText ? PackFileName(*nameText) : std::nullopt;
+    if (!fileName) {
+        problem = "name.txt names no file of the folder";
+    } else if (const std::optional<std::string> text = Engine::Files::ReadText(m_FolderPath / *fileName); !text) {
+        problem = *fileName + " cannot be read";
+    } else {
+        try {
+            pack = Engine::Json::FromJson<::Quorvel::MultiplayerShared::SKUConfig>(*text);
+        } catch (const std::exception& exception) {
+            problem = *fileName + ": " + exception.what();
+        }
+    }
+    if (pack) {
+        try {
+            manager.ApplyPack(*pack, m_FolderPath.string(), false, true);
+        } catch (const std::exception& exception) {
+            // A row that the 2024 importer refuses: the songs before it stay, the SKU does not change.
+            problem = *fileName + ": " + exception.what();
+            pack.reset();
+        }
+    }
+    if (!pack) {
+        Engine::Log::Error("[EnumerateContent] Cannot read the DLC pack: " + problem);
+        Engine::Log::Info("NO DLC");
+        manager.AllDlcInstalled(0);
+        return;
+    }
+    manager.SetDialogAssetPath(m_FolderPath.string());
+    manager.AllDlcInstalled(0);
+}
+
+}  // namespace ZR2024::Quorvel

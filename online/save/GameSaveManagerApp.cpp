@@ -1,0 +1,196 @@
+#include "online/save/GameSaveManagerApp.h"
+
+#include <stdexcept>
+
+#include "app/save/DeviceId.h"
+#include "engine/core/log/Log.h"
+#include "engine/core/object/ProcessState.h"
+#include "game/save/CurrentSave.h"
+#include "game/save/SaveGlobals.h"
+#include "game/save/zr2024/SaveGlobals.h"
+#include "game/songs/GameSongDatabase.h"
+#include "online/facade/PlayfabInstance.h"
+#include "online/save/SaveOutcome.h"
+
+namespace Quorvel {
+namespace {
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+std::vector<std::string> KeysOf(Engine::Edition edition) {
+    const std::vector<std::string_view>& keys =
+        edition == Engine::Edition::ZR2024 ? ZR2024::SaveGlobals::SectionKeys() : SaveGlobals::SectionKeys();
+    return {keys.begin(), keys.end()};
+}
+
+[[noreturn]] void NotImplemented(const std::string& operation) {
+    throw std::logic_error("GameSaveManager." + operation + "() is not implemented");
+}
+
+}  // namespace
+
+GameSaveManagerApp::GameSaveManagerApp(Engine::Edition edition) : GameSaveManager(edition) {
+    if (edition == Engine::Edition::ZR2025) {
+        m_Keys = KeysOf(edition);
+        // The song list's first retrieval saves through the store, which writes only a save read for the player.
+        GameSongDatabase::SetSaveAction([] { GameSaveManager::Instance(Engine::Edition::ZR2025).Save(); });
+    }
+}
+
+void GameSaveManagerApp::ForgetBackendOrigin() {
+    m_LoadedPlayer.reset();
+    if (!Is2024()) {
+        GameSongDatabase::SetSaveRead(false);
+    }
+}
+
+GameSaveManagerApp::~GameSaveManagerApp() = default;
+
+Engine::Event<bool>& GameSaveManagerApp::OnAvatarSaved(Engine::Edition edition) {
+    return Engine::ProcessState<Engine::PerEdition<Engine::Event<bool>>>()[edition];
+}
+
+std::string GameSaveManagerApp::DeviceId() {
+    return QBGame::DeviceId();
+}
+
+void GameSaveManagerApp::NewSave() {
+    NotImplemented("NewSave");
+}
+
+void GameSaveManagerApp::ApplySave(bool /*local*/) {
+    NotImplemented("ApplySave");
+}
+
+void GameSaveManagerApp::OnLoaded(const std::vector<std::uint8_t>& /*byteArray*/, bool /*readtextfile*/) {
+    NotImplemented("OnLoaded");
+}
+
+void GameSaveManagerApp::Delete() {
+    NotImplemented("Delete");
+}
+
+void GameSaveManagerApp::DeletePlayfabSave() {
+    NotImplemented("DeletePlayfabSave");
+}
+
+void GameSaveManagerApp::ForceLoadSavePlayfab(Action /*success*/, Action /*failure*/) {
+    NotImplemented("ForceLoadSavePlayfab");
+}
+
+void GameSaveManagerApp::Load() {
+    Engine::Log::Info(Is2024() ? "Loading game save ..." : "QB_Start of Avatar Loading");
+    SetState(m_Edition, SaveState::Loading);
+    currentSaveNumber = CoreSaveNumber();
+    const PlayfabInstance* facade = PlayfabInstance::Instance(m_Edition);
+    const bool signedIn = facade && facade->PlayfabLoggedIn();
+    if (!signedIn) {
+        if (Is2024()) {
+            // The 2024 backend manager connects first and asks for the save once signed in.
+            if (SaveOutcome::Of(m_Edition).GetPlayfabSave) {
+                SaveOutcome::Of(m_Edition).GetPlayfabSave();
+            }
+            return;
+        }
+        SaveOutcome::Of(m_Edition).OnSaveRecoveryFailed.Raise("Not logged to playfab");
+        return;
+    }
+    const Engine::Edition edition = m_Edition;
+    LoadSavePlayfab(
+        [this] { CompleteLoad(); },
+        [edition](const std::string& reason) { SaveOutcome::Of(edition).OnSaveRecoveryFailed.Raise(reason); });
+}
+
+void GameSaveManagerApp::CompleteLoad() {
+    const std::uint32_t number = CoreSaveNumber();
+    if (number != currentSaveNumber) {
+        currentSaveNumber = number;
+        OnGameLoadedBase(LoadReturnCode::OK);
+        return;
+    }
+    if (!Is2024()) {
+        Engine::Log::Info("QB_No save change");
+    }
+    SetState(m_Edition, SaveState::Loaded);
+    SaveOutcome::Of(m_Edition).OnSaveLoaded.Raise();
+}
+
+void GameSaveManagerApp::LoadSavePlayfab(Action success, FailureAction failure) {
+    PlayfabInstance* facade = PlayfabInstance::Instance(m_Edition);
+    if (!facade || !facade->PlayfabLoggedIn()) {
+        failure(Is2024() ? "" : "Not logged to playfab");
+        return;
+    }
+    const std::vector<std::string> keys = Is2024() ? KeysOf(m_Edition) : m_Keys;
+    // The save read is the player's who is signed in when it is asked for; a later session does not take it.
+    const std::string player = facade->PlayfabID();
+    const std::weak_ptr<int> alive = m_Lifetime;
+    facade->RetrieveUserData(
+        keys,
+        [this, alive, player, success, failure](std::shared_ptr<Backend::GetUserDataResult> answer) {
+            if (alive.expired()) {
+                return;
+            }
+            OnUserData(*answer, player, success, failure);
+        },
+        [this, alive, failure](const Backend::PlayFabError& error) {
+            if (alive.expired()) {
+                return;
+            }
+            Engine::Log::Info("Load save : RetrieveUserData Error " + error.ErrorMessage);
+            failure(Is2024() ? "" : error.ErrorMessage);
+            if (!Is2024()) {
+                SetState(m_Edition, SaveState::NotLoaded);
+            }
+        });
+}
+
+void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, const std::string& player,
+                                    const Action& success, const FailureAction& failure) {
+    const auto fail = [&](const std::string& what, const std::string& reason) {
+        Engine::Log::Info(
+            (Is2024() ? "Load save : RetrieveUserData Error : " : "QB_Load save : RetrieveUserData Error : ") + what);
+        failure(Is2024() ? "" : reason);
+        if (!Is2024()) {
+            SetState(m_Edition, SaveState::NotLoaded);
+        }
+    };
+    const std::vector<std::string> keys = Is2024() ? KeysOf(m_Edition) : m_Keys;
+    Texts texts;
+    texts.reserve(keys.size());
+    for (const std::string& key : keys) {
+        const auto record = answer.Data.find(key);
+        if (record == answer.Data.end()) {
+            fail("no " + key + " key found", "no " + key + " key found");
+            return;
+        }
+        texts.emplace_back(key, record->second.Value);
+    }
+    // Every text is read before any section changes, so an unreadable one fails the load as a missing one does.
+    try {
+        if (Is2024()) {
+            saveGlobalsPlayfab2024->ReadSections(texts);
+        } else {
+            saveGlobalsPlayfab->ReadSections(texts);
+        }
+    } catch (const SectionError& error) {
+        fail(error.Key() + " key unreadable: " + error.what(), error.Key() + " key unreadable");
+        return;
+    }
+    Engine::Log::Info(Is2024() ? "Load save : RetrieveUserData Success" : "QB_Load save : RetrieveUserData Success");
+    if (Is2024()) {
+        ZR2024::SetCurrentSave(saveGlobalsPlayfab2024);
+    } else {
+        SetCurrentSave(saveGlobalsPlayfab);
+    }
+    m_LoadedPlayer = player;
+    if (!Is2024()) {
+        GameSongDatabase::SetSaveRead(true);
+    }
+    success();
+    if (!Is2024()) {
+        SetState(m_Edition, SaveState::Loaded);
+    }
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <future>
+
+#include "engine/graphics/textures/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/save/GameSongSavedData.h"
+#include "game/screens/stack/GameManager.h"
+#include "game/songs/linkers/GameSongInfoLinker.h"
+#include "game/songs/linkers/GameSongInfoModeLinker.h"
+#include "game/songs/linkers/GameSongTextureLinker.h"
+#include "game/songs/linkers/LinkableGameSong.h"
+#include "game/songs/linkers/SingableInfosLinker.h"
+#include "game/songs/linkers/SingableTextureLinker.h"
+#include "online/backend/BackendSession.h"
+#include "tests/game/songs/SongsOnlineFixture.h"
+
+namespace Quorvel {
+namespace {
+
+/// Serves covers over plain HTTP on a free loopback port, as the content server's public side.
+class CoverServer {
+public:
+    CoverServer() {
+        m_Server.Get(R"(/assets/covers/(.+)\.png)", [this](const httplib::Request&, httplib::Response& response) {
+            ++requests;
+            response.set_content(m_Picture, "image/png");
+        });
+        m_Server.set_keep_alive_max_count(1);
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        m_Serving = std::async(std::launch::async, [this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    ~CoverServer() { m_Server.stop(); }
+
+    void SetPicture(const std::vector<std::uint8_t>& png) { m_Picture.assign(png.begin(), png.end()); }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
+
+    std::atomic<int> requests = 0;
+
+private:
+    httplib::Server m_Server;
+    std::string m_Picture;
+    int m_Port = 0;
+    std::future<void> m_Serving;
+};
+
+class StillGameManager : public GameManager {
+public:
+    static void Describe(Engine::TypeBuilder<StillGameManager>&) {}
+    Engine::Routine GoToAsync(std::string) override { throw std::logic_error("no scenes here"); }
+};
+
+const Engine::Registered<StillGameManager> c_StillGameManagerType;
+
+class SongLinkers : public Testing::SongsOnlineFixture {
+protected:
+    Engine::Ref<GameSong> Song(Engine::Edition edition, const std::string& id) {
+        const Engine::EditionScope scope(edition);
+        Engine::Ref<GameSong> song = Engine::DataAsset::CreateInstance<GameSong>();
+        song->SetId(id);
+        song->Artist = "Mira Fold";
+        song->Title = "Glass Parade";
+        song->Difficulty_ = GameSong::Difficulty::Hard;
+        return song;
+    }
+
+    static std::string TextOf(const Engine::Ref<Engine::GameObject>& root, const char* child) {
+        return root->GetTransform()->Find(child)->GetGameObject()->GetComponent<Engine::Text>()->GetText();
+    }
+
+    /// The edition's server configuration, with public files served by `covers`.
+    void ConfigureWithCovers(Engine::Edition edition, const CoverServer& covers) {
+        MakeFacade(edition);
+        const std::string document = R"({"env":[{"titleId":"T1","cdnPrivateAddress":")" +
+                                     backend.Peer().Url("/private") + R"(","cdnPublicAddress":")" + covers.Base() +
+                                     R"(","version":"1.0","customFuncsGeneratePlaystreamEvents":true}]})";
+        backend.Reply("/zr2025/config/Android.json", 200, document);
+        std::optional<unsigned> status;
+        Facade().RetrieveServerConfig([&](unsigned answer) { status = answer; });
+        ASSERT_TRUE(WaitUntilReal([&] { return status.has_value(); }));
+    }
+};
+
+TEST_F(SongLinkers, TheInfoLinkerShowsTheSongPushedIntoIt) {
+    const Engine::Ref<Engine::GameObject> root = Build(R"(
+name: Row
+children:
+  - {name: Artist, Text: {}}
+  - {name: Title, Text: {}}
+  - {name: Difficulty, Text: {}}
+  - name: Info
+    GameSongInfoLinker:
+      Artist: {links: ["~Artist:Text"]}
+      Title: {links: ["~Title:Text"]}
+      Difficulty: {links: ["~Difficulty:Text"]}
+)");
+    auto linker = root->GetTransform()->Find("Info")->GetGameObject()->GetComponent<GameSongInfoLinker>();
+    ASSERT_NE(linker, nullptr);
+    Link::LinkableGameSong pushed;
+    pushed.SetLinks({Engine::Ref<Engine::Object>(linker.Get())});
+    pushed.SetValue(Song(Engine::Edition::ZR2025, "glass_parade"));
+    EXPECT_EQ(TextOf(root, "Artist"), "Mira Fold");
+    EXPECT_EQ(TextOf(root, "Title"), "Glass Parade");
+    EXPECT_EQ(TextOf(root, "Difficulty"), "Hard");
+    EXPECT_EQ(linker->Value()->SongId(), "glass_parade");
+    linker->SetValue(nullptr);
+    EXPECT_EQ(TextOf(root, "Artist"), "Mira Fold");
+}
+
+TEST_F(SongLinkers, TheModeLinkerShowsMedalsAndBestScoreOfARealModeOnly) {
+    const auto gameManager = Engine::GameObject::Create("QvGameManager")->AddComponent<StillGameManager>();
+    GameManager::SetInstance(gameManager.Get());
+    const Engine::Ref<Engine::GameObject> root = Build(R"(
+name: Row
+children:
+  - {name: Medals, Text: {}}
+  - {name: Best, Text: {}}
+  - name: Mode
+    GameSongInfoModeLinker:
+      NbMedal: {links: ["~Medals:Text"]}
+      MaxScore: {links: ["~Best:Text"]}
+)");
+    auto linker = root->GetTransform()->Find("Mode")->GetGameObject()->GetComponent<GameSongInfoModeLinker>();
+    const std::shared_ptr<GameSongSavedData> saved = GameSongSavedData::Create("glass_parade");
+    saved->SongDataByMode(GameModes::Classic)->maxMedal = 3;
+    saved->SongDataByMode(GameModes::Classic)->maxScore = 8200;
+    linker->m_GameSong.SetValue(Song(Engine::Edition::ZR2025, "glass_parade"));
+
+    gameManager->SetCurrentGameMode(GameModes::Any);
+    linker->UpdateVariables();
+    EXPECT_EQ(TextOf(root, "Medals"), "");
+    gameManager->SetCurrentGameMode(GameModes::Classic);
+    linker->UpdateVariables();
+    EXPECT_EQ(TextOf(root, "Medals"), "3");
+    EXPECT_EQ(TextOf(root, "Best"), "8,200");
+    gameManager->SetCurrentGameMode(GameModes::Fest);
+    linker->UpdateVariables();
+    EXPECT_EQ(TextOf(root, "Medals"), "0");
+    EXPECT_EQ(TextOf(root, "Best"), "0");
+    GameManager::SetInstance(nullptr);
+}
+
+TEST_F(SongLinkers, AnOnlineCoverClearsThePictureAndAppearsWhenItHasArrived) {
+    CoverServer covers;
+    const Engine::Ref<Engine::Texture2D> art = Engine::Texture2D::Create(4, 4);
+    covers.SetPicture(art->EncodeToPNG());
+    ConfigureWithCovers(Engine::Edition::ZR2025, covers);
+
+    const Engine::Ref<Engine::GameObject> root = Build(R"(
+name: Row
+children:
+  - {name: Cover, RawImage: {}}
+  - name: Linker
+    GameSongTextureLinker:
+      texture: {links: ["~Cover:RawImage"]}
+)");
+    auto image = root->GetTransform()->Find("Cover")->GetGameObject()->GetComponent<Engine::RawImage>();
+    auto linker = root->GetTransform()->Find("Linker")->GetGameObject()->GetComponent<GameSongTextureLinker>();
+    image->SetTexture(art);
+    Engine::Ref<GameSong> song = Song(Engine::Edition::ZR2025, "glass_parade");
+    song->Sub = true;
+    linker->SetValue(song);
+    EXPECT_EQ(image->GetTexture(), nullptr);
+    ASSERT_TRUE(WaitUntilReal([&] { return image->GetTexture() != nullptr; }));
+    EXPECT_EQ(image->GetTexture()->Name(), "glass_parade_Cover");
+    EXPECT_EQ(covers.requests.load(), 1);
+
+    // The cached cover shows at once, without another download.
+    Engine::Ref<Engine::Texture> shown = image->GetTexture();
+    linker->UpdateVariables();
+    EXPECT_EQ(image->GetTexture(), shown);
+    EXPECT_EQ(covers.requests.load(), 1);
+
+    // A cover that arrives after the row moved on is not shown there.
+    Engine::Ref<GameSong> late = Song(Engine::Edition::ZR2025, "slow_tide");
+    late->Sub = true;
+    linker->SetValue(late);
+    linker->SetValue(song);
+    ASSERT_TRUE(WaitUntilReal([&] { return covers.requests.load() == 2; }));
+    Step();
+    Step();
+    EXPECT_EQ(image->GetTexture(), shown);
+}
+
+TEST_F(SongLinkers, SingableLinkersShowTheCurrentSongAndClearWithoutOne) {
+    const Engine::Ref<Engine::GameObject> root = Build(R"(
+name: Row
+children:
+  - {name: First, Text: {}}
+  - {name: Second, Text: {}}
+  - name: Infos
+    SingableInfosLinker:
+      Title1: {links: ["~First:Text"]}
+      Title2: {links: ["~Second:Text"]}
+      Optionnal: {value: "feat. Orbit Nine"}
+  - {name: Cover, RawImage: {}}
+  - name: Picture
+    SingableTextureLinker:
+      texture: {links: ["~Cover:RawImage"]}
+)");
+    auto infos = root->GetTransform()->Find("Infos")->GetGameObject()->GetComponent<SingableInfosLinker>();
+    const auto current = Engine::DataAsset::CreateInstance<DataAssets::Variables::GameSongVariable>();
+    current->SetValue(Song(Engine::Edition::ZR2025, "glass_parade"));
+    infos->CurrentGameSong = current;
+    infos->UpdateVariables();
+    EXPECT_EQ(TextOf(root, "First"), "Mira Fold");
+    EXPECT_EQ(TextOf(root, "Second"), "Glass Parade");
+    EXPECT_TRUE(infos->HaveOptionnal.Value());
+
+    auto picture = root->GetTransform()->Find("Picture")->GetGameObject()->GetComponent<SingableTextureLinker>();
+    auto image = root->GetTransform()->Find("Cover")->GetGameObject()->GetComponent<Engine::RawImage>();
+    image->SetTexture(Engine::Texture2D::Create(2, 2));
+    picture->SetValue(nullptr);
+    EXPECT_EQ(image->GetTexture(), nullptr);
+}
+
+}  // namespace
+}  // namespace Quorvel
