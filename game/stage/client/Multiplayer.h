@@ -126,6 +126,8 @@ private:
     void OnReceiveAvatar3DRequest_handler();
     void OnReceiveAvatar3DUpdate_handler(Engine::DataReader& reader);
     void OnReceiveEloUpdated_handler(Engine::DataReader& reader);
+    /// The server's tendencies are not used by the phone.
+    void OnReceiveTendenciesRequest_handler(Engine::DataReader& /*reader*/) {}
     void OnReceiveGameState_handler(Engine::DataReader& reader);
     void OnReceiveTimesync_handler(Engine::DataReader& reader);
 

@@ -57,6 +57,7 @@ void Multiplayer::LiteNetClient_OnReceive(const Engine::UdpPeerPtr&, Engine::Dat
             OnReceiveEloUpdated_handler(reader);
             return;
         case MultiplayerMessageType::TendenciesReceived:
+            OnReceiveTendenciesRequest_handler(reader);
             return;
         case MultiplayerMessageType::Avatar3DRequest:
             if (Is2024()) {
