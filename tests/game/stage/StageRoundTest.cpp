@@ -77,15 +77,13 @@ protected:
 
     void SignIn() {
         standIns.Command("backend link a1b2c3d4e5f60718 TestPhone");
-        LoginResultPtr login;
         Backend::GetPlayerCombinedInfoRequestParams statistics;
         statistics.GetPlayerStatistics = true;
         facade->SetPostLoginCallback({});
         facade->LoginWithMobileDeviceID(
-            false, statistics, "a1b2c3d4e5f60718", [&login](const LoginResultPtr& result) { login = result; },
-            [](const Backend::PlayFabError&) {});
+            false, statistics, "a1b2c3d4e5f60718", [](const LoginResultPtr&) {}, [](const Backend::PlayFabError&) {});
         ASSERT_TRUE(RunUntil([this] { return facade->CurrentLoginResult() != nullptr; }));
-        login = facade->CurrentLoginResult();
+        const LoginResultPtr login = facade->CurrentLoginResult();
         ticket = login->SessionTicket;
         client->PlayfabId = login->PlayFabId;
     }
