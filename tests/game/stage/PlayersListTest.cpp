@@ -99,3 +99,39 @@ TEST_F(PlayersListTest, AListWithOneIdTwiceIsRefusedWhole) {
 
 }  // namespace
 }  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+class StageClockTest : public Testing::EngineFixture {};
+
+TEST_F(StageClockTest, TheServerClockTakesHalfTheRoundTrip) {
+    const auto client = Engine::GameObject::Create("Multiplayer")->AddComponent<Multiplayer>();
+    std::vector<Engine::DateTime> received;
+    const Engine::Owner listening;
+    Multiplayer::OnReceiveServerTime(Engine::Edition::ZR2025)
+        .Subscribe(&listening, [&received](const Engine::DateTime& time) { received.push_back(time); });
+    const Engine::DateTime sent = Engine::DateTime(2026, 12, 28, 21, 0, 0, Engine::DateTimeKind::Utc);
+    const auto receive = [&client](const Engine::DateTime& time) {
+        Engine::DataWriter writer;
+        writer.WriteByte(3);
+        writer.WriteInt64(time.ToBinary());
+        Engine::DataReader reader(writer.CopyBytes());
+        client->LiteNetClient_OnReceive(nullptr, reader);
+    };
+    // The first answer restarts the stopwatch as a request would.
+    receive(sent);
+    Wait(0.3);
+    receive(sent);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1], sent) << "the event has the time as received";
+    EXPECT_NEAR((client->ServerTime() - sent).TotalMilliseconds(), 150.0, 1.0);
+
+    // Shorter than a date: the clock stays.
+    Engine::DataReader cut(std::vector<std::uint8_t>{3, 1, 2, 3});
+    EXPECT_THROW(client->LiteNetClient_OnReceive(nullptr, cut), Engine::DataError);
+    EXPECT_EQ(received.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Quorvel
