@@ -3,6 +3,7 @@
 #include "app/globals/GameGlobals.h"
 #include "engine/net/data/DataReader.h"
 #include "engine/net/data/DataWriter.h"
+#include "game/popups/zr2024/ServerDisconnectionPopup.h"
 #include "game/stage/client/Multiplayer.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -131,6 +132,44 @@ TEST_F(StageClockTest, TheServerClockTakesHalfTheRoundTrip) {
     Engine::DataReader cut(std::vector<std::uint8_t>{3, 1, 2, 3});
     EXPECT_THROW(client->LiteNetClient_OnReceive(nullptr, cut), Engine::DataError);
     EXPECT_EQ(received.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+class StageDisconnection2024Test : public Testing::EngineFixture {};
+
+TEST_F(StageDisconnection2024Test, OpensItsOneTextOnlyWhenNobodyListens) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2024);
+    const auto popup =
+        Engine::GameObject::Create("ServerDisconnection")->AddComponent<ZR2024::ServerDisconnectionPopup>();
+    const auto client = Engine::GameObject::Create("Multiplayer")->AddComponent<Multiplayer>();
+    client->errorServer = Term("Stage/ErrorServer");
+
+    Engine::DisconnectInfo closed;
+    closed.Reason = Engine::DisconnectCause::RemoteConnectionClose;
+    closed.AdditionalData.SetSource({3});
+    client->HandleDisconnect(closed);
+    client->DisconnectWithError();
+    EXPECT_TRUE(popup->Opened());
+    EXPECT_TRUE(Logged("server reason InvalidSessionTicket"));
+    EXPECT_EQ(CountLogged("[Multiplayer].DisconnectFromServer"), 1) << "one episode";
+
+    // With a listener, the listener decides what to show.
+    popup->Close(true, false);
+    Step(2);
+    const auto other = Engine::GameObject::Create("Other")->AddComponent<ZR2024::ServerDisconnectionPopup>();
+    const auto second = Engine::GameObject::Create("Multiplayer")->AddComponent<Multiplayer>();
+    int raised = 0;
+    const Engine::Owner listening;
+    Multiplayer::OnDisconnectedMultiplayer(Engine::Edition::ZR2024).Subscribe(&listening, [&raised] { ++raised; });
+    second->DisconnectWithError();
+    Step(1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(other->Opened());
 }
 
 }  // namespace

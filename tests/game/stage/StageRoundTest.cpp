@@ -65,8 +65,8 @@ protected:
             client->liteNetClients.push_back(
                 Engine::GameObject::Create("Channel")->AddComponent<LiteNetNetworking::LiteNetClient>());
         }
-        client->ErrorDisconnected = Term("Disconnected from the stage");
-        client->ErrorUnknown = Term("The stage had a problem");
+        client->ErrorDisconnected = Term("Stage/ErrorDisconnected");
+        client->ErrorUnknown = Term("Stage/ErrorUnknown");
         Multiplayer::OnDisconnectedMultiplayer(Engine::Edition::ZR2025).Subscribe(&listening, [this] {
             ++disconnections;
         });
