@@ -216,7 +216,8 @@ TEST_F(StageRoundTest, AnUnknownTicketIsRefused) {
 TEST_F(StageRoundTest, CutOrHostilePacketsChangeNothing) {
     JoinRound();
     const std::size_t players = client->PlayersGameData()->PlayerData.size();
-    const auto state = client->GetStageState();
+    // The server repeats its state to every identity, so the state is compared by value.
+    const MultiplayerShared::StageState state = *client->GetStageState();
     AllowErrors();
     const std::vector<std::string> packets = {
         "02",                                                              // a players list without its kind
@@ -237,7 +238,9 @@ TEST_F(StageRoundTest, CutOrHostilePacketsChangeNothing) {
     standIns.Command("stage send 0a");
     ASSERT_TRUE(RunUntil([this] { return Logged("OnReceiveEloUpdated_handler Exception"); }));
     EXPECT_EQ(client->PlayersGameData()->PlayerData.size(), players);
-    EXPECT_EQ(client->GetStageState(), state);
+    EXPECT_EQ(client->GetStageState()->State, state.State);
+    EXPECT_EQ(client->GetStageState()->nextStateStartTime, state.nextStateStartTime);
+    EXPECT_EQ(client->GetStageState()->currentSongId, state.currentSongId);
     EXPECT_TRUE(client->Authenticated());
     EXPECT_EQ(disconnections, 0);
 }
