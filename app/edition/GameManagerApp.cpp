@@ -12,6 +12,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
 #include "framework/log/QBLog.h"
+#include "game/boards/GlobalTendenciesManager.h"
+#include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
 #include "game/screens/routines/BehaviourManager.h"
 
@@ -109,6 +111,13 @@ void GameManagerApp::Awake() {
     // The input layer registers itself with the screen layers, so that they can block and release its input.
     if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {
         input->InitQv();
+    }
+    if (const Engine::Ref<Quorvel::HighScoreManager> scores = GetComponentInChildren<Quorvel::HighScoreManager>(true)) {
+        scores->InitQv();
+    }
+    if (const Engine::Ref<Quorvel::GlobalTendenciesManager> tendencies =
+            GetComponentInChildren<Quorvel::GlobalTendenciesManager>(true)) {
+        tendencies->InitQv();
     }
 }
 

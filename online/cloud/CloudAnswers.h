@@ -77,38 +77,46 @@ struct GetHighScoreSongResponse {
 struct GetHighScoreTemporalResponse {
     static void Describe(Engine::TypeBuilder<GetHighScoreTemporalResponse>& type);
 
+    using Songs = std::map<std::string, GetHighScoreSongResponse>;
+
     const std::string& next_reset() const { return n; }
     const std::string& end_period() const { return e; }
-    const std::map<std::string, GetHighScoreSongResponse>& songs() const { return s; }
+    const std::optional<Songs>& songs() const { return s; }
 
     std::string n;
     std::string e;
-    std::map<std::string, GetHighScoreSongResponse> s;  ///< by song id
+    std::optional<Songs> s;  ///< by song id; absent when the answer has none
 };
 
 struct GetHighScoreModeResponse {
     static void Describe(Engine::TypeBuilder<GetHighScoreModeResponse>& type);
 
-    const GetHighScoreTemporalResponse& season() const { return s; }
-    const GetHighScoreTemporalResponse& week() const { return w; }
+    const std::optional<GetHighScoreTemporalResponse>& season() const { return s; }
+    const std::optional<GetHighScoreTemporalResponse>& week() const { return w; }
 
-    GetHighScoreTemporalResponse s;
-    GetHighScoreTemporalResponse w;
+    // Each period is absent when its request was not part of the answer.
+    std::optional<GetHighScoreTemporalResponse> s;
+    std::optional<GetHighScoreTemporalResponse> w;
 };
 
 struct GetHighScoreResponse {
     static void Describe(Engine::TypeBuilder<GetHighScoreResponse>& type);
 
-    const GetHighScoreModeResponse& Classic() const { return C; }
-    const GetHighScoreModeResponse& Feat() const { return F; }
+    const std::optional<GetHighScoreModeResponse>& Classic() const { return C; }
+    const std::optional<GetHighScoreModeResponse>& Feat() const { return F; }
 
-    GetHighScoreModeResponse C;
-    GetHighScoreModeResponse F;
+    // A mode is absent when none of its periods was asked.
+    std::optional<GetHighScoreModeResponse> C;
+    std::optional<GetHighScoreModeResponse> F;
 };
 
 /// One song of the players' tendencies.
 struct GetGlobalTendanciesSong {
     static void Describe(Engine::TypeBuilder<GetGlobalTendanciesSong>& type);
+
+    const std::string& SongId() const { return I; }
+    int PlayedTimes() const { return PT; }
+    double PercentPlayed() const { return PP; }
 
     std::string I;  ///< song id
     int PT = 0;

@@ -32,6 +32,28 @@ std::vector<std::string> TextsOf(const nlohmann::json& value) {
     return texts;
 }
 
+bool IsTendencyCategory(const std::string& code) {
+    return code.size() == 2 && std::string("CFB").find(code[0]) != std::string::npos &&
+           (code[1] == 'F' || code[1] == 'V');
+}
+
+/// One category of the players' tendencies, by SKU name: every seeded song in the base catalogue, a few of them in
+/// the French one, with play counts that differ by mode and player group so that merged lists rank differently.
+nlohmann::json TendencyCategory(const std::string& code, const nlohmann::json& songs) {
+    const int weight = static_cast<int>(std::string("CFB").find(code[0])) + 1 + (code[1] == 'V' ? 3 : 0);
+    nlohmann::json bySku = {{"Base", nlohmann::json::array()}, {"Fr", nlohmann::json::array()}};
+    int rank = 0;
+    for (const auto& [song, score] : songs.items()) {
+        const int played = (rank * 37 * weight) % 400 + 10 * weight;
+        bySku["Base"].push_back({{"I", song}, {"PT", played}, {"PP", played / 1000.0}});
+        if (rank % 3 == 0) {
+            bySku["Fr"].push_back({{"I", song}, {"PT", played / 2 + weight}, {"PP", weight / 10.0}});
+        }
+        ++rank;
+    }
+    return bySku;
+}
+
 }  // namespace
 
 WebReply Backend::Function(const Caller& caller, const std::string& name, const nlohmann::json& parameter) {
@@ -77,8 +99,15 @@ WebReply Backend::Function(const Caller& caller, const std::string& name, const 
         nlohmann::json answer = nlohmann::json::object();
         for (const std::string& mode : TextsOf(parameter.value("modes", nlohmann::json()))) {
             const std::string key = mode.substr(0, 1);
-            if (title["highScores"].contains(key)) {
+            if (!title["highScores"].contains(key)) {
+                continue;
+            }
+            // A mode code with a period ("Cs", "Fw") answers that period alone; a mode name answers both.
+            const std::string period = mode.size() == 2 ? mode.substr(1) : "";
+            if (period.empty()) {
                 answer[key] = title["highScores"][key];
+            } else if (title["highScores"][key].contains(period)) {
+                answer[key][period] = title["highScores"][key][period];
             }
         }
         return Answered(name, Compressed(name, answer));
@@ -92,9 +121,11 @@ WebReply Backend::Function(const Caller& caller, const std::string& name, const 
         }
         bool newHigh = false;
         for (const char* period : {"s", "w"}) {
-            nlohmann::json& holder = title["highScores"][mode][period]["s"][song];
-            if (value > holder.value("s", 0)) {
-                holder = {{"s", value}, {"p", caller.Player}, {"m", parameter.value("maxvalue", 0)}};
+            nlohmann::json& songs = title["highScores"][mode][period]["s"];
+            // Look the holder up without making an empty entry for a song that has none.
+            const int held = songs.contains(song) ? songs[song].value("s", 0) : 0;
+            if (value > held) {
+                songs[song] = {{"s", value}, {"p", caller.Player}, {"m", parameter.value("maxvalue", 0)}};
                 newHigh = true;
             }
         }
@@ -104,6 +135,10 @@ WebReply Backend::Function(const Caller& caller, const std::string& name, const 
         nlohmann::json answer = nlohmann::json::object();
         const nlohmann::json highScores = title["highScores"];
         for (const std::string& mode : TextsOf(parameter.value("modes", nlohmann::json()))) {
+            if (IsTendencyCategory(mode)) {
+                answer[mode] = TendencyCategory(mode, highScores["C"]["s"]["s"]);
+                continue;
+            }
             const std::string key = mode == "Any" ? "B" : mode.substr(0, 1);
             nlohmann::json songs = nlohmann::json::array();
             int rank = 0;

@@ -24,9 +24,12 @@ constexpr std::array<const char*, 8> c_Songs = {
     "glass_parade", "midnight_orchard", "sunday_voltage", "honey_circuit",
 };
 
-constexpr std::array<const char*, 10> c_Statistics = {
-    "mastery_ZRMA_20", "mmr_Sub",         "mmr_Base",       "mmr", "mastery_Pop", "mastery_Rock", "mastery_HipHop",
-    "mastery_RnB",     "mastery_Electro", "mastery_Ballad",
+constexpr std::array<const char*, 18> c_Statistics = {
+    "mastery_ZRMA_20", "mmr_Sub",        "mmr_Base",       "mmr",
+    "mastery_Pop",     "mastery_Rock",   "mastery_HipHop", "mastery_RnB",
+    "mastery_Electro", "mastery_Ballad", "mastery_Summer", "mmr_Int",
+    "mmr_Fr",          "mmr_Ger",        "mmr_Spa",        "mmr_Aus",
+    "mmr_Uk",          "mmr_Us",
 };
 
 /// The culture's general form that the save's header uses.

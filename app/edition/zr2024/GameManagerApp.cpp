@@ -1,5 +1,7 @@
 #include "app/edition/zr2024/GameManagerApp.h"
 
+#include "game/boards/GlobalTendenciesManager.h"
+#include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
 #include "game/screens/routines/BehaviourManager.h"
 
@@ -25,6 +27,13 @@ void GameManagerApp::Awake() {
     // The input layer registers itself with the screen layers, so that they can block and release its input.
     if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {
         input->InitQv();
+    }
+    if (const Engine::Ref<Quorvel::HighScoreManager> scores = GetComponentInChildren<Quorvel::HighScoreManager>(true)) {
+        scores->InitQv();
+    }
+    if (const Engine::Ref<Quorvel::GlobalTendenciesManager> tendencies =
+            GetComponentInChildren<Quorvel::GlobalTendenciesManager>(true)) {
+        tendencies->InitQv();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/text/Strings.h"
 #include "engine/core/time/Time.h"
 #include "game/stage/client/IStageClientHost.h"
+#include "game/stage/records/NetDataWriter.h"
 #include "link/entity/MaskedSecret.h"
 
 namespace Quorvel {
@@ -191,7 +192,9 @@ void Multiplayer::SendPlayerIdentity(bool force) {
             identity->sku = static_cast<std::uint8_t>(::ZR2024::QBGame::GameGlobals::Get().CurrentSku);
             identity->systemLanguage = static_cast<std::uint8_t>(Engine::Device::Profile().Language);
             if (const std::shared_ptr<IStageClientHost> host = IStageClientHost::Instance()) {
-                identity->avatarPreview = host->OwnPreview2024().value_or(std::vector<std::uint8_t>{});
+                identity->avatarPreview = host->OwnPreview2024();
+                identity->avatarPreviewLength =
+                    identity->avatarPreview ? static_cast<std::int32_t>(identity->avatarPreview->size()) : 0;
             }
         } else {
             identity->sku = static_cast<std::uint8_t>(QBGame::GameGlobals::CurrentSku());
@@ -199,8 +202,9 @@ void Multiplayer::SendPlayerIdentity(bool force) {
         currentPlayerIdentity = identity;
     }
     LiteNetClient& client = *liteNetClients.at(0);
-    if (!client.Send(static_cast<std::uint8_t>(MultiplayerMessageType::IdentityReceived),
-                     currentPlayerIdentity.get())) {
+    MultiplayerShared::NetDataWriter writer;
+    currentPlayerIdentity->Serialize(writer);
+    if (!client.Send(static_cast<std::uint8_t>(MultiplayerMessageType::IdentityReceived), writer.Data())) {
         Engine::Log::Error("[Multiplayer].OnIdentityRequest Send PlayerIdentity Failed " + client.Name(), this);
         return;
     }
@@ -275,13 +279,18 @@ int Multiplayer::GetRank(const PlayerDataPtr& player) const {
 
 const std::vector<Multiplayer::PlayerDataPtr>& Multiplayer::GetFriendsInGame() {
     friendsInGame.clear();
-    m_PlayersGameData->SortByScore();
+    SortPlayersByScore();
     for (const PlayerDataPtr& player : m_PlayersGameData->PlayerData) {
         if (FriendsList.contains(player->Id)) {
             friendsInGame.push_back(player);
         }
     }
     return friendsInGame;
+}
+
+void Multiplayer::SortPlayersByScore() {
+    std::stable_sort(m_PlayersGameData->PlayerData.begin(), m_PlayersGameData->PlayerData.end(),
+                     &PlayersData::SortOnScore);
 }
 
 Engine::DateTime Multiplayer::ServerTime() const {

@@ -33,7 +33,7 @@ public:
     using LiteNetClient = Quorvel::LiteNetNetworking::LiteNetClient;
     using LiteNetEntityConfig = Quorvel::LiteNetNetworking::LiteNetEntityConfig;
     using PlayerData = MultiplayerShared::PlayerData;
-    using PlayerDataPtr = MultiplayerShared::PlayerDataPtr;
+    using PlayerDataPtr = MultiplayerShared::PlayersData::PlayerPtr;
     using PlayersData = MultiplayerShared::PlayersData;
     using StageState = MultiplayerShared::StageState;
 
@@ -139,6 +139,8 @@ private:
     void BackToMainMenu(bool validate);
     void StopTimeout();
     bool Is2024() const { return GetEdition() == Engine::Edition::ZR2024; }
+    /// Highest score first; equal scores keep their order.
+    void SortPlayersByScore();
     /// The line with every trace of the ticket masked.
     std::string Masked(std::string line) const;
 

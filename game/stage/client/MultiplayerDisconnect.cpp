@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log/Log.h"
+#include "engine/core/reflection/Enum.h"
 #include "game/popups/ServerDisconnectionPopup.h"
 #include "game/popups/zr2024/ServerDisconnectionPopup.h"
 #include "game/screens/stack/GameManager.h"
@@ -95,7 +96,7 @@ void Multiplayer::HandleDisconnect(Engine::DisconnectInfo& info) {
     }
     std::string text = ErrorDisconnected.Localized();
     if (const auto reason = ServerReason(info)) {
-        Engine::Log::Info("[Multiplayer].HandleDisconnect server reason " + MultiplayerShared::NameOf(*reason), this);
+        Engine::Log::Info("[Multiplayer].HandleDisconnect server reason " + Engine::EnumName(*reason), this);
         if (*reason == MultiplayerShared::DisconnectReason::UnknownError ||
             *reason == MultiplayerShared::DisconnectReason::InvalidSessionTicket) {
             text = ErrorUnknown.Localized();
@@ -108,7 +109,7 @@ void Multiplayer::HandleDisconnect(Engine::DisconnectInfo& info) {
 Engine::Routine Multiplayer::Disconnection2024(Engine::DisconnectInfo info) {
     // The 2024 edition only reports the server's reason; its one text serves every case.
     if (const auto reason = ServerReason(info)) {
-        Engine::Log::Info("[Multiplayer].HandleDisconnect server reason " + MultiplayerShared::NameOf(*reason), this);
+        Engine::Log::Info("[Multiplayer].HandleDisconnect server reason " + Engine::EnumName(*reason), this);
     }
     if (OnDisconnectedMultiplayer(GetEdition()).IsEmpty()) {
         OpenDisconnectionPopup(errorServer.Localized(), false);

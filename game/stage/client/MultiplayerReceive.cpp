@@ -12,6 +12,7 @@
 #include "game/stage/bots/BotAvatarsDatabase.h"
 #include "game/stage/client/IStageClientHost.h"
 #include "game/stage/client/Multiplayer.h"
+#include "game/stage/records/NetDataReader.h"
 #include "online/facade/PlayerIdentityResult.h"
 #include "online/facade/PlayfabInstance.h"
 
@@ -38,7 +39,7 @@ void Multiplayer::LiteNetClient_OnReceive(const Engine::UdpPeerPtr&, Engine::Dat
     }
     const auto type = static_cast<MultiplayerMessageType>(reader.ReadByte());
     if (type != MultiplayerMessageType::PlayersListUpdated) {
-        Engine::Log::Info(fmt::format("[Multiplayer].Receive MessageType {}", MultiplayerShared::NameOf(type)), this);
+        Engine::Log::Info(fmt::format("[Multiplayer].Receive MessageType {}", Engine::EnumName(type)), this);
     }
     switch (type) {
         case MultiplayerMessageType::IdentityReceived:
@@ -74,8 +75,7 @@ void Multiplayer::LiteNetClient_OnReceive(const Engine::UdpPeerPtr&, Engine::Dat
         case MultiplayerMessageType::ScoreUpdated:
             break;
     }
-    Engine::Log::Info(fmt::format("[Multiplayer].Receive dropped MessageType {}", MultiplayerShared::NameOf(type)),
-                      this);
+    Engine::Log::Info(fmt::format("[Multiplayer].Receive dropped MessageType {}", Engine::EnumName(type)), this);
 }
 
 void Multiplayer::OnReceiveIdentityRequest_handler() {
@@ -85,7 +85,8 @@ void Multiplayer::OnReceiveIdentityRequest_handler() {
 void Multiplayer::OnReceivePlayersList_handler(Engine::DataReader& reader) {
     // Read whole before anything changes, so that a cut or hostile list leaves the roster as it was.
     PlayersData received(GetEdition());
-    received.Deserialize(reader);
+    MultiplayerShared::NetDataReader payload(reader.Remaining());
+    received.Deserialize(payload);
     const bool crossPlay =
         Is2024() ? ::ZR2024::QBGame::GameGlobals::Get().CrossPlay : QBGame::GameGlobals::Get().CrossPlay;
     bool addAndRemove = true;
@@ -107,8 +108,8 @@ void Multiplayer::OnReceivePlayersList_handler(Engine::DataReader& reader) {
         }
     }
     m_PlayersGameData->Merge(received, addAndRemove);
-    if (MultiplayerShared::HasGameData(received.Kind)) {
-        m_PlayersGameData->SortByScore();
+    if (received.Kind == UpdatePlayersListKind::GameData || received.Kind == UpdatePlayersListKind::Both) {
+        SortPlayersByScore();
         if (Is2024()) {
             Engine::Log::Info("[Multiplayer].OnReceivePlayersList PlayerDataList " + m_PlayersGameData->ToString(),
                               this);
@@ -136,7 +137,8 @@ void Multiplayer::OnReceiveAvatar3DUpdate_handler(Engine::DataReader& reader) {
 void Multiplayer::OnReceiveEloUpdated_handler(Engine::DataReader& reader) {
     try {
         MultiplayerShared::EloUpdatedData elo;
-        elo.Deserialize(reader);
+        MultiplayerShared::NetDataReader payload(reader.Remaining());
+        elo.Deserialize(payload);
         if (!Is2024()) {
             Engine::Log::Info(fmt::format("[Multiplayer].OnReceiveEloUpdated_handler received Elo Change {} -> {}",
                                           elo.PreviousElo, elo.CurrentElo),
@@ -180,7 +182,8 @@ void Multiplayer::OnReceiveGameState_handler(Engine::DataReader& reader) {
     try {
         Engine::Log::Info("[Multiplayer] OnReceiveGameState_handler", this);
         auto state = std::make_shared<StageState>();
-        state->Deserialize(reader);
+        MultiplayerShared::NetDataReader payload(reader.Remaining());
+        state->Deserialize(payload);
         m_StageState = state;
         Engine::Log::Info(fmt::format("[Multiplayer].OnReceiveGameState {}", state->ToString()), this);
         StopTimeout();
@@ -202,7 +205,8 @@ void Multiplayer::OnReceiveGameState_handler(Engine::DataReader& reader) {
 }
 
 void Multiplayer::OnReceiveTimesync_handler(Engine::DataReader& reader) {
-    const Engine::DateTime received = MultiplayerShared::ReadDate(reader);
+    MultiplayerShared::NetDataReader payload(reader.Remaining());
+    const Engine::DateTime received = payload.GetDateTime();
     const auto elapsed = static_cast<std::int64_t>((Engine::Time::RealPrecise() - m_ServerTimeElapsedStart) * 1000.0);
     ServerDateReference = received.AddMilliseconds(static_cast<double>(elapsed / 2));
     m_ServerTimeElapsedStart = Engine::Time::RealPrecise();
@@ -228,7 +232,7 @@ Engine::Routine Multiplayer::SendPlayerIdentityLoop() {
 Engine::Routine Multiplayer::TimeOutState(std::shared_ptr<StageState> state) {
     const double wait = (state->nextStateStartTime - CorrectedUtcNow(GetEdition())).TotalSeconds() +
                         static_cast<double>(ftimeOutStageState);
-    const std::string name = MultiplayerShared::NameOf(state->State);
+    const std::string name = Engine::EnumName(state->State);
     Engine::Log::Info(fmt::format("Register Timeout for state {} expire in {}s", name, wait), this);
     if (wait > 0.0) {
         co_await Engine::Seconds(static_cast<float>(wait));

@@ -1,18 +1,18 @@
 #include "game/stage/records/EloUpdatedData.h"
 
-#include "engine/net/data/DataReader.h"
-#include "engine/net/data/DataWriter.h"
+#include "game/stage/records/NetDataReader.h"
+#include "game/stage/records/NetDataWriter.h"
 
 namespace Quorvel::MultiplayerShared {
 
-void EloUpdatedData::Serialize(Engine::DataWriter& writer) const {
-    writer.WriteInt32(PreviousElo);
-    writer.WriteInt32(CurrentElo);
+void EloUpdatedData::Serialize(NetDataWriter& writer) const {
+    writer.PutInt(PreviousElo);
+    writer.PutInt(CurrentElo);
 }
 
-void EloUpdatedData::Deserialize(Engine::DataReader& reader) {
-    const std::int32_t previous = reader.ReadInt32();
-    CurrentElo = reader.ReadInt32();
+void EloUpdatedData::Deserialize(NetDataReader& reader) {
+    const std::int32_t previous = reader.GetInt();
+    CurrentElo = reader.GetInt();
     PreviousElo = previous;
 }
 

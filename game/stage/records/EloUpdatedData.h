@@ -2,17 +2,15 @@
 
 #include <cstdint>
 
-namespace Engine {
-class DataReader;
-class DataWriter;
-}  // namespace Engine
-
 namespace Quorvel::MultiplayerShared {
 
-/// The Elo change that the server announces at the end of a round.
+class NetDataReader;
+class NetDataWriter;
+
+/// The player's stage rating before and after the round.
 struct EloUpdatedData {
-    void Serialize(Engine::DataWriter& writer) const;
-    void Deserialize(Engine::DataReader& reader);
+    void Serialize(NetDataWriter& writer) const;
+    void Deserialize(NetDataReader& reader);
 
     std::int32_t PreviousElo = 0;
     std::int32_t CurrentElo = 0;

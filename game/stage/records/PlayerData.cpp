@@ -2,47 +2,55 @@
 
 #include <fmt/format.h>
 
-#include "engine/net/data/DataReader.h"
-#include "engine/net/data/DataWriter.h"
+#include "game/stage/records/NetDataReader.h"
+#include "game/stage/records/NetDataWriter.h"
 
 namespace Quorvel::MultiplayerShared {
+namespace {
+
+bool CarriesIdentity(UpdatePlayersListKind kind) {
+    return kind == UpdatePlayersListKind::Identity || kind == UpdatePlayersListKind::Both;
+}
+
+bool CarriesGameData(UpdatePlayersListKind kind) {
+    return kind == UpdatePlayersListKind::GameData || kind == UpdatePlayersListKind::Both;
+}
+
+}  // namespace
 
 PlayerData::PlayerData(Engine::Edition edition)
-    : Identity(std::make_shared<PlayerIdentity>(edition)), GameData(std::make_shared<PlayerGameData>()) {}
+    : edition(edition),
+      Identity(std::make_shared<PlayerIdentity>(edition)),
+      GameData(std::make_shared<PlayerGameData>()) {}
 
-void PlayerData::Serialize(Engine::DataWriter& writer) const {
-    writer.WriteByte(static_cast<std::uint8_t>(Kind));
-    writer.WriteText(Id);
-    writer.WriteBool(Connected);
-    if (HasIdentity(Kind)) {
+void PlayerData::Serialize(NetDataWriter& writer) const {
+    writer.PutByte(static_cast<std::uint8_t>(Kind));
+    writer.PutString(Id);
+    writer.PutBool(Connected);
+    if (CarriesIdentity(Kind)) {
         Identity->Serialize(writer);
     }
-    if (HasGameData(Kind)) {
+    if (CarriesGameData(Kind)) {
         GameData->Serialize(writer);
     }
 }
 
-void PlayerData::Deserialize(Engine::DataReader& reader) {
-    const auto kind = static_cast<UpdatePlayersListKind>(reader.ReadByte());
-    std::string id = reader.ReadText();
-    const bool connected = reader.ReadBool();
-    auto identity = std::make_shared<PlayerIdentity>(Identity->edition);
-    auto gameData = std::make_shared<PlayerGameData>();
-    if (HasIdentity(kind)) {
-        identity->Deserialize(reader);
+void PlayerData::Deserialize(NetDataReader& reader) {
+    PlayerData read(edition);
+    read.Kind = static_cast<UpdatePlayersListKind>(reader.GetByte());
+    read.Id = reader.GetString();
+    read.Connected = reader.GetBool();
+    if (CarriesIdentity(read.Kind)) {
+        read.Identity->Deserialize(reader);
     }
-    if (HasGameData(kind)) {
-        gameData->Deserialize(reader);
+    if (CarriesGameData(read.Kind)) {
+        read.GameData->Deserialize(reader);
     }
-    Kind = kind;
-    Id = std::move(id);
-    Connected = connected;
-    Identity = std::move(identity);
-    GameData = std::move(gameData);
+    *this = std::move(read);
 }
 
 std::shared_ptr<PlayerData> PlayerData::Clone(UpdatePlayersListKind kind) const {
-    auto copy = std::make_shared<PlayerData>(Identity->edition);
+    auto copy = std::make_shared<PlayerData>(edition);
     copy->Kind = kind;
     copy->Id = Id;
     copy->Connected = Connected;
@@ -54,10 +62,10 @@ std::shared_ptr<PlayerData> PlayerData::Clone(UpdatePlayersListKind kind) const 
 void PlayerData::Merge(const PlayerData& other) {
     Id = other.Id;
     Connected = other.Connected;
-    if (HasIdentity(other.Kind)) {
+    if (CarriesIdentity(other.Kind)) {
         Identity = other.Identity;
     }
-    if (HasGameData(other.Kind)) {
+    if (CarriesGameData(other.Kind)) {
         GameData = other.GameData;
     }
 }

@@ -3,32 +3,32 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/object/Edition.h"
 #include "game/stage/records/PlayerGameData.h"
 #include "game/stage/records/PlayerIdentity.h"
 
 namespace Quorvel::MultiplayerShared {
 
-/// One player of the stage: its backend id (a bot's is the decimal text of its avatar id), and the parts that its
-/// `Kind` says it carries. Identity and game data are never null; a merge shares them with the record merged in.
+/// One player of the stage: the backend id (a bot's is its avatar id in decimal), whether connected, and by `Kind`
+/// the identity, the standing or both. Both nested records always exist.
 struct PlayerData {
-    explicit PlayerData(Engine::Edition edition = Engine::Edition::ZR2025);
+    explicit PlayerData(Engine::Edition edition = Engine::CreationEdition());
 
-    void Serialize(Engine::DataWriter& writer) const;
-    /// Throws `DataError` when the bytes end early or a length exceeds them; the record is then unchanged.
-    void Deserialize(Engine::DataReader& reader);
-    /// Copies the nested records too.
+    void Serialize(NetDataWriter& writer) const;
+    /// Reads nothing after `Connected` for a kind outside the three.
+    void Deserialize(NetDataReader& reader);
+    /// A deep copy whose records all have the kind.
     std::shared_ptr<PlayerData> Clone(UpdatePlayersListKind kind) const;
-    /// Takes the other's id, connection, and by its kind its identity and game data objects.
+    /// Takes the other's id and connection, and by its kind its identity and standing as objects, not copies.
     void Merge(const PlayerData& other);
     std::string ToString() const;
 
+    Engine::Edition edition;
     UpdatePlayersListKind Kind = UpdatePlayersListKind::Both;
     std::string Id;
     bool Connected = false;
     std::shared_ptr<PlayerIdentity> Identity;
     std::shared_ptr<PlayerGameData> GameData;
 };
-
-using PlayerDataPtr = std::shared_ptr<PlayerData>;
 
 }  // namespace Quorvel::MultiplayerShared

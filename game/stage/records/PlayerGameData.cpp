@@ -2,28 +2,28 @@
 
 #include <fmt/format.h>
 
-#include "engine/net/data/DataReader.h"
-#include "engine/net/data/DataWriter.h"
+#include "game/stage/records/NetDataReader.h"
+#include "game/stage/records/NetDataWriter.h"
 
 namespace Quorvel::MultiplayerShared {
 
-void PlayerGameData::Serialize(Engine::DataWriter& writer) const {
-    writer.WriteByte(static_cast<std::uint8_t>(Kind));
-    writer.WriteBool(eloRetrieved);
-    writer.WriteInt32(previousElo);
-    writer.WriteInt32(currentElo);
-    writer.WriteBool(firstRound);
-    writer.WriteInt32(score);
+void PlayerGameData::Serialize(NetDataWriter& writer) const {
+    writer.PutByte(static_cast<std::uint8_t>(Kind));
+    writer.PutBool(eloRetrieved);
+    writer.PutInt(previousElo);
+    writer.PutInt(currentElo);
+    writer.PutBool(firstRound);
+    writer.PutInt(score);
 }
 
-void PlayerGameData::Deserialize(Engine::DataReader& reader) {
+void PlayerGameData::Deserialize(NetDataReader& reader) {
     PlayerGameData read;
-    read.Kind = static_cast<UpdatePlayersListKind>(reader.ReadByte());
-    read.eloRetrieved = reader.ReadBool();
-    read.previousElo = reader.ReadInt32();
-    read.currentElo = reader.ReadInt32();
-    read.firstRound = reader.ReadBool();
-    read.score = reader.ReadInt32();
+    read.Kind = static_cast<UpdatePlayersListKind>(reader.GetByte());
+    read.eloRetrieved = reader.GetBool();
+    read.previousElo = reader.GetInt();
+    read.currentElo = reader.GetInt();
+    read.firstRound = reader.GetBool();
+    read.score = reader.GetInt();
     *this = read;
 }
 

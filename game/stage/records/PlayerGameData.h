@@ -5,22 +5,20 @@
 
 #include "game/stage/records/StageEnums.h"
 
-namespace Engine {
-class DataReader;
-class DataWriter;
-}  // namespace Engine
-
 namespace Quorvel::MultiplayerShared {
 
-/// A player's standing in the current stage. The Elo values mean something only with `eloRetrieved`.
+class NetDataReader;
+class NetDataWriter;
+
+/// A player's standing in the current stage.
 struct PlayerGameData {
-    void Serialize(Engine::DataWriter& writer) const;
-    /// Throws `DataError` when the bytes end early; the record is then unchanged.
-    void Deserialize(Engine::DataReader& reader);
+    void Serialize(NetDataWriter& writer) const;
+    void Deserialize(NetDataReader& reader);
     PlayerGameData Clone(UpdatePlayersListKind kind) const;
     std::string ToString() const;
 
     UpdatePlayersListKind Kind = UpdatePlayersListKind::GameData;
+    /// The two ratings are known.
     bool eloRetrieved = false;
     std::int32_t previousElo = 0;
     std::int32_t currentElo = 0;

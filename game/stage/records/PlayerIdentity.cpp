@@ -2,40 +2,44 @@
 
 #include <fmt/format.h>
 
-#include "engine/net/data/DataReader.h"
-#include "engine/net/data/DataWriter.h"
+#include "game/stage/records/NetDataReader.h"
+#include "game/stage/records/NetDataWriter.h"
 
 namespace Quorvel::MultiplayerShared {
 
-void PlayerIdentity::Serialize(Engine::DataWriter& writer) const {
-    writer.WriteByte(static_cast<std::uint8_t>(Kind));
-    writer.WriteByte(sku);
-    writer.WriteText(displayName.value_or(""));
-    writer.WriteByte(platform);
+void PlayerIdentity::Serialize(NetDataWriter& writer) const {
+    writer.PutByte(static_cast<std::uint8_t>(Kind));
+    writer.PutByte(sku);
+    writer.PutString(displayName.value_or(""));
+    writer.PutByte(platform);
     if (edition == Engine::Edition::ZR2024) {
-        writer.WriteByte(systemLanguage);
-        writer.WriteInt32(static_cast<std::int32_t>(avatarPreview.size()));
-        writer.WriteBytes(avatarPreview);
-    }
-    writer.WriteInt64(0);
-    writer.WriteBool(bot);
-}
-
-void PlayerIdentity::Deserialize(Engine::DataReader& reader) {
-    PlayerIdentity read(edition);
-    read.Kind = static_cast<UpdatePlayersListKind>(reader.ReadByte());
-    read.sku = reader.ReadByte();
-    read.displayName = reader.ReadText();
-    read.platform = reader.ReadByte();
-    if (edition == Engine::Edition::ZR2024) {
-        read.systemLanguage = reader.ReadByte();
-        const std::int32_t length = reader.ReadInt32();
-        if (length > 0) {
-            read.avatarPreview = reader.ReadBytes(static_cast<std::size_t>(length));
+        writer.PutByte(systemLanguage);
+        writer.PutInt(avatarPreviewLength);
+        if (avatarPreview) {
+            writer.PutBytes(*avatarPreview);
         }
     }
-    reader.ReadInt64();
-    read.bot = reader.ReadBool();
+    // The reserved date: the phone always writes none.
+    writer.PutLong(0);
+    writer.PutBool(bot);
+}
+
+void PlayerIdentity::Deserialize(NetDataReader& reader) {
+    // Read whole before anything changes, so that a cut record leaves this one as it was.
+    PlayerIdentity read(edition);
+    read.Kind = static_cast<UpdatePlayersListKind>(reader.GetByte());
+    read.sku = reader.GetByte();
+    read.displayName = reader.GetString();
+    read.platform = reader.GetByte();
+    if (edition == Engine::Edition::ZR2024) {
+        read.systemLanguage = reader.GetByte();
+        read.avatarPreviewLength = reader.GetInt();
+        if (read.avatarPreviewLength > 0) {
+            read.avatarPreview = reader.GetBytes(read.avatarPreviewLength);
+        }
+    }
+    reader.GetLong();
+    read.bot = reader.GetBool();
     *this = std::move(read);
 }
 
@@ -46,9 +50,9 @@ PlayerIdentity PlayerIdentity::Clone(UpdatePlayersListKind kind) const {
 }
 
 std::string PlayerIdentity::ToString() const {
-    std::string text = fmt::format("{} platform {}", displayName.value_or("null"), platform);
+    std::string text = fmt::format("{} platform {}", displayName.value_or(""), platform);
     if (edition == Engine::Edition::ZR2024) {
-        text += fmt::format(" preview {} bytes", avatarPreview.size());
+        text += fmt::format(" preview {}", avatarPreviewLength);
     }
     return text;
 }

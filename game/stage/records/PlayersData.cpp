@@ -1,45 +1,47 @@
 #include "game/stage/records/PlayersData.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
-#include "avatar/model/WireCounts.h"
-#include "engine/core/text/Strings.h"
-#include "engine/net/data/DataReader.h"
-#include "engine/net/data/DataWriter.h"
+#include <fmt/format.h>
+
+#include "game/stage/records/NetDataReader.h"
+#include "game/stage/records/NetDataWriter.h"
 
 namespace Quorvel::MultiplayerShared {
 namespace {
 
-// A player takes at least its kind, its id's count and its connection flag.
-constexpr std::size_t c_MinimumPlayerSize = 6;
+// The smallest player on the wire: kind, empty id and connection.
+constexpr std::size_t c_SmallestPlayer = 1 + 4 + 1;
+
+std::string Lower(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char letter) {
+        return static_cast<char>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
+    });
+    return lower;
+}
 
 }  // namespace
 
-bool PlayersData::SortOnScore(const PlayerDataPtr& a, const PlayerDataPtr& b) {
-    return a->GameData->score > b->GameData->score;
-}
-
-void PlayersData::Serialize(Engine::DataWriter& writer) const {
-    writer.WriteByte(static_cast<std::uint8_t>(Kind));
-    writer.WriteInt32(static_cast<std::int32_t>(PlayerData.size()));
-    for (const PlayerDataPtr& player : PlayerData) {
+void PlayersData::Serialize(NetDataWriter& writer) const {
+    writer.PutByte(static_cast<std::uint8_t>(Kind));
+    writer.PutInt(static_cast<std::int32_t>(PlayerData.size()));
+    for (const PlayerPtr& player : PlayerData) {
         player->Serialize(writer);
     }
 }
 
-void PlayersData::Deserialize(Engine::DataReader& reader) {
-    const auto kind = static_cast<UpdatePlayersListKind>(reader.ReadByte());
-    const std::size_t count = ReadCount(reader, c_MinimumPlayerSize);
-    std::vector<PlayerDataPtr> players;
-    std::map<std::string, PlayerDataPtr> byId;
-    players.reserve(count);
-    for (std::size_t index = 0; index < count; ++index) {
+void PlayersData::Deserialize(NetDataReader& reader) {
+    const auto kind = static_cast<UpdatePlayersListKind>(reader.GetByte());
+    const std::int32_t count = reader.GetCount(c_SmallestPlayer);
+    std::vector<PlayerPtr> players;
+    std::map<std::string, PlayerPtr> byId;
+    players.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t index = 0; index < count; ++index) {
         auto player = std::make_shared<MultiplayerShared::PlayerData>(edition);
         player->Deserialize(reader);
         if (!byId.emplace(player->Id, player).second) {
-            throw Engine::DataError(fmt::format("Two players have the id {}", player->Id));
+            throw StageReadError("The stage message lists the player " + player->Id + " twice");
         }
         players.push_back(std::move(player));
     }
@@ -51,21 +53,19 @@ void PlayersData::Deserialize(Engine::DataReader& reader) {
 PlayersData PlayersData::Clone(UpdatePlayersListKind kind) const {
     PlayersData copy(edition);
     copy.Kind = kind;
-    for (const PlayerDataPtr& player : PlayerData) {
+    for (const PlayerPtr& player : PlayerData) {
         copy.PlayerData.push_back(player->Clone(kind));
     }
     return copy;
 }
 
 void PlayersData::Merge(const PlayersData& other, bool addAndRemove) {
-    const auto sameId = [](const PlayerDataPtr& player, const std::string& id) {
-        return Engine::Strings::EqualsIgnoreCase(player->Id, id);
-    };
-    for (const PlayerDataPtr& incoming : other.PlayerData) {
+    for (const PlayerPtr& incoming : other.PlayerData) {
+        const std::string id = Lower(incoming->Id);
         const auto known = std::find_if(PlayerData.begin(), PlayerData.end(),
-                                        [&](const PlayerDataPtr& player) { return sameId(player, incoming->Id); });
+                                        [&id](const PlayerPtr& player) { return Lower(player->Id) == id; });
         if (known != PlayerData.end()) {
-            // The map keeps the key that the player was first listed under.
+            // The map keeps the known player's key as first written.
             const std::string key = (*known)->Id;
             (*known)->Merge(*incoming);
             dataById[key] = *known;
@@ -77,33 +77,35 @@ void PlayersData::Merge(const PlayersData& other, bool addAndRemove) {
     if (!addAndRemove) {
         return;
     }
-    const auto gone = [&](const PlayerDataPtr& player) {
+    const auto absent = [&other](const PlayerPtr& player) {
+        const std::string id = Lower(player->Id);
         return std::none_of(other.PlayerData.begin(), other.PlayerData.end(),
-                            [&](const PlayerDataPtr& incoming) { return sameId(player, incoming->Id); });
+                            [&id](const PlayerPtr& incoming) { return Lower(incoming->Id) == id; });
     };
-    std::erase_if(dataById, [&](const auto& entry) { return gone(entry.second); });
-    std::erase_if(PlayerData, gone);
-}
-
-void PlayersData::SortByScore() {
-    std::stable_sort(PlayerData.begin(), PlayerData.end(), &PlayersData::SortOnScore);
-}
-
-bool PlayersData::TryGetPlayerData(const std::string& id, PlayerDataPtr& player) const {
-    const auto found = dataById.find(id);
-    if (found == dataById.end()) {
-        return false;
+    for (const PlayerPtr& player : PlayerData) {
+        if (absent(player)) {
+            dataById.erase(player->Id);
+        }
     }
-    player = found->second;
-    return true;
+    std::erase_if(PlayerData, absent);
+}
+
+bool PlayersData::TryGetPlayerData(const std::string& id, PlayerPtr& player) const {
+    const auto found = dataById.find(id);
+    player = found != dataById.end() ? found->second : nullptr;
+    return player != nullptr;
 }
 
 std::string PlayersData::ToString() const {
     std::string text = fmt::format("{} Players.\n", PlayerData.size());
-    for (std::size_t index = 0; index < PlayerData.size(); ++index) {
-        text += fmt::format("{}{}\n", index, PlayerData[index]->ToString());
+    for (const PlayerPtr& player : PlayerData) {
+        text += fmt::format("{}{}\n", player->Id, player->ToString());
     }
     return text;
+}
+
+bool PlayersData::SortOnScore(const PlayerPtr& a, const PlayerPtr& b) {
+    return a->GameData->score > b->GameData->score;
 }
 
 }  // namespace Quorvel::MultiplayerShared

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,31 +9,32 @@
 
 namespace Quorvel::MultiplayerShared {
 
-/// The players of the stage as the server lists them, with an index by exact id. `Kind` says which parts of the
-/// players the list carries.
+/// The players of a stage in wire order, with a map by id that reading rebuilds.
 struct PlayersData {
-    explicit PlayersData(Engine::Edition edition = Engine::Edition::ZR2025) : edition(edition) {}
+    using PlayerPtr = std::shared_ptr<MultiplayerShared::PlayerData>;
 
-    static bool SortOnScore(const PlayerDataPtr& a, const PlayerDataPtr& b);
+    explicit PlayersData(Engine::Edition edition = Engine::CreationEdition()) : edition(edition) {}
 
-    void Serialize(Engine::DataWriter& writer) const;
-    /// Throws `DataError` for a negative count, a count that the bytes cannot hold, two players with one id or a
-    /// record cut short; the list is then unchanged.
-    void Deserialize(Engine::DataReader& reader);
+    void Serialize(NetDataWriter& writer) const;
+    /// Replaces the list and the map; two players with one id fail the reading, which leaves both as they were.
+    void Deserialize(NetDataReader& reader);
+    /// Every player cloned with the kind; the map of the copy stays empty.
     PlayersData Clone(UpdatePlayersListKind kind) const;
-    /// Players are matched by id ignoring case. With `addAndRemove`, unknown players are appended and players that
-    /// the other list lacks are removed; without it, only known players are updated.
+    /// Merges each of the other's players into the known one of the same id, ignoring letter case. With
+    /// addAndRemove, unknown players are appended and players that the other lacks are removed.
     void Merge(const PlayersData& other, bool addAndRemove);
-    /// Highest score first; players with equal scores keep their order.
-    void SortByScore();
-    bool TryGetPlayerData(const std::string& id, PlayerDataPtr& player) const;
-    std::map<std::string, PlayerDataPtr>& DataById() { return dataById; }
+    bool TryGetPlayerData(const std::string& id, PlayerPtr& player) const;
+    std::map<std::string, PlayerPtr>& DataById() { return dataById; }
     std::string ToString() const;
+
+    /// Highest score first; equal scores have no defined order.
+    static bool SortOnScore(const PlayerPtr& a, const PlayerPtr& b);
+    static constexpr auto ScoreComparison = &SortOnScore;
 
     Engine::Edition edition;
     UpdatePlayersListKind Kind = UpdatePlayersListKind::Both;
-    std::vector<PlayerDataPtr> PlayerData;
-    std::map<std::string, PlayerDataPtr> dataById;
+    std::vector<PlayerPtr> PlayerData;
+    std::map<std::string, PlayerPtr> dataById;
 };
 
 }  // namespace Quorvel::MultiplayerShared

@@ -2,41 +2,34 @@
 
 #include <fmt/format.h>
 
-#include "engine/net/data/DataReader.h"
-#include "engine/net/data/DataWriter.h"
+#include "engine/core/reflection/Enum.h"
+#include "game/stage/records/NetDataReader.h"
+#include "game/stage/records/NetDataWriter.h"
 
 namespace Quorvel::MultiplayerShared {
 
-void WriteDate(Engine::DataWriter& writer, const Engine::DateTime& date) {
-    writer.WriteInt64(date.ToBinary());
+void StageState::Serialize(NetDataWriter& writer) const {
+    writer.PutByte(static_cast<std::uint8_t>(State));
+    writer.PutDateTime(stateStartTime);
+    writer.PutDateTime(nextStateStartTime);
+    writer.PutDateTime(currentSongStartTime);
+    writer.PutString(currentSongId.value_or(""));
+    writer.PutString(nextSongId.value_or(""));
 }
 
-Engine::DateTime ReadDate(Engine::DataReader& reader) {
-    return Engine::DateTime::FromBinary(reader.ReadInt64());
-}
-
-void StageState::Serialize(Engine::DataWriter& writer) const {
-    writer.WriteByte(static_cast<std::uint8_t>(State));
-    WriteDate(writer, stateStartTime);
-    WriteDate(writer, nextStateStartTime);
-    WriteDate(writer, currentSongStartTime);
-    writer.WriteText(currentSongId.value_or(""));
-    writer.WriteText(nextSongId.value_or(""));
-}
-
-void StageState::Deserialize(Engine::DataReader& reader) {
+void StageState::Deserialize(NetDataReader& reader) {
     StageState read;
-    read.State = static_cast<StageStateEnum>(reader.ReadByte());
-    read.stateStartTime = ReadDate(reader);
-    read.nextStateStartTime = ReadDate(reader);
-    read.currentSongStartTime = ReadDate(reader);
-    read.currentSongId = reader.ReadText();
-    read.nextSongId = reader.ReadText();
+    read.State = static_cast<StageStateEnum>(reader.GetByte());
+    read.stateStartTime = reader.GetDateTime();
+    read.nextStateStartTime = reader.GetDateTime();
+    read.currentSongStartTime = reader.GetDateTime();
+    read.currentSongId = reader.GetString();
+    read.nextSongId = reader.GetString();
     *this = std::move(read);
 }
 
 std::string StageState::ToString() const {
-    return fmt::format("State {} Starts {} Until {} Song ? {} Song Start {} NextSong ? {}", NameOf(State),
+    return fmt::format("State {} Starts {} Until {} Song ? {} Song Start {} NextSong ? {}", Engine::EnumName(State),
                        stateStartTime.ToString(), nextStateStartTime.ToString(), currentSongId.value_or(""),
                        currentSongStartTime.ToString(), nextSongId.value_or(""));
 }

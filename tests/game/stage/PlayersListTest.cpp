@@ -5,6 +5,7 @@
 #include "engine/net/data/DataWriter.h"
 #include "game/popups/zr2024/ServerDisconnectionPopup.h"
 #include "game/stage/client/Multiplayer.h"
+#include "game/stage/records/NetDataWriter.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -37,10 +38,10 @@ protected:
         for (const auto& player : players) {
             list.PlayerData.push_back(player->Clone(kind));
         }
-        Engine::DataWriter writer;
-        writer.WriteByte(2);
+        MultiplayerShared::NetDataWriter writer;
+        writer.PutByte(2);
         list.Serialize(writer);
-        Engine::DataReader reader(writer.CopyBytes());
+        Engine::DataReader reader(writer.Data());
         client->LiteNetClient_OnReceive(nullptr, reader);
     }
 
@@ -94,7 +95,7 @@ TEST_F(PlayersListTest, AListWithOneIdTwiceIsRefusedWhole) {
     Receive(UpdatePlayersListKind::Both, {Player("Ana", 11, false, 1)});
     AllowErrors();
     EXPECT_THROW(Receive(UpdatePlayersListKind::Both, {Player("Ben", 11, false, 1), Player("Ben", 11, false, 2)}),
-                 Engine::DataError);
+                 std::runtime_error);
     EXPECT_THAT(Ids(), testing::ElementsAre("Ana"));
 }
 
@@ -130,7 +131,7 @@ TEST_F(StageClockTest, TheServerClockTakesHalfTheRoundTrip) {
 
     // Shorter than a date: the clock stays.
     Engine::DataReader cut(std::vector<std::uint8_t>{3, 1, 2, 3});
-    EXPECT_THROW(client->LiteNetClient_OnReceive(nullptr, cut), Engine::DataError);
+    EXPECT_THROW(client->LiteNetClient_OnReceive(nullptr, cut), std::runtime_error);
     EXPECT_EQ(received.size(), 2u);
 }
 

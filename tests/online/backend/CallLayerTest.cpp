@@ -220,7 +220,7 @@ TEST_F(CallLayer, StatisticsAskForEverything) {
     Wrapper::GetStatistics(statistics.Handler(), statistics.Errors());
     AwaitAnswer(statistics);
     ASSERT_TRUE(statistics.value);
-    EXPECT_EQ(statistics.value->Statistics.size(), 10u);
+    EXPECT_EQ(statistics.value->Statistics.size(), 18u);
     EXPECT_EQ(standIns.Received("backend.call").back().at("body"), "{}");
 }
 

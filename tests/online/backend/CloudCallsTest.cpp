@@ -73,7 +73,7 @@ TEST_F(CloudCalls, ReadsHighScoresAndTendenciesThroughTheirShortKeys) {
     Wrapper::GetHighScore({"Classic"}, scores.Handler(), scores.Errors());
     AwaitAnswer(scores);
     ASSERT_TRUE(scores.value);
-    EXPECT_EQ(scores.value->Classic().season().songs().at("neon_harbour").score(), 90000);
+    EXPECT_EQ(scores.value->Classic()->season()->songs()->at("neon_harbour").score(), 90000);
     EXPECT_EQ(standIns.Received("backend.function").back().at("name"), "GetHighscores");
 
     Outcome<GetGlobalTendanciesResponse> tendencies;
