@@ -5,6 +5,7 @@
 #include "game/screens/stack/GameManager.h"
 #include "game/stage/client/IStageClientHost.h"
 #include "game/stage/client/Multiplayer.h"
+#include "game/stage/matchmaking/StageMatchmaking.h"
 #include "online/backend/BackendSession.h"
 #include "online/backend/PlayfabWrapper.h"
 #include "online/facade/PlayfabInstance.h"
@@ -243,6 +244,32 @@ TEST_F(StageRoundTest, CutOrHostilePacketsChangeNothing) {
     EXPECT_EQ(client->GetStageState()->currentSongId, state.currentSongId);
     EXPECT_TRUE(client->Authenticated());
     EXPECT_EQ(disconnections, 0);
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+TEST_F(StageRoundTest, MatchmakingLeadsToTheStage) {
+    // The matchmaking answer names the reliable port only.
+    client->liteNetClients.pop_back();
+    client->liteNetConfigs.pop_back();
+    SignIn();
+    StageMatchmaking matchmaking(Engine::Edition::ZR2025);
+    matchmaking.SetConnector(
+        [this](const std::string& key, const std::string& address, const std::vector<int>& ports,
+               const std::vector<std::string>& names) { client->ConnectToServer(key, address, ports, &names); });
+    facade->SetMulti(&matchmaking);
+    std::vector<Backend::PlayFabError> failures;
+    facade->StartMatchmaking(
+        "Base", [&failures](const Backend::PlayFabError& error) { failures.push_back(error); }, [] {});
+    ASSERT_TRUE(RunUntil([this, &failures] { return client->PlayerDataValid() || !failures.empty(); }));
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(standIns.WaitFor("stage.identity", 1, &Pump)[0].at("player"), client->PlayfabId);
+    client->DisconnectFromServer();
+    facade->SetMulti(nullptr);
 }
 
 }  // namespace
