@@ -189,3 +189,20 @@ WebReply Backend::Login(const std::string& title, const std::string& operation, 
 }
 
 }  // namespace StandIns
+
+namespace StandIns {
+
+std::optional<std::string> Backend::PlayerOfTicket(const std::string& ticket) const {
+    const auto sessions = m_State.find("sessions");
+    if (ticket.empty() || sessions == m_State.end() || !sessions->is_object() || !sessions->contains(ticket)) {
+        return std::nullopt;
+    }
+    return sessions->at(ticket).value("player", "");
+}
+
+void Backend::SetStagePort(int port) {
+    m_State["stagePort"] = port;
+    Save();
+}
+
+}  // namespace StandIns

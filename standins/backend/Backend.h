@@ -23,6 +23,10 @@ public:
 
     /// What signs the private content addresses that "GetSignedURL" hands out; see SignedAddress::Verify.
     std::string SigningSecret() const { return m_State.value("signingSecret", ""); }
+    /// The player whose session the ticket opened, when it is a live ticket of one of the titles.
+    std::optional<std::string> PlayerOfTicket(const std::string& ticket) const;
+    /// Where "RequestMultiplayer" sends the phone.
+    void SetStagePort(int port);
 
 private:
     struct Caller {

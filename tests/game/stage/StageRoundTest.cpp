@@ -1,0 +1,276 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/FrameLoop.h"
+#include "game/popups/ServerDisconnectionPopup.h"
+#include "game/screens/stack/GameManager.h"
+#include "game/stage/client/IStageClientHost.h"
+#include "game/stage/client/Multiplayer.h"
+#include "game/stage/matchmaking/StageMatchmaking.h"
+#include "online/backend/BackendSession.h"
+#include "online/backend/PlayfabWrapper.h"
+#include "online/facade/PlayfabInstance.h"
+#include "tests/support/engine/EngineFixture.h"
+#include "tests/support/standins/StandIns.h"
+
+namespace Quorvel {
+namespace {
+
+using MultiplayerShared::StageStateEnum;
+using Wrapper = PlayfabOnline::PlayfabWrapper;
+
+class StageGameManager : public GameManager {
+public:
+    static void Describe(Engine::TypeBuilder<StageGameManager>&) {}
+    Engine::Routine GoToAsync(std::string) override { co_return; }
+    void GoTo(const std::string& sceneName, bool) override { visited.push_back(sceneName); }
+
+    std::vector<std::string> visited;
+};
+
+const Engine::Registered<StageGameManager> c_StageGameManagerType("Testing.StageGameManager");
+
+class OwnLookHost : public IStageClientHost {
+public:
+    std::shared_ptr<AvatarSavedData> OwnLook() override { return std::make_shared<AvatarSavedData>(); }
+    std::shared_ptr<ZR2024::AvatarSavedData> OwnLook2024() override { return nullptr; }
+    std::optional<std::vector<std::uint8_t>> OwnPreview2024() override { return std::nullopt; }
+    void RefreshLeaderboards() override { ++refreshes; }
+
+    int refreshes = 0;
+};
+
+/// A phone signed in to the stand-in backend, with a stage client of two channels.
+class StageRoundTest : public Testing::EngineFixture {
+protected:
+    StageRoundTest() {
+        Backend::BackendSession::SetTitleId("ZR25A");
+        AddContent("Bots/Bot7.yaml", "type: Quorvel.BotAvatar\nID: 7\nAvatarSavedData:\n  genre: 1\n");
+        AddContent("Bots/Bot12.yaml", "type: Quorvel.BotAvatar\nID: 12\n");
+        AddContent("Bots/Database.yaml",
+                   "type: Quorvel.BotAvatarsDatabase\nreferences:\n"
+                   "  - {ID: 7, asset: Bots/Bot7}\n  - {ID: 12, asset: Bots/Bot12}\n");
+        manager = Build("name: QvGameManager\nTesting.StageGameManager: {BotAvatarsDatabase: Bots/Database}\n")
+                      ->GetComponent<StageGameManager>();
+        GameManager::SetInstance(manager.Get());
+        BotAvatarsDatabase::GetInstance()->InitQv();
+        popup = Engine::GameObject::Create("ServerDisconnection")->AddComponent<ServerDisconnectionPopup>();
+        IStageClientHost::SetInstance(host);
+        facade = Engine::GameObject::Create("PlayfabInstance")->AddComponent<PlayfabInstance>();
+
+        const Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create("Multiplayer");
+        client = object->AddComponent<Multiplayer>();
+        for (const auto method : {Engine::DeliveryMethod::ReliableOrdered, Engine::DeliveryMethod::Unreliable}) {
+            auto config = Engine::DataAsset::CreateInstance<LiteNetNetworking::LiteNetClientConfig>();
+            config->OutgoingDeliveryMethod = method;
+            client->liteNetConfigs.push_back(config);
+            client->liteNetClients.push_back(
+                Engine::GameObject::Create("Channel")->AddComponent<LiteNetNetworking::LiteNetClient>());
+        }
+        client->ErrorDisconnected = Term("Stage/ErrorDisconnected");
+        client->ErrorUnknown = Term("Stage/ErrorUnknown");
+        Multiplayer::OnDisconnectedMultiplayer(Engine::Edition::ZR2025).Subscribe(&listening, [this] {
+            ++disconnections;
+        });
+    }
+
+    static void Pump() { Engine::FrameLoop::Step(0.0); }
+    static bool RunUntil(const std::function<bool()>& condition) { return Testing::Eventually(condition, &Pump); }
+
+    void SignIn() {
+        standIns.Command("backend link a1b2c3d4e5f60718 TestPhone");
+        Backend::GetPlayerCombinedInfoRequestParams statistics;
+        statistics.GetPlayerStatistics = true;
+        facade->SetPostLoginCallback({});
+        facade->LoginWithMobileDeviceID(
+            false, statistics, "a1b2c3d4e5f60718", [](const LoginResultPtr&) {}, [](const Backend::PlayFabError&) {});
+        ASSERT_TRUE(RunUntil([this] { return facade->CurrentLoginResult() != nullptr; }));
+        const LoginResultPtr login = facade->CurrentLoginResult();
+        ticket = login->SessionTicket;
+        client->PlayfabId = login->PlayFabId;
+    }
+
+    void Connect(const std::string& key) {
+        const std::string ports = standIns.Command("stage ports");
+        const int reliable = std::stoi(ports.substr(0, ports.find(' ')));
+        const int unreliable = std::stoi(ports.substr(ports.find(' ') + 1));
+        // Names in the other order: each channel must find its own by its delivery method.
+        const std::vector<std::string> names = {"litenetunreliable", "LiteNetReliable"};
+        client->ConnectToServer(key, "127.0.0.1", {unreliable, reliable}, &names);
+    }
+
+    /// Connected, listed under the player's id, and in a song.
+    void JoinRound() {
+        SignIn();
+        Connect(ticket);
+        ASSERT_TRUE(RunUntil([this] { return client->PlayerDataValid(); }));
+        standIns.Command("stage state Ingame 60");
+        ASSERT_TRUE(RunUntil([this] { return client->Authenticated(); }));
+    }
+
+    Testing::StandIns standIns;
+    std::shared_ptr<OwnLookHost> host = std::make_shared<OwnLookHost>();
+    Engine::Ref<PlayfabInstance> facade;
+    Engine::Ref<StageGameManager> manager;
+    Engine::Ref<ServerDisconnectionPopup> popup;
+    Engine::Ref<Multiplayer> client;
+    std::string ticket;
+    Engine::Owner listening;
+    int disconnections = 0;
+};
+
+TEST_F(StageRoundTest, PlaysAWholeRoundWithTheBots) {
+    std::vector<Engine::DateTime> serverTimes;
+    Multiplayer::OnReceiveServerTime(Engine::Edition::ZR2025)
+        .Subscribe(&listening, [&serverTimes](const Engine::DateTime& time) { serverTimes.push_back(time); });
+    std::vector<std::string> nextSongs;
+    Multiplayer::OnNextSongIdReceived(Engine::Edition::ZR2025)
+        .Subscribe(&listening, [&nextSongs](const std::string& id) { nextSongs.push_back(id); });
+    JoinRound();
+
+    // Each channel asked for the time; the identity carries the empty name and the phone's platform.
+    ASSERT_TRUE(RunUntil([&serverTimes] { return serverTimes.size() == 2; }));
+    EXPECT_LT(std::abs((client->ServerTime() - Engine::DateTime::UtcNow()).TotalSeconds()), 60.0);
+    const auto identity = standIns.WaitFor("stage.identity", 1, &Pump);
+    EXPECT_EQ(identity[0].at("name"), "");
+    EXPECT_EQ(identity[0].at("platform"), "11");
+    EXPECT_EQ(identity[0].at("player"), client->PlayfabId);
+    ASSERT_EQ(client->PlayersGameData()->PlayerData.size(), 3u);
+    EXPECT_EQ(client->MyRank(), 1);
+    EXPECT_THAT(nextSongs, testing::ElementsAre("song_paper_moons"));
+
+    client->SendScore(3000);
+    EXPECT_EQ(standIns.WaitFor("stage.score", 1, &Pump)[0].at("score"), "3000");
+
+    standIns.Command("stage state Podium 10");
+    ASSERT_TRUE(RunUntil([this] { return client->GetStageState()->State == StageStateEnum::Podium; }));
+    EXPECT_EQ(client->MyRank(), 3) << "the bots sang better";
+    ASSERT_TRUE(RunUntil([this] { return client->GetAvatarsData() && client->GetAvatarsData()->avatars.size() == 3; }));
+    // In the order of the answers: the own look at once, the bots once loaded.
+    const auto& podium = client->GetAvatarsData()->avatars;
+    EXPECT_EQ(podium[0].playerId, client->PlayfabId);
+    EXPECT_EQ(podium[1].playerId, "7");
+    ASSERT_TRUE(podium[1].avatarData);
+    EXPECT_EQ(podium[1].avatarData->genre, 1);
+    EXPECT_EQ(podium[2].playerId, "12");
+    EXPECT_THAT(nextSongs, testing::SizeIs(1)) << "the same next song is announced once";
+
+    standIns.Command("stage elo 1000 1032");
+    ASSERT_TRUE(RunUntil([this] { return host->refreshes == 1; }));
+    EXPECT_TRUE(Logged("received Elo Change 1000 -> 1032"));
+    const auto& statistics = *facade->CurrentLoginResult()->InfoResultPayload->PlayerStatistics;
+    // The local stage of the running catalogue.
+    const auto elo = std::find_if(statistics.begin(), statistics.end(),
+                                  [](const auto& statistic) { return statistic.StatisticName == "mmr_Base"; });
+    ASSERT_NE(elo, statistics.end());
+    EXPECT_EQ(elo->Value, 1032);
+
+    client->DisconnectFromServer();
+    EXPECT_FALSE(client->Connected());
+    EXPECT_EQ(disconnections, 0);
+    EXPECT_FALSE(Logged(ticket)) << "the ticket is a secret";
+}
+
+TEST_F(StageRoundTest, ASilentServerGivesOnePopUpFifteenSecondsAfterThePlannedEnd) {
+    JoinRound();
+    standIns.Command("stage state Ingame 5");
+    ASSERT_TRUE(RunUntil([this] { return client->GetStageState()->nextStateStartTime > Engine::DateTime(); }));
+    standIns.Command("stage silent");
+    ExpectError("Stuck on the stage Ingame");
+
+    Wait(18.0);
+    EXPECT_EQ(disconnections, 0);
+    EXPECT_FALSE(popup->Opened());
+    Wait(3.0);
+    EXPECT_EQ(disconnections, 1);
+    EXPECT_TRUE(popup->Opened());
+    EXPECT_FALSE(client->Connected());
+    EXPECT_TRUE(client->HandlingDisconnect());
+
+    // The channels' own reports of the same loss change nothing.
+    Engine::DisconnectInfo info;
+    client->HandleDisconnect(info);
+    AllowErrors("OnError");
+    client->LiteNetClient_OnError(std::nullopt, 10035);
+    EXPECT_EQ(disconnections, 1);
+
+    popup->OnPopUpClosed.Raise(true);
+    EXPECT_THAT(manager->visited, testing::ElementsAre("MainMenu"));
+    EXPECT_FALSE(client->HandlingDisconnect());
+}
+
+TEST_F(StageRoundTest, TheServerReasonChoosesTheText) {
+    JoinRound();
+    standIns.Command("stage close 3");
+    ASSERT_TRUE(RunUntil([this] { return disconnections == 1; }));
+    EXPECT_TRUE(Logged("server reason InvalidSessionTicket"));
+    EXPECT_TRUE(popup->Opened());
+}
+
+TEST_F(StageRoundTest, AnUnknownTicketIsRefused) {
+    SignIn();
+    Connect("not-a-ticket");
+    ASSERT_TRUE(RunUntil([this] { return disconnections == 1; }));
+    EXPECT_FALSE(client->Connected());
+    EXPECT_EQ(standIns.WaitFor("stage.refused", 2, &Pump).size(), 2u);
+}
+
+TEST_F(StageRoundTest, CutOrHostilePacketsChangeNothing) {
+    JoinRound();
+    const std::size_t players = client->PlayersGameData()->PlayerData.size();
+    // The server repeats its state to every identity, so the state is compared by value.
+    const MultiplayerShared::StageState state = *client->GetStageState();
+    AllowErrors();
+    const std::vector<std::string> packets = {
+        "02",                                                              // a players list without its kind
+        "0202ffffff7f",                                                    // a count far beyond the bytes
+        "0202feffffff",                                                    // a negative count
+        "020201000000020100000041",                                        // a player whose id is cut short
+        "020202000000000100000041010000",                                  // two players, the first cut in its identity
+        "04010000",                                                        // a state cut in its first date
+        "040100000000000000000000000000000000000000000000000000ffffff7f",  // a song id longer than the rest
+        "0301020304",                                                      // a time shorter than eight bytes
+        "0a0100",                                                          // an Elo change cut short
+        "63",                                                              // an unknown type
+        "05e8030000",                                                      // a score, which only the phone sends
+    };
+    for (const std::string& packet : packets) {
+        standIns.Command("stage send " + packet);
+    }
+    standIns.Command("stage send 0a");
+    ASSERT_TRUE(RunUntil([this] { return Logged("OnReceiveEloUpdated_handler Exception"); }));
+    EXPECT_EQ(client->PlayersGameData()->PlayerData.size(), players);
+    EXPECT_EQ(client->GetStageState()->State, state.State);
+    EXPECT_EQ(client->GetStageState()->nextStateStartTime, state.nextStateStartTime);
+    EXPECT_EQ(client->GetStageState()->currentSongId, state.currentSongId);
+    EXPECT_TRUE(client->Authenticated());
+    EXPECT_EQ(disconnections, 0);
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+TEST_F(StageRoundTest, MatchmakingLeadsToTheStage) {
+    // The matchmaking answer names the reliable port only.
+    client->liteNetClients.pop_back();
+    client->liteNetConfigs.pop_back();
+    SignIn();
+    StageMatchmaking matchmaking(Engine::Edition::ZR2025);
+    matchmaking.SetConnector(
+        [this](const std::string& key, const std::string& address, const std::vector<int>& ports,
+               const std::vector<std::string>& names) { client->ConnectToServer(key, address, ports, &names); });
+    facade->SetMulti(&matchmaking);
+    std::vector<Backend::PlayFabError> failures;
+    facade->StartMatchmaking(
+        "Base", [&failures](const Backend::PlayFabError& error) { failures.push_back(error); }, [] {});
+    ASSERT_TRUE(RunUntil([this, &failures] { return client->PlayerDataValid() || !failures.empty(); }));
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(standIns.WaitFor("stage.identity", 1, &Pump)[0].at("player"), client->PlayfabId);
+    client->DisconnectFromServer();
+    facade->SetMulti(nullptr);
+}
+
+}  // namespace
+}  // namespace Quorvel
