@@ -211,7 +211,8 @@ TEST_F(StageRoundTest, AnUnknownTicketIsRefused) {
     Connect("not-a-ticket");
     ASSERT_TRUE(RunUntil([this] { return disconnections == 1; }));
     EXPECT_FALSE(client->Connected());
-    EXPECT_EQ(standIns.WaitFor("stage.refused", 2, &Pump).size(), 2u);
+    // The first refusal ends the attempt, so the other port may never be asked.
+    EXPECT_FALSE(standIns.WaitFor("stage.refused", 1, &Pump).empty());
 }
 
 TEST_F(StageRoundTest, CutOrHostilePacketsChangeNothing) {
