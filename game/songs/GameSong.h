@@ -165,6 +165,8 @@ private:
                                            const std::optional<std::string>& prefix, NodeCache* cache);
     void ComputeDuration();
     std::shared_ptr<QuorvelDownloadHandler> StartCoverDownload(DownloadResult onDownloaded, AssetType type);
+    /// The cover already held or packaged; none for an online song whose cover must be fetched.
+    std::optional<Engine::Ref<Engine::Texture2D>> HeldTexture(AssetType type);
     /// Runs a download on the edition's behaviour host.
     void Run(const std::shared_ptr<QuorvelDownloadHandler>& download, bool clearCallbacksWhenDone) const;
 

@@ -9,6 +9,8 @@
 #include "game/config/zr2024/GameConfig.h"
 #include "game/screens/routines/BehaviourManager.h"
 #include "game/songs/GameSong.h"
+
+#include <optional>
 #include "game/sound/files/SongPreview.h"
 #include "online/facade/PlayfabInstance.h"
 
@@ -151,7 +153,7 @@ std::shared_ptr<QuorvelDownloadHandler> GameSong::StartCoverDownload(DownloadRes
     return download;
 }
 
-Engine::Ref<Engine::Texture2D> GameSong::GetTexture(DownloadResult onDownloaded, AssetType type) {
+std::optional<Engine::Ref<Engine::Texture2D>> GameSong::HeldTexture(AssetType type) {
     if (GetEdition() == Engine::Edition::ZR2024) {
         const auto cached = m_CachedTextures2024.find(type);
         if (cached != m_CachedTextures2024.end() && cached->second) {
@@ -167,6 +169,13 @@ Engine::Ref<Engine::Texture2D> GameSong::GetTexture(DownloadResult onDownloaded,
         if (!Sub) {
             return GetCachedTexture();
         }
+    }
+    return std::nullopt;
+}
+
+Engine::Ref<Engine::Texture2D> GameSong::GetTexture(DownloadResult onDownloaded, AssetType type) {
+    if (const std::optional<Engine::Ref<Engine::Texture2D>> held = HeldTexture(type)) {
+        return *held;
     }
     if (!HasSafeId() || !CanDownload()) {
         return nullptr;
@@ -181,21 +190,8 @@ Engine::Ref<Engine::Texture2D> GameSong::GetCover(DownloadResult onDownloaded,
                                                   std::shared_ptr<QuorvelDownloadHandler>& download, float /*delay*/,
                                                   AssetType type) {
     download = nullptr;
-    if (GetEdition() == Engine::Edition::ZR2024) {
-        const auto cached = m_CachedTextures2024.find(type);
-        if (cached != m_CachedTextures2024.end() && cached->second) {
-            return cached->second;
-        }
-        if (!Sub) {
-            return LoadAssetTexture2D(type);
-        }
-    } else {
-        if (cachedTexture) {
-            return cachedTexture;
-        }
-        if (!Sub) {
-            return GetCachedTexture();
-        }
+    if (const std::optional<Engine::Ref<Engine::Texture2D>> held = HeldTexture(type)) {
+        return *held;
     }
     if (!HasSafeId() || !CanDownload()) {
         return nullptr;

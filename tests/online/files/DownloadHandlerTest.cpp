@@ -209,10 +209,10 @@ TEST_P(DownloadHandler, ATargetThatCannotBeWrittenFailsBeforeAnythingIsSent) {
     EXPECT_TRUE(standIns.Received("web").empty());
 }
 
-TEST_P(DownloadHandler, ADelayedStartAbortedWhileItWaitsSendsNothing) {
-    if (GetParam() == Engine::Edition::ZR2024) {
-        GTEST_SKIP() << "the 2024 handler has no delayed start";
-    }
+/// Only the 2025 handler can wait before it starts.
+class DelayedDownloadHandler : public DownloadHandler {};
+
+TEST_P(DelayedDownloadHandler, AnAbortWhileItWaitsSendsNothing) {
     const auto preview = Make(Public("assets/audio_preview/lanternbay_preview.ogg"));
     Engine::Routines::Start(nullptr, preview->DownloadFileAfterDelay(1.0f));
     EXPECT_TRUE(preview->DownloadingOrWaiting());
@@ -225,6 +225,8 @@ TEST_P(DownloadHandler, ADelayedStartAbortedWhileItWaitsSendsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, DownloadHandler, testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024),
+                         [](const auto& info) { return std::string(Engine::EditionName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Only2025, DelayedDownloadHandler, testing::Values(Engine::Edition::ZR2025),
                          [](const auto& info) { return std::string(Engine::EditionName(info.param)); });
 
 }  // namespace
