@@ -34,6 +34,7 @@ constexpr int c_KindGameData = 1;
 constexpr int c_KindBoth = 2;
 
 constexpr std::int64_t c_TicksPerSecond = 10'000'000;
+constexpr std::int64_t c_LobbySeconds = 3600;
 constexpr std::int64_t c_UnixEpochTicks = 621'355'968'000'000'000;
 constexpr std::uint64_t c_UtcKind = std::uint64_t{1} << 62;
 
@@ -56,6 +57,10 @@ Stage::Stage(World& world)
       m_Unreliable(std::make_unique<StageChannel>(*this, "LiteNetUnreliable")) {
     m_Players.push_back({"7", "Nova", 0, true, 0});
     m_Players.push_back({"12", "Echo", 0, true, 0});
+    // Before its first round the stage waits in its lobby state, planned to last an hour, as a live server announces
+    // it: a phone that joins then must not take the lobby for a stalled round.
+    m_StateStart = UtcTicks(std::chrono::system_clock::now());
+    m_NextStateStart = m_StateStart + c_LobbySeconds * c_TicksPerSecond;
     AddCommands();
 }
 
