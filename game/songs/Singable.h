@@ -95,6 +95,8 @@ public:
     void UpdateQv() {}
 
     const std::shared_ptr<SoundFile>& AudioPreview() const { return audioPreview; }
+    /// Set by the 2024 sound manager, which streams every song's preview at start.
+    void SetAudioPreview(std::shared_ptr<SoundFile> preview) { audioPreview = std::move(preview); }
     const std::shared_ptr<SongPreview>& CachedPreview() const { return m_CachedPreview; }
 
     std::string m_Id;

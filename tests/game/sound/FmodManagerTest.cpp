@@ -2,6 +2,12 @@
 
 #include "engine/audio/events/EventInstance.h"
 #include "engine/audio/mixer/ChannelGroup.h"
+#include "engine/core/storage/Settings.h"
+#include "engine/scene/FrameLoop.h"
+#include "game/seasons/SkuConfig.h"
+#include "game/songs/GameSongDatabase.h"
+#include "game/songs/SingableImporter.h"
+#include "game/sound/files/SoundFile.h"
 #include "game/sound/manager/zr2024/FmodManager.h"
 #include "tests/game/sound/SoundFixture.h"
 
@@ -97,6 +103,56 @@ TEST_F(FmodManagerTest, The2024ManagerStaysUnsetUntilItIsInitialised) {
     legacy->InitQv();
     EXPECT_EQ(Quorvel::ZR2024::FmodManager::Instance(), legacy.Get());
     EXPECT_EQ(FmodManager::Instance(), Manager.Get());
+}
+
+TEST_F(FmodManagerTest, The2024ManagerStreamsEverySongsPreviewOneAFrameAndLetsThemGo) {
+    using Quorvel::GameSong;
+    using Quorvel::GameSongDatabase;
+    using Quorvel::Singable;
+    Engine::Settings::Set("folders.streaming", (TempFolder() / "streaming").string());
+    const Engine::EditionScope scope(Engine::Edition::ZR2024);
+    const Engine::Ref<GameSongDatabase> database = Engine::DataAsset::CreateInstance<GameSongDatabase>();
+    GameSongDatabase::SetInstance(Engine::Edition::ZR2024, database.Get());
+    Quorvel::MultiplayerShared::SKUConfig list;
+    for (const char* id : {"paper_moons", "copper_hearts", "lantern_bay"}) {
+        auto entry = std::make_shared<Quorvel::MultiplayerShared::Song>();
+        entry->id = id;
+        entry->difficulty = "Easy";
+        entry->genre = "Rock";
+        entry->gender = "Both";
+        list.songs.push_back(entry);
+    }
+    Quorvel::SingableImporter::ReadSongs(list, database->Songs(), true, false, Engine::Edition::ZR2024);
+    ASSERT_EQ(database->Songs().size(), 3U);
+    // The last song's preview is missing: its stream is empty and the list still ends.
+    for (int index = 0; index < 2; ++index) {
+        const std::string path = database->Songs()[index]->GetAssetPath(Singable::AssetType::Preview);
+        Signals::WriteSound(path, Signals::Sine(880, 0.5f, 48000));
+    }
+
+    const auto legacy = Engine::GameObject::Create("Legacy")->AddComponent<Quorvel::ZR2024::FmodManager>();
+    int loaded = 0;
+    Engine::Owner listening;
+    Quorvel::ZR2024::FmodManager::OnPreviewLoaded().Subscribe(&listening, [&] { ++loaded; });
+    Engine::Routines::Start(legacy.Get(), legacy->LoadPreviewsAsync());
+    EXPECT_NE(database->Songs()[0]->AudioPreview(), nullptr);
+    EXPECT_EQ(database->Songs()[1]->AudioPreview(), nullptr);
+    Engine::FrameLoop::Step(0.02);
+    EXPECT_NE(database->Songs()[1]->AudioPreview(), nullptr);
+    EXPECT_EQ(loaded, 0);
+    Engine::FrameLoop::Step(0.02);
+    Engine::FrameLoop::Step(0.02);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(database->Songs()[0]->AudioPreview()->HasSound());
+    EXPECT_FALSE(database->Songs()[2]->AudioPreview()->HasSound());
+
+    const std::shared_ptr<Quorvel::SoundFile> preview = database->Songs()[1]->AudioPreview();
+    preview->Play(true, nullptr, false);
+    EXPECT_NEAR(Hear(880), 0.5f, 0.02f);
+    legacy->UnloadPreviews();
+    EXPECT_FALSE(preview->HasSound());
+    EXPECT_NEAR(Hear(880), 0.0f, 0.01f);
+    EXPECT_EQ(loaded, 1);
 }
 
 }  // namespace

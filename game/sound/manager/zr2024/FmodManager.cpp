@@ -6,6 +6,9 @@
 #include "engine/audio/mixer/Mixer.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
+#include "game/songs/GameSong.h"
+#include "game/songs/GameSongDatabase.h"
+#include "game/sound/files/SoundFile.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -28,6 +31,7 @@ void FmodManager::Describe(Engine::TypeBuilder<FmodManager>& type) {
     type.Field("Banks", &FmodManager::Banks);
     type.Method("InitQv", &FmodManager::InitQv);
     type.Method("UnloadBanks", &FmodManager::UnloadBanks);
+    type.Method("UnloadPreviews", &FmodManager::UnloadPreviews);
 }
 
 FmodManager* FmodManager::Instance() {
@@ -78,6 +82,34 @@ Engine::Routine FmodManager::LoadBanksAsync() {
 void FmodManager::UnloadBanks() {
     for (const std::string& bank : Banks) {
         StudioSystem().UnloadBank(bank);
+    }
+}
+
+Engine::Routine FmodManager::LoadPreviewsAsync() {
+    GameSongDatabase* database = GameSongDatabase::Instance(Engine::Edition::ZR2024);
+    // A copy: the list may be replaced while this waits between songs, and a song of it may be destroyed.
+    const GameSongDatabase::Songs_t songs = database ? database->Songs() : GameSongDatabase::Songs_t{};
+    for (const Engine::Ref<GameSong>& song : songs) {
+        if (!song) {
+            continue;
+        }
+        const std::string path = song->GetAssetPath(Singable::AssetType::Preview);
+        song->SetAudioPreview(std::make_shared<SoundFile>(path, false));
+        co_await Engine::EndOfFrame();
+    }
+    OnPreviewLoaded().Raise();
+}
+
+void FmodManager::UnloadPreviews() {
+    GameSongDatabase* database = GameSongDatabase::Instance(Engine::Edition::ZR2024);
+    if (!database) {
+        return;
+    }
+    for (const Engine::Ref<GameSong>& song : database->Songs()) {
+        if (song && song->AudioPreview()) {
+            song->AudioPreview()->Stop();
+            song->AudioPreview()->Destroy();
+        }
     }
 }
 

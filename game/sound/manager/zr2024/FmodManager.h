@@ -40,6 +40,12 @@ public:
     Engine::Routine LoadBanksAsync();
     void UnloadBanks();
 
+    /// Opens a stream of each song's preview file in the 2024 song list, one song a frame, and then raises
+    /// OnPreviewLoaded. A song without a readable file gets an empty stream, which plays nothing.
+    Engine::Routine LoadPreviewsAsync();
+    /// Stops and lets go of every song's preview stream.
+    void UnloadPreviews();
+
     const std::shared_ptr<Engine::Audio::ChannelGroup>& MicChannelGroup() const { return m_Ingame.Mics; }
     const std::shared_ptr<Engine::Audio::ChannelGroup>& SongChannelGroup() const { return m_Ingame.Song; }
 
