@@ -37,7 +37,7 @@ public:
 };
 
 /// Asks the 2024 stack for another screen as its state starts. Leaving for the festival stage selection first ends
-/// the connection to the stage server, through the hook that the 2024 backend session registers.
+/// the connection to the stage server, through the hook that the 2024 stage-server client registers as it wakes.
 class MSSBToScene : public MSSBehaviour {
 public:
     using DisconnectFromServer = std::function<void()>;

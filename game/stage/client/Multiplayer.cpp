@@ -13,6 +13,7 @@
 #include "engine/core/text/Culture.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/time/Time.h"
+#include "game/screens/machine/MSSBehaviourKinds.h"
 #include "game/stage/client/IStageClientHost.h"
 #include "game/stage/records/NetDataWriter.h"
 #include "link/entity/MaskedSecret.h"
@@ -324,6 +325,18 @@ std::string Multiplayer::Masked(std::string line) const {
         line.replace(at, m_Ticket.size(), LiteNetNetworking::c_MaskedSecret);
     }
     return line;
+}
+
+void Multiplayer::Awake() {
+    if (Is2024()) {
+        // The handle reads null once this client is gone, so a stale hook disconnects nothing.
+        const Engine::Ref<Multiplayer> self(this);
+        ZR2024::MSSBToScene::SetDisconnectFromServer([self] {
+            if (self) {
+                self->DisconnectFromServer();
+            }
+        });
+    }
 }
 
 void Multiplayer::OnDestroy() {

@@ -118,6 +118,8 @@ public:
     std::string UnreliablePortName = "LiteNetUnreliable";
 
 protected:
+    /// A 2024 client is the one that leaving for the festival stage selection disconnects.
+    void Awake() override;
     void OnDestroy() override;
 
 private:
