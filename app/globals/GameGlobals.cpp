@@ -11,6 +11,8 @@
 #include "engine/graphics/effects/SpriteRenderer.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "game/assets/AddressablesQv.h"
+#include "game/songs/GameSong.h"
+#include "game/songs/GameSongDatabase.h"
 
 namespace QBGame {
 
@@ -80,6 +82,15 @@ float GameGlobals::GetStateLength(const Engine::Animator& animator, const std::s
         }
     }
     return 0.0f;
+}
+
+bool GameGlobals::IsLaunchedOnce() {
+    Quorvel::GameSongDatabase* database = Quorvel::GameSongDatabase::Instance(Engine::Edition::ZR2025);
+    if (!database) {
+        return false;
+    }
+    return std::ranges::any_of(database->Songs(),
+                               [](const Engine::Ref<Quorvel::GameSong>& song) { return song && song->LaunchedOnce(); });
 }
 
 GameModes GameGlobals::ConvertStringToMode(const std::string& text) {

@@ -71,6 +71,8 @@ public:
     static float GetStateLength(const Engine::Animator& animator, const std::string& clipName);
     /// The first mode, in enumeration order, whose name occurs in the text; Classic without one.
     static GameModes ConvertStringToMode(const std::string& text);
+    /// Whether a song of the 2025 catalogue has a launch in the player's save; false without a catalogue.
+    static bool IsLaunchedOnce();
     /// The middle of the pitch range, rounded halves to even, computed once.
     static int PitchMedium();
     static int PitchRange() { return Get().PitchMax - Get().PitchMin; }
