@@ -1,29 +1,36 @@
 // What the app costs: the time from the start of the process to its first screen (the edition chooser, laid out and
-// recorded for drawing), the main thread's frame on Home, and the memory that it takes up to Home. The graphics card's
-// work, rasterisation, is not counted.
+// recorded for drawing), the main thread's frame on Home and while the phone sings to the console stand-in, and the
+// memory that it takes above an empty OpenGL context. The graphics card's work, rasterisation, is not counted.
 
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game/GameAppState.h"
 #include "app/save/MainSave.h"
 #include "app/states/AppStateKeys.h"
+#include "engine/audio/files/SoundWriter.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Settings.h"
+#include "engine/graphics/gpu/Gpu.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasPicture.h"
+#include "link/screens/MicrophoneScreenState.h"
+#include "tests/support/standins/StandIns.h"
+#include "tools/driver/Driver.h"
 
 namespace {
 
@@ -63,10 +70,71 @@ bool StepUntil(const std::function<bool()>& condition, int frames) {
     return condition();
 }
 
-bool IsHome() {
+bool IsTop(const ZADidaz::ReferenceKey& key) {
     const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2025);
-    return screens && screens->TopState() &&
-           screens->TopState()->Reference() == QBGame::AppKey(QBGame::EAppState::Home, Engine::Edition::ZR2025);
+    return screens && screens->TopState() && screens->TopState()->Reference() == key;
+}
+
+bool IsHome() {
+    return IsTop(QBGame::AppKey(QBGame::EAppState::Home, Engine::Edition::ZR2025));
+}
+
+bool IsSinging() {
+    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2025);
+    const auto* microphone =
+        screens ? dynamic_cast<const QBGame::MicrophoneScreenState*>(screens->TopState()) : nullptr;
+    return microphone && microphone->DisplayMode() == QBGame::MicrophoneScreenState::EMicroDisplayMode::Playing;
+}
+
+/// The 99th percentile of the main thread's time for a frame. With `realPace` the frames come at the device's rate
+/// of the real clock, as the microphone's samples and the console's packets do.
+double FrameP99(int frames, bool realPace) {
+    std::vector<double> times;
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        const double start = ThreadMilliseconds();
+        DrawFrame();
+        times.push_back(ThreadMilliseconds() - start);
+        if (realPace) {
+            next += std::chrono::microseconds(16'667);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
+/// A second of a 440 Hz voice, which the file microphone plays round and round.
+std::string WriteVoice(const std::filesystem::path& folder) {
+    constexpr int c_Rate = 48000;
+    std::vector<float> samples(c_Rate);
+    for (int frame = 0; frame < c_Rate; ++frame) {
+        samples[frame] = 0.1f * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * frame / c_Rate));
+    }
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "voice.wav";
+    Engine::Audio::SoundWriter(path, c_Rate, 1).Write(samples);
+    return path.string();
+}
+
+/// From Home through the pairing tutorial and the console's code to the microphone screen, as a newcomer goes.
+bool PairAndSing(const Testing::StandIns& standIns) {
+    using Testing::Driver;
+    Driver::Tap("StartSingButton");
+    if (!Driver::WaitUntil([] { return Driver::IsShown("NextPageButton"); }, 8.0)) {
+        return false;
+    }
+    Driver::Wait(0.5);
+    while (Driver::IsShown("NextPageButton")) {
+        Driver::Tap("NextPageButton");
+        Driver::Wait(0.6);
+    }
+    Driver::Tap("CloseButton");
+    Driver::Wait(1.0);
+    for (const char digit : standIns.PairingCode()) {
+        Driver::Tap(std::string(1, digit));
+    }
+    return Driver::WaitUntilReal(IsSinging, 20.0);
 }
 
 }  // namespace
@@ -74,6 +142,8 @@ bool IsHome() {
 int main() {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("bench_app_{}", getpid());
     Engine::Settings::Set("folders.persistent", data.string());
+    const Engine::SettingOverride microphone("audio.microphone", WriteVoice(data / "voice"));
+    Engine::Gpu::Require();
     const double baseMegabytes = ResidentMegabytes();
 
     Engine::Scenes::Load("Start");
@@ -85,31 +155,34 @@ int main() {
     const double startMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c_ProcessStart).count();
 
-    // The second start goes straight to Home.
+    // The console and the online services, for the second start, which goes straight to Home.
+    const Testing::StandIns standIns;
     QBGame::MainSave::SetAppVersion(QBGame::EVersion::ZR2025);
     QBGame::MainSave::SetKAVRINPopupClosedHome(true);
     QBGame::MainSave::ForceSave();
     Engine::ResetProcessState();
     Engine::Settings::Set("folders.persistent", data.string());
     Engine::Scenes::Load("Start");
-    if (!StepUntil(IsHome, 1200)) {
+    // Signing in to the stand-ins takes real time.
+    if (!Testing::Driver::WaitUntilReal(IsHome, 30.0)) {
         fmt::print(stderr, "Home did not show\n");
         return 1;
     }
     StepUntil([] { return false; }, 120);  // its entry animations end
     const double homeMegabytes = ResidentMegabytes();
+    const double homeFrame = FrameP99(1500, false);
 
-    std::vector<double> times;
-    for (int frame = 0; frame < 1500; ++frame) {
-        const double start = ThreadMilliseconds();
-        DrawFrame();
-        times.push_back(ThreadMilliseconds() - start);
+    if (!PairAndSing(standIns)) {
+        fmt::print(stderr, "The phone did not come to sing\n");
+        return 1;
     }
-    std::ranges::sort(times);
+    const double singingFrame = FrameP99(600, true);
+    const double singingMegabytes = ResidentMegabytes();
 
     fmt::print("start_ms {:.1f}\n", startMilliseconds);
-    fmt::print("home_frame_ms_p99 {:.3f}\n", times[times.size() * 99 / 100]);
-    fmt::print("home_memory_mb {:.1f}\n", homeMegabytes - baseMegabytes);
+    fmt::print("home_frame_ms_p99 {:.3f}\n", homeFrame);
+    fmt::print("singing_frame_ms_p99 {:.3f}\n", singingFrame);
+    fmt::print("memory_mb {:.1f}\n", std::max(homeMegabytes, singingMegabytes) - baseMegabytes);
     Engine::ResetProcessState();
     std::filesystem::remove_all(data);
     return 0;
