@@ -1,6 +1,7 @@
 #include "app/edition/zr2024/GameManagerApp.h"
 
 #include "app/services/zr2024/ServicesManager.h"
+#include "app/services/zr2024/UserProfile.h"
 #include "game/boards/GlobalTendenciesManager.h"
 #include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
@@ -30,6 +31,11 @@ void GameManagerApp::Awake() {
     if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {
         input->InitQv();
     }
+    // The high scores stay offline while the platform user is restricted or must update first.
+    Quorvel::HighScoreManager::SetPlatformUserStatus([] {
+        const ::ZR2024::QBGame::UserProfile* user = ::ZR2024::QBGame::ServicesManager::Instance().User();
+        return user != nullptr ? static_cast<int>(user->SignInStatus()) : 0;
+    });
     if (const Engine::Ref<Quorvel::HighScoreManager> scores = GetComponentInChildren<Quorvel::HighScoreManager>(true)) {
         scores->InitQv();
     }
