@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Color.h"
 #include "engine/core/reflection/Json.h"
+#include "engine/core/reflection/JsonStream.h"
 #include "engine/core/reflection/Members.h"
 
 namespace Engine {
@@ -77,6 +78,57 @@ TEST(Json, RefusesBadText) {
         EXPECT_THROW(Json::FromJson<SavedPlayer>(text), DataError) << text;
     }
     EXPECT_THROW(Json::Parse(std::string(100000, '[')), DataError);
+}
+
+TEST(JsonStream, ReadsEveryTextAsTheTreeDoes) {
+    const std::vector<std::string> texts = {
+        R"({"seen":[true,false],"songs":[{"later":{"x":[1.50,{"y":null}]},"best":0.1,"medal":128,"id":"a"}]})",
+        R"({"level":7.0,"title":"Star","tint":{"r":0.5,"g":1,"b":0,"a":1},"extra":[1,{"z":2}]})",
+        R"({"level":"7","title":null,"songs":[null,{"id":"b","medal":"Gold","best":3}],"songs":[]})",
+        R"({"level":-3,"songs":[{"id":5,"best":"0.25","medal":1}],"seen":[1,0]})",
+        R"({"level":3000000000})",
+        R"({"level":"high"})",
+        R"({"songs":{}})",
+        R"({"songs":[[]]})",
+        R"({"title":{"a":1}})",
+        R"({"songs":[{"medal":"Platinum"}]})",
+        "[1]",
+        "null",
+        "",
+        R"({"level":7,"songs":[{"id":"a"})",
+        std::string(200, '[') + std::string(200, ']'),
+    };
+    for (const std::string& text : texts) {
+        SavedPlayer tree{.level = 2, .title = "Old"};
+        SavedPlayer stream = tree;
+        std::optional<std::string> treeError;
+        std::optional<std::string> streamError;
+        try {
+            ReadContext().Read(tree, Json::Parse(text));
+        } catch (const DataError& error) {
+            treeError = error.what();
+        }
+        try {
+            Json::ReadInto(text, stream);
+        } catch (const DataError& error) {
+            streamError = error.what();
+        }
+        EXPECT_EQ(treeError.has_value(), streamError.has_value())
+            << text << ": " << treeError.value_or("") << streamError.value_or("");
+        if (!treeError && !streamError) {
+            EXPECT_EQ(Json::ToJson(stream), Json::ToJson(tree)) << text;
+            EXPECT_EQ(stream.loads, tree.loads) << text;
+        }
+    }
+}
+
+TEST(JsonStream, TakesOnlyAnObjectWhenAskedTo) {
+    SavedPlayer player;
+    for (const char* text : {"[]", "7", "null", R"("text")"}) {
+        EXPECT_THROW(Json::ReadInto(text, player, /*requireObject*/ true), DataError) << text;
+    }
+    Json::ReadInto(R"({"level":9})", player, true);
+    EXPECT_EQ(player.level, 9);
 }
 
 TEST(MemberPath, WritesThroughAPropertyAndConvertsNumbers) {
