@@ -6,6 +6,8 @@
 #include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
 #include "game/screens/routines/BehaviourManager.h"
+#include "game/songs/GameSongDatabase.h"
+#include "online/packs/DLCManager.h"
 
 namespace QBGame::ZR2024 {
 namespace {
@@ -43,6 +45,11 @@ void GameManagerApp::Awake() {
             GetComponentInChildren<Quorvel::GlobalTendenciesManager>(true)) {
         tendencies->InitQv();
     }
+    // A pack placed in the app's folder joins the catalogue, which is loaded first for that.
+    Quorvel::GameSongDatabase::Instance(Engine::Edition::ZR2024);
+    Quorvel::DLCManager& packs = Quorvel::DLCManager::Instance(Engine::Edition::ZR2024);
+    packs.Init();
+    packs.EnumerateContent();
 }
 
 void GameManagerApp::OnDestroy() {
