@@ -87,6 +87,11 @@ public:
     }
 
     bool number_integer(int64_t value) override {
+        // A number names the enumeration's value itself: no name of a value can spell a number.
+        if (Slot* slot = DirectSlot(); slot && slot->type->kind == TypeInfo::Kind::Enum) {
+            Detail::StoreInteger(*slot->type, slot->value, value);
+            return Done();
+        }
         if (Slot* slot = DirectSlot(); slot && IsInteger(*slot->type)) {
             if (slot->type->kind == TypeInfo::Kind::Unsigned && value < 0) {
                 OutOfRange();
@@ -98,6 +103,11 @@ public:
     }
 
     bool number_unsigned(uint64_t value) override {
+        if (Slot* slot = DirectSlot(); slot && slot->type->kind == TypeInfo::Kind::Enum &&
+                                       value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            Detail::StoreInteger(*slot->type, slot->value, static_cast<int64_t>(value));
+            return Done();
+        }
         if (Slot* slot = DirectSlot(); slot && IsInteger(*slot->type)) {
             if (slot->type->kind == TypeInfo::Kind::Signed && value > std::numeric_limits<int64_t>::max()) {
                 OutOfRange();
@@ -246,7 +256,8 @@ private:
         if (frame.mode == Mode::Gather) {
             return nullptr;
         }
-        if (frame.mode == Mode::List) {
+        // Asked again for the same value, a list keeps the item it made.
+        if (frame.mode == Mode::List && !frame.hasNext) {
             NextItem(frame);
         }
         return &frame.next;
