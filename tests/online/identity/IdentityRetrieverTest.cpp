@@ -7,6 +7,7 @@
 #include "engine/graphics/textures/Texture2D.h"
 #include "online/identity/AvatarPreviewSource.h"
 #include "online/identity/PlayfabIdentityRetriever.h"
+#include "online/identity/zr2024/PlayfabIdentityRetriever.h"
 #include "tests/online/facade/FacadeFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -23,6 +24,14 @@ public:
     void QueueScreenshot(const std::shared_ptr<AvatarSavedData>&, PictureHandler done) override {
         queued.push_back(std::move(done));
     }
+    int QueueScreenshot2024(const std::shared_ptr<ZR2024::AvatarSavedData>&, PictureHandler done) override {
+        queued.push_back(std::move(done));
+        return static_cast<int>(queued.size());
+    }
+    bool TryCancelScreenshot(int screenshot) override {
+        cancelled.push_back(screenshot);
+        return true;
+    }
     Engine::Ref<Engine::Texture2D> Placeholder() const override { return nullptr; }
 
     Engine::Ref<Engine::Texture2D> TakeOne() {
@@ -35,14 +44,17 @@ public:
 
     bool lit = false;
     std::vector<PictureHandler> queued;
+    std::vector<int> cancelled;
 };
 
-/// The 2025 retriever against the stand-ins' backend, signed in as the console's linked phone.
-class IdentityRetriever : public Testing::FacadeFixture {
+/// A retriever against the stand-ins' backend, signed in as the console's linked phone.
+class SignedInFixture : public Testing::FacadeFixture {
 protected:
+    explicit SignedInFixture(Engine::Edition edition) : m_Edition(edition) {}
+
     void SetUp() override {
-        const Engine::EditionScope scope(Engine::Edition::ZR2025);
-        PlayfabInstance& facade = MakeFacade(Engine::Edition::ZR2025);
+        const Engine::EditionScope scope(m_Edition);
+        PlayfabInstance& facade = MakeFacade(m_Edition);
         std::optional<unsigned> status;
         facade.RetrieveServerConfig([&](unsigned answer) { status = answer; });
         ASSERT_TRUE(WaitUntilReal([&] { return status.has_value(); }));
@@ -57,6 +69,8 @@ protected:
         AvatarPreviewSource::Set(nullptr);
     }
 
+    Engine::Edition m_Edition;
+
     std::size_t IdentityRequests() const {
         const auto calls = standIns.Received("backend.call");
         return static_cast<std::size_t>(std::ranges::count_if(calls, [](const auto& call) {
@@ -65,6 +79,13 @@ protected:
     }
 
     Testing::StandIns standIns;
+};
+
+/// The 2025 retriever, one cache for the process.
+class IdentityRetriever : public SignedInFixture {
+protected:
+    IdentityRetriever() : SignedInFixture(Engine::Edition::ZR2025) {}
+
     std::vector<std::pair<AvatarIdentity, bool>> avatars;
     std::vector<std::pair<PreviewIdentity, bool>> previews;
     PlayfabIdentityRetriever::AvatarRetrievedEvent KeepAvatars() {
@@ -166,6 +187,79 @@ TEST_F(IdentityRetriever, RendersAPreviewOnceAndDropsARenderThatEndsAfterTheCach
     Step(1);
     EXPECT_EQ(previews.size(), 2U);
     EXPECT_FALSE(late);
+}
+
+/// The 2024 retriever object of one screen.
+class IdentityRetriever2024 : public SignedInFixture {
+protected:
+    using Retriever = ZR2024::PlayfabIdentityRetriever;
+
+    IdentityRetriever2024() : SignedInFixture(Engine::Edition::ZR2024) {}
+
+    Retriever::AvatarRetrievedEvent KeepAvatars() {
+        return [this](const Retriever::AvatarIdentity& identity) { avatars.push_back(identity); };
+    }
+    Retriever::PreviewRetrievedEvent KeepPreviews() {
+        return [this](const Retriever::PreviewIdentity& identity) { previews.push_back(identity); };
+    }
+
+    std::vector<Retriever::AvatarIdentity> avatars;
+    std::vector<Retriever::PreviewIdentity> previews;
+};
+
+TEST_F(IdentityRetriever2024, AnswersFromItsCacheAtOnceAndCancelsTheLastRequest) {
+    constexpr const char* rival = "24R1VA000000000003";
+    constexpr const char* other = "24R1VA000000000004";
+    auto source = std::make_shared<StepwisePreviews>();
+    AvatarPreviewSource::Set(source);
+    Retriever retriever;
+    bool fromCache = true;
+    const Retriever::AvatarIdentity first = retriever.GetPlayerAvatarIdentity(rival, KeepAvatars(), fromCache);
+    EXPECT_FALSE(fromCache);
+    EXPECT_FALSE(first.Invalid);
+    EXPECT_FALSE(first.Avatar);
+    ASSERT_TRUE(WaitUntilReal([&] { return !avatars.empty(); }));
+    EXPECT_FALSE(avatars[0].Invalid);
+    EXPECT_TRUE(avatars[0].Avatar);
+    EXPECT_FALSE(avatars[0].DisplayName.empty());
+    EXPECT_EQ(IdentityRequests(), 1U);
+
+    const Retriever::AvatarIdentity cached = retriever.GetPlayerAvatarIdentity(rival, KeepAvatars(), fromCache);
+    EXPECT_TRUE(fromCache);
+    EXPECT_EQ(cached.DisplayName, avatars[0].DisplayName);
+    EXPECT_EQ(avatars.size(), 1U);
+
+    // The stored answer is rendered for a preview without asking again.
+    retriever.GetPlayerPreviewIdentity(rival, KeepPreviews(), fromCache);
+    EXPECT_TRUE(fromCache);
+    ASSERT_EQ(source->queued.size(), 1U);
+    const Engine::Ref<Engine::Texture2D> picture = source->TakeOne();
+    ASSERT_EQ(previews.size(), 1U);
+    EXPECT_EQ(previews[0].Preview, picture);
+    EXPECT_EQ(retriever.GetPlayerPreviewIdentity(rival, KeepPreviews(), fromCache).Preview, picture);
+    EXPECT_EQ(IdentityRequests(), 1U);
+
+    // A cancelled request takes no look.
+    retriever.GetPlayerAvatarIdentity(other, KeepAvatars(), fromCache);
+    retriever.CancelLastRequest();
+    ASSERT_TRUE(WaitUntilReal([&] { return avatars.size() == 2U; }));
+    EXPECT_TRUE(avatars[1].Invalid);
+    EXPECT_TRUE(Logged(std::string("TryGetAvatar canceled request for ") + other));
+
+    retriever.ClearCache();
+    Step(1);
+    EXPECT_FALSE(picture);
+}
+
+TEST_F(IdentityRetriever2024, AnAnswerAfterTheRetrieverWentCallsNobody) {
+    auto retriever = std::make_unique<ZR2024::PlayfabIdentityRetriever>(true);
+    bool fromCache = false;
+    retriever->GetPlayerAvatarIdentity("24R1VA000000000005", KeepAvatars(), fromCache);
+    retriever.reset();
+    ASSERT_TRUE(WaitUntilReal([&] { return IdentityRequests() == 1U; }));
+    // Long enough for the answer to arrive.
+    static_cast<void>(WaitUntilReal([] { return false; }, 1.0));
+    EXPECT_TRUE(avatars.empty());
 }
 
 }  // namespace
