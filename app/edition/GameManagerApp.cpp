@@ -18,6 +18,8 @@
 #include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
 #include "game/screens/routines/BehaviourManager.h"
+#include "game/songs/GameSongDatabase.h"
+#include "online/packs/DLCManager.h"
 
 namespace QBGame {
 namespace {
@@ -122,6 +124,9 @@ void GameManagerApp::Awake() {
             GetComponentInChildren<Quorvel::GlobalTendenciesManager>(true)) {
         tendencies->InitQv();
     }
+    // The catalogue is loaded first, so that the packs fill it instead of only setting the SKU.
+    Quorvel::GameSongDatabase::Instance(Engine::Edition::ZR2025);
+    Quorvel::DLCManager::Instance(Engine::Edition::ZR2025).Init();
 }
 
 }  // namespace QBGame

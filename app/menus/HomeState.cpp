@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/routines/CoroutineManager.h"
 #include "framework/scene/Finder.h"
+#include "online/save/GameSaveManagerApp.h"
 #include "online/signin/PlayfabManager.h"
 
 namespace QBGame {
@@ -163,14 +164,20 @@ bool HomeState::OnUIToggle(Engine::Toggle& toggle, bool isOn) {
     }
     const Engine::Edition edition = GetEdition();
     if (edition == Engine::Edition::ZR2025) {
-        if (!GameManagerApp::IsOnlineMode(edition)) {
+        // A save that was written counts as loaded: it is still the player's.
+        const bool notLoaded = !Quorvel::GameSaveManager::IsLoaded(edition);
+        if (notLoaded && !GameManagerApp::IsOnlineMode(edition)) {
             Engine::Log::Info("QB_OnUIToggle : is not connected to playfab");
+            // The online screens then have the packaged sample save to show.
+            if (auto* store =
+                    dynamic_cast<Quorvel::GameSaveManagerApp*>(&Quorvel::GameSaveManager::Instance(edition))) {
+                store->LoadDefaultSave();
+            }
         } else {
             Engine::Log::Info("QB_OnUIToggle : is connected to playfab");
         }
-        // The save's own state joins this test once the save manager reports it.
         if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::Instance(edition)) {
-            manager->BlockConnection = !isOn;
+            manager->BlockConnection = !isOn || notLoaded;
         }
     }
     GameManagerApp::SetIsOnlineMode(edition, isOn);

@@ -20,11 +20,7 @@ void SectionReader::Read(const Texts& texts, bool onlyGiven) const {
             throw SectionError(key, fmt::format("the save has no section '{}'", key));
         }
         try {
-            const Engine::Node node = Engine::Json::Parse(text->second);
-            if (!node.IsMap()) {
-                throw Engine::DataError("a section must be a JSON object");
-            }
-            commits.push_back(section.read(node));
+            commits.push_back(section.read(text->second));
         } catch (const std::exception& error) {
             throw SectionError(key, fmt::format("the section '{}' cannot be read: {}", key, error.what()));
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/reflection/Json.h"
+#include "engine/core/reflection/JsonStream.h"
 #include "game/save/SectionError.h"
 
 namespace Quorvel {
@@ -22,9 +23,10 @@ public:
 
     template <class Record>
     void Add(std::string_view key, Record& live) {
-        m_Sections.push_back({key, [&live](const Engine::Node& node) -> Commit {
+        m_Sections.push_back({key, [&live](std::string_view text) -> Commit {
                                   auto copy = std::make_shared<Record>(live);
-                                  Engine::ReadContext().Read(*copy, node);
+                                  // Straight into the copy: a tree of a large save costs more than reading it.
+                                  Engine::Json::ReadInto(text, *copy, /*requireObject*/ true);
                                   return [&live, copy] { live = std::move(*copy); };
                               }});
     }
@@ -36,7 +38,7 @@ public:
 private:
     struct Section {
         std::string_view key;
-        std::function<Commit(const Engine::Node&)> read;
+        std::function<Commit(std::string_view text)> read;
     };
 
     std::vector<Section> m_Sections;

@@ -572,6 +572,13 @@ std::string PlayfabInstance::PlayfabID() const {
     return loginResult ? loginResult->PlayFabId : std::string();
 }
 
+std::string PlayfabInstance::SessionPlayfabID() const {
+    if (PlayfabLoggedIn()) {
+        return loginResult->PlayFabId;
+    }
+    return tempLoginResult && !tempLoginResult->SessionTicket.empty() ? tempLoginResult->PlayFabId : std::string();
+}
+
 std::optional<std::string> PlayfabInstance::GetCountryCode() const {
     if (!loginResult || !loginResult->InfoResultPayload) {
         return std::nullopt;

@@ -57,7 +57,8 @@ public:
     // Hooks.
     void SetPostLoginCallback(PostLoginAction action) { m_postLoginAction = std::move(action); }
     void SetMaintenanceCallback(std::function<void()> action) { m_onMaintenance = std::move(action); }
-    /// Until the save manager sets it, a patch that changed the player's data fails the sign-in as not implemented.
+    /// The reload that a patch which changed the player's data runs; the sign-in manager sets the save manager's.
+    /// Without one, such a patch fails the sign-in as not implemented.
     void SetSaveReloader(SaveReloader reloader) { m_SaveReloader = std::move(reloader); }
     /// The 2024 platform user's login identity check; the phone's reads valid and checks nothing.
     void SetPlatformLoginCheck(std::function<bool()> isValid, std::function<void()> checkAvailability);
@@ -85,6 +86,8 @@ public:
     bool PatchApplied() const;
     bool PlayfabLoggedInAndPatchApplied() const { return PlayfabLoggedIn() && PatchApplied(); }
     std::string PlayfabID() const;
+    /// The player whose session is open, also while the post-login patch still runs; empty without a session.
+    std::string SessionPlayfabID() const;
     /// Null without a login payload, a profile or a location; empty when the first location has no country.
     std::optional<std::string> GetCountryCode() const;
     const std::vector<Backend::StatisticValue>* MyStatistics() const;

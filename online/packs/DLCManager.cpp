@@ -22,14 +22,16 @@ Statics& StaticsOf(Engine::Edition edition) {
     return Engine::ProcessState<Engine::PerEdition<Statics>>()[edition];
 }
 
-// Pack names outside these tables give the SKU `Base`.
+// The base pack, which every install has and which comes last, is named "Base" as the seasons name that SKU. Other
+// names outside these tables also give `Base`, with an error: such a pack names no SKU of the edition.
 const std::map<std::string, QBGame::Skus> c_Skus2025 = {
-    {"Int", QBGame::Skus::Int}, {"Fr", QBGame::Skus::Fr}, {"Ger", QBGame::Skus::Ger},
-    {"Spa", QBGame::Skus::Spa}, {"Uk", QBGame::Skus::Uk}, {"Aus", QBGame::Skus::Aus},
+    {"Int", QBGame::Skus::Int}, {"Fr", QBGame::Skus::Fr},   {"Ger", QBGame::Skus::Ger},   {"Spa", QBGame::Skus::Spa},
+    {"Uk", QBGame::Skus::Uk},   {"Aus", QBGame::Skus::Aus}, {"Base", QBGame::Skus::Base},
 };
 const std::map<std::string, ::ZR2024::QBGame::Skus> c_Skus2024 = {
-    {"Int", ::ZR2024::QBGame::Skus::Int}, {"Fr", ::ZR2024::QBGame::Skus::Fr}, {"Ger", ::ZR2024::QBGame::Skus::Ger},
-    {"Spa", ::ZR2024::QBGame::Skus::Spa}, {"Us", ::ZR2024::QBGame::Skus::Us}, {"Aus", ::ZR2024::QBGame::Skus::Aus},
+    {"Int", ::ZR2024::QBGame::Skus::Int},   {"Fr", ::ZR2024::QBGame::Skus::Fr}, {"Ger", ::ZR2024::QBGame::Skus::Ger},
+    {"Spa", ::ZR2024::QBGame::Skus::Spa},   {"Us", ::ZR2024::QBGame::Skus::Us}, {"Aus", ::ZR2024::QBGame::Skus::Aus},
+    {"Base", ::ZR2024::QBGame::Skus::Base},
 };
 
 }  // namespace

@@ -74,14 +74,41 @@ void GameSaveManagerApp::DeletePlayfabSave() {
     NotImplemented("DeletePlayfabSave");
 }
 
-void GameSaveManagerApp::ForceLoadSavePlayfab(Action /*success*/, Action /*failure*/) {
-    NotImplemented("ForceLoadSavePlayfab");
+void GameSaveManagerApp::ForceLoadSavePlayfab(Action success, Action failure) {
+    // The post-login patch asks for it before the sign-in has finished, so the open session decides the player.
+    const PlayfabInstance* facade = PlayfabInstance::Instance(m_Edition);
+    const std::string player = facade ? facade->SessionPlayfabID() : std::string();
+    if (player.empty()) {
+        Engine::Log::Info("[GameSave] ForceLoadSavePlayfab : no session");
+        if (failure) {
+            failure();
+        }
+        return;
+    }
+    const std::uint32_t before = CoreSaveNumber();
+    RequestSections(
+        player,
+        [this, before, success] {
+            // Nothing is announced here; the next load tells the change, as if it had read it itself.
+            if (CoreSaveNumber() != before && !m_NumberBeforeReload) {
+                m_NumberBeforeReload = before;
+            }
+            if (success) {
+                success();
+            }
+        },
+        [failure](const std::string& /*reason*/) {
+            if (failure) {
+                failure();
+            }
+        });
 }
 
 void GameSaveManagerApp::Load() {
     Engine::Log::Info(Is2024() ? "Loading game save ..." : "QB_Start of Avatar Loading");
     SetState(m_Edition, SaveState::Loading);
-    currentSaveNumber = CoreSaveNumber();
+    currentSaveNumber = m_NumberBeforeReload.value_or(CoreSaveNumber());
+    m_NumberBeforeReload.reset();
     const PlayfabInstance* facade = PlayfabInstance::Instance(m_Edition);
     const bool signedIn = facade && facade->PlayfabLoggedIn();
     if (!signedIn) {
@@ -121,9 +148,13 @@ void GameSaveManagerApp::LoadSavePlayfab(Action success, FailureAction failure) 
         failure(Is2024() ? "" : "Not logged to playfab");
         return;
     }
-    const std::vector<std::string> keys = Is2024() ? KeysOf(m_Edition) : m_Keys;
     // The save read is the player's who is signed in when it is asked for; a later session does not take it.
-    const std::string player = facade->PlayfabID();
+    RequestSections(facade->PlayfabID(), std::move(success), std::move(failure));
+}
+
+void GameSaveManagerApp::RequestSections(const std::string& player, Action success, FailureAction failure) {
+    PlayfabInstance* facade = PlayfabInstance::Instance(m_Edition);
+    const std::vector<std::string> keys = Is2024() ? KeysOf(m_Edition) : m_Keys;
     const std::weak_ptr<int> alive = m_Lifetime;
     facade->RetrieveUserData(
         keys,

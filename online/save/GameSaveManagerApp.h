@@ -56,6 +56,8 @@ public:
     void OnLoaded(const std::vector<std::uint8_t>& byteArray, bool readtextfile) override;
     void Delete() override;
     void DeletePlayfabSave() override;
+    /// Reads the save of the player whose session is open, also before the sign-in has finished, and announces
+    /// nothing: the next `Load` tells a change that this reload brought.
     void ForceLoadSavePlayfab(Action success, Action failure) override;
 
     /// 2025: fills the save from the local default files and makes it current. It is not the player's backend
@@ -79,6 +81,8 @@ protected:
 
 private:
     void LoadSavePlayfab(Action success, FailureAction failure);
+    /// Reads every section of the player's save; the facade must be there.
+    void RequestSections(const std::string& player, Action success, FailureAction failure);
     void OnUserData(const Backend::GetUserDataResult& answer, const std::string& player, const Action& success,
                     const FailureAction& failure);
     void CompleteLoad();
@@ -97,6 +101,8 @@ private:
     std::map<std::string, std::string> playfabSavedKeysValues;
     std::uint32_t currentSaveNumber = 0;
     std::optional<std::string> m_LoadedPlayer;
+    /// The core number before a forced reload that changed it, until the next load announces the change.
+    std::optional<std::uint32_t> m_NumberBeforeReload;
     std::shared_ptr<int> m_Lifetime = std::make_shared<int>(0);  // answers that come after the store was dropped
 };
 

@@ -196,6 +196,10 @@ void PlayfabManager::AccountStep() {
         RaiseFailure("Did not retrieve playfab account");
         return;
     }
+    // A patch that changed the player's data has the save read again before the sign-in ends.
+    facade->SetSaveReloader([edition](std::function<void()> onDone, std::function<void()> onFail) {
+        Quorvel::GameSaveManager::Instance(edition).ForceLoadSavePlayfab(std::move(onDone), std::move(onFail));
+    });
     if (Is2024(edition)) {
         facade->SetPlatformLoginCheck(
             [] {

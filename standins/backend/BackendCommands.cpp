@@ -119,6 +119,15 @@ void Backend::AddCommands() {
                      Save();
                      return std::string("raised");
                  });
+    commands.Add("backend patch", "EDITION",
+                 "Let the next post-login patch of the console's account say that it changed the player's data",
+                 [this](const Arguments& arguments) {
+                     const std::string title = TitleOfEdition(arguments.Text(0));
+                     const std::string console = m_State["titles"][title]["console"];
+                     Players(title)[console]["pendingDataPatch"] = true;
+                     Save();
+                     return std::string("armed");
+                 });
     commands.Add("backend stat", "EDITION NAME VALUE", "Set a statistic of the console's account",
                  [this](const Arguments& arguments) {
                      const std::string title = TitleOfEdition(arguments.Text(0));

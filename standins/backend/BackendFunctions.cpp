@@ -63,10 +63,16 @@ WebReply Backend::Function(const Caller& caller, const std::string& name, const 
         if (!parameter.value("platform", "").size() || !parameter.value("version", "").size()) {
             return Replies::InvalidParams("PostLogin needs platform and version");
         }
-        // Nothing to patch: the console's account is already current.
+        // Nothing to patch unless a patch was armed: the console's account is normally current.
+        const bool patched = account.value("pendingDataPatch", false);
+        account.erase("pendingDataPatch");
+        if (patched) {
+            Save();
+        }
         return Answered(name, Compressed(name, {{"Done", true},
-                                                {"patchIdsApplied", nlohmann::json::array()},
-                                                {"playerDataUpdated", false},
+                                                {"patchIdsApplied", patched ? nlohmann::json::array({"data-patch"})
+                                                                            : nlohmann::json::array()},
+                                                {"playerDataUpdated", patched},
                                                 {"playerReadOnlyDataUpdated", false},
                                                 {"playerStatisticsUpdated", false},
                                                 {"playerVirtualCurrencyUpdated", false},

@@ -53,10 +53,15 @@ nlohmann::json Songs2025(std::size_t bucket, Clock::time_point now) {
         for (int play = 0; play < plays; ++play) {
             dates.push_back({{"value", Seconds(now - Days(play + 1) - std::chrono::hours(index))}});
         }
+        // The modes stand at the places of their numbers, as the console writes them: Career first, unplayed.
+        const nlohmann::json career = {
+            {"mo", 0}, {"l", 0}, {"p", 0}, {"d", nlohmann::json::array()}, {"ds", nlohmann::json::array()}, {"s", 0},
+            {"r", 0},  {"m", 0}, {"bp", 0}};
         songs.push_back({{"id", c_Songs[index]},
                          {"nw", false},
                          {"d",
-                          {{{"mo", 1},
+                          {career,
+                           {{"mo", 1},
                             {"l", plays + 1},
                             {"p", plays},
                             {"d", dates},

@@ -1,10 +1,13 @@
 #include "app/edition/zr2024/GameManagerApp.h"
 
 #include "app/services/zr2024/ServicesManager.h"
+#include "app/services/zr2024/UserProfile.h"
 #include "game/boards/GlobalTendenciesManager.h"
 #include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
 #include "game/screens/routines/BehaviourManager.h"
+#include "game/songs/GameSongDatabase.h"
+#include "online/packs/DLCManager.h"
 
 namespace QBGame::ZR2024 {
 namespace {
@@ -30,6 +33,11 @@ void GameManagerApp::Awake() {
     if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {
         input->InitQv();
     }
+    // The high scores stay offline while the platform user is restricted or must update first.
+    Quorvel::HighScoreManager::SetPlatformUserStatus([] {
+        const ::ZR2024::QBGame::UserProfile* user = ::ZR2024::QBGame::ServicesManager::Instance().User();
+        return user != nullptr ? static_cast<int>(user->SignInStatus()) : 0;
+    });
     if (const Engine::Ref<Quorvel::HighScoreManager> scores = GetComponentInChildren<Quorvel::HighScoreManager>(true)) {
         scores->InitQv();
     }
@@ -37,6 +45,11 @@ void GameManagerApp::Awake() {
             GetComponentInChildren<Quorvel::GlobalTendenciesManager>(true)) {
         tendencies->InitQv();
     }
+    // A pack placed in the app's folder joins the catalogue, which is loaded first for that.
+    Quorvel::GameSongDatabase::Instance(Engine::Edition::ZR2024);
+    Quorvel::DLCManager& packs = Quorvel::DLCManager::Instance(Engine::Edition::ZR2024);
+    packs.Init();
+    packs.EnumerateContent();
 }
 
 void GameManagerApp::OnDestroy() {

@@ -2,8 +2,15 @@
 
 #include "app/edition/GameManagerApp.h"
 #include "app/menus/BottomMenuUI.h"
+#include "app/menus/HomeState.h"
 #include "app/save/MainSave.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/controls/Toggle.h"
+#include "framework/scene/Finder.h"
+#include "game/save/CurrentSave.h"
+#include "game/save/SaveGlobals.h"
+#include "online/save/GameSaveManager.h"
+#include "online/signin/PlayfabManager.h"
 #include "tests/support/shell/ShellFixture.h"
 
 namespace QBGame {
@@ -75,6 +82,47 @@ TEST_F(HomeTest, TheOfflineNoteClosesForGoodAndTheDeveloperSwitchShowsTheOnlineL
     GameManagerApp::SetIsOnlineMode(Edition(), false);
     Step(1);
     EXPECT_FALSE(IsShown("OfflineInfo"));
+}
+
+/// The developer switch of a debug build, worked as its toggle reports a change.
+class HomeSwitch : public HomeTest {
+protected:
+    void Switch(bool isOn) {
+        auto* home = dynamic_cast<HomeState*>(Screens().GetState(AppKey(EAppState::Home, Edition())));
+        ASSERT_NE(home, nullptr);
+        const Engine::Ref<Engine::Toggle> toggle = ZADidaz::Finder::FindComponent<Engine::Toggle>(
+            Engine::GameObject::Find("TopBar").Get(), "ConnectionToggle");
+        ASSERT_TRUE(toggle);
+        EXPECT_TRUE(home->OnUIToggle(*toggle, isOn));
+        Step(2);
+    }
+};
+
+TEST_F(HomeSwitch, OfflineWithoutASaveItShowsTheSampleSaveAndKeepsTheBackendBlocked) {
+    StartApp();
+    Wait(1.0);
+    Quorvel::GameSaveManager::SetState(Edition(), Quorvel::SaveState::NotLoaded);
+    ASSERT_FALSE(GameManagerApp::IsOnlineMode(Edition()));
+
+    Switch(true);
+    EXPECT_TRUE(Logged("QB_OnUIToggle : is not connected to playfab"));
+    EXPECT_EQ(Quorvel::GameSaveManager::State(Edition()), Quorvel::SaveState::Loaded);
+    EXPECT_EQ(Quorvel::CurrentSave().saveOnlineIdentity.displayName, "Sample Singer");
+    EXPECT_EQ(Label("UserName"), "Sample Singer");
+    EXPECT_TRUE(GameManagerApp::IsOnlineMode(Edition()));
+    // Switched on over a save that was not the player's, the backend stays blocked.
+    EXPECT_TRUE(PlayfabManager::Instance(Edition())->BlockConnection);
+
+    // A written save counts as loaded: the switch then loads nothing, and only "off" blocks.
+    Quorvel::GameSaveManager::SetState(Edition(), Quorvel::SaveState::Saved);
+    Switch(false);
+    EXPECT_TRUE(Logged("QB_OnUIToggle : is connected to playfab"));
+    EXPECT_EQ(Quorvel::GameSaveManager::State(Edition()), Quorvel::SaveState::Saved);
+    EXPECT_FALSE(GameManagerApp::IsOnlineMode(Edition()));
+    EXPECT_TRUE(PlayfabManager::Instance(Edition())->BlockConnection);
+    Switch(true);
+    EXPECT_TRUE(GameManagerApp::IsOnlineMode(Edition()));
+    EXPECT_FALSE(PlayfabManager::Instance(Edition())->BlockConnection);
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ protected:
 };
 
 TEST_F(Packs, The2025LineReadsEveryPackagedPackOnceAndTheLastOneDecidesTheSku) {
-    ExpectError("[EnumerateContent] No Sku found ");
     catalogue->songs.emplace_back("stale", "");
     QBGame::GameGlobals::SetCurrentSku(QBGame::Skus::Fr);
     DLCManager& manager = Manager(Engine::Edition::ZR2025);
@@ -61,9 +60,8 @@ TEST_F(Packs, The2025LineReadsEveryPackagedPackOnceAndTheLastOneDecidesTheSku) {
         EXPECT_EQ(path, "");
     }
     // Packs in list order; a song that an earlier pack added is not added again.
-    EXPECT_EQ(ids,
-              (std::vector<std::string>{"redgumroad", "harbourlights", "lunedesquais", "nachtzugnord", "glasscanyon",
-                                        "solderecreo", "rainonregent", "emberwaltz", "circuitsummer"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"slow_tide", "neon_harbour", "paper_comets", "velvet_static",
+                                             "glass_parade", "midnight_orchard"}));
     EXPECT_EQ(QBGame::GameGlobals::CurrentSku(), QBGame::Skus::Base);
     EXPECT_TRUE(manager.IsDLCSKUInstalled());
     EXPECT_EQ(installed, std::vector<int>(7, 0));
@@ -78,7 +76,14 @@ TEST_F(Packs, The2025LineSkipsAPackThatIsNoSongList) {
     Manager(Engine::Edition::ZR2025).Init();
     EXPECT_EQ(QBGame::GameGlobals::CurrentSku(), QBGame::Skus::Uk);
     EXPECT_EQ(installed.size(), 6U);
-    EXPECT_FALSE(catalogue->Contains("emberwaltz"));
+    EXPECT_FALSE(catalogue->Contains("midnight_orchard"));
+}
+
+TEST_F(Packs, APackThatNamesNoSkuOfTheEditionGivesBaseWithAnError) {
+    AddContent("Common/SKUSongs/songs_base.json", R"({"name": "Us", "songs": []})");
+    ExpectError("[EnumerateContent] No Sku found ");
+    Manager(Engine::Edition::ZR2025).Init();
+    EXPECT_EQ(QBGame::GameGlobals::CurrentSku(), QBGame::Skus::Base);
 }
 
 TEST_F(Packs, The2024LineReadsOnlyAPlainPackNameOfItsFolder) {

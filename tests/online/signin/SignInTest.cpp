@@ -237,5 +237,30 @@ TEST_P(SignIn2024, AFailedPingBlocksTheSignIn) {
 
 INSTANTIATE_TEST_SUITE_P(Only, SignIn2024, testing::Values(Engine::Edition::ZR2024));
 
+/// Only the 2025 line patches the player's data after the login.
+using SignIn2025 = SignIn;
+
+TEST_P(SignIn2025, APatchThatChangedThePlayersDataReadsTheSaveAgainAndSignsIn) {
+    int changed = 0;
+    Quorvel::GameSaveManager::OnGameLoaded(GetParam()).Subscribe(nullptr, [&](auto) { ++changed; });
+    LinkThePhone();
+    standIns.Command("backend patch 2025");
+    ASSERT_TRUE(Attempt());
+    EXPECT_TRUE(failures.empty()) << failures[0];
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(Online());
+    EXPECT_TRUE(Logged("Patch data-patch applied server-side"));
+    // One login, not retried: the patch's reload and then the sign-in's own load read the save, and the change that
+    // the reload brought is announced once.
+    EXPECT_EQ(Logins(), 1U);
+    const auto reads = std::ranges::count_if(standIns.Received("backend.call"),
+                                             [](const auto& call) { return call.at("operation") == "GetUserData"; });
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(changed, 1);
+    EXPECT_TRUE(Quorvel::GameSaveManager::IsLoaded(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Only, SignIn2025, testing::Values(Engine::Edition::ZR2025));
+
 }  // namespace
 }  // namespace QBGame

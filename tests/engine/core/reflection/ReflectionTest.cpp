@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Color.h"
 #include "engine/core/reflection/Json.h"
+#include "engine/core/reflection/JsonStream.h"
 #include "engine/core/reflection/Members.h"
 
 namespace Engine {
@@ -41,6 +42,23 @@ struct SavedPlayer {
     int loads = 0;
 };
 
+struct SavedStage {
+    static void Describe(TypeBuilder<SavedStage>& type) {
+        type.Field("scores", &SavedStage::scores).Field("marks", &SavedStage::marks);
+        type.Field("medals", &SavedStage::medals).Field("counts", &SavedStage::counts);
+        type.Field("best", &SavedStage::best).Field("last", &SavedStage::last);
+        type.KeepUnknown(&SavedStage::unknown);
+    }
+
+    std::vector<int> scores;
+    std::vector<float> marks;
+    std::vector<Medal> medals;
+    std::map<std::string, int> counts;
+    std::optional<SavedSong> best;
+    std::shared_ptr<SavedSong> last;
+    Node unknown;
+};
+
 TEST(EnumTable, KnowsNamesBothWaysAndKeepsOtherValues) {
     EXPECT_THAT(EnumValues<Medal>(), testing::ElementsAre(Medal::None, Medal::Bronze, Medal::Gold));
     EXPECT_EQ(EnumName(Sides::Far), "Far");
@@ -77,6 +95,102 @@ TEST(Json, RefusesBadText) {
         EXPECT_THROW(Json::FromJson<SavedPlayer>(text), DataError) << text;
     }
     EXPECT_THROW(Json::Parse(std::string(100000, '[')), DataError);
+}
+
+TEST(JsonStream, ReadsEveryTextAsTheTreeDoes) {
+    const std::vector<std::string> texts = {
+        R"({"seen":[true,false],"songs":[{"later":{"x":[1.50,{"y":null}]},"best":0.1,"medal":128,"id":"a"}]})",
+        R"({"level":7.0,"title":"Star","tint":{"r":0.5,"g":1,"b":0,"a":1},"extra":[1,{"z":2}]})",
+        R"({"level":"7","title":null,"songs":[null,{"id":"b","medal":"Gold","best":3}],"songs":[]})",
+        R"({"level":-3,"songs":[{"id":5,"best":"0.25","medal":1}],"seen":[1,0]})",
+        R"({"seen":[1,0,true],"songs":[{"medal":1},{"medal":"Gold"},{"best":2}]})",
+        R"({"level":3000000000})",
+        R"({"level":"high"})",
+        R"({"songs":{}})",
+        R"({"songs":[[]]})",
+        R"({"title":{"a":1}})",
+        R"({"songs":[{"medal":"Platinum"}]})",
+        "[1]",
+        "null",
+        "",
+        R"({"level":7,"songs":[{"id":"a"})",
+        std::string(200, '[') + std::string(200, ']'),
+    };
+    int read = 0;
+    for (const std::string& text : texts) {
+        SavedPlayer tree{.level = 2, .title = "Old"};
+        SavedPlayer stream = tree;
+        std::optional<std::string> treeError;
+        std::optional<std::string> streamError;
+        try {
+            ReadContext().Read(tree, Json::Parse(text));
+        } catch (const DataError& error) {
+            treeError = error.what();
+        }
+        try {
+            Json::ReadInto(text, stream);
+        } catch (const DataError& error) {
+            streamError = error.what();
+        }
+        EXPECT_EQ(treeError.has_value(), streamError.has_value())
+            << text << ": " << treeError.value_or("") << streamError.value_or("");
+        if (!treeError && !streamError) {
+            ++read;
+            EXPECT_EQ(Json::ToJson(stream), Json::ToJson(tree)) << text;
+            EXPECT_EQ(stream.loads, tree.loads) << text;
+        }
+    }
+    EXPECT_EQ(read, 6) << "the texts that both read";
+}
+
+TEST(JsonStream, ReadsListsMapsAndHeldRecordsAsTheTreeDoes) {
+    const std::vector<std::string> texts = {
+        R"({"scores":[1,-2,3],"marks":[1,2.5,"3"],"medals":[0,"Gold",1],"counts":{"a":1,"b":2}})",
+        R"({"best":{"id":"x","odd":[1]},"last":{"id":"y","medal":"Bronze"},"other":{"z":[{}]}})",
+        R"({"best":null,"last":null,"scores":[],"counts":{}})",
+        R"({"scores":[1,"two"]})",
+        R"({"medals":[300]})",
+        R"({"counts":{"a":"many"}})",
+        R"({"scores":[[1]]})",
+    };
+    int read = 0;
+    for (const std::string& text : texts) {
+        SavedStage tree{.scores = {9}, .counts = {{"old", 1}}, .last = std::make_shared<SavedSong>()};
+        tree.last->id = "held";
+        SavedStage stream = tree;
+        stream.last = std::make_shared<SavedSong>(*tree.last);
+        const bool treeFailed = [&] {
+            try {
+                ReadContext().Read(tree, Json::Parse(text));
+                return false;
+            } catch (const DataError&) {
+                return true;
+            }
+        }();
+        const bool streamFailed = [&] {
+            try {
+                Json::ReadInto(text, stream);
+                return false;
+            } catch (const DataError&) {
+                return true;
+            }
+        }();
+        EXPECT_EQ(treeFailed, streamFailed) << text;
+        if (!treeFailed && !streamFailed) {
+            ++read;
+            EXPECT_EQ(Json::ToJson(stream), Json::ToJson(tree)) << text;
+        }
+    }
+    EXPECT_EQ(read, 4) << "the texts that both read";
+}
+
+TEST(JsonStream, TakesOnlyAnObjectWhenAskedTo) {
+    SavedPlayer player;
+    for (const char* text : {"[]", "7", "null", R"("text")"}) {
+        EXPECT_THROW(Json::ReadInto(text, player, /*requireObject*/ true), DataError) << text;
+    }
+    Json::ReadInto(R"({"level":9})", player, true);
+    EXPECT_EQ(player.level, 9);
 }
 
 TEST(MemberPath, WritesThroughAPropertyAndConvertsNumbers) {
