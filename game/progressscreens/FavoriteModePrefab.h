@@ -21,8 +21,9 @@ public:
     std::string LinkedMastery;
 
 protected:
-    /// Shows the tile's mastery on the icon at its saved level; an unknown mastery leaves the icon as it is.
-    void RenderMasteryIcon(Engine::Image* icon) const;
+    /// Shows the tile's mastery on the icon at its saved level; an unknown mastery leaves the icon as it is. A 2024
+    /// level past the icons takes the first icon when `firstIconPastTheEnd`, else leaves the icon too.
+    void RenderMasteryIcon(Engine::Image* icon, bool firstIconPastTheEnd = true) const;
 };
 
 }  // namespace Quorvel

@@ -49,15 +49,13 @@ public:
     Engine::Ref<Engine::Text> performancesText;
     Engine::Ref<Engine::Text> fansText;
 
-    /// Counted once, at the first render.
+    /// Counted afresh at each render.
     MedalCounts counts;
 
 private:
     PlayerProgress* Owner() const;
     /// Writes rank, podiums and victories of the stage when the player is among the entries.
     void ShowStage(const std::vector<Backend::PlayerLeaderboardEntry>& entries, bool mainStage);
-
-    bool m_Counted = false;
 };
 
 }  // namespace Quorvel

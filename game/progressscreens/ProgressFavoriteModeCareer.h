@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/textures/Sprite.h"
 #include "game/binding/links/LinkableString.h"
 #include "game/progressscreens/FavoriteModePrefab.h"
 

@@ -16,7 +16,6 @@ public:
 
     void StartScene() override;
     void StopScene() override;
-    void UpdateScene() override;
 
     /// Plays the event once at the origin; nothing for a null reference.
     void PlaySound(const Engine::Audio::EventReference& event) const;
@@ -26,8 +25,8 @@ public:
     Engine::Audio::EventReference NavigateSoundEvent;
     Engine::Audio::EventReference BackSoundEvent;
 
-private:
-    bool m_TutorialRunning = false;
+protected:
+    void Update() override;
 };
 
 }  // namespace Quorvel::ZR2024
