@@ -57,6 +57,9 @@ void MasteriesRecapScreen::Describe(Engine::TypeBuilder<MasteriesRecapScreen>& t
 
 void MasteriesRecapScreen::InitQv(bool allowMainUserUI, ScreenBehaviour* screen) {
     SubScreenState::InitQv(allowMainUserUI, screen);
+    QBGame::ServicesManager::OnConnectionStateEvent().UnsubscribeAll(this);
+    QBGame::ServicesManager::OnConnectionStateEvent().Subscribe(
+        this, [this](QBGame::ServicesManager::ConnectionStates /*state*/) { RenderFest(); });
     RenderData();
 }
 

@@ -15,7 +15,8 @@ namespace Quorvel {
 /// in Classic and Feat (base catalogue and online list apart), and the player's rank, podiums and victories on the
 /// local and the main stage. It renders once per initialisation of the screen; the two stage leaderboards answer
 /// later, in any order. Offline, the first grey cover hides the stage block and no leaderboard is asked for. Tab keys
-/// count once its show has ended. Main thread only.
+/// count once its show has ended. A lost connection brings the cover back at once, and a regained one asks the
+/// stages again. Main thread only.
 class MasteriesRecapScreen : public SubScreenState<PlayerProgressState> {
 public:
     static void Describe(Engine::TypeBuilder<MasteriesRecapScreen>& type);

@@ -6,6 +6,7 @@
 #include "app/services/zr2024/ServicesManager.h"
 #include "app/services/zr2024/UserProfile.h"
 #include "engine/core/storage/Settings.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/input/InputManager.h"
 #include "game/masteries/MasteriesList.h"
@@ -18,12 +19,15 @@
 #include "game/screens/stack/zr2024/GameManager.h"
 #include "game/songs/GameSongDatabase.h"
 #include "game/terms/Term.h"
+#include "online/facade/PlayfabInstance.h"
 #include "online/signin/PlayfabManager.h"
 
 namespace Gallery {
 namespace {
 
 const Engine::Registered<ProgressDemo> c_ProgressDemoType("Gallery.ProgressDemo");
+
+constexpr float c_SeasonsWait = 5.0f;  // real seconds
 
 /// The catalogue's songs by their best medal count in the mode, best first, with the medal index of each.
 std::vector<Quorvel::ClassicFeat::SongMedal> BestSongs(Engine::Edition edition, Quorvel::GameModes mode) {
@@ -89,7 +93,7 @@ Engine::Routine ProgressDemo::Connect() {
     }
     const Engine::Edition edition = GetEdition();
     const Engine::Ref<QBGame::PlayfabManager> sign = QBGame::PlayfabManager::Instance(edition);
-    sign->OnSaveLoaded.Subscribe(this, [this] { StartScreen(true); });
+    sign->OnSaveLoaded.Subscribe(this, [this] { StartRoutine(StartWithSeasons()); });
     sign->OnSaveRecoveryFailed.Subscribe(this, [this](const std::string&) { StartScreen(false); });
     QBGame::PlayfabManager::GetPlayfabSave(edition);
 }
@@ -98,6 +102,18 @@ void ProgressDemo::Update() {
     if (const Engine::Ref<Quorvel::InputManager> input = Quorvel::InputManager::Instance(GetEdition())) {
         input->UpdateQv();
     }
+}
+
+Engine::Routine ProgressDemo::StartWithSeasons() {
+    // The season track is built once, so it waits a moment for the seasons that the sign-in fetches after the save.
+    const double start = Engine::Time::RealPrecise();
+    const auto arrived = [&] {
+        Quorvel::PlayfabInstance* session = Quorvel::PlayfabInstance::Instance(GetEdition());
+        const bool seasons = session == nullptr || session->Seasons() != nullptr;
+        return seasons || Engine::Time::RealPrecise() - start > c_SeasonsWait;
+    };
+    co_await Engine::Until(arrived);
+    StartScreen(true);
 }
 
 void ProgressDemo::StartScreen(bool signedIn) {

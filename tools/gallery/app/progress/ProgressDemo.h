@@ -24,6 +24,7 @@ protected:
 private:
     /// Checks the internet first, so that an offline gallery asks the backend for nothing.
     Engine::Routine Connect();
+    Engine::Routine StartWithSeasons();
     void StartScreen(bool signedIn);
 
     Engine::Ref<Engine::Behaviour> m_Screen;
