@@ -101,8 +101,8 @@ TEST_F(SeasonGaugesTest, BetweenSeasonsTheTrackIsEmptyAndWithoutSeasonsItSaysWhy
 TEST_F(SeasonGaugesTest, TheMasteryGaugeMarksTheLastReachedStepAndFillsEachStepFromTheOneBefore) {
     const auto tiles = [](const Engine::Ref<Engine::GameObject>& gauge) {
         std::vector<std::tuple<bool, bool, float>> found;
-        for (const auto& tile : gauge->GetComponent<ZRMAMasteryGauge>()->zrmaRewardParent
-                                    ->GetComponentsInChildren<ZRMARewardTile>()) {
+        for (const auto& tile :
+             gauge->GetComponent<ZRMAMasteryGauge>()->zrmaRewardParent->GetComponentsInChildren<ZRMARewardTile>()) {
             found.emplace_back(tile->checkMark->ActiveSelf(), tile->lastUnlockedImage->ActiveSelf(),
                                tile->progressBar->FillAmount());
         }
@@ -112,15 +112,16 @@ TEST_F(SeasonGaugesTest, TheMasteryGaugeMarksTheLastReachedStepAndFillsEachStepF
     const auto gauge = Build(c_Gauge);
     gauge->GetComponent<ZRMAMasteryGauge>()->Init(now);
     // The image clamps the fills: 260.7 / 100 is full, (260.7 - 250) / 250 is 0.0428.
-    EXPECT_THAT(tiles(gauge), testing::ElementsAre(testing::FieldsAre(true, false, 1.0f),
-                                                   testing::FieldsAre(true, true, 1.0f),
-                                                   testing::FieldsAre(false, false, testing::FloatNear(0.0428f, 1e-4f))));
+    EXPECT_THAT(tiles(gauge),
+                testing::ElementsAre(testing::FieldsAre(true, false, 1.0f), testing::FieldsAre(true, true, 1.0f),
+                                     testing::FieldsAre(false, false, testing::FloatNear(0.0428f, 1e-4f))));
     EXPECT_NEAR(gauge->GetComponent<ZRMAMasteryGauge>()->zrmaExpFillBar->FillAmount(), 260.7f / 500, 1e-5f);
 
     CurrentSave().saveSharedReadable.masteriesData.front()->progress = 600.0f;
     gauge->GetComponent<ZRMAMasteryGauge>()->Init(now);
-    EXPECT_THAT(tiles(gauge), testing::ElementsAre(testing::FieldsAre(true, false, 1.0f), testing::FieldsAre(true, false, 1.0f),
-                                                   testing::FieldsAre(true, true, 1.0f)))
+    EXPECT_THAT(tiles(gauge),
+                testing::ElementsAre(testing::FieldsAre(true, false, 1.0f), testing::FieldsAre(true, false, 1.0f),
+                                     testing::FieldsAre(true, true, 1.0f)))
         << "the tiles are taken again, not added";
 
     // 11 days 6 h 5 min are left of the season that began on 20 September.
@@ -139,13 +140,16 @@ TEST_F(SeasonGaugesTest, TheSeasonTimeGaugeWritesTheLargestUnit) {
     next->SetStart(Utc(2025, 11, 10));
     next->DurationDays = 30;
     facade->Seasons()->Seasons.push_back(next);
-    const auto gauge = Build("name: Gauge\nZRMAGauge: {timeLabel: {links: [\"./Time:Text\"]}}\n"
-                             "children: [{name: Time, Text: {}}]\n");
+    const auto gauge = Build(
+        "name: Gauge\nZRMAGauge: {timeLabel: {links: [\"./Time:Text\"]}}\n"
+        "children: [{name: Time, Text: {}}]\n");
     EXPECT_FALSE(gauge->ActiveSelf()) << "it starts only once the server configuration has arrived";
     gauge->SetActive(true);
     const std::vector<std::pair<DateTime, std::string>> cases = {
-        {Utc(2025, 10, 1), "1 MONTHS"},          {Utc(2025, 10, 10), "31 DAYS"},
-        {Utc(2025, 11, 9, 18, 53), "05 HOURS"},  {Utc(2025, 11, 9, 23, 18), "42 MINUTES"},
+        {Utc(2025, 10, 1), "1 MONTHS"},
+        {Utc(2025, 10, 10), "31 DAYS"},
+        {Utc(2025, 11, 9, 18, 53), "05 HOURS"},
+        {Utc(2025, 11, 9, 23, 18), "42 MINUTES"},
     };
     for (const auto& [time, text] : cases) {
         now = time;
@@ -165,9 +169,9 @@ ZRShowtimeCountdown:
   showtimeHoursAndMinutesNumber: {links: ["./Clock:Text"]}
 children: [{name: Title, Text: {}}, {name: Days, Text: {}}, {name: Clock, Text: {}}]
 )");
-    const auto gauge =
-        Build("name: Gauge\nZRShowtimeCountdownGauge: {showtimeTimeRemainingLabel: {links: [\"./Left:Text\"]}}\n"
-              "children: [{name: Left, Text: {}}]\n");
+    const auto gauge = Build(
+        "name: Gauge\nZRShowtimeCountdownGauge: {showtimeTimeRemainingLabel: {links: [\"./Left:Text\"]}}\n"
+        "children: [{name: Left, Text: {}}]\n");
     const auto refresh = [&] {
         countdown->GetComponent<ZRShowtimeCountdown>()->UpdateShowtimeLabel();
         gauge->GetComponent<ZRShowtimeCountdownGauge>()->UpdateShowtimeLabel();
