@@ -20,6 +20,7 @@
 #include "game/songs/GameSongDatabase.h"
 #include "game/terms/Term.h"
 #include "online/facade/PlayfabInstance.h"
+#include "online/save/GameSaveManager.h"
 #include "online/signin/PlayfabManager.h"
 
 namespace Gallery {
@@ -93,14 +94,16 @@ Engine::Routine ProgressDemo::Connect() {
     }
     const Engine::Edition edition = GetEdition();
     const Engine::Ref<QBGame::PlayfabManager> sign = QBGame::PlayfabManager::Instance(edition);
-    sign->OnSaveLoaded.Subscribe(this, [this] { StartRoutine(StartWithSeasons()); });
     sign->OnSaveRecoveryFailed.Subscribe(this, [this](const std::string&) { StartScreen(false); });
+    // The 2024 sign-in ends with the profiles, which the phone does not load, so the save's own event tells.
+    bool loaded = false;
+    Quorvel::GameSaveManager::OnGameLoaded(edition).Subscribe(this,
+                                                              [&loaded](Quorvel::LoadReturnCode) { loaded = true; });
     QBGame::PlayfabManager::GetPlayfabSave(edition);
-}
-
-void ProgressDemo::Update() {
-    if (const Engine::Ref<Quorvel::InputManager> input = Quorvel::InputManager::Instance(GetEdition())) {
-        input->UpdateQv();
+    co_await Engine::Until([&] { return m_Started || loaded || Quorvel::GameSaveManager::IsLoaded(GetEdition()); });
+    Quorvel::GameSaveManager::OnGameLoaded(edition).UnsubscribeAll(this);
+    if (!m_Started) {
+        co_await StartWithSeasons();
     }
 }
 
@@ -114,6 +117,12 @@ Engine::Routine ProgressDemo::StartWithSeasons() {
     };
     co_await Engine::Until(arrived);
     StartScreen(true);
+}
+
+void ProgressDemo::Update() {
+    if (const Engine::Ref<Quorvel::InputManager> input = Quorvel::InputManager::Instance(GetEdition())) {
+        input->UpdateQv();
+    }
 }
 
 void ProgressDemo::StartScreen(bool signedIn) {
