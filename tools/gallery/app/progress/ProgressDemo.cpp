@@ -17,6 +17,7 @@
 #include "game/screens/layers/zr2024/GameScreen.h"
 #include "game/screens/stack/GameManager.h"
 #include "game/screens/stack/zr2024/GameManager.h"
+#include "game/seasons/PlanningRetriever.h"
 #include "game/songs/GameSongDatabase.h"
 #include "game/terms/Term.h"
 #include "online/facade/PlayfabInstance.h"
@@ -68,6 +69,7 @@ Quorvel::GameModes TileMode(const Quorvel::ClassicFeat& tile) {
 void ProgressDemo::Describe(Engine::TypeBuilder<ProgressDemo>& type) {
     type.Field("screen", &ProgressDemo::m_Screen);
     type.Field("status", &ProgressDemo::m_Status);
+    type.Field("happyHours", &ProgressDemo::m_HappyHours);
 }
 
 void ProgressDemo::Start() {
@@ -116,6 +118,23 @@ Engine::Routine ProgressDemo::StartWithSeasons() {
         return seasons || Engine::Time::RealPrecise() - start > c_SeasonsWait;
     };
     co_await Engine::Until(arrived);
+    Quorvel::PlayfabInstance* session = Quorvel::PlayfabInstance::Instance(GetEdition());
+    if (session != nullptr) {
+        // The app fetches the planning's bare path; signed in, the gallery asks the content server for it.
+        const Engine::Edition edition = GetEdition();
+        Quorvel::MultiplayerShared::PlanningRetriever::SetUrlModifier(
+            [edition](const std::string& url, const Quorvel::MultiplayerShared::PlanningRetriever::Continuation& next) {
+                if (Quorvel::PlayfabInstance* signedIn = Quorvel::PlayfabInstance::Instance(edition)) {
+                    signedIn->GetPrivateCDNAssetUrl(url, next);
+                }
+            },
+            edition);
+    }
+    if (m_HappyHours && session != nullptr) {
+        bool answered = false;
+        session->RetrieveHappyHoursConfig([&answered](bool) { answered = true; });
+        co_await Engine::Until([&] { return answered || Engine::Time::RealPrecise() - start > 2 * c_SeasonsWait; });
+    }
     StartScreen(true);
 }
 

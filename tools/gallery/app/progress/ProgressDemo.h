@@ -28,6 +28,8 @@ private:
     void StartScreen(bool signedIn);
 
     Engine::Ref<Engine::Behaviour> m_Screen;
+    /// Also fetches the showtime windows, which no screen of the app asks for.
+    bool m_HappyHours = false;
     Engine::Ref<Engine::Text> m_Status;
     bool m_Started = false;
 };
