@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/services/ServicesManager.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "game/binding/collections/RewardDatabases.h"
@@ -10,6 +11,7 @@
 #include "game/progressscreens/LocalMain.h"
 #include "game/progressscreens/MedalCounts.h"
 #include "game/save/GameSongSavedData.h"
+#include "game/save/SavedDataUtils.h"
 #include "game/terms/ExtensionMethods.h"
 #include "tests/game/seasongauges/SeasonFixture.h"
 
@@ -69,6 +71,19 @@ TEST_F(ProgressTilesTest, MedalCountsCountEachSongUpToItsBestMedalsAndReadBadRec
     EXPECT_THAT(counts.classicVipMedals, ElementsAre(0, 0, 0, 0, 0));
     EXPECT_THAT(counts.featBaseMedals, ElementsAre(0, 0, 0, 0, 0));
     EXPECT_THAT(counts.featVipMedals, ElementsAre(1, 1, 1, 1, 1));
+}
+
+// The console's records can be shorter than they should: one mode instead of four, fewer save marks than plays.
+TEST_F(ProgressTilesTest, AShortSongRecordReadsItsMissingPartsAsEmpty) {
+    const auto saved = Engine::Json::FromJson<GameSongSavedData>(
+        R"({"id": "cut", "d": [{"mo": 0, "p": 3, "m": 2, "d": [{"value": 1}, {"value": 2}, {"value": 3}], "ds": [true]}]})");
+    ASSERT_EQ(saved.modes.size(), 4U) << "the missing modes are made empty";
+    EXPECT_THAT(saved.modes[0].datesSaved, ElementsAre(true, false, false)) << "a missing save mark is false";
+    EXPECT_TRUE(saved.modes[0].ShouldSaveOnline());
+    auto copy = saved;
+    EXPECT_EQ(SavedDataUtils::GetBestNbMedalsForSong(&copy, GameModes::Career), 2);
+    EXPECT_EQ(SavedDataUtils::GetBestNbMedalsForSong(&copy, GameModes::Classic), 0);
+    EXPECT_EQ(SavedDataUtils::GetNumPlayedForSong(&copy, GameModes::Feat), 0);
 }
 
 TEST_F(ProgressTilesTest, AModeTileHidesRowsWithoutASongAndShowsTheMedalOfEach) {
