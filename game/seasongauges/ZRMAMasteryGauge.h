@@ -55,7 +55,6 @@ public:
 private:
     /// The steps of the running season's mastery and the saved progress; false when nothing is to be shown.
     bool SeasonTrack(std::vector<float>& needs, float& progress) const;
-    std::vector<Engine::Ref<ZRMARewardTile>> m_Tiles;
 };
 
 }  // namespace Quorvel

@@ -84,5 +84,33 @@ TEST_F(ProgressScreenTest, TheTabsTurnInARingAndTheStagesShowThePlayersSave) {
     EXPECT_TRUE(IsShown("Stages/NotConnected"));
 }
 
+TEST_F(ProgressScreenTest, The2024TabsTurnInARingAndTheMasteriesShowThePlayersStages) {
+    standIns.Command("backend link " + Engine::Device::UniqueIdentifier());
+    Engine::SetActiveEdition(Engine::Edition::ZR2024);
+    OpenGalleryScene("progress/Progress");
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return IsShown("Progress/Screen") && Label("Status/Label") == "Signed in with the player's data";
+    }));
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("Pages/Recap"));
+    Turn(Engine::KeyCode::R);
+    EXPECT_TRUE(IsShown("Pages/Masteries"));
+    EXPECT_FALSE(IsShown("Pages/Recap"));
+    Turn(Engine::KeyCode::R);
+    EXPECT_TRUE(IsShown("Pages/Season"));
+    Turn(Engine::KeyCode::R);
+    EXPECT_TRUE(IsShown("Pages/Recap")) << "past the last tab comes the first";
+    Turn(Engine::KeyCode::L);
+    Turn(Engine::KeyCode::L);
+    ASSERT_TRUE(IsShown("Pages/Masteries"));
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return Label("Stages/Columns/Local/Rank/Value") != "-";
+    }));
+    EXPECT_EQ(Label("Stages/Columns/Local/Podiums/Value"), "5");
+    EXPECT_EQ(Label("Stages/Columns/Main/Podiums/Value"), "11");
+}
+
 }  // namespace
 }  // namespace Quorvel
