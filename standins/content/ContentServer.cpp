@@ -170,7 +170,8 @@ nlohmann::json ContentServer::Seasons(const std::string& edition) const {
         if (is2024) {
             season["Mastery"] = {{"Id", id}, {"Name", fmt::format("Season {}", index + 1)}};
         } else {
-            season["MasteryId"] = 40 + index;
+            // The season masteries of the 2025 content are 20 and 21: the running season is the first.
+            season["MasteryId"] = 19 + index;
         }
         seasons.push_back(season);
     }

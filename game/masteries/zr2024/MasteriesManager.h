@@ -54,7 +54,7 @@ public:
     /// The highest saved level of the masteries with an id from 1 to 19, or a negative one.
     int GetLevelMasteries() const;
     /// Adds a seasonal mastery for each new season and gives the known ones the received steps.
-    void AddSeasonsMasteries(const MultiplayerShared::SeasonSkuConfig& seasons);
+    void AddSeasonsMasteries(const Quorvel::MultiplayerShared::SeasonSkuConfig& seasons);
 
     const Package* GetPackageFromUnlockablePersonalization(const UnlockablePersonalization& item) const;
     struct MasteryStep {

@@ -282,7 +282,7 @@ const std::vector<Multiplayer::PlayerDataPtr>& Multiplayer::GetFriendsInGame() {
     friendsInGame.clear();
     SortPlayersByScore();
     for (const PlayerDataPtr& player : m_PlayersGameData->PlayerData) {
-        if (FriendsList.contains(player->Id)) {
+        if (FriendsList.IsFriend(*player)) {
             friendsInGame.push_back(player);
         }
     }

@@ -2,13 +2,13 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "avatar/model/AvatarData.h"
 #include "avatar/model/zr2024/AvatarData.h"
 #include "engine/core/time/DateTime.h"
+#include "game/onlinedisplays/FriendsList.h"
 #include "game/stage/records/EloUpdatedData.h"
 #include "game/stage/records/PlayersData.h"
 #include "game/stage/records/StageState.h"
@@ -112,7 +112,7 @@ public:
     Term ErrorDisconnected;
     Term ErrorUnknown;
     Term errorServer;  // the 2024 edition's one text
-    std::set<std::string> FriendsList;
+    ::Quorvel::FriendsList FriendsList;
     std::string PlayfabId;
     std::string ReliablePortName = "LiteNetReliable";
     std::string UnreliablePortName = "LiteNetUnreliable";

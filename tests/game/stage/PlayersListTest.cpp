@@ -84,7 +84,11 @@ TEST_F(PlayersListTest, WithoutCrossPlayOnlyThePhonesGroupAndTheBotsStay) {
 TEST_F(PlayersListTest, FriendsComeInScoreOrderInOneList) {
     Receive(UpdatePlayersListKind::Both,
             {Player("Ana", 11, false, 1), Player("Ben", 11, false, 5), Player("Cy", 11, false, 3)});
-    client->FriendsList = {"Ana", "Ben"};
+    for (const char* id : {"Ana", "Ben"}) {
+        MultiplayerShared::PlayerData player;
+        player.Id = id;
+        client->FriendsList.AddFriend(player);
+    }
     const auto& first = client->GetFriendsInGame();
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0]->Id, "Ben");

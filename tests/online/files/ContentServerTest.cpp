@@ -38,7 +38,7 @@ TEST_F(ContentServer, PublishesTheCalendarFilesOfBothEditionsAroundNow) {
         ASSERT_TRUE(base) << edition;
         ASSERT_TRUE(base->GetSeasonAtDateTime(now)) << edition;
         EXPECT_TRUE(base->GetNextSeasonAtDateTime(now)) << edition;
-        EXPECT_EQ(base->GetSeasonAtDateTime(now)->SeasonMasteryId(), edition == "2024" ? 21 : 41);
+        EXPECT_EQ(base->GetSeasonAtDateTime(now)->SeasonMasteryId(), edition == "2024" ? 21 : 20);
 
         const std::string shared = edition == "2024" ? "config-server/" : "config-common/";
         const auto happyHours =
