@@ -19,7 +19,7 @@ using ScreenshotTakenCallback = std::function<void(Engine::Ref<Engine::Texture2D
 /// A screenshot waiting in the manager's queue. With `Cache` the picture goes into the avatar's own preview, which
 /// every holder of it then shows; else into a new texture that the callback receives.
 struct ScreenshotEntry {
-    std::shared_ptr<AvatarSavedData> AvatarSavedData;
+    std::shared_ptr<AvatarSavedData> avatarSavedData;
     bool Cache = false;
     ScreenshotTakenCallback OnScreenshotTaken;
 };
