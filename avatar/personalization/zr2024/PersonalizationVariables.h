@@ -5,6 +5,10 @@
 #include "game/binding/variables/DataAssetReference.h"
 #include "game/binding/variables/DataAssetVariable.h"
 
+namespace Quorvel {
+struct TextureASN;
+}  // namespace Quorvel
+
 namespace Quorvel::ZR2024 {
 
 class Accessory;
@@ -13,7 +17,8 @@ class Chroma;
 class PersonalizableAnimation;
 class PersonalizableTitle;
 class UnlockablePersonalization;
-struct TextureASN;
+
+using TextureASN = Quorvel::TextureASN;
 
 // The data assets that hold one 2024 item each, and the references that list them.
 using TextureASNVariable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<TextureASN>>;
