@@ -24,9 +24,22 @@ public:
     /// Which texture set of an accessory a layer uses, and which half of a cache receives the result.
     enum class TextureType : std::int32_t { Default = 0, Additional = 1 };
     /// Pixels on each side.
-    enum class TextureSize : std::int32_t { _128 = 128, _256 = 256, _512 = 512, _1024 = 1024, _2048 = 2048, _4096 = 4096 };
+    enum class TextureSize : std::int32_t {
+        _128 = 128,
+        _256 = 256,
+        _512 = 512,
+        _1024 = 1024,
+        _2048 = 2048,
+        _4096 = 4096
+    };
     /// What "_BakingMode" tells the baking shader to compose.
-    enum class ShaderBakingMode : std::int32_t { SkinAlbedo = 0, SkinSpec = 1, SkinNormal = 2, Eyes = 3, CustoAlbedo = 4 };
+    enum class ShaderBakingMode : std::int32_t {
+        SkinAlbedo = 0,
+        SkinSpec = 1,
+        SkinNormal = 2,
+        Eyes = 3,
+        CustoAlbedo = 4
+    };
 
     static void Describe(Engine::TypeBuilder<TextureBaker>& type);
 

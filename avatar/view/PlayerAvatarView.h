@@ -96,7 +96,9 @@ public:
     Engine::Ref<Engine::Material> NailsMaterial();
     const std::array<Engine::Ref<Engine::Material>, 2>& EyesMaterial();
     std::vector<Engine::Ref<Engine::Material>> GetAccessoryMaterials(AccessoryType type);
-    const std::map<AccessoryType, std::shared_ptr<AccessoryPropsList>>& EquippedProps() const { return m_EquippedProps; }
+    const std::map<AccessoryType, std::shared_ptr<AccessoryPropsList>>& EquippedProps() const {
+        return m_EquippedProps;
+    }
     const std::map<AccessoryType, std::shared_ptr<AccessoryPropsList>>& HiddenProps() const { return m_HiddenProps; }
     const std::map<AccessoryType, ColorsBySubIndex>& StoredColors() const { return storedColors; }
     const std::map<AccessoryType, int>& StoredChromasIndexes() const { return storedChromasIndexes; }

@@ -12,7 +12,7 @@ class ScreenUIRotatorObject : public ZADidaz::QBBehaviour {
 public:
     static void Describe(Engine::TypeBuilder<ScreenUIRotatorObject>& type);
 
-    static constexpr float c_Friction = 0.1f;          // per frame, towards no spin and towards rest
+    static constexpr float c_Friction = 0.1f;           // per frame, towards no spin and towards rest
     static constexpr float c_ResetPositionTime = 1.0f;  // seconds of scaled time without spin
 
     void AddRotation(const Engine::Quaternion& rotation);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/math/Vector.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "framework/object/QBBehaviour.h"
@@ -27,6 +29,11 @@ public:
 
     ScreenUIRotatorObject* Target() const { return m_Target.Get(); }
     void SetTarget(ScreenUIRotatorObject* target) { m_Target = target; }
+
+    /// Finds the shown avatar's rotator for an edition: the 2025 avatar manager's customisation slot, the 2024
+    /// manager's first avatar. The avatar managers install it; without one the area turns nothing.
+    using AvatarFinder = std::function<ScreenUIRotatorObject*(Engine::Edition)>;
+    static void SetAvatarFinder(AvatarFinder finder);
 
 protected:
     void Awake() override;
