@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar/animation/BaseAvatarAnimations.h"
+#include "game/binding/variables/Families.h"
 
 namespace Quorvel {
 
@@ -42,7 +43,7 @@ public:
     Engine::Ref<Engine::RuntimeAnimatorController> customizationController;
     Engine::Ref<Engine::RuntimeAnimatorController> defaultIngameController;
     Engine::Ref<Engine::RuntimeAnimatorController> defaultController;
-    Engine::Ref<Engine::DataAsset> animationPreviewDuration;  // a float variable that this edition does not read
+    Engine::Ref<DataAssets::Variables::FloatVariable> animationPreviewDuration;  // not read by this edition
     Engine::Ref<AvatarState> avatarState;
 
 protected:
