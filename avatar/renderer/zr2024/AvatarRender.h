@@ -38,8 +38,8 @@ class GameEvent;
 
 namespace Quorvel::ZR2024 {
 
-using AvatarSkinCollection = DataAssets::Collections::DataAssetList<std::shared_ptr<AvatarSkinReference>>;
-using TitleCollection = DataAssets::Collections::DataAssetList<std::shared_ptr<TitleReference>>;
+using AvatarSkinCollection = Quorvel::DataAssets::Collections::DataAssetList<std::shared_ptr<AvatarSkinReference>>;
+using TitleCollection = Quorvel::DataAssets::Collections::DataAssetList<std::shared_ptr<TitleReference>>;
 
 /// The player avatar of the 2024 edition: one on every player body that the 2024 avatar manager places in a slot.
 /// It holds the body template's references to the whole 2024 catalogue, keeps the look as list positions, free
@@ -107,9 +107,10 @@ public:
     bool IsPreviewingAnimations() const { return _previewAnimations; }
     const std::array<Engine::Ref<Engine::RenderTexture>, 3>& RenderTexturesHead() const { return renderTexturesHead; }
     const std::array<Engine::Ref<Engine::RenderTexture>, 3>& RenderTexturesHands() const { return renderTexturesHands; }
-    const std::vector<Engine::Ref<Engine::Material>>& HeadCompositingMaterials() const { return HeadCustomMatsInstance; }
-    const std::vector<Engine::Ref<Engine::Material>>& HandsCompositingMaterials() const
-    {
+    const std::vector<Engine::Ref<Engine::Material>>& HeadCompositingMaterials() const {
+        return HeadCustomMatsInstance;
+    }
+    const std::vector<Engine::Ref<Engine::Material>>& HandsCompositingMaterials() const {
         return HandsCustomMatsInstance;
     }
 
@@ -132,7 +133,8 @@ public:
 
     // Accessory helpers.
     std::vector<Engine::Ref<Engine::Material>> GetAccessoryMaterials(AccessoryType type);
-    void RetargetBeardsBones(AccessoryType type, const std::vector<Engine::Ref<Engine::SkinnedMeshRenderer>>& BeardModel);
+    void RetargetBeardsBones(AccessoryType type,
+                             const std::vector<Engine::Ref<Engine::SkinnedMeshRenderer>>& BeardModel);
     void SetPersonalizationBlendshapes(PersonalizationsBlendshapes type);
     void CheckHairsBlendshapes(AccessoryType type, int hatIndex);
     void CheckNailsCoverage(AccessoryType type, int glovesIndex);
@@ -152,7 +154,8 @@ public:
                       std::array<Engine::Ref<Engine::RenderTexture>, 3>& renderTextures);
     static void ResetAlphaOnEmptyTextureField(const std::vector<Engine::Ref<Engine::Material>>& mats,
                                               const std::string& type);
-    static void SetTextureASN(Engine::Material& material, const std::array<Engine::Ref<Engine::RenderTexture>, 3>& textures);
+    static void SetTextureASN(Engine::Material& material,
+                              const std::array<Engine::Ref<Engine::RenderTexture>, 3>& textures);
     static void ReleaseMaterialRenderTextures(Engine::Material& mat);
     void SetInGameFeat(bool value);
     /// Renders the body's camera into the look's preview, resizing the preview to the camera's target first.
@@ -207,11 +210,17 @@ public:
     Engine::Routine SetAccessoryRefresh(int value, AccessoryType type, bool isPreview);
     Engine::Routine ResetAccessoryPreviewRefresh(AccessoryType type);
     Engine::Routine ResetSkinPreviewRefresh();
+    /// Runs one of those on the edition's routine host, which hiding the body does not stop; on this renderer
+    /// without a host.
+    Engine::RoutineHandle StartRefresh(Engine::Routine routine);
 
     // Preview pictures by look position, 0 to 4.
     Engine::Ref<Engine::Texture> GetAvatarPreview(int lookIndex) const;
+    /// Puts the picture of a new profile there.
     void SetDefaultPreview(int index);
     void SetAvatarPreview(int lookIndex, Engine::Texture* texture);
+    /// The picture of a new profile, which the 2024 profile manager provides.
+    static void SetNewProfilePicture(Engine::Texture* picture);
 
     // Content, set up on the body template.
     Engine::Ref<Engine::AnimatorOverrideController> overrideControllerMenu;
@@ -234,10 +243,10 @@ public:
     Engine::Ref<Event::GameEvent> StateChanged;
     Engine::Ref<Event::GameEvent> AnimationPersonnalized;
     Engine::Ref<Event::GameEvent> ValidGeneric;
-    Engine::Ref<DataAssets::Variables::BooleanOnChangeVariable> IsIngame;
-    Engine::Ref<DataAssets::Variables::BooleanOnChangeVariable> IsResults;
-    Engine::Ref<DataAssets::Variables::BooleanOnChangeVariable> IsPersonnalisation;
-    Engine::Ref<DataAssets::Variables::StringOnChangeVariable> CustomizationSet;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanOnChangeVariable> IsIngame;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanOnChangeVariable> IsResults;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanOnChangeVariable> IsPersonnalisation;
+    Engine::Ref<Quorvel::DataAssets::Variables::StringOnChangeVariable> CustomizationSet;
     /// The clipping-plane adjuster of the capture camera; its "UpdateClipping" runs before a capture.
     Engine::Ref<Engine::Behaviour> CameraClippingPlane;
     std::int32_t genreIndex = 0;
