@@ -4,6 +4,7 @@
 #include "avatar/view/ActorAvatarView.h"
 #include "engine/scene/Instantiate.h"
 #include "game/assets/AddressablesQv.h"
+#include "game/career/Actor.h"
 
 namespace Quorvel {
 namespace {
