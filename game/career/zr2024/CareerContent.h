@@ -24,6 +24,7 @@ public:
 
     /// "Actor" until the saved record was asked for; then the alias when the story revealed it.
     std::string GetName() const;
+    std::int32_t Id() const { return m_Id; }
     /// Found by id in "SavedActors", or made there, and kept.
     std::shared_ptr<ActorSavedData> SavedData();
 
