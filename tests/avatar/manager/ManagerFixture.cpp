@@ -11,6 +11,9 @@ const char* const c_Manager = R"(
 name: AvatarManager
 AvatarManager:
   PlayerAvatarLoader: {Prefab: ~Body}
+  ActorAvatarLoaders:
+    - {Actor: Tests/Actors#LumenVariable, Prefab: ~Lumen}
+  TextureBaker: ./Baker
   LightsPicture: ./PhotoLights
   Lighting: ./Lighting
   avatarSetups:
@@ -24,6 +27,8 @@ children:
   - name: Slots
     children: [{name: Player0}, {name: Player1}, {name: Player2}, {name: Player3}, {name: Customization},
                {name: Picture}]
+  - name: Baker
+    TextureBaker: {}
   - name: PhotoLights
     active: false
   - name: Lighting
@@ -40,6 +45,17 @@ children:
             Transform: {position: [0, 1, -3]}
             Camera: {targetTexture: Tests/AvatarShot, clearFlags: SolidColor, backgroundColor: "#3366CC"}
             AvatarScreenshot: {Camera: .:Camera}
+      - name: Lumen
+        Animator: {}
+        ActorAvatarAnimations: {animator: .:Animator}
+        ActorAvatarView: {ActorAvatarAnimations: .:ActorAvatarAnimations}
+)";
+
+const char* const c_Actors = R"(
+assets:
+  Lumen: {type: Quorvel.Actor, Id: 31, ObjectID: actor-lumen}
+  Vesper: {type: Quorvel.Actor, Id: 32, ObjectID: actor-vesper}
+  LumenVariable: {type: ZR2025.Quorvel.DataAssets.Variables.ActorVariable, value: "#Lumen"}
 )";
 
 }  // namespace
@@ -51,8 +67,10 @@ void ManagerFixture::SetUp() {
     AllowErrors("PlayfabInstance null");
     const Engine::EditionScope scope(Engine::Edition::ZR2025);
     AddContent("Tests/AvatarShot.yaml", "type: RenderTexture\nwidth: 256\nheight: 256\n");
+    AddContent("Tests/Actors.yaml", c_Actors);
     m_Manager = Build(c_Manager)->GetComponent<AvatarManager>().Get();
     ASSERT_EQ(AvatarManagerBase::Instance(), m_Manager);
+    ASSERT_TRUE(m_Manager->m_TextureBaker) << "baker";
 }
 
 void ManagerFixture::LoadSave(std::vector<std::shared_ptr<AvatarSavedData>> looks) {
