@@ -171,10 +171,10 @@ TEST_F(PlayerAvatarBakerTest, AfterOneAvatarIsReleasedTheOtherKeepsItsTexturesAn
 TEST_F(PlayerAvatarBakerTest, TextureSizesFollowTheType) {
     using Size = TextureBaker::TextureSize;
     const std::vector<std::pair<AccessoryType, Size>> cases{
-        {AccessoryType::Skin, Size::_1024},      {AccessoryType::LipsMakeUp, Size::_1024},
-        {AccessoryType::Eyebrows, Size::_1024},  {AccessoryType::Eyelashes, Size::_256},
-        {AccessoryType::Nails, Size::_256},      {AccessoryType::HandJewels, Size::_256},
-        {AccessoryType::Pupils, Size::_512},     {AccessoryType::Microphone, Size::_512},
+        {AccessoryType::Skin, Size::_1024},     {AccessoryType::LipsMakeUp, Size::_1024},
+        {AccessoryType::Eyebrows, Size::_1024}, {AccessoryType::Eyelashes, Size::_256},
+        {AccessoryType::Nails, Size::_256},     {AccessoryType::HandJewels, Size::_256},
+        {AccessoryType::Pupils, Size::_512},    {AccessoryType::Microphone, Size::_512},
     };
     for (const auto& [type, size] : cases) {
         EXPECT_EQ(PlayerAvatarBaker::GetTextureSize(type), size) << static_cast<int>(type);

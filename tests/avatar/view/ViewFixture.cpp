@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "avatar/props/AccessoryProp.h"
 #include "engine/content/Assets.h"
 #include "engine/core/object/Edition.h"
+#include "engine/core/reflection/Enum.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "avatar/props/AccessoryProp.h"
-#include "engine/core/reflection/Enum.h"
 #include "tests/avatar/bake/BakeTesting.h"
 
 namespace Quorvel {
@@ -33,9 +33,10 @@ std::string Wearable(const std::string& name, const std::string& type, const std
 }
 
 std::string Database(const std::string& type, const std::string& defaultName, const std::string& references) {
-    return fmt::format("    - key: {0}\n      value: {{type: Quorvel.AccessoriesDatabaseVariable, value: {{Type: {0}, "
-                       "defaultID: {1}, references: [{2}]}}}}\n",
-                       type, CustomizationAssetsDatabase::GetIdForName(defaultName), references);
+    return fmt::format(
+        "    - key: {0}\n      value: {{type: Quorvel.AccessoriesDatabaseVariable, value: {{Type: {0}, "
+        "defaultID: {1}, references: [{2}]}}}}\n",
+        type, CustomizationAssetsDatabase::GetIdForName(defaultName), references);
 }
 
 constexpr const char* c_Sets = R"(assets:
