@@ -41,9 +41,10 @@ TEST_F(PlayerAvatarViewTest, AWholeLookOfZerosTakesEveryDefaultAndPutsPropsOnThe
     EXPECT_EQ(equipped.at(AccessoryType::Hairs)->CustoID(), Id("HA_Short"));
     const Engine::Ref<AccessoryProp> hair = equipped.at(AccessoryType::Hairs)->Props().front();
     EXPECT_EQ(hair->GetTransform()->Parent()->GetGameObject()->Name(), "Loc_Hairs");
-    // Texture-only types and the empty hat have no props; the scarf has.
+    // Texture-only types get no list, and the empty hat an empty one; the scarf has its prop.
     EXPECT_FALSE(equipped.contains(AccessoryType::Nails));
-    EXPECT_FALSE(equipped.contains(AccessoryType::Hat));
+    ASSERT_TRUE(equipped.contains(AccessoryType::Hat));
+    EXPECT_TRUE(equipped.at(AccessoryType::Hat)->Props().empty());
     EXPECT_TRUE(equipped.contains(AccessoryType::NeckClothes));
     EXPECT_TRUE(m_View->ShouldBake());
     Step();

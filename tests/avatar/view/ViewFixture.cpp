@@ -21,15 +21,15 @@ std::string Reference(const std::string& name) {
                        name);
 }
 
-std::string Item(const std::string& variable, const std::string& name, const std::string& fields) {
+std::string Entry(const std::string& variable, const std::string& name, const std::string& fields) {
     return fmt::format("  {}:\n    type: Quorvel.{}\n    value: {{Name: {}, CustoID: {}{}}}\n", name, variable, name,
                        CustomizationAssetsDatabase::GetIdForName(name), fields);
 }
 
 /// An accessory whose graphic assets are "Test/Graphics#<name>".
 std::string Wearable(const std::string& name, const std::string& type, const std::string& fields = {}) {
-    return Item("AccessoryVariable", name,
-                fmt::format(", type: {}, graphicAssetsReference: Test/Graphics#{}{}", type, name, fields));
+    return Entry("AccessoryVariable", name,
+                 fmt::format(", type: {}, graphicAssetsReference: Test/Graphics#{}{}", type, name, fields));
 }
 
 std::string Database(const std::string& type, const std::string& defaultName, const std::string& references) {
@@ -100,10 +100,10 @@ void ViewFixture::SetUp() {
                    Wearable("GL_Cover", "Gloves", ", CoverNails: true") + Wearable("NA_Plain", "Nails") +
                    Wearable("NC_Scarf", "NeckClothes", fmt::format(", ChromasIds: [{}]", Id("NC_Scarf_Blue"))) +
                    Wearable("GA_None", "Glasses", ", IsEmpty: true") + Wearable("GA_Round", "Glasses") +
-                   Item("ChromaVariable", "NC_Scarf_Blue", ", DefaultTexture: \"Test/Graphics#NC_Scarf_Blue\"") +
-                   Item("CustoBlendshapeVariable", "FS_Round", ", type: FaceShapes") +
-                   Item("CustoBlendshapeVariable", "FS_Oval",
-                        ", type: FaceShapes, blendshapesValues: [{index: 0, value: 80}, {index: 1, value: 30}]"));
+                   Entry("ChromaVariable", "NC_Scarf_Blue", ", DefaultTexture: \"Test/Graphics#NC_Scarf_Blue\"") +
+                   Entry("CustoBlendshapeVariable", "FS_Round", ", type: FaceShapes") +
+                   Entry("CustoBlendshapeVariable", "FS_Oval",
+                         ", type: FaceShapes, blendshapesValues: [{index: 0, value: 80}, {index: 1, value: 30}]"));
     AddContent("Test/Palettes.yaml",
                "assets:\n"
                "  Main: {type: Quorvel.DataAssets.Collections.ColorList, items: [{ConstantValue: '#00FF00'}]}\n");
