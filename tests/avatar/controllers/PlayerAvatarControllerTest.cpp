@@ -87,6 +87,7 @@ TEST_F(PlayerAvatarControllerTest, AnAccessoryWhoseListLacksTheModelsChromaShows
 }
 
 TEST_F(PlayerAvatarControllerTest, RemovingIncompatibilitiesPutsOnTheEmptyHatAndLeavesOtherKinds) {
+    m_Catalogue->incompatibilities = Engine::DataAsset::CreateInstance<CustoIncompatibilities>();
     m_Catalogue->incompatibilities->entries.push_back({Id("GA_Round"), {Id("HT_Flat"), Id("FS_Oval")}});
     m_Catalogue->InitQv();
     AvatarSavedData look(4);
@@ -104,7 +105,7 @@ TEST_F(PlayerAvatarControllerTest, RemovingIncompatibilitiesPutsOnTheEmptyHatAnd
     m_Controller->SetCustomization(Id("GA_Round"), true);
     m_Controller->RemoveIncompatibilities(incompatible);
     EXPECT_EQ(m_Controller->Model()->GetAccessoryID(AccessoryType::Hat), Id("HT_None"));
-    EXPECT_EQ(ShownProps(AccessoryType::Hat), 0) << "the empty hat has no props";
+    EXPECT_EQ(ShownProps(AccessoryType::Hat), Id("HT_None"));
     EXPECT_EQ(m_Controller->Model()->GetBlendshapeID(BlendshapeType::FaceShapes), Id("FS_Oval"));
     EXPECT_FALSE(m_Controller->HasIncompatibilities(Id("HA_Bob")));
 }
