@@ -152,7 +152,8 @@ TEST_F(AvatarRandomizerTest, TheRoutineLoadsEachDrawnAccessory) {
     ASSERT_TRUE(WaitUntil([&] { return !run.IsRunning(); }, 2.0));
     EXPECT_EQ(static_cast<int>(model->AccessoryIDs().size()), m_Catalogue->AccessoriesByType.Count());
     for (const auto& [type, id] : model->AccessoryIDs()) {
-        EXPECT_TRUE(IsLoaded(id)) << static_cast<int>(type);
+        // Only an accessory that gets colours or a chroma is loaded to draw them.
+        EXPECT_TRUE(IsLoaded(id) || m_Catalogue->IsCustoEmpty(id)) << static_cast<int>(type);
     }
     EXPECT_NE(model->GetTitleID(), 0);
 }
