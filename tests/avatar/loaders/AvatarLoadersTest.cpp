@@ -17,8 +17,9 @@ class AvatarLoadersTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        AddContent("Test/PlayerBody.yaml",
-                   "name: PlayerBody\nPlayerAvatarView: {avatarBase: ./Base}\nchildren: [{name: Base, Transform: {}}]\n");
+        AddContent(
+            "Test/PlayerBody.yaml",
+            "name: PlayerBody\nPlayerAvatarView: {avatarBase: ./Base}\nchildren: [{name: Base, Transform: {}}]\n");
         AddContent("Test/ActorBody.yaml", "name: ActorBody\nActorAvatarView: {}\n");
         AddContent("Test/NoView.yaml", "name: NoView\nTransform: {}\n");
         m_Slot = Engine::GameObject::Create("Slot")->GetTransform();
