@@ -7,6 +7,7 @@
 
 namespace Quorvel::ZR2024 {
 
+struct AccessoriesList;
 class Accessory;
 class AvatarSkin;
 class Chroma;
@@ -22,6 +23,10 @@ using AccessoryReference = DataAssets::Variables::DataAssetReference<std::shared
 using ChromaVariable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<Chroma>>;
 using ChromaReference = DataAssets::Variables::DataAssetReference<std::shared_ptr<Chroma>, ChromaVariable>;
 using AvatarSkinVariable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<AvatarSkin>>;
+using AvatarSkinReference = DataAssets::Variables::DataAssetReference<std::shared_ptr<AvatarSkin>, AvatarSkinVariable>;
+using AccessoriesListVariable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<AccessoriesList>>;
+using AccessoriesListReference =
+    DataAssets::Variables::DataAssetReference<std::shared_ptr<AccessoriesList>, AccessoriesListVariable>;
 using AnimationVariable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<PersonalizableAnimation>>;
 using AnimationReference =
     DataAssets::Variables::DataAssetReference<std::shared_ptr<PersonalizableAnimation>, AnimationVariable>;
