@@ -40,7 +40,7 @@ public:
     Engine::Ref<Engine::Texture2D> textureSoloUnlocked;
     Engine::Ref<Engine::Transform> celebrationBackground;
     Engine::Ref<Engine::Transform> celebrationBackgroundBig;
-    Engine::Ref<DataAssets::Collections::SpriteList> familyTextureList;
+    Engine::Ref<Quorvel::DataAssets::Collections::SpriteList> familyTextureList;
 
 private:
     Engine::Ref<Engine::GameObject> m_Instance;

@@ -19,7 +19,7 @@ public:
     void UpdateVariables();
 
     DataAssets::Variables::AvatarAssetReference avatarAsset;
-    Link::LinkableTexture texture;
+    Quorvel::Link::LinkableTexture texture;
 
 protected:
     void OnEnable() override;

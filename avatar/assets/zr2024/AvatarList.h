@@ -7,8 +7,8 @@ namespace Quorvel::ZR2024 {
 
 /// The fixed avatars by id, in the order of the list, with a wrapping walk through them. The same asset counts as
 /// the same item. Main thread only.
-class AvatarList : public DataAssets::Collections::DataAssetDictionaryReadOnly<int, Engine::Ref<AvatarAsset>,
-                                                                               Engine::Ref<AvatarAsset>> {
+class AvatarList : public Quorvel::DataAssets::Collections::DataAssetDictionaryReadOnly<int, Engine::Ref<AvatarAsset>,
+                                                                                        Engine::Ref<AvatarAsset>> {
 public:
     static void Describe(Engine::TypeBuilder<AvatarList>& type);
 

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "avatar/manager/zr2024/ScreenshotEntry.h"
-#include "avatar/model/zr2024/AvatarType.h"
 #include "avatar/model/zr2024/PersonalizationTypes.h"
 #include "avatar/personalization/zr2024/PersonalizationVariables.h"
+#include "avatar/renderer/zr2024/Avatar.h"
 #include "engine/core/object/Event.h"
 #include "engine/core/object/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "game/binding/collections/DataAssetCollection.h"
 #include "game/binding/variables/Families.h"
 #include "game/songs/Genre.h"
 
@@ -118,7 +119,7 @@ public:
     /// Null, and the texture unchanged, for data that is missing or not the size of the texture.
     Engine::Texture2D* LoadPreviewData(Engine::Texture2D* texture, std::span<const std::uint8_t> previewData);
     /// Queues a picture of every look of the save's profiles, so that looks read from the save show their own.
-    void InitAllProfilesPreview();
+    void InitAvatarsPreviews();
 
     // Lighting.
     void SetLights();
@@ -135,14 +136,15 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> AvatarParents;
     std::vector<float> AvatarParentsRotationReference = std::vector<float>(numAvatarSlots, 0.0f);
     std::vector<Engine::Ref<Avatar>> Avatars = std::vector<Engine::Ref<Avatar>>(numAvatarSlots);
-    Engine::Ref<DataAssets::Variables::BooleanVariable> IsAvatarModified;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> IsAvatarModified;
     std::vector<GenreOverrideController> overrideControllers;
     Engine::Ref<Engine::GameObject> PictureSetup;
     Engine::Ref<AvatarSkinVariable> defaultSkin;
     std::int32_t defaultTitle = 0;
-    Engine::Ref<DataAssets::Collections::DataAssetCollection<std::shared_ptr<TitleReference>>> PersonalizableTitlesList;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> isIngame;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> isResult;
+    Engine::Ref<Quorvel::DataAssets::Collections::DataAssetCollection<std::shared_ptr<TitleReference>>>
+        PersonalizableTitlesList;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> isIngame;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> isResult;
     Engine::Ref<Engine::GameObject> Lighting;
     Engine::Ref<Engine::GameObject> Lights;
     Engine::Ref<Engine::GameObject> LightsPicture;

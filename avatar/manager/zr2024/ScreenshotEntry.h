@@ -13,7 +13,7 @@ struct AvatarSavedData;
 
 /// A look waiting for its picture, and who wants it. The picture always goes into the look's own preview.
 struct ScreenshotEntry {
-    std::shared_ptr<AvatarSavedData> AvatarSavedData;
+    std::shared_ptr<ZR2024::AvatarSavedData> AvatarSavedData;
     /// May be empty; receives the look's preview texture.
     std::function<void(Engine::Texture2D*)> OnScreenshotTaken;
 };

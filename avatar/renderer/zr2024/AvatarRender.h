@@ -107,9 +107,10 @@ public:
     bool IsPreviewingAnimations() const { return _previewAnimations; }
     const std::array<Engine::Ref<Engine::RenderTexture>, 3>& RenderTexturesHead() const { return renderTexturesHead; }
     const std::array<Engine::Ref<Engine::RenderTexture>, 3>& RenderTexturesHands() const { return renderTexturesHands; }
-    const std::vector<Engine::Ref<Engine::Material>>& HeadCompositingMaterials() const { return HeadCustomMatsInstance; }
-    const std::vector<Engine::Ref<Engine::Material>>& HandsCompositingMaterials() const
-    {
+    const std::vector<Engine::Ref<Engine::Material>>& HeadCompositingMaterials() const {
+        return HeadCustomMatsInstance;
+    }
+    const std::vector<Engine::Ref<Engine::Material>>& HandsCompositingMaterials() const {
         return HandsCustomMatsInstance;
     }
 
@@ -132,7 +133,8 @@ public:
 
     // Accessory helpers.
     std::vector<Engine::Ref<Engine::Material>> GetAccessoryMaterials(AccessoryType type);
-    void RetargetBeardsBones(AccessoryType type, const std::vector<Engine::Ref<Engine::SkinnedMeshRenderer>>& BeardModel);
+    void RetargetBeardsBones(AccessoryType type,
+                             const std::vector<Engine::Ref<Engine::SkinnedMeshRenderer>>& BeardModel);
     void SetPersonalizationBlendshapes(PersonalizationsBlendshapes type);
     void CheckHairsBlendshapes(AccessoryType type, int hatIndex);
     void CheckNailsCoverage(AccessoryType type, int glovesIndex);
@@ -152,7 +154,8 @@ public:
                       std::array<Engine::Ref<Engine::RenderTexture>, 3>& renderTextures);
     static void ResetAlphaOnEmptyTextureField(const std::vector<Engine::Ref<Engine::Material>>& mats,
                                               const std::string& type);
-    static void SetTextureASN(Engine::Material& material, const std::array<Engine::Ref<Engine::RenderTexture>, 3>& textures);
+    static void SetTextureASN(Engine::Material& material,
+                              const std::array<Engine::Ref<Engine::RenderTexture>, 3>& textures);
     static void ReleaseMaterialRenderTextures(Engine::Material& mat);
     void SetInGameFeat(bool value);
     /// Renders the body's camera into the look's preview, resizing the preview to the camera's target first.
