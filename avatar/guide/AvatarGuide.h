@@ -53,7 +53,7 @@ public:
     void Reload();
     /// Raised whatever the state.
     void Unload();
-    void SetActor(Engine::Ref<Actor> actor);
+    void SetActor(Engine::Ref<Quorvel::Actor> newActor);
     /// Shows that look from now on; raises nothing.
     void SetAvatarSavedData(std::shared_ptr<Quorvel::AvatarSavedData> record);
 
@@ -74,7 +74,7 @@ public:
     AvatarLoaded OnAvatarLoaded;
     ActorLoaded OnActorLoaded;
     std::shared_ptr<Quorvel::AvatarSavedData> AvatarSavedData;
-    Engine::Ref<Quorvel::Actor> Actor;
+    Engine::Ref<Quorvel::Actor> actor;  // shown when no actor variable is set
 
 protected:
     void OnEnable() override { Enable(); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/object/Ref.h"
 #include "engine/core/object/Routine.h"
 
 namespace Quorvel {
@@ -28,7 +29,7 @@ public:
 
     /// Each drawn accessory is taken from the catalogue on the spot.
     void Randomize(AvatarModel& model);
-    /// Loads each drawn accessory before its colours are drawn. The catalogue and the configuration must outlive it.
+    /// Loads each drawn accessory before its colours are drawn; ends early when the catalogue goes.
     static Engine::Routine RandomizeAsync(Engine::Ref<CustomizationAssetsDatabase> catalogue,
                                           std::shared_ptr<AvatarModel> model);
 
@@ -40,10 +41,11 @@ public:
     /// `forceEmpty` tells that the empty chance chose the type's empty asset.
     bool TryRandomizeAccessory(AvatarModel& model, AccessoryType type, std::vector<std::int32_t>& selectedIDs,
                                bool& forceEmpty) const;
-    /// `draws colours` in any case, as the synchronous form does; the routine draws them only for an accessory
-    /// that has a free colour.
+    /// With `alwaysDrawColors`, as the synchronous form does, colours are drawn where no chroma is, even for an
+    /// accessory without a free colour; the routine draws them only for one that has one.
     void RandomizeColorsAndChromas(AvatarModel& model, const Accessory& accessory, bool alwaysDrawColors) const;
     void RandomizeChroma(AvatarModel& model, const Accessory& accessory) const;
+    /// Drops the type's chroma, then draws one colour per palette of the type.
     void RandomizeColors(AvatarModel& model, AccessoryType type) const;
 
 private:

@@ -26,14 +26,13 @@ public:
     void Release() override {}
     void UpdateAnimator() override;
 
-    /// The name fragments of the featured actors' objects; set with the content.
-    static const std::vector<std::string>& FeaturedActorNames();
-
     Engine::Ref<DataAssets::Variables::ActorVariable> ActorVar;
     Engine::Ref<Engine::GameObject> Microphone;
     Engine::Ref<Quorvel::DataAssets::Variables::BooleanOnChangeVariable> IsIngame;
     Engine::Ref<Quorvel::DataAssets::Variables::BooleanOnChangeVariable> IsResult;
     Engine::Ref<Engine::RuntimeAnimatorController> DefaultController;
+    /// Fragments of the featured actors' object names, which keep their microphone during the results.
+    std::vector<std::string> featuredActorNames = {"Nova", "Jax", "Lumi"};
 
 private:
     bool IsFeaturedActor() const;

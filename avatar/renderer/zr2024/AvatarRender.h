@@ -38,8 +38,8 @@ class GameEvent;
 
 namespace Quorvel::ZR2024 {
 
-using AvatarSkinCollection = DataAssets::Collections::DataAssetList<std::shared_ptr<AvatarSkinReference>>;
-using TitleCollection = DataAssets::Collections::DataAssetList<std::shared_ptr<TitleReference>>;
+using AvatarSkinCollection = Quorvel::DataAssets::Collections::DataAssetList<std::shared_ptr<AvatarSkinReference>>;
+using TitleCollection = Quorvel::DataAssets::Collections::DataAssetList<std::shared_ptr<TitleReference>>;
 
 /// The player avatar of the 2024 edition: one on every player body that the 2024 avatar manager places in a slot.
 /// It holds the body template's references to the whole 2024 catalogue, keeps the look as list positions, free
@@ -210,11 +210,17 @@ public:
     Engine::Routine SetAccessoryRefresh(int value, AccessoryType type, bool isPreview);
     Engine::Routine ResetAccessoryPreviewRefresh(AccessoryType type);
     Engine::Routine ResetSkinPreviewRefresh();
+    /// Runs one of those on the edition's routine host, which hiding the body does not stop; on this renderer
+    /// without a host.
+    Engine::RoutineHandle StartRefresh(Engine::Routine routine);
 
     // Preview pictures by look position, 0 to 4.
     Engine::Ref<Engine::Texture> GetAvatarPreview(int lookIndex) const;
+    /// Puts the picture of a new profile there.
     void SetDefaultPreview(int index);
     void SetAvatarPreview(int lookIndex, Engine::Texture* texture);
+    /// The picture of a new profile, which the 2024 profile manager provides.
+    static void SetNewProfilePicture(Engine::Texture* picture);
 
     // Content, set up on the body template.
     Engine::Ref<Engine::AnimatorOverrideController> overrideControllerMenu;
@@ -237,10 +243,10 @@ public:
     Engine::Ref<Event::GameEvent> StateChanged;
     Engine::Ref<Event::GameEvent> AnimationPersonnalized;
     Engine::Ref<Event::GameEvent> ValidGeneric;
-    Engine::Ref<DataAssets::Variables::BooleanOnChangeVariable> IsIngame;
-    Engine::Ref<DataAssets::Variables::BooleanOnChangeVariable> IsResults;
-    Engine::Ref<DataAssets::Variables::BooleanOnChangeVariable> IsPersonnalisation;
-    Engine::Ref<DataAssets::Variables::StringOnChangeVariable> CustomizationSet;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanOnChangeVariable> IsIngame;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanOnChangeVariable> IsResults;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanOnChangeVariable> IsPersonnalisation;
+    Engine::Ref<Quorvel::DataAssets::Variables::StringOnChangeVariable> CustomizationSet;
     /// The clipping-plane adjuster of the capture camera; its "UpdateClipping" runs before a capture.
     Engine::Ref<Engine::Behaviour> CameraClippingPlane;
     std::int32_t genreIndex = 0;
