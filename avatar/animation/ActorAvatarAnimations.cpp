@@ -2,8 +2,8 @@
 
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/scene/GameObject.h"
-#include "game/screens/stack/GameManager.h"
 #include "game/screens/layers/ScreenBehaviour.h"
+#include "game/screens/stack/GameManager.h"
 
 namespace Quorvel {
 namespace {

@@ -8,7 +8,6 @@ namespace {
 
 const Engine::Registered<AvatarState> c_AvatarStateType;
 
-
 bool Read(const Engine::Ref<DataAssets::Variables::BooleanVariable>& variable) {
     return DataAssets::Variables::BooleanVariable::Read(variable.Get());
 }
@@ -109,33 +108,85 @@ bool AvatarState::Is2025() const {
     return GetEdition() == Engine::Edition::ZR2025;
 }
 
-bool AvatarState::IsSinging() const { return Read(isSinging); }
-void AvatarState::SetIsSinging(bool value) { Write(isSinging, value); }
-bool AvatarState::IsIngame() const { return Read(isIngame); }
-void AvatarState::SetIsIngame(bool value) { Write(isIngame, value); }
-bool AvatarState::IsIdle() const { return Read(isIdle); }
-void AvatarState::SetIsIdle(bool value) { Write(isIdle, value); }
-bool AvatarState::IsCustomization() const { return Read(isCustomization); }
-void AvatarState::SetIsCustomization(bool value) { Write(isCustomization, value); }
-bool AvatarState::CanBeat() const { return Read(canBeat); }
-void AvatarState::SetCanBeat(bool value) { Write(canBeat, value); }
-bool AvatarState::IsLosing() const { return Read(isLosing); }
-void AvatarState::SetIsLosing(bool value) { Write(isLosing, value); }
-bool AvatarState::IsWinning() const { return Read(isWinning); }
-void AvatarState::SetIsWinning(bool value) { Write(isWinning, value); }
-bool AvatarState::IsLongNote() const { return Read(isLongNote); }
-void AvatarState::SetIsLongNote(bool value) { Write(isLongNote, value); }
-bool AvatarState::IsRapNote() const { return Read(isRapNote); }
-void AvatarState::SetIsRapNote(bool value) { Write(isRapNote, value); }
-bool AvatarState::IsBot() const { return Read(isBot); }
-void AvatarState::SetIsBot(bool value) { Write(isBot, value); }
+bool AvatarState::IsSinging() const {
+    return Read(isSinging);
+}
+void AvatarState::SetIsSinging(bool value) {
+    Write(isSinging, value);
+}
+bool AvatarState::IsIngame() const {
+    return Read(isIngame);
+}
+void AvatarState::SetIsIngame(bool value) {
+    Write(isIngame, value);
+}
+bool AvatarState::IsIdle() const {
+    return Read(isIdle);
+}
+void AvatarState::SetIsIdle(bool value) {
+    Write(isIdle, value);
+}
+bool AvatarState::IsCustomization() const {
+    return Read(isCustomization);
+}
+void AvatarState::SetIsCustomization(bool value) {
+    Write(isCustomization, value);
+}
+bool AvatarState::CanBeat() const {
+    return Read(canBeat);
+}
+void AvatarState::SetCanBeat(bool value) {
+    Write(canBeat, value);
+}
+bool AvatarState::IsLosing() const {
+    return Read(isLosing);
+}
+void AvatarState::SetIsLosing(bool value) {
+    Write(isLosing, value);
+}
+bool AvatarState::IsWinning() const {
+    return Read(isWinning);
+}
+void AvatarState::SetIsWinning(bool value) {
+    Write(isWinning, value);
+}
+bool AvatarState::IsLongNote() const {
+    return Read(isLongNote);
+}
+void AvatarState::SetIsLongNote(bool value) {
+    Write(isLongNote, value);
+}
+bool AvatarState::IsRapNote() const {
+    return Read(isRapNote);
+}
+void AvatarState::SetIsRapNote(bool value) {
+    Write(isRapNote, value);
+}
+bool AvatarState::IsBot() const {
+    return Read(isBot);
+}
+void AvatarState::SetIsBot(bool value) {
+    Write(isBot, value);
+}
 
-bool AvatarState::IsActive() const { return BoolOnChangeVariable::Read(isActive.Get()); }
-void AvatarState::SetIsActive(bool value) { WriteAndAnnounce(isActive, value); }
-bool AvatarState::IsLeaderboard() const { return BoolOnChangeVariable::Read(isLeaderboard.Get()); }
-void AvatarState::SetIsLeaderboard(bool value) { WriteAndAnnounce(isLeaderboard, value); }
-bool AvatarState::IsPlayerSelection() const { return BoolOnChangeVariable::Read(isPlayerSelection.Get()); }
-void AvatarState::SetIsPlayerSelection(bool value) { WriteAndAnnounce(isPlayerSelection, value); }
+bool AvatarState::IsActive() const {
+    return BoolOnChangeVariable::Read(isActive.Get());
+}
+void AvatarState::SetIsActive(bool value) {
+    WriteAndAnnounce(isActive, value);
+}
+bool AvatarState::IsLeaderboard() const {
+    return BoolOnChangeVariable::Read(isLeaderboard.Get());
+}
+void AvatarState::SetIsLeaderboard(bool value) {
+    WriteAndAnnounce(isLeaderboard, value);
+}
+bool AvatarState::IsPlayerSelection() const {
+    return BoolOnChangeVariable::Read(isPlayerSelection.Get());
+}
+void AvatarState::SetIsPlayerSelection(bool value) {
+    WriteAndAnnounce(isPlayerSelection, value);
+}
 
 Engine::Ref<Engine::Object> AvatarState::Asset() const {
     return avatarAsset ? avatarAsset->Value() : nullptr;
@@ -223,14 +274,30 @@ void AvatarState::Winning() {
 
 // Cues.
 
-void AvatarState::IsWaiting() { RaiseIfSet(waitEvent); }
-void AvatarState::Celebrate() { RaiseIfSet(celebrationEvent); }
-void AvatarState::TakePosePicture() { RaiseIfSet(takePosePicture); }
-void AvatarState::AssignMic() { RaiseIfSet(assignMic); }
-void AvatarState::In() { RaiseIfSet(inIG); }
-void AvatarState::StateChanged() { RaiseIfSet(stateChanged); }
-void AvatarState::LoadBase() { RaiseIfSet(loadBase); }
-void AvatarState::SingingOnShot() { RaiseIfSet(singOneShot); }
+void AvatarState::IsWaiting() {
+    RaiseIfSet(waitEvent);
+}
+void AvatarState::Celebrate() {
+    RaiseIfSet(celebrationEvent);
+}
+void AvatarState::TakePosePicture() {
+    RaiseIfSet(takePosePicture);
+}
+void AvatarState::AssignMic() {
+    RaiseIfSet(assignMic);
+}
+void AvatarState::In() {
+    RaiseIfSet(inIG);
+}
+void AvatarState::StateChanged() {
+    RaiseIfSet(stateChanged);
+}
+void AvatarState::LoadBase() {
+    RaiseIfSet(loadBase);
+}
+void AvatarState::SingingOnShot() {
+    RaiseIfSet(singOneShot);
+}
 
 void AvatarState::ValidGeneric() {
     if (Is2025()) {

@@ -8,8 +8,7 @@ namespace Quorvel {
 namespace {
 
 const Engine::Registered<PlayerAvatarAnimations> c_PlayerAvatarAnimationsType;
-const Engine::Registered<PlayerAvatarAnimationsState> c_PlayerAvatarAnimationsStateType(
-    "PlayerAvatarAnimations.State");
+const Engine::Registered<PlayerAvatarAnimationsState> c_PlayerAvatarAnimationsStateType("PlayerAvatarAnimations.State");
 
 }  // namespace
 

@@ -31,7 +31,7 @@ public:
     struct BakeQueueEntry {
         TextureBaker::TextureType TextureType = TextureBaker::TextureType::Default;
         int SubColorIndex = 0;
-        std::shared_ptr<Accessory> Accessory;
+        std::shared_ptr<Quorvel::Accessory> Accessory;
     };
 
     PlayerAvatarBaker(PlayerAvatarView& view, TextureBaker& baker);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "avatar/catalogue/CustomizationAsset.h"
@@ -71,26 +72,26 @@ public:
     /// Logs an id that the catalogue lacks and changes nothing.
     void SetCustomization(std::int32_t custoID, bool applyToModel);
     void SetCustomization(const std::shared_ptr<CustomizationAsset>& customization, bool applyToModel);
-    void SetTitle(const CustoTitle* title, bool applyToModel);
-    void SetChroma(const Accessory* accessory, int chromaIndex, bool applyToModel);
+    void SetTitle(const std::shared_ptr<CustoTitle>& title, bool applyToModel);
+    void SetChroma(const std::shared_ptr<Accessory>& accessory, int chromaIndex, bool applyToModel);
     /// Choosing a free colour drops the chroma.
-    void SetColor(const Accessory* accessory, std::int32_t subColorIndex, std::shared_ptr<TypedColor> typedColor,
-                  bool applyToModel);
+    void SetColor(const std::shared_ptr<Accessory>& accessory, std::int32_t subColorIndex,
+                  std::shared_ptr<TypedColor> typedColor, bool applyToModel);
 
     // Showing the model's choice again, without changing the model.
     void SetCustomizationFromModel(CustomizationAsset::Type custoType, std::int32_t type);
-    bool TrySetChromaFromModel(const Accessory* accessory);
-    void SetColorFromModel(const Accessory* accessory, std::int32_t subColorIndex);
-    void SetColorsOrChromaFromModel(const Accessory* accessory);
-    void SetColorOrChromaFromModel(const Accessory* accessory, std::int32_t subColorIndex);
+    bool TrySetChromaFromModel(const std::shared_ptr<Accessory>& accessory);
+    void SetColorFromModel(const std::shared_ptr<Accessory>& accessory, std::int32_t subColorIndex);
+    void SetColorsOrChromaFromModel(const std::shared_ptr<Accessory>& accessory);
+    void SetColorOrChromaFromModel(const std::shared_ptr<Accessory>& accessory, std::int32_t subColorIndex);
 
     // Incompatibilities.
     bool HasIncompatibilities(std::int32_t custoID) const;
     /// Collects the equipped ids incompatible with `custoID`; changes neither the model nor the body.
     bool CheckAndHideIncompatibilities(std::int32_t custoID,
-                                       std::unique_ptr<std::vector<std::int32_t>>& incompatibilities) const;
+                                       std::optional<std::vector<std::int32_t>>& incompatibilities) const;
     /// Replaces each incompatible accessory still worn by its type's empty asset (else its first), committed.
-    void RemoveIncompatibilities(const std::vector<std::int32_t>* incompatibilities);
+    void RemoveIncompatibilities(const std::optional<std::vector<std::int32_t>>& incompatibilities);
     void ShowHiddenIncompatibilities(std::int32_t custoID);
 
     // Random looks.
@@ -110,6 +111,8 @@ private:
                                                  std::shared_ptr<AvatarModel> model, LoadCompleteEvent onLoadComplete);
     void ApplyAccessory(const std::shared_ptr<Accessory>& accessory, bool applyToModel);
     std::weak_ptr<PlayerAvatarController> WeakSelf();
+    /// Throws when the body is gone.
+    PlayerAvatarView& Body() const;
 
     std::shared_ptr<AvatarModel> m_Model;
     std::int32_t m_Id = 0;

@@ -20,10 +20,6 @@ class PlayerSkin;
 class AvatarFeedback : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeBuilder<AvatarFeedback>& type);
-    /// Shader properties "FxFresnelColor" and "MultiInt".
-    static int FxFresnelColorId();
-    static int MultiIntId();
-
     void SetMaterials(PlayerAvatarView& view);
     /// Writes `MultiInt` into the materials; for content bindings.
     void UpdateMaterialMuli();

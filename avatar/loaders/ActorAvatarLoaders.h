@@ -18,7 +18,7 @@ class ActorAvatarView;
 /// Puts the body of one fixed actor under a parent and makes its controller. The manager picks the loader whose
 /// actor has the requested actor's object id. Set with the content; keeps the last controller it made. Main thread
 /// only.
-class BaseActorAvatarLoader {
+class BaseActorAvatarLoader : public std::enable_shared_from_this<BaseActorAvatarLoader> {
 public:
     using LoadedEvent = std::function<void(std::shared_ptr<ActorAvatarController>)>;
 
@@ -51,8 +51,10 @@ public:
     static void Describe(Engine::TypeBuilder<ActorAvatarReferenceLoader>& type);
 
     std::shared_ptr<ActorAvatarController> LoadAvatar(Engine::Transform* parent) override;
-    /// The loader must outlive the load.
+    /// Returns at once; the callback, when given, gets the controller or null. A loader that is gone by then calls
+    /// nobody back.
     void LoadAvatarAsync(Engine::Transform* parent, LoadedEvent callback);
+    /// Empties `Controller`, then leaves the new one there; it stays null on failure.
     Engine::Routine LoadAvatarAsync(Engine::Ref<Engine::Transform> parent);
 
     Engine::AssetReference Reference;

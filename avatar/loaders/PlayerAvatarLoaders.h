@@ -19,7 +19,7 @@ class TextureBaker;
 /// Puts the body of a player's 2025 avatar under a parent and makes the controller that drives it. It only
 /// instantiates and wires: the manager builds the body from the model afterwards. Set with the content of the avatar
 /// manager; keeps the last controller it made. Main thread only.
-class BasePlayerAvatarLoader {
+class BasePlayerAvatarLoader : public std::enable_shared_from_this<BasePlayerAvatarLoader> {
 public:
     using LoadedEvent = std::function<void(std::shared_ptr<PlayerAvatarController>)>;
 
@@ -32,7 +32,8 @@ public:
     const std::shared_ptr<PlayerAvatarController>& Controller() const { return m_Controller; }
 
 protected:
-    /// Initialises the view on the baker and makes its controller, with the template's reference when given.
+    /// Initialises the view on the baker and makes its controller, with the template's reference when given, and
+    /// keeps it as `Controller`.
     std::shared_ptr<PlayerAvatarController> Wire(const AvatarSavedData& asd, PlayerAvatarView& view,
                                                  TextureBaker* baker, const Engine::AssetReference* reference);
 

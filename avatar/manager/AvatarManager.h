@@ -23,13 +23,8 @@ public:
     Engine::Routine Randomize(Engine::Transform* avatarGuide, int avatarIndex, std::shared_ptr<AvatarSavedData> asd,
                               bool isPreview) override;
 
-    std::shared_ptr<PlayerAvatarLoader> PlayerAvatarLoader;
-    std::vector<std::shared_ptr<ActorAvatarLoader>> ActorAvatarLoaders;
-
-private:
-    /// Loads the look into a body, poses it and binds it to the slot.
-    void Regenerate(PlayerAvatarController& controller, const std::shared_ptr<AvatarSavedData>& asd, int avatarIndex,
-                    bool isPicture);
+    std::shared_ptr<PlayerAvatarLoader> m_PlayerAvatarLoader;
+    std::vector<std::shared_ptr<ActorAvatarLoader>> m_ActorAvatarLoaders;
 };
 
 }  // namespace Quorvel

@@ -30,8 +30,8 @@ public:
 
     bool IsLoading(int avatarIndex) const { return _loadingAvatarIndexes.contains(avatarIndex); }
 
-    std::shared_ptr<PlayerAvatarReferenceLoader> PlayerAvatarLoader;
-    std::vector<std::shared_ptr<ActorAvatarReferenceLoader>> ActorAvatarLoaders;
+    std::shared_ptr<PlayerAvatarReferenceLoader> m_PlayerAvatarLoader;
+    std::vector<std::shared_ptr<ActorAvatarReferenceLoader>> m_ActorAvatarLoaders;
 
 private:
     void OnAvatarGenerated(std::shared_ptr<PlayerAvatarController> controller, std::shared_ptr<AvatarSavedData> asd,

@@ -3,9 +3,15 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "avatar/animation/PlayerAvatarAnimations.h"
+#include "avatar/bake/TextureBaker.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/catalogue/ICustoWearers.h"
+#include "avatar/components/AvatarScreenshot.h"
+#include "avatar/controllers/ActorAvatarController.h"
+#include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/model/AvatarSavedData.h"
+#include "avatar/view/PlayerAvatarView.h"
 #include "engine/animation/controllers/AnimatorController.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
@@ -70,6 +76,8 @@ void AvatarManagerBase::Describe(Engine::TypeBuilder<AvatarManagerBase>& type) {
     type.Field("Lighting", &AvatarManagerBase::Lighting);
     type.Field("Lights", &AvatarManagerBase::Lights);
     type.Field("LightsPicture", &AvatarManagerBase::LightsPicture);
+    type.Field("TextureBaker", &AvatarManagerBase::m_TextureBaker);
+    type.Field("defaultSkin", &AvatarManagerBase::defaultSkin);
     type.Method("SetLights", &AvatarManagerBase::SetLights);
     type.Method("ActivateLighting", &AvatarManagerBase::ActivateLighting);
     type.Method("UnloadCustomizationAvatar", &AvatarManagerBase::UnloadCustomizationAvatar);
@@ -88,10 +96,19 @@ void AvatarManagerBase::Awake() {
     ICustoWearers::SetInstance(m_Wearers);
     GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025)
         .Subscribe(this, &AvatarManagerBase::GameSaveManager_OnGameLoaded);
+    AvatarGuide::OnEnableAvatar().Subscribe(this, &AvatarManagerBase::OnEnableAvatar);
+    AvatarGuide::OnEnableActor().Subscribe(this, &AvatarManagerBase::OnEnableActor);
+    AvatarGuide::OnDisableAvatar().Subscribe(this, &AvatarManagerBase::DisableAvatar);
+    AvatarGuide::OnUnloadAvatar().Subscribe(
+        this, [this](std::int32_t avatarIndex, AvatarGuide::Context context) { UnloadAvatar(avatarIndex, context); });
 }
 
 void AvatarManagerBase::OnDestroy() {
     GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025).UnsubscribeAll(this);
+    AvatarGuide::OnEnableAvatar().UnsubscribeAll(this);
+    AvatarGuide::OnEnableActor().UnsubscribeAll(this);
+    AvatarGuide::OnDisableAvatar().UnsubscribeAll(this);
+    AvatarGuide::OnUnloadAvatar().UnsubscribeAll(this);
     m_Wearers.reset();
     if (TheInstance().Get() == this) {
         TheInstance() = nullptr;
@@ -109,6 +126,11 @@ std::vector<std::shared_ptr<AvatarSavedData>>& AvatarManagerBase::AvatarSavedDat
 }
 
 std::shared_ptr<AvatarSavedData> AvatarManagerBase::DefaultAvatarSavedData() const {
+    if (defaultSkin) {
+        if (const std::shared_ptr<AvatarSkin> skin = defaultSkin->Value(); skin && skin->avatarSavedData) {
+            return skin->avatarSavedData;
+        }
+    }
     return std::make_shared<AvatarSavedData>();
 }
 
@@ -171,6 +193,17 @@ bool AvatarManagerBase::TryCreateNewAvatar(std::shared_ptr<AvatarSavedData>& asd
     AddEntry(asd);
     AvatarSavedDatas().push_back(asd);
     return true;
+}
+
+void AvatarManagerBase::SaveAvatar(const std::shared_ptr<AvatarSavedData>& asd, int index,
+                                   ScreenshotTakenCallback onScreenshotTaken) {
+    const std::shared_ptr<PlayerAvatarController> controller = GetPlayerAvatarController(index);
+    if (!asd || !controller) {
+        return;
+    }
+    controller->SaveToASD(*asd);
+    EnqueueScreenshot(asd, true, std::move(onScreenshotTaken));
+    GameSaveManager::Instance(Engine::Edition::ZR2025).Save();
 }
 
 std::shared_ptr<AvatarSavedData> AvatarManagerBase::CreateUnsavedAvatar() {
@@ -268,6 +301,196 @@ void AvatarManagerBase::ResetSelectedAvatars() {
     _avatarIDByPlayerIndex.Clear();
 }
 
+// Slots.
+
+Engine::Transform* AvatarManagerBase::SlotTransform(int index) const {
+    return IsSlot(index) ? avatarSetups[static_cast<std::size_t>(index)].transform.Get() : nullptr;
+}
+
+std::shared_ptr<BaseAvatarController> AvatarManagerBase::GetAvatarController(int index) const {
+    return IsSlot(index) ? AvatarControllers[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::shared_ptr<PlayerAvatarController> AvatarManagerBase::GetPlayerAvatarController(int index) const {
+    return std::dynamic_pointer_cast<PlayerAvatarController>(GetAvatarController(index));
+}
+
+std::shared_ptr<ActorAvatarController> AvatarManagerBase::GetActorAvatarController(int index) const {
+    return std::dynamic_pointer_cast<ActorAvatarController>(GetAvatarController(index));
+}
+
+std::shared_ptr<ActorAvatarController> AvatarManagerBase::GetActorAvatarControllerByName(
+    std::string_view actorName) const {
+    for (int index = 0; index < c_SlotCount; ++index) {
+        const std::shared_ptr<ActorAvatarController> controller = GetActorAvatarController(index);
+        if (controller && controller->Actor() && controller->Actor()->Name() == actorName) {
+            return controller;
+        }
+    }
+    return nullptr;
+}
+
+bool AvatarManagerBase::TryGetAvatarType(int index, BaseAvatarController::AvatarType& type) const {
+    const std::shared_ptr<BaseAvatarController> controller = GetAvatarController(index);
+    type = controller ? controller->Type() : BaseAvatarController::AvatarType::Player;
+    return controller != nullptr;
+}
+
+bool AvatarManagerBase::IsCustoIDEquipped(std::int32_t custoID) const {
+    const Engine::Ref<CustomizationAssetsDatabase> catalogue = CustomizationAssetsDatabase::GetInstance();
+    CustomizationAssetsDatabase::IndexerElement element;
+    if (!catalogue || !catalogue->TryGetIndexerElement(custoID, element)) {
+        return false;
+    }
+    for (int index = 0; index < c_SlotCount; ++index) {
+        const std::shared_ptr<PlayerAvatarController> controller = GetPlayerAvatarController(index);
+        if (!controller) {
+            continue;
+        }
+        if (element.CustoType == CustomizationAsset::Type::Chroma) {
+            // A chroma is worn on whichever accessory type carries it.
+            for (const auto& [type, chromaID] : controller->Model()->ChromaIDs()) {
+                if (chromaID == custoID) {
+                    return true;
+                }
+            }
+        } else if (controller->IsEquipped(custoID, element.CustoType, element.SubCustoType)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AvatarManagerBase::ApplyGuide(Engine::Transform* guide, int avatarIndex) {
+    Engine::Transform* slot = SlotTransform(avatarIndex);
+    if (guide && slot) {
+        slot->SetPosition(guide->Position());
+        slot->SetRotation(guide->Rotation());
+        slot->SetLocalScale(guide->LocalScale());
+        avatarSetups[static_cast<std::size_t>(avatarIndex)].rotation = guide->LocalEulerAngles().y;
+    }
+    _currentRotation = 0.0f;
+    RotateAvatar(avatarIndex, 0.0f);
+}
+
+void AvatarManagerBase::RotateAvatar(int avatarIndex, float r, std::optional<float> maxAngle) {
+    const float offset = _currentRotation + r;
+    if (maxAngle && *maxAngle <= std::abs(offset)) {
+        return;
+    }
+    _currentRotation = offset;
+    if (Engine::Transform* slot = SlotTransform(avatarIndex)) {
+        const float yaw = avatarSetups[static_cast<std::size_t>(avatarIndex)].rotation - offset;
+        slot->SetLocalEulerAngles(Engine::Vector3(0.0f, yaw, 0.0f));
+    }
+}
+
+void AvatarManagerBase::UpdateAnimator(int avatarIndex) {
+    const std::shared_ptr<BaseAvatarController> controller = GetAvatarController(avatarIndex);
+    if (!controller || !controller->View()) {
+        return;
+    }
+    IAvatarAnimations* animations = controller->View()->AvatarAnimations();
+    if (!animations) {
+        return;
+    }
+    animations->UpdateAnimator();
+    for (const Engine::Ref<AnimatorParameterSetter>& setter :
+         avatarSetups[static_cast<std::size_t>(avatarIndex)].parameterSetters) {
+        if (setter) {
+            setter->SetAnimator(animations->Animator().Get());
+        }
+    }
+}
+
+void AvatarManagerBase::UnloadAvatar(int avatarIndex) {
+    const std::shared_ptr<BaseAvatarController> controller = GetAvatarController(avatarIndex);
+    if (!controller) {
+        return;
+    }
+    // Emptied first, so that nothing reached from the unload finds the body still in its slot.
+    AvatarControllers[static_cast<std::size_t>(avatarIndex)] = nullptr;
+    controller->Unload();
+}
+
+void AvatarManagerBase::UnloadAvatars(int fromIndex) {
+    for (int index = std::max(fromIndex, 0); index < c_SlotCount; ++index) {
+        UnloadAvatar(index);
+    }
+}
+
+void AvatarManagerBase::UnloadAvatarIfDisabled(int avatarIndex) {
+    const std::shared_ptr<BaseAvatarController> controller = GetAvatarController(avatarIndex);
+    if (controller && !controller->IsEnabled()) {
+        UnloadAvatar(avatarIndex);
+    }
+}
+
+void AvatarManagerBase::UnloadDisabledAvatars(int fromIndex) {
+    for (int index = std::max(fromIndex, 0); index < c_SlotCount; ++index) {
+        UnloadAvatarIfDisabled(index);
+    }
+}
+
+void AvatarManagerBase::FinishPlayerLoad(PlayerAvatarController& controller, int avatarIndex, bool isPicture) {
+    const Engine::Ref<PlayerAvatarView> view = controller.View();
+    if (isPicture && view) {
+        if (auto* animations = dynamic_cast<PlayerAvatarAnimations*>(view->AvatarAnimations())) {
+            animations->SetState(PlayerAvatarAnimations::State::Picture);
+        }
+    }
+    UpdateAnimator(avatarIndex);
+    if (view) {
+        view->SetupAvatarFeedback();
+    }
+}
+
+// Guides.
+
+void AvatarManagerBase::OnEnableAvatar(Engine::Transform* tfm, std::int32_t index, AvatarGuide::Context context,
+                                       std::shared_ptr<AvatarSavedData> asd,
+                                       AvatarGuide::AvatarLoaded /*onAvatarLoaded*/) {
+    std::shared_ptr<AvatarSavedData> shown;
+    switch (context) {
+        case AvatarGuide::Context::PlayerSelectedAvatar:
+            shown = GetASDForPlayer(index);
+            break;
+        case AvatarGuide::Context::AvatarSavedData:
+            shown = std::move(asd);
+            break;
+        case AvatarGuide::Context::AvatarCustomization:
+            shown = CustomizationSetup ? CustomizationSetup->GetASD() : nullptr;
+            break;
+        default:
+            break;
+    }
+    if (!shown) {
+        return;
+    }
+    const int slot = context == AvatarGuide::Context::AvatarCustomization ? c_CustomizationSlot : index;
+    LoadPlayerAvatar(tfm, shown, slot, false);
+}
+
+void AvatarManagerBase::OnEnableActor(Engine::Transform* t, std::int32_t index, Engine::Ref<Actor> actor,
+                                      AvatarGuide::ActorLoaded /*onActorLoaded*/) {
+    CurrentActor = actor;
+    LoadActor(t, actor.Get(), index);
+}
+
+void AvatarManagerBase::DisableAvatar(std::int32_t avatarIndex, AvatarGuide::Context context) {
+    const int slot = context == AvatarGuide::Context::AvatarCustomization ? c_CustomizationSlot : avatarIndex;
+    if (const std::shared_ptr<BaseAvatarController> controller = GetAvatarController(slot)) {
+        controller->Disable();
+    }
+}
+
+void AvatarManagerBase::UnloadAvatar(std::int32_t avatarIndex, AvatarGuide::Context context) {
+    if (context == AvatarGuide::Context::AvatarCustomization) {
+        UnloadAvatar(c_CustomizationSlot);
+    }
+    UnloadAvatar(static_cast<int>(avatarIndex));
+}
+
 // Body loading: the base makes nothing.
 
 std::shared_ptr<PlayerAvatarController> AvatarManagerBase::LoadPlayerAvatar(Engine::Transform* /*guide*/,
@@ -338,6 +561,118 @@ Engine::Ref<Engine::Texture2D> AvatarManagerBase::LoadPreviewData(Engine::Textur
     return &texture;
 }
 
+// Screenshots.
+
+void AvatarManagerBase::EnqueueScreenshot(std::shared_ptr<AvatarSavedData> asd, bool cache,
+                                          ScreenshotTakenCallback onScreenshotTaken) {
+    _screenshotQueue.push_back(ScreenshotEntry{std::move(asd), cache, std::move(onScreenshotTaken)});
+}
+
+bool AvatarManagerBase::TryCancelScreenshot(const std::shared_ptr<AvatarSavedData>& asd) {
+    if (!_screenshotQueue.empty() && _screenshotQueue.front().avatarSavedData == asd) {
+        _screenshotQueue.pop_front();
+        return true;
+    }
+    if (m_IsTakingScreenshot && _currentScreenshotAvatar == asd) {
+        _cancelCurrentScreenshot = true;
+        return true;
+    }
+    return false;
+}
+
+void AvatarManagerBase::RunScreenshotQueue() {
+    if (m_IsTakingScreenshot || _screenshotQueue.empty()) {
+        return;
+    }
+    ScreenshotEntry entry = std::move(_screenshotQueue.front());
+    _screenshotQueue.pop_front();
+    StartRoutine(RunScreenshot(std::move(entry)));
+}
+
+Engine::Routine AvatarManagerBase::RunScreenshot(ScreenshotEntry entry) {
+    ScreenshotTakenCallback callback = std::move(entry.OnScreenshotTaken);
+    co_await TakeScreenshot(entry.avatarSavedData, entry.Cache,
+                            [this, callback](Engine::Ref<Engine::Texture2D> texture) {
+                                if (callback) {
+                                    callback(texture);
+                                }
+                                if (_screenshotQueue.empty()) {
+                                    UnloadScreenshotAvatar();
+                                }
+                            });
+}
+
+Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedData> asd, bool cache,
+                                                  ScreenshotTakenCallback onScreenshotTaken) {
+    if (LightsPicture) {
+        LightsPicture->SetActive(true);
+    }
+    m_IsTakingScreenshot = true;
+    _currentScreenshotAvatar = asd;
+
+    const std::weak_ptr<PlayerAvatarController> body =
+        asd ? LoadPlayerAvatar(nullptr, asd, c_ScreenshotSlot, true) : nullptr;
+    if (body.expired()) {
+        // Nothing to photograph: the set is put back as after a picture, and nobody is called.
+        EndScreenshot();
+        co_return;
+    }
+    co_await Engine::Frames(2);
+
+    if (!_cancelCurrentScreenshot) {
+        Engine::Ref<Engine::Texture2D> texture;
+        if (cache) {
+            // Only the entry that holds this very look owns a preview to draw into; after a reload it is gone.
+            const auto entry = _avatarEntryByAvatarID.find(asd->id);
+            if (entry != _avatarEntryByAvatarID.end() && entry->second.avatarSavedData == asd) {
+                texture = entry->second.preview;
+            }
+        } else {
+            texture = GetEmptyTexture(asd->id);
+        }
+        const std::shared_ptr<PlayerAvatarController> controller = body.lock();
+        const Engine::Ref<PlayerAvatarView> view = controller ? controller->View() : nullptr;
+        if (texture && view && view->AvatarScreenshot) {
+            if (auto* animations = dynamic_cast<PlayerAvatarAnimations*>(view->AvatarAnimations())) {
+                animations->RandomPosePicture();
+            }
+            view->AvatarScreenshot->CaptureTexture2D(*texture);
+            if (onScreenshotTaken) {
+                onScreenshotTaken(texture);
+            }
+        } else {
+            Engine::Log::Warning("[AvatarManager].TakeScreenshot - the avatar to photograph is gone", this);
+        }
+    }
+    co_await Engine::Frames(2);
+    EndScreenshot();
+}
+
+void AvatarManagerBase::EndScreenshot() {
+    _currentScreenshotAvatar = nullptr;
+    m_IsTakingScreenshot = false;
+    // A cancel that came after the test above belongs to this screenshot, not to the next one.
+    _cancelCurrentScreenshot = false;
+    if (LightsPicture) {
+        LightsPicture->SetActive(false);
+    }
+}
+
+Engine::Routine AvatarManagerBase::InitAvatarsPreviews(std::vector<std::shared_ptr<AvatarSavedData>> avatars) {
+    co_await Engine::Until([this] { return !m_IsTakingScreenshot && !m_BatchStarted; });
+    m_BatchStarted = true;
+    if (PictureSetup && !PictureSetup->ActiveInHierarchy()) {
+        PictureSetup->SetActive(true);
+    }
+    for (const std::shared_ptr<AvatarSavedData>& avatar : avatars) {
+        co_await TakeScreenshot(avatar, true, nullptr);
+    }
+    m_BatchStarted = false;
+    UnloadScreenshotAvatar();
+    SaveOutcome::Of(Engine::Edition::ZR2025).OnSaveLoaded.Raise();
+    Engine::Log::Info("QB_End of Avatar Loading");
+}
+
 // Lighting.
 
 void AvatarManagerBase::SetLights() {
@@ -377,6 +712,16 @@ void AvatarManagerBase::LoadAvatars() {
         }
     }
     SaveOutcome::Of(Engine::Edition::ZR2025).OnSaveLoaded.Raise();
+
+    // The previews are blank until photographed. Pictures queued for the looks of the earlier save would land
+    // nowhere, so they make way for the new ones.
+    std::erase_if(_screenshotQueue,
+                  [](const ScreenshotEntry& entry) { return entry.Cache && !entry.OnScreenshotTaken; });
+    for (const std::shared_ptr<AvatarSavedData>& avatar : avatars) {
+        if (avatar && GetASDForAvatarID(avatar->id) == avatar) {
+            EnqueueScreenshot(avatar, true, nullptr);
+        }
+    }
 }
 
 }  // namespace Quorvel

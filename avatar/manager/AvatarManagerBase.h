@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "avatar/components/AvatarSkin.h"
+#include "avatar/controllers/BaseAvatarController.h"
+#include "avatar/guide/AvatarGuide.h"
 #include "avatar/manager/AvatarSetup.h"
 #include "avatar/manager/ScreenshotEntry.h"
 #include "engine/scene/Behaviour.h"
@@ -28,7 +31,6 @@ namespace Quorvel {
 class Actor;
 class ActorAvatarController;
 class AvatarCustomizationSetup;
-class BaseAvatarController;
 class ICustoWearers;
 class PlayerAvatarController;
 class TextureBaker;
@@ -105,7 +107,8 @@ public:
     std::shared_ptr<PlayerAvatarController> GetPlayerAvatarController(int index) const;
     std::shared_ptr<ActorAvatarController> GetActorAvatarController(int index) const;
     std::shared_ptr<ActorAvatarController> GetActorAvatarControllerByName(std::string_view actorName) const;
-    bool TryGetAvatarType(int index, int& type) const;
+    /// `Player` for an empty slot.
+    bool TryGetAvatarType(int index, BaseAvatarController::AvatarType& type) const;
     /// An avatar of a slot wears the id; for a chroma, on any accessory type.
     bool IsCustoIDEquipped(std::int32_t custoID) const;
     /// Places the slot at the guide (when given) and resets the shared rotation offset.
@@ -177,6 +180,7 @@ public:
     Engine::Ref<Engine::GameObject> Lighting;
     Engine::Ref<Engine::GameObject> Lights;
     Engine::Ref<Engine::GameObject> LightsPicture;
+    Engine::Ref<AvatarSkinVariable> defaultSkin;
     Engine::Ref<Actor> CurrentActor;
 
 protected:
@@ -184,11 +188,19 @@ protected:
     void OnDestroy() override;
     void Update() override;
 
-    /// Empties the slot, then unloads its body.
-    void UnloadSlot(int avatarIndex);
+    static bool IsSlot(int index) { return index >= 0 && index < c_SlotCount; }
+    Engine::Transform* SlotTransform(int index) const;
+    /// Poses a player body for its use and binds the slot's animation setters to it.
+    void FinishPlayerLoad(PlayerAvatarController& controller, int avatarIndex, bool isPicture);
 
 private:
     void GameSaveManager_OnGameLoaded(LoadReturnCode ret);
+    void OnEnableAvatar(Engine::Transform* tfm, std::int32_t index, AvatarGuide::Context context,
+                        std::shared_ptr<AvatarSavedData> asd, AvatarGuide::AvatarLoaded onAvatarLoaded);
+    void OnEnableActor(Engine::Transform* t, std::int32_t index, Engine::Ref<Actor> actor,
+                       AvatarGuide::ActorLoaded onActorLoaded);
+    void DisableAvatar(std::int32_t avatarIndex, AvatarGuide::Context context);
+    void UnloadAvatar(std::int32_t avatarIndex, AvatarGuide::Context context);
     void LoadAvatars();
     std::shared_ptr<AvatarSavedData> CopyOfDefaultLook(std::int32_t id) const;
     /// Repairs the look's ids and gives it a blank preview.

@@ -25,6 +25,11 @@ public:
     void Clear();
 
     const std::vector<Engine::Ref<Engine::Renderer>>& Renderers() const { return m_Renderers; }
+    /// For props put together in code; content sets them as fields. Both take effect at the next `Init`.
+    void SetRenderers(std::vector<Engine::Ref<Engine::Renderer>> renderers) { m_Renderers = std::move(renderers); }
+    void SetBlendshapesSynchronizers(std::vector<Engine::Ref<Engine::Behaviour>> synchronizers) {
+        m_BlendshapesSynchronizers = std::move(synchronizers);
+    }
     const std::vector<RendererEntry>& RendererEntries() const { return m_RendererEntries; }
     /// Every entry's material instances, in renderer order.
     const std::vector<Engine::Ref<Engine::Material>>& Materials() const { return m_Materials; }

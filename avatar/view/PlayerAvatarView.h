@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "avatar/model/CustoTypes.h"
+#include "avatar/props/AccessoryPropsList.h"
 #include "avatar/view/BaseAvatarView.h"
 #include "engine/core/math/Color.h"
 #include "engine/graphics/materials/Material.h"
@@ -23,8 +24,6 @@ class Transform;
 namespace Quorvel {
 
 class Accessory;
-class AccessoryGraphicAssets;
-class AccessoryPropsList;
 class AvatarFeedback;
 class AvatarModel;
 class AvatarScreenshot;
@@ -118,8 +117,12 @@ public:
     Engine::Ref<Engine::SkinnedMeshRenderer> LeftEyeRenderer;
     Engine::Ref<Engine::SkinnedMeshRenderer> RightEyeRenderer;
     EnumArray<AccessoryType, Engine::Ref<Engine::Transform>> locators;
+    AccessoryPropsList::Locators additionnalLocators;
     Engine::Ref<Engine::GameObject> avatarBase;
+    Engine::Ref<Quorvel::AvatarFeedback> AvatarFeedback;  // optional
     Engine::Ref<Quorvel::AvatarScreenshot> AvatarScreenshot;
+    Engine::Ref<Quorvel::NoteReader> NoteReader;
+    Engine::Ref<Quorvel::PlayerAvatarAnimations> PlayerAvatarAnimations;
 
 protected:
     void Awake() override;
@@ -127,7 +130,8 @@ protected:
 
 private:
     void EquipAccessory(const std::shared_ptr<Accessory>& accessory, const AvatarModel& model);
-    void ApplyProps(const Accessory& accessory, AccessoryGraphicAssets& graphicAssets);
+    void ApplyProps(const Accessory& accessory, const Engine::Ref<AccessoryGraphicAssets>& graphicAssets);
+    void BindBeard(const AccessoryPropsList& list);
     void ApplyHairFlattening(bool flattened);
     void ApplyNailsCoverage(bool covered);
     Engine::Ref<Engine::Material> FindMaterial(Engine::SkinnedMeshRenderer* renderer, std::string_view name) const;

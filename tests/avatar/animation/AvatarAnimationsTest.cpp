@@ -100,8 +100,8 @@ TEST_F(AvatarAnimations, APlayerAvatarTakesTheControllerOfItsStateAndCuesTheStat
 
     using State = PlayerAvatarAnimations::State;
     const std::vector<std::pair<State, Engine::Ref<Engine::AnimatorController>>> cases = {
-        {State::Default, standing}, {State::Picture, picture}, {State::Customization, customization},
-        {State::PreviewAnimations, ingame}, {State::Ingame, ingame}, {State::Results, ingame}};
+        {State::Default, standing},         {State::Picture, picture}, {State::Customization, customization},
+        {State::PreviewAnimations, ingame}, {State::Ingame, ingame},   {State::Results, ingame}};
     for (const auto& [next, expected] : cases) {
         animations->SetState(next);
         EXPECT_EQ(animations->Animator()->Controller().Get(), expected.Get()) << static_cast<int>(next);
