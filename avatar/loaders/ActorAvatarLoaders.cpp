@@ -3,7 +3,6 @@
 #include "avatar/controllers/ActorAvatarController.h"
 #include "avatar/view/ActorAvatarView.h"
 #include "engine/scene/Instantiate.h"
-#include "game/career/Actor.h"
 #include "game/assets/AddressablesQv.h"
 #include "game/career/Actor.h"
 
