@@ -93,6 +93,7 @@ AvatarRender* AvatarManager::LoadAvatar(Engine::Transform* guide, const std::sha
         render->animator->SetController(render->pictureAnimator.Get());
     }
     UpdateAnimator(slot);
+    ApplyFeedback(*render);
     OnAvatarOnstantiateBase(slot);
     return render;
 }

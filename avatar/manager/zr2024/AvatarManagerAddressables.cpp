@@ -98,6 +98,7 @@ void AvatarManagerAddressables::ShowLoadedLook(AvatarRender& render, const std::
         render.animator->SetController(render.pictureAnimator.Get());
     }
     UpdateAnimator(slot);
+    ApplyFeedback(render);
     _loadingAvatarIndexes.erase(slot);
     if (callback) {
         callback(&render);

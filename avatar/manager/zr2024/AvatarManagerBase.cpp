@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "avatar/guide/zr2024/AvatarGuide.h"
+#include "avatar/lipsync/zr2024/AvatarFeedback.h"
 #include "avatar/model/zr2024/AvatarSavedData.h"
 #include "avatar/personalization/zr2024/Chroma.h"
 #include "avatar/personalization/zr2024/PersonalizableAnimation.h"
@@ -21,6 +22,7 @@
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "game/animators/AnimatorParameterSetter.h"
 #include "game/career/zr2024/CareerContent.h"
@@ -29,6 +31,7 @@
 #include "game/helpers/zr2024/ArrayUtils.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "game/screens/layers/LayerHooks.h"
 #include "game/screens/stack/zr2024/GameManager.h"
 #include "game/songs/GameSong.h"
 #include "game/sound/microphone/MicrophoneAssign.h"
@@ -294,6 +297,12 @@ void AvatarManagerBase::SetAnimatorParam(int slot) {
     for (const Engine::Ref<AnimatorParameterSetter>& setter :
          parent->GetGameObject()->GetComponentsInChildren<AnimatorParameterSetter>(false)) {
         setter->SetAnimator(body->animator.Get());
+    }
+}
+
+void AvatarManagerBase::ApplyFeedback(AvatarRender& render) {
+    if (const Engine::Ref<AvatarFeedback> feedback = render.GetComponent<AvatarFeedback>()) {
+        feedback->SetMaterials(render);
     }
 }
 

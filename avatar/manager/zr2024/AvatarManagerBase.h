@@ -170,6 +170,8 @@ protected:
 
     /// Gives the slot's active animator-parameter setters the body's animator.
     void SetAnimatorParam(int slot);
+    /// Gives a freshly shown look the colour of its player, when the body carries the feedback.
+    static void ApplyFeedback(AvatarRender& render);
     Engine::Transform* SlotParent(int slot) const;
     static bool IsSlot(int slot) { return slot >= 0 && slot < numAvatarSlots; }
 
@@ -177,6 +179,8 @@ private:
     void StartQueuedScreenshot();
     Engine::Routine SaveAvatarScreenshot(std::shared_ptr<AvatarSavedData> look, TextureCallback callback);
     void EndScreenshot();
+    /// Enables or disables every avatar guide of the game's active scene; the screens ask for it.
+    void EnableSceneGuides(bool enable);
 
     Engine::Ref<Engine::Texture> m_AvatarPlaceholder;
     Engine::Ref<Engine::Texture2D> _emptyPreview;
