@@ -17,7 +17,11 @@ constexpr const char* c_Items = R"(assets:
       PersonalizationID: Hat1
       Type: Hats
       Incompatibilities: ["#Glasses1"]
-      chromas: [{ConstantValue: {PersonalizationID: Hat1C0}}, {ConstantValue: {PersonalizationID: Hat1C1}}]
+      chromas:
+        - {ConstantValue: {PersonalizationID: Hat1C0, textureASN: "#Felt"}}
+        - {ConstantValue: {PersonalizationID: Hat1C1, textureASN: "#Straw"}}
+  Felt: {type: ZR2024.Quorvel.TextureASNVariable, value: {}}
+  Straw: {type: ZR2024.Quorvel.TextureASNVariable, value: {}}
   Hat2: {type: ZR2024.Quorvel.AccessoryVariable, value: {PersonalizationID: Hat2, Type: Hats, IsStorySpecific: true}}
   Glasses0: {type: ZR2024.Quorvel.AccessoryVariable, value: {PersonalizationID: Glasses0, Type: Glasses}}
   Glasses1: {type: ZR2024.Quorvel.AccessoryVariable, value: {PersonalizationID: Glasses1, Type: Glasses}}
@@ -42,6 +46,7 @@ ZR2024.Quorvel.AvatarRender:
            std::to_string(genre) +
            R"(
   Camera: ./Camera
+  HeadGeo: ./Head
   accessoriesLists:
     - ConstantValue:
         type: Hats
@@ -74,6 +79,8 @@ ZR2024.Quorvel.AvatarRender:
 children:
   - name: Camera
     Camera: {m_TargetTexture: {type: RenderTexture, m_Width: 256, m_Height: 256}}
+  - name: Head
+    SkinnedMeshRenderer: {}
 )";
 }
 

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/reflection/Node.h"
 #include "engine/graphics/textures/Texture2D.h"
+#include "engine/net/data/DataReader.h"
+#include "engine/net/data/DataWriter.h"
 #include "engine/scene/GameObject.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
@@ -192,6 +195,39 @@ TEST_F(Screenshots2024, LooksLoadedFromTheSaveGetTheirPictures) {
     EXPECT_TRUE(save.saveSharedWritable.mainProfileData.avatarSavedDatas[0]->avatarPreview.Exists());
     EXPECT_TRUE(save.saveSharedWritable.mainProfileData.avatarSavedDatas[1]->avatarPreview.Exists());
     EXPECT_TRUE(guest->avatarSavedDatas[0]->avatarPreview.Exists());
+}
+
+TEST_F(Screenshots2024, AnotherPlayersLookShowsAndAMalformedOneIsRefused) {
+    AvatarManager& manager = Manager();
+    // What a peer sends: positions past every list and a short blend-shape array.
+    AvatarSavedData sent;
+    sent.genre = 1;
+    sent.blendshapes = {2, 99};
+    sent.personalizationsIndexes = std::vector<std::int32_t>(23, 99);
+    sent.chromasIndexes = std::vector<std::int32_t>(23, 7);
+    sent.animationsIndexes = std::vector<std::int32_t>(6, 42);
+    Engine::DataWriter writer;
+    sent.Serialize(writer);
+    const std::vector<std::uint8_t> bytes = writer.CopyBytes();
+
+    const auto received = std::make_shared<AvatarSavedData>(1);
+    Engine::DataReader reader(bytes);
+    received->Deserialize(reader);
+    AllowErrors("goes to default");
+    Engine::Texture2D* preview = nullptr;
+    manager.EnqueueScreenshot(received, [&](Engine::Texture2D* picture) { preview = picture; });
+    ASSERT_TRUE(WaitUntil([&] { return preview != nullptr; }, 1));
+    EXPECT_EQ(preview->Width(), 256);
+    EXPECT_TRUE(Logged("goes to default"));
+
+    // A cut message is refused and leaves the look as it was.
+    const auto kept = std::make_shared<AvatarSavedData>(2);
+    kept->genre = 1;
+    const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 40);
+    Engine::DataReader cutReader(cut);
+    EXPECT_THROW(kept->Deserialize(cutReader), Engine::DataError);
+    EXPECT_EQ(kept->genre, 1);
+    EXPECT_EQ(kept->personalizationsIndexes.size(), 23u);
 }
 
 TEST_F(Screenshots2024, PreviewDataOfTheWrongSizeIsRefused) {
