@@ -5,6 +5,7 @@
 #include "avatar/personalization/zr2024/PersonalizableAnimation.h"
 #include "avatar/personalization/zr2024/PersonalizableTitle.h"
 #include "engine/animation/controllers/AnimatorController.h"
+#include "engine/graphics/gpu/RenderState.h"
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/materials/Shader.h"
 #include "engine/graphics/meshes/Mesh.h"
@@ -70,6 +71,14 @@ void AddScaleShape(Engine::Mesh& mesh, std::string name, Engine::Vector3 center,
     mesh.AddBlendShape(std::move(name), offsets);
 }
 
+void MakeTransparent(Engine::Material& material) {
+    material.SetFloat("_Surface", 1.0f);
+    material.SetInt("_SrcBlend", static_cast<int>(Engine::BlendFactor::SrcAlpha));
+    material.SetInt("_DstBlend", static_cast<int>(Engine::BlendFactor::OneMinusSrcAlpha));
+    material.SetInt("_ZWrite", 0);
+    material.SetRenderQueue(3000);
+}
+
 template <class T>
 std::shared_ptr<T> Named(std::string id) {
     auto item = std::make_shared<T>();
@@ -118,6 +127,8 @@ void Renderer2024Fixture::MakeMaterials() {
     m_Eyelashes = MakeLit("M_Eyelashes", Engine::Color(0.1f, 0.08f, 0.1f));
     m_Hands = MakeLit("M_Hands", Engine::Color::White());
     m_Nails = MakeLit("M_Nails", Engine::Color(0.95f, 0.85f, 0.85f));
+    // Gloves hide the nails through their alpha.
+    MakeTransparent(*m_Nails);
     m_Eye = MakeLit("M_Eyes", Engine::Color(0.2f, 0.35f, 0.6f));
     for (const char* part : {"Albedo", "Smooth", "Normal"}) {
         for (auto [prefix, list] : {std::pair("Head", &m_HeadCompositors), std::pair("Hands", &m_HandsCompositors)}) {
@@ -190,9 +201,13 @@ void Renderer2024Fixture::MakeBody() {
 
     MeshParts headParts;
     headParts.AddSphere(0, {0, 0, 0}, {1, 1, 1});
+    // Eyelashes: a dark arc above each eye, the head's second part.
+    for (float side : {-1.0f, 1.0f}) {
+        headParts.AddSphere(1, {side * 0.16f, 0.2f, -0.47f}, {0.17f, 0.03f, 0.06f});
+    }
     Engine::Ref<Engine::Mesh> headMesh = headParts.Build("Head");
-    AddScaleShape(*headMesh, "Wide", {0, 0, 0}, {1.22f, 0.92f, 1.1f});
-    AddScaleShape(*headMesh, "Long", {0, 0, 0}, {0.9f, 1.2f, 0.95f});
+    AddScaleShape(*headMesh, "Wide", {0, 0, 0}, {1.22f, 0.92f, 1.0f});
+    AddScaleShape(*headMesh, "Long", {0, 0, 0}, {0.9f, 1.2f, 1.0f});
     m_Made.push_back(headMesh.Get());
     Engine::Ref<Engine::GameObject> head = Engine::Hierarchy::CreateTemplate("Head", m_Body->GetTransform());
     auto headRenderer =
@@ -217,13 +232,13 @@ void Renderer2024Fixture::MakeBody() {
     handsRenderer->SetSharedMaterials({m_Nails, m_Hands});
 
     MeshParts eyeParts;
-    eyeParts.AddSphere(0, {0, 0, 0}, {0.16f, 0.2f, 0.1f});
+    eyeParts.AddSphere(0, {0, 0, 0}, {0.15f, 0.19f, 0.14f});
     Engine::Ref<Engine::Mesh> eyeMesh = eyeParts.Build("Eye");
     m_Made.push_back(eyeMesh.Get());
     for (int eye = 0; eye < 2; ++eye) {
         Engine::Ref<Engine::GameObject> object =
             Engine::Hierarchy::CreateTemplate(eye == 0 ? "EyeL" : "EyeR", m_Body->GetTransform());
-        object->GetTransform()->SetLocalPosition({eye == 0 ? -0.16f : 0.16f, 0.08f, -0.46f});
+        object->GetTransform()->SetLocalPosition({eye == 0 ? -0.16f : 0.16f, 0.08f, -0.45f});
         auto renderer =
             Engine::Hierarchy::Attach(*object, Engine::TypeOf<Engine::SkinnedMeshRenderer>(), Engine::Edition::ZR2024)
                 .As<Engine::SkinnedMeshRenderer>();
@@ -316,21 +331,21 @@ void Renderer2024Fixture::MakeCatalogue(AvatarRender& render) {
 
     // Glasses: a frame that takes the colours and two lenses that take the chroma's second set.
     MeshParts glassesParts;
-    glassesParts.AddSphere(0, {0, 0, -0.5f}, {0.5f, 0.04f, 0.04f});
-    glassesParts.AddSphere(1, {-0.16f, 0, -0.52f}, {0.24f, 0.22f, 0.03f});
-    glassesParts.AddSphere(1, {0.16f, 0, -0.52f}, {0.24f, 0.22f, 0.03f});
+    glassesParts.AddSphere(0, {0, 0.02f, -0.6f}, {0.62f, 0.035f, 0.03f});
+    glassesParts.AddSphere(1, {-0.17f, 0, -0.6f}, {0.27f, 0.25f, 0.02f});
+    glassesParts.AddSphere(1, {0.17f, 0, -0.6f}, {0.27f, 0.25f, 0.02f});
     Engine::Ref<Engine::Mesh> glassesMesh = glassesParts.Build("Glasses");
     m_Made.push_back(glassesMesh.Get());
     auto glasses = Named<Accessory>("glasses_round");
+    Engine::Ref<Engine::Material> lens = MakeLit("M_glass_lens", Engine::Color(0.6f, 0.8f, 0.95f, 0.22f));
+    MakeTransparent(*lens);
     glasses->prop = MakeProp("GlassesRound", glassesMesh.Get(),
-                             {MakeLit("M_goggle_frame", Engine::Color(0.1f, 0.1f, 0.1f)),
-                              MakeLit("M_glass_lens", Engine::Color(0.7f, 0.85f, 0.95f))},
-                             false);
+                             {MakeLit("M_goggle_frame", Engine::Color(0.1f, 0.1f, 0.1f)), lens}, false);
     auto plain = Named<Chroma>("glasses_plain");
     plain->textureASN = MakeLayerVariable(nullptr);
     auto gold = Named<Chroma>("glasses_gold");
     gold->textureASN = MakeLayerVariable(MakeMask("GoldFrame", 0, 1, 0, 1).Get());
-    gold->secondaryTextureASN = MakeLayerVariable(MakeMask("GoldLens", 0, 1, 0, 1, true).Get());
+    gold->secondaryTextureASN = MakeLayerVariable(MakeMask("GoldLens", 0, 1, 0.5f, 1).Get());
     glasses->chromas = {std::make_shared<ChromaReference>(plain), std::make_shared<ChromaReference>(gold)};
     addList(AccessoryType::Glasses, {empty("glasses_none"), glasses},
             {palette({Engine::Color(0.1f, 0.1f, 0.1f), Engine::Color(0.8f, 0.2f, 0.4f)})});
