@@ -4,6 +4,10 @@
 
 #include "avatar/personalization/zr2024/PersonalizableTitle.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
+#include "avatar/renderer/zr2024/IAvatarGenreControllers.h"
+#include "engine/animation/controllers/Animator.h"
+#include "engine/animation/controllers/AnimatorController.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/graphics/textures/RenderTexture.h"
@@ -15,6 +19,7 @@
 #include "game/screens/routines/BehaviourManager.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tools/gallery/avatar/renderer/Renderer2024Fixture.h"
+#include "tools/gallery/avatar/renderer/Renderer2024Stage.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -360,6 +365,171 @@ TEST_F(AvatarRender2024, RefreshRoutinesRunOneAfterTheOther) {
                 testing::ElementsAre(Fixture::c_HatCap, Fixture::c_HatCap, Fixture::c_HatTop, Fixture::c_HatTop));
     EXPECT_TRUE(m_Body->ActiveSelf());
     EXPECT_EQ(m_Render->AccessoriesPreviewIndexes()[c_Hats], Fixture::c_HatTop);
+}
+
+}  // namespace
+}  // namespace Quorvel::ZR2024
+
+namespace Quorvel::ZR2024 {
+namespace {
+
+/// The manager's genre table with Pop and Rock only, and a customisation screen that counts its preview cycles.
+class FakeHosts : public IAvatarGenreControllers, public IAnimationPreviewCycle {
+public:
+    FakeHosts() {
+        for (Genre genre : {Genre::Pop, Genre::Rock}) {
+            table.push_back({genre, Engine::Create<Engine::AnimatorOverrideController>()});
+        }
+    }
+    std::vector<GenreOverrideController>& OverrideControllers() override { return table; }
+    Engine::Ref<Engine::AnimatorOverrideController> GetOverrideController(Genre genre) override {
+        for (const GenreOverrideController& pair : table) {
+            if (pair.genre == genre) {
+                return pair.controller;
+            }
+        }
+        return table.front().controller;
+    }
+    void StartPreviewAnimations() override { ++started; }
+    void StopPreviewAnimations() override { ++stopped; }
+
+    std::vector<GenreOverrideController> table;
+    int started = 0;
+    int stopped = 0;
+};
+
+class AvatarRender2024Animations : public AvatarRender2024 {
+protected:
+    AvatarRender2024Animations() {
+        IAvatarGenreControllers::SetInstance(m_Hosts);
+        IAnimationPreviewCycle::SetInstance(m_Hosts);
+        m_Render->animator = m_Body->AddComponent<Engine::Animator>();
+        m_Render->overrideControllerMenu = Engine::Create<Engine::AnimatorOverrideController>();
+    }
+
+    std::shared_ptr<FakeHosts> m_Hosts = std::make_shared<FakeHosts>();
+};
+
+TEST_F(AvatarRender2024Animations, ADanceGoesIntoTheGenreTableAndAPreviewPlaysItUntilReset) {
+    const auto dance = m_Render->SetAnimations(1, PersonalizableAnimationType::Rock, true);
+    ASSERT_NE(dance, nullptr);
+    EXPECT_EQ(m_Hosts->table[1].controller, dance->animatorOverride);
+    EXPECT_EQ(m_Hosts->started, 1);
+    EXPECT_TRUE(m_Render->IsPreviewingAnimations());
+    EXPECT_EQ(m_Render->animator->Controller().Get(), dance->animatorOverride.Get());
+    EXPECT_EQ(m_Render->StoredAnimationsIndexes()[1], 0);
+
+    m_Render->ResetAnimationPreview(PersonalizableAnimationType::Rock);
+    EXPECT_EQ(m_Hosts->stopped, 1);
+    EXPECT_FALSE(m_Render->IsPreviewingAnimations());
+    EXPECT_EQ(m_Render->animator->Controller().Get(), m_Render->overrideControllerMenu.Get());
+    EXPECT_NE(m_Hosts->table[1].controller, dance->animatorOverride) << "the committed dance is back";
+
+    // Electro has no pair in the table: a preview changes nothing; a commit still records the position.
+    m_Render->SetAnimations(1, PersonalizableAnimationType::Electro, true);
+    EXPECT_EQ(m_Hosts->started, 1);
+    m_Render->SetAnimations(1, PersonalizableAnimationType::Electro, false);
+    EXPECT_EQ(m_Render->StoredAnimationsIndexes()[3], 1);
+}
+
+TEST_F(AvatarRender2024, CommittedChangesTellTheScreensWhatChanged) {
+    auto changed = Engine::Create<Quorvel::DataAssets::Variables::StringOnChangeVariable>();
+    m_Render->CustomizationSet = changed;
+    m_Render->SetPersonalization(PersonalizationType::Accessory, 0, c_Hats, false);
+    EXPECT_FALSE(changed->Value().has_value()) << "position 0 is no real change";
+    m_Render->SetPersonalization(PersonalizationType::Accessory, Fixture::c_HatCap, c_Hats, false);
+    EXPECT_EQ(changed->Value(), "Hats");
+    m_Render->SetPersonalization(PersonalizationType::Skin, Fixture::c_SkinRocker, -1, false);
+    EXPECT_EQ(changed->Value(), "Skins");
+
+    const auto face =
+        m_Render->SetPersonalization(PersonalizationType::Blendshape, Fixture::c_FaceLong, c_Faces, false);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->PersonalizationID, "face_long");
+    EXPECT_EQ(m_Render->GetPersonalizationIndex(PersonalizationType::Skin, -1), -1);
+
+    ExpectError("Personalization type not implemented");
+    ExpectError("Personalization not implemented");
+    EXPECT_EQ(m_Render->SetPersonalization(PersonalizationType::Base, 1, 0, false), nullptr);
+}
+
+TEST_F(AvatarRender2024, ALockedChromaIsShownAsTheFirstAndCommittedAsIt) {
+    // A story chroma that the story has not unlocked.
+    auto body = Engine::Instantiate(&m_Fixture.BodyTemplate());
+    auto render = body->GetComponent<AvatarRender>();
+    const auto glasses =
+        render->GetUnlockablePersonalization(PersonalizationType::Accessory, Fixture::c_GlassesRound, c_Glasses);
+    auto gold = std::static_pointer_cast<Accessory>(glasses)->chromas[1]->Value();
+    gold->IsStorySpecific = true;
+    render->SetAccessory(Fixture::c_GlassesRound, AccessoryType::Glasses, false, false);
+
+    render->SetChroma(Fixture::c_GlassesGold, AccessoryType::Glasses, true);
+    const Engine::Material& frame = *render->GetAccessoryMaterials(AccessoryType::Glasses)[0];
+    EXPECT_EQ(frame.GetFloat("_IsChromas"), 1.0f) << "previewing that very chroma shows it";
+    render->SetChroma(Fixture::c_GlassesGold, AccessoryType::Glasses, false);
+    EXPECT_EQ(render->StoredChromasIndexes()[c_Glasses], 0);
+    EXPECT_EQ(frame.GetFloat("_IsChromas"), 0.0f);
+}
+
+TEST_F(AvatarRender2024, ACaptureFillsTheLooksPreviewAtTheCamerasSize) {
+    Engine::Ref<Engine::GameObject> eye = Engine::GameObject::Create("Eye");
+    eye->GetTransform()->SetLocalPosition({0, 0, -3});
+    auto camera = eye->AddComponent<Engine::Camera>();
+    auto target = Engine::RenderTexture::Create(128, 160);
+    camera->SetTargetTexture(target.Get());
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Engine::Color(0, 0, 1, 1));
+    m_Render->Camera = camera;
+    m_Render->SetAvatar(*m_Fixture.DressedLook(), false, false);
+    Step();
+
+    AvatarSavedData look;
+    EXPECT_EQ(look.GetAvatarPreview().Width(), 256);
+    m_Render->CaptureTexture2D(look);
+    Engine::Texture2D& preview = look.GetAvatarPreview();
+    EXPECT_EQ(preview.Width(), 128);
+    EXPECT_EQ(preview.Height(), 160);
+    EXPECT_EQ(preview.GetPixel(2, 2), Engine::Color(0, 0, 1, 1)) << "the background";
+    EXPECT_NE(preview.GetPixel(64, 80), Engine::Color(0, 0, 1, 1)) << "the head";
+    EXPECT_EQ(Engine::RenderTexture::Active(), nullptr);
+    Engine::DestroyImmediate(target.Get());
+}
+
+TEST_F(AvatarRender2024, TheFeatFlagReachesTheBodyAndTheModelsWornNow) {
+    m_Render->SetAccessory(Fixture::c_HatCap, AccessoryType::Hats, false, false);
+    m_Render->SetInGameFeat(true);
+    EXPECT_EQ(m_Render->HeadGeo->Materials()[0]->GetFloat("_IsFeat"), 1.0f);
+    EXPECT_EQ(m_Render->EyesGeo[1]->Materials()[0]->GetFloat("_IsFeat"), 1.0f);
+    EXPECT_EQ(m_Render->GetAccessoryMaterials(AccessoryType::Hats)[0]->GetFloat("_IsFeat"), 1.0f);
+    m_Render->SetAccessory(Fixture::c_HatTop, AccessoryType::Hats, false, false);
+    EXPECT_EQ(m_Render->GetAccessoryMaterials(AccessoryType::Hats)[0]->GetFloat("_IsFeat"), 0.0f);
+}
+
+/// The gallery's scene: its buttons preview a random look, and undo gives the look back.
+class Renderer2024Scene : public Testing::EngineFixture {};
+
+TEST_F(Renderer2024Scene, ARandomLookIsPreviewedThenUndoneThroughTheButtons) {
+    OpenGalleryScene("avatar/Renderer2024");
+    auto stage = Find("Singer")->GetComponent<Gallery::Renderer2024Stage>();
+    const auto render = stage->Render();
+    ASSERT_TRUE(render);
+    const auto committed = render->AccessoriesIndex();
+    const auto colors = render->StoredColors();
+
+    Tap("Random");
+    Step();
+    EXPECT_NE(render->AccessoriesPreviewIndexes()[c_Hats], committed[c_Hats]);
+    EXPECT_EQ(render->AccessoriesIndex(), committed);
+    Tap("Undo");
+    Step();
+    EXPECT_EQ(render->AccessoriesPreviewIndexes()[c_Hats], committed[c_Hats]);
+    EXPECT_EQ(render->StoredColors(), colors);
+
+    Tap("Random");
+    Tap("Keep");
+    Step();
+    EXPECT_NE(render->AccessoriesIndex(), committed);
+    EXPECT_FALSE(render->RenderTexturesHead()[0]->Read().Bytes.empty());
 }
 
 }  // namespace

@@ -159,6 +159,19 @@ Engine::Ref<Engine::Texture2D> Renderer2024Fixture::MakeMask(const std::string& 
     return texture;
 }
 
+Engine::Ref<Engine::Texture2D> Renderer2024Fixture::MakeTint(const std::string& name, const Engine::Color& color) {
+    Engine::Ref<Engine::Texture2D> texture = Engine::Texture2D::Create(4, 4);
+    texture->SetName(name);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            texture->SetPixel(x, y, color);
+        }
+    }
+    texture->Apply();
+    m_Made.push_back(texture.Get());
+    return texture;
+}
+
 std::shared_ptr<TextureASN> Renderer2024Fixture::MakeLayer(Engine::Texture2D* albedo) {
     auto layer = std::make_shared<TextureASN>();
     layer->Albedo = albedo;
@@ -344,8 +357,8 @@ void Renderer2024Fixture::MakeCatalogue(AvatarRender& render) {
     auto plain = Named<Chroma>("glasses_plain");
     plain->textureASN = MakeLayerVariable(nullptr);
     auto gold = Named<Chroma>("glasses_gold");
-    gold->textureASN = MakeLayerVariable(MakeMask("GoldFrame", 0, 1, 0, 1).Get());
-    gold->secondaryTextureASN = MakeLayerVariable(MakeMask("GoldLens", 0, 1, 0.5f, 1).Get());
+    gold->textureASN = MakeLayerVariable(MakeTint("GoldFrame", Engine::Color(0.95f, 0.75f, 0.3f, 1.0f)).Get());
+    gold->secondaryTextureASN = MakeLayerVariable(MakeTint("GoldLens", Engine::Color(1.0f, 0.72f, 0.3f, 0.4f)).Get());
     glasses->chromas = {std::make_shared<ChromaReference>(plain), std::make_shared<ChromaReference>(gold)};
     addList(AccessoryType::Glasses, {empty("glasses_none"), glasses},
             {palette({Engine::Color(0.1f, 0.1f, 0.1f), Engine::Color(0.8f, 0.2f, 0.4f)})});

@@ -55,6 +55,7 @@ private:
     Engine::Ref<Engine::Material> MakeLit(const std::string& name, const Engine::Color& color);
     Engine::Ref<Engine::Texture2D> MakeMask(const std::string& name, float uMin, float uMax, float vMin, float vMax,
                                             bool stripes = false);
+    Engine::Ref<Engine::Texture2D> MakeTint(const std::string& name, const Engine::Color& color);
     std::shared_ptr<Quorvel::ZR2024::TextureASN> MakeLayer(Engine::Texture2D* albedo);
     Engine::Ref<Quorvel::ZR2024::TextureASNVariable> MakeLayerVariable(Engine::Texture2D* albedo);
 
