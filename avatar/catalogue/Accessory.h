@@ -20,7 +20,7 @@ class Accessory : public CustomizationAsset {
 public:
     using Variable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<Accessory>>;
     /// The graphic assets and how their load went.
-    using GraphicAssetsResult = AsyncOperationResult<Engine::Object>;
+    using GraphicAssetsResult = AsyncOperationResult<Engine::Ref<Engine::Object>>;
     using GraphicAssetsEvent = std::function<void(const GraphicAssetsResult&)>;
 
     static void Describe(Engine::TypeBuilder<Accessory>& type);
