@@ -590,16 +590,17 @@ void AvatarManagerBase::RunScreenshotQueue() {
 }
 
 Engine::Routine AvatarManagerBase::RunScreenshot(ScreenshotEntry entry) {
-    ScreenshotTakenCallback callback = std::move(entry.OnScreenshotTaken);
-    co_await TakeScreenshot(entry.avatarSavedData, entry.Cache,
-                            [this, callback](Engine::Ref<Engine::Texture2D> texture) {
-                                if (callback) {
-                                    callback(texture);
-                                }
-                                if (_screenshotQueue.empty()) {
-                                    UnloadScreenshotAvatar();
-                                }
-                            });
+    // Made before the wait: a lambda written inside a co_await expression would be destroyed twice.
+    ScreenshotTakenCallback completion =
+        [this, callback = std::move(entry.OnScreenshotTaken)](Engine::Ref<Engine::Texture2D> texture) {
+            if (callback) {
+                callback(texture);
+            }
+            if (_screenshotQueue.empty()) {
+                UnloadScreenshotAvatar();
+            }
+        };
+    co_await TakeScreenshot(entry.avatarSavedData, entry.Cache, std::move(completion));
 }
 
 Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedData> asd, bool cache,

@@ -2,11 +2,15 @@
 
 #include "app/template/camera/CameraController.h"
 #include "app/toolkit/rotation/ScreenUIRotatorObject.h"
+#include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/view/PlayerAvatarView.h"
 #include "engine/core/math/QuaternionMath.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 
 namespace QBGame {
 namespace {
@@ -14,9 +18,29 @@ namespace {
 const Engine::Registered<ScreenUIToWorldRotator> c_ScreenUIToWorldRotatorType("QBGame.ScreenUIToWorldRotator");
 
 constexpr float c_ScreenDepth = 5.0f;  // world units in front of the UI camera, for the 2025 area
+constexpr int c_CustomizationSlot = 4;
 
 ScreenUIToWorldRotator::AvatarFinder& Finder() {
     return Engine::ProcessState<ScreenUIToWorldRotator::AvatarFinder>();
+}
+
+/// The 2025 avatar manager's customisation avatar.
+ScreenUIRotatorObject* CustomizationAvatar() {
+    Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
+    if (manager == nullptr) {
+        return nullptr;
+    }
+    const std::shared_ptr<Quorvel::PlayerAvatarController> controller =
+        manager->GetPlayerAvatarController(c_CustomizationSlot);
+    const Engine::Ref<Quorvel::PlayerAvatarView> view = controller ? controller->View() : nullptr;
+    return view ? view->GetGameObject()->GetComponent<ScreenUIRotatorObject>().Get() : nullptr;
+}
+
+ScreenUIRotatorObject* FindAvatar(Engine::Edition edition) {
+    if (Finder()) {
+        return Finder()(edition);
+    }
+    return edition == Engine::Edition::ZR2024 ? nullptr : CustomizationAvatar();
 }
 
 }  // namespace
@@ -30,14 +54,14 @@ void ScreenUIToWorldRotator::SetAvatarFinder(AvatarFinder finder) {
 void ScreenUIToWorldRotator::Awake() {
     QBBehaviour::Awake();
     // The 2024 area looks for its avatar at creation, the 2025 one when it starts.
-    if (GetEdition() == Engine::Edition::ZR2024 && Finder()) {
-        m_Target = Finder()(Engine::Edition::ZR2024);
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        m_Target = FindAvatar(Engine::Edition::ZR2024);
     }
 }
 
 void ScreenUIToWorldRotator::Start() {
     if (GetEdition() != Engine::Edition::ZR2024) {
-        m_Target = Finder() ? Finder()(GetEdition()) : nullptr;
+        m_Target = FindAvatar(GetEdition());
     }
 }
 

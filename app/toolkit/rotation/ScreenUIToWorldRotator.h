@@ -30,8 +30,8 @@ public:
     ScreenUIRotatorObject* Target() const { return m_Target.Get(); }
     void SetTarget(ScreenUIRotatorObject* target) { m_Target = target; }
 
-    /// Finds the shown avatar's rotator for an edition: the 2025 avatar manager's customisation slot, the 2024
-    /// manager's first avatar. The avatar managers install it; without one the area turns nothing.
+    /// Finds the shown avatar's rotator in place of the 2025 avatar manager's customisation slot; the 2024 manager
+    /// installs one that gives its first avatar. Without an avatar the area turns nothing.
     using AvatarFinder = std::function<ScreenUIRotatorObject*(Engine::Edition)>;
     static void SetAvatarFinder(AvatarFinder finder);
 

@@ -210,8 +210,8 @@ public:
     Engine::Routine SetAccessoryRefresh(int value, AccessoryType type, bool isPreview);
     Engine::Routine ResetAccessoryPreviewRefresh(AccessoryType type);
     Engine::Routine ResetSkinPreviewRefresh();
-    /// Runs one of those on the edition's routine host, which hiding the body does not stop; on this renderer
-    /// without a host.
+    /// Runs one of those on the edition's routine host, which hiding the body does not stop; without a host it logs
+    /// an error and runs nothing.
     Engine::RoutineHandle StartRefresh(Engine::Routine routine);
 
     // Preview pictures by look position, 0 to 4.

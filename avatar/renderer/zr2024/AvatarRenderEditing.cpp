@@ -360,10 +360,13 @@ void AvatarRender::SetNewProfilePicture(Engine::Texture* picture) {
 }
 
 Engine::RoutineHandle AvatarRender::StartRefresh(Engine::Routine routine) {
-    if (const Engine::Ref<BehaviourManager> host = BehaviourManager::Instance(GetEdition())) {
-        return host->StartRoutine(std::move(routine));
+    const Engine::Ref<BehaviourManager> host = BehaviourManager::Instance(GetEdition());
+    if (!host) {
+        // On the renderer itself the routine would end when it hides the body, and block every later refresh.
+        Engine::Log::Error("[AvatarRender].StartRefresh : there is no routine host", this);
+        return {};
     }
-    return StartRoutine(std::move(routine));
+    return host->StartRoutine(std::move(routine));
 }
 
 }  // namespace Quorvel::ZR2024

@@ -28,6 +28,9 @@ public:
     /// Found by id in "SavedActors", or made there, and kept.
     std::shared_ptr<ActorSavedData> SavedData();
 
+    /// The name fragment of the actor's body in the scene; empty for an actor made in code.
+    const std::string& ObjectID() const { return m_ObjectId; }
+
 private:
     Engine::Ref<Engine::Sprite> m_Icon;
     std::int32_t m_Id = 0;

@@ -74,8 +74,10 @@ protected:
 
     static Engine::Ref<Engine::AnimatorController> NewController(int poses = 0) {
         const Engine::Ref<Engine::AnimatorController> controller = Engine::Create<Engine::AnimatorController>();
-        controller->parameters.push_back({"NbPoses", Engine::AnimatorControllerParameterType::Int, double(poses), 0});
-        controller->parameters.push_back({"SelectPose", Engine::AnimatorControllerParameterType::Float, 0.0, 0});
+        controller->parameters.push_back({"NbPoses", Engine::AnimatorControllerParameterType::Int, double(poses),
+                                          Engine::Animator::StringToHash("NbPoses")});
+        controller->parameters.push_back({"SelectPose", Engine::AnimatorControllerParameterType::Float, 0.0,
+                                          Engine::Animator::StringToHash("SelectPose")});
         controller->layers.push_back({{{"Idle", nullptr, 1.0f, {}, {}}}, {}});
         return controller;
     }
@@ -149,8 +151,7 @@ TEST_F(AvatarAnimations, APicturePoseIsDrawnFromEveryPoseTheLastIncluded) {
     EXPECT_EQ(poses, (std::set<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
 
     // A controller without poses leaves the pose alone instead of dividing by zero.
-    animations->pictureController = NewController(0);
-    animations->SetState(PlayerAvatarAnimations::State::Picture);
+    animations->Animator()->SetInteger("NbPoses", 0);
     animations->Animator()->SetFloat("SelectPose", 0.5f);
     animations->RandomPosePicture();
     EXPECT_EQ(animations->Animator()->GetFloat("SelectPose"), 0.5f);

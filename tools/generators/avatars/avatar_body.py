@@ -185,16 +185,12 @@ def build_eyelashes(left_joint, right_joint):
             p = rotate_y(p, lon * 0.75)
             return add(centre, p)
 
-        start = part.vertex_count()
         surface(part, place, 16, 2, uv=lambda u, v: (u, 1 - v),
                 skin=lambda p, joint=joint: ((joint, 0, 0, 0), (1.0, 0.0, 0.0, 0.0)))
         # Seen from the front and from above: show both faces by adding the reverse winding.
-        count = len(part.indices)
         indices = part.indices[-(16 * 2 * 6):]
-        del count
         for k in range(0, len(indices), 3):
             part.indices += [indices[k], indices[k + 2], indices[k + 1]]
-        del start
     return part
 
 
