@@ -610,9 +610,9 @@ def beard_soul():
 # Earrings -----------------------------------------------------------------------------------------------------------
 
 def _lobes():
+    """Just below each ear, a little inside the skin, so that an earring seems to go through the lobe."""
     for side in (-1, 1):
-        lobe = _local(head_surface_point(side * math.pi / 2, -0.16, 0.0))
-        yield side, add(lobe, (side * 0.05, -0.01, 0.0))
+        yield side, _local(head_surface_point(side * math.pi / 2, -0.13, -0.005))
 
 
 def earrings_hoops():

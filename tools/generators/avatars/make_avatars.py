@@ -23,6 +23,7 @@ from avatar_gltf import Material, MeshNode, write_glb
 from avatar_icons import flat_picture, render, sampled
 from avatar_items import item as find_item
 from avatar_items import PRESETS_2025, items_2025
+from write_lists_2024 import OWN_PRESETS_2024
 from avatar_mesh import Part, add, merge, rotate_x, rotate_y, scale, sub, surface
 from avatar_paint import Image, over
 from avatar_rig import Skeleton
@@ -55,8 +56,12 @@ def write_png(image, path):
 
 
 def prop_materials(item):
-    main = Material("M_" + item.name, roughness=0.25 if item.metal else 0.6, metallic=0.6 if item.metal else 0.0)
-    lenses = Material("M_" + item.name + "_Lenses", (1, 1, 1, 0.4), roughness=0.05, blend=True, double_sided=True)
+    """The prop's own material and its lenses'. Glasses name their frame "goggle" and their lenses "glass" as well,
+    which is how the 2024 line tells them apart; the 2025 line looks for "Lenses"."""
+    frame = "_goggle" if item.kind == "Glasses" else ""
+    lens = "_Lenses_glass" if item.kind == "Glasses" else "_Lenses"
+    main = Material("M_" + item.name + frame, roughness=0.25 if item.metal else 0.6, metallic=0.6 if item.metal else 0.0)
+    lenses = Material("M_" + item.name + lens, (1, 1, 1, 0.4), roughness=0.05, blend=True, double_sided=True)
     return [main, lenses]
 
 
@@ -355,7 +360,8 @@ def make_preset_icon(job):
 def main():
     folder = Path(sys.argv[1]) / "Avatar"
     jobs = [(folder, item.name) for item in items_2025()]
-    presets = [(folder, kind, name, shapes) for kind, entries in PRESETS_2025.items() for name, shapes in entries]
+    every_preset = list(PRESETS_2025.items()) + list(OWN_PRESETS_2024.items())
+    presets = [(folder, kind, name, shapes) for kind, entries in every_preset for name, shapes in entries]
     with multiprocessing.Pool(3) as pool:
         bodies = [pool.apply_async(build_body, (folder / "Bodies" / "Singer2025.glb", "Singer2025"))]
         pool.map(make_item, jobs, chunksize=1)
