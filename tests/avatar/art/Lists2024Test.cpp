@@ -104,7 +104,7 @@ TEST_F(Lists2024, RendererCatalogueHasNinePresetListsSixAnimationListsSkinsAndIc
 }
 
 TEST_F(Lists2024, TheAvatarScreensSoundEventsExist) {
-    Engine::SoundEvents& events = Engine::SoundEvents::Instance();
+    Engine::Audio::SoundEvents& events = Engine::Audio::SoundEvents::Instance();
     for (const char* path :
          {"event:/Avatar/Customization/ToRandom", "event:/Avatar/Customization/CancelAreYouSure",
           "event:/Avatar/Menu/ValidateDeleteAvatar", "event:/ZR2024/Avatar/Customization/UpdateColorSlider",

@@ -58,10 +58,13 @@ def write_png(image, path):
 def prop_materials(item):
     """The prop's own material and its lenses'. Glasses name their frame "goggle" and their lenses "glass" as well,
     which is how the 2024 line tells them apart; the 2025 line looks for "Lenses"."""
-    frame = "_goggle" if item.kind == "Glasses" else ""
-    lens = "_Lenses_glass" if item.kind == "Glasses" else "_Lenses"
-    main = Material("M_" + item.name + frame, roughness=0.25 if item.metal else 0.6, metallic=0.6 if item.metal else 0.0)
-    lenses = Material("M_" + item.name + lens, (1, 1, 1, 0.4), roughness=0.05, blend=True, double_sided=True)
+    glasses = item.kind == "Glasses"
+    # Only the lenses' name may hold "Lenses", even for the glasses that are named after theirs.
+    base = "M_" + (item.name.replace("Lenses", "Lens") if glasses else item.name)
+    main = Material(base + ("_goggle" if glasses else ""), roughness=0.25 if item.metal else 0.6,
+                    metallic=0.6 if item.metal else 0.0)
+    lenses = Material(base + ("_Lenses_glass" if glasses else "_Lenses"), (1, 1, 1, 0.4), roughness=0.05, blend=True,
+                      double_sided=True)
     return [main, lenses]
 
 
