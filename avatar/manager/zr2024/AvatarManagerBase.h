@@ -179,8 +179,6 @@ private:
     void StartQueuedScreenshot();
     Engine::Routine SaveAvatarScreenshot(std::shared_ptr<AvatarSavedData> look, TextureCallback callback);
     void EndScreenshot();
-    /// Enables or disables every avatar guide of the game's active scene; the screens ask for it.
-    void EnableSceneGuides(bool enable);
 
     Engine::Ref<Engine::Texture> m_AvatarPlaceholder;
     Engine::Ref<Engine::Texture2D> _emptyPreview;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "avatar/manager/zr2024/AvatarManager.h"
 #include "avatar/personalization/zr2024/PersonalizableTitle.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
-#include "avatar/renderer/zr2024/IAvatarGenreControllers.h"
+#include "avatar/renderer/zr2024/IAnimationPreviewCycle.h"
 #include "engine/animation/controllers/Animator.h"
 #include "engine/animation/controllers/AnimatorController.h"
 #include "engine/graphics/cameras/Camera.h"
@@ -373,61 +374,52 @@ TEST_F(AvatarRender2024, RefreshRoutinesRunOneAfterTheOther) {
 namespace Quorvel::ZR2024 {
 namespace {
 
-/// The manager's genre table with Pop and Rock only, and a customisation screen that counts its preview cycles.
-class FakeHosts : public IAvatarGenreControllers, public IAnimationPreviewCycle {
+/// A customisation screen that counts its preview cycles.
+class FakePreviewCycle : public IAnimationPreviewCycle {
 public:
-    FakeHosts() {
-        for (Genre genre : {Genre::Pop, Genre::Rock}) {
-            table.push_back({genre, Engine::Create<Engine::AnimatorOverrideController>()});
-        }
-    }
-    std::vector<GenreOverrideController>& OverrideControllers() override { return table; }
-    Engine::Ref<Engine::AnimatorOverrideController> GetOverrideController(Genre genre) override {
-        for (const GenreOverrideController& pair : table) {
-            if (pair.genre == genre) {
-                return pair.controller;
-            }
-        }
-        return table.front().controller;
-    }
     void StartPreviewAnimations() override { ++started; }
     void StopPreviewAnimations() override { ++stopped; }
 
-    std::vector<GenreOverrideController> table;
     int started = 0;
     int stopped = 0;
 };
 
+/// With the 2024 avatar manager, whose genre table has Pop and Rock only.
 class AvatarRender2024Animations : public AvatarRender2024 {
 protected:
     AvatarRender2024Animations() {
-        IAvatarGenreControllers::SetInstance(m_Hosts);
-        IAnimationPreviewCycle::SetInstance(m_Hosts);
+        Engine::Ref<Engine::GameObject> managerObject = Engine::GameObject::Create("AvatarManager");
+        m_Manager = managerObject->AddComponent<AvatarManager>(Engine::Edition::ZR2024);
+        for (Genre genre : {Genre::Pop, Genre::Rock}) {
+            m_Manager->overrideControllers.push_back({genre, Engine::Create<Engine::AnimatorOverrideController>()});
+        }
+        IAnimationPreviewCycle::SetInstance(m_Cycle);
         m_Render->animator = m_Body->AddComponent<Engine::Animator>();
         m_Render->overrideControllerMenu = Engine::Create<Engine::AnimatorOverrideController>();
     }
 
-    std::shared_ptr<FakeHosts> m_Hosts = std::make_shared<FakeHosts>();
+    Engine::Ref<AvatarManagerBase> m_Manager;
+    std::shared_ptr<FakePreviewCycle> m_Cycle = std::make_shared<FakePreviewCycle>();
 };
 
 TEST_F(AvatarRender2024Animations, ADanceGoesIntoTheGenreTableAndAPreviewPlaysItUntilReset) {
     const auto dance = m_Render->SetAnimations(1, PersonalizableAnimationType::Rock, true);
     ASSERT_NE(dance, nullptr);
-    EXPECT_EQ(m_Hosts->table[1].controller, dance->animatorOverride);
-    EXPECT_EQ(m_Hosts->started, 1);
+    EXPECT_EQ(m_Manager->overrideControllers[1].controller, dance->animatorOverride);
+    EXPECT_EQ(m_Cycle->started, 1);
     EXPECT_TRUE(m_Render->IsPreviewingAnimations());
     EXPECT_EQ(m_Render->animator->Controller().Get(), dance->animatorOverride.Get());
     EXPECT_EQ(m_Render->StoredAnimationsIndexes()[1], 0);
 
     m_Render->ResetAnimationPreview(PersonalizableAnimationType::Rock);
-    EXPECT_EQ(m_Hosts->stopped, 1);
+    EXPECT_EQ(m_Cycle->stopped, 1);
     EXPECT_FALSE(m_Render->IsPreviewingAnimations());
     EXPECT_EQ(m_Render->animator->Controller().Get(), m_Render->overrideControllerMenu.Get());
-    EXPECT_NE(m_Hosts->table[1].controller, dance->animatorOverride) << "the committed dance is back";
+    EXPECT_NE(m_Manager->overrideControllers[1].controller, dance->animatorOverride) << "the committed dance is back";
 
     // Electro has no pair in the table: a preview changes nothing; a commit still records the position.
     m_Render->SetAnimations(1, PersonalizableAnimationType::Electro, true);
-    EXPECT_EQ(m_Hosts->started, 1);
+    EXPECT_EQ(m_Cycle->started, 1);
     m_Render->SetAnimations(1, PersonalizableAnimationType::Electro, false);
     EXPECT_EQ(m_Render->StoredAnimationsIndexes()[3], 1);
 }

@@ -15,7 +15,7 @@ BODY_MATERIALS = {
     "hands": Material("M_Hands", (1, 1, 1, 1), roughness=0.55),
     "nails": Material("M_Nails", (1, 1, 1, 1), roughness=0.25),
     "eyes": Material("M_Eyes", (1, 1, 1, 1), roughness=0.05),
-    "base": Material("M_Base", (1, 1, 1, 0.85), roughness=0.9, blend=True),
+    "base": Material("M_Base", (0.62, 0.5, 0.95, 0.35), roughness=0.9, blend=True),
 }
 
 
@@ -70,7 +70,7 @@ def base_disc():
     part = Part(0)
 
     def profile(v):
-        return (0.02 * math.sin(math.pi * v), 0.62 * (1 - v))
+        return (0.015 * math.sin(math.pi * v), 0.45 * (1 - v))
 
     surface(part, lathe(profile, (0.0, 0.32, 0.0)), 40, 6, uv=lambda u, v: (u, v))
     return part

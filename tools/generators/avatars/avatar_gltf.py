@@ -87,6 +87,8 @@ def write_glb(path, root_name, skeleton, mesh_nodes, extra_nodes=(), animations=
         rotation = node.local_rotation()
         if abs(rotation[3] - 1) > 1e-9:
             entry["rotation"] = list(rotation)
+        if abs(node.local_scale() - 1) > 1e-9:
+            entry["scale"] = [node.local_scale()] * 3
         nodes.append(entry)
     for node in (skeleton.nodes if skeleton else []):
         parent = index_of[node.parent.name] if node.parent else 0
