@@ -85,8 +85,16 @@ def write_prop(folder, name, parts, item):
     else:
         mesh = MeshNode(name + "_Geo", parts, materials)
         write_glb(folder / "Models" / (name + ".glb"), name, None, [mesh])
-    # Hair keeps its "Flatten" blend shape, and a beard its skin, so both draw with a skinned renderer.
-    if item.kind in ("Hairs", "Beard"):
+    # A beard's skinned renderer sits on the prop's own object, where the prop looks for it to make it rigid.
+    if item.kind == "Beard":
+        text = ("# Made by make_avatars.py.\nname: %s\nAccessoryProp: {Renderers: [.]}\n"
+                "SkinnedMeshRenderer: {mesh: %s, materials: [%s]}\n" % (name, mesh_path, material_paths))
+        path = folder / "Props" / (name + ".yaml")
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+        return
+    # Hair keeps its "Flatten" blend shape, so it draws with a skinned renderer.
+    if item.kind == "Hairs":
         renderer = "SkinnedMeshRenderer: {mesh: %s, materials: [%s]}" % (mesh_path, material_paths)
     else:
         renderer = "MeshFilter: {mesh: %s}\n    MeshRenderer: {materials: [%s]}" % (mesh_path, material_paths)
