@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/personalization/zr2024/PersonalizableAnimation.h"
 #include "avatar/personalization/zr2024/PersonalizableTitle.h"
-#include "avatar/renderer/zr2024/IAvatarGenreControllers.h"
+#include "avatar/renderer/zr2024/IAnimationPreviewCycle.h"
 #include "engine/animation/controllers/Animator.h"
 #include "engine/animation/controllers/AnimatorController.h"
 #include "engine/core/log/Log.h"
@@ -22,11 +23,6 @@ namespace Quorvel::ZR2024 {
 namespace {
 
 const Engine::Registered<AvatarRender> c_AvatarRenderType("ZR2024.Quorvel.AvatarRender");
-const Engine::Registered<AccessoriesListVariable> c_AccessoriesListVariableType(
-    "ZR2024.Quorvel.AccessoriesListVariable");
-const Engine::Registered<AccessoriesListReference> c_AccessoriesListReferenceType(
-    "ZR2024.Quorvel.AccessoriesListReference");
-const Engine::Registered<AvatarSkinReference> c_AvatarSkinReferenceType("ZR2024.Quorvel.AvatarSkinReference");
 
 struct AvatarRenderEvents {
     Engine::Event<bool, AccessoryType> onSetSecondaryColorSliders;
@@ -240,8 +236,9 @@ std::shared_ptr<PersonalizableAnimation> AvatarRender::SetAnimations(int value, 
         return nullptr;
     }
     const Genre genre = EnumUtils::AnimationTypeToGenre(type);
-    if (const std::shared_ptr<IAvatarGenreControllers> controllers = IAvatarGenreControllers::Instance()) {
-        for (GenreOverrideController& pair : controllers->OverrideControllers()) {
+    // The manager's table is shared by every body that sings in that genre.
+    if (AvatarManagerBase* manager = AvatarManagerBase::Instance()) {
+        for (GenreOverrideController& pair : manager->overrideControllers) {
             if (pair.genre != genre) {
                 continue;
             }
@@ -253,7 +250,7 @@ std::shared_ptr<PersonalizableAnimation> AvatarRender::SetAnimations(int value, 
                 cycle->StartPreviewAnimations();
             }
             _previewAnimations = true;
-            overrideControllerIngame = controllers->GetOverrideController(genre);
+            overrideControllerIngame = manager->GetOverrideController(genre);
             UpdateAnimator();
             return animation;
         }

@@ -23,16 +23,16 @@ class AvatarGuideTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         AvatarGuide::OnEnableAvatar().Subscribe(
-            nullptr, [this](Engine::Transform*, std::int32_t, AvatarGuide::Context context,
-                            std::shared_ptr<AvatarSavedData> look, AvatarGuide::AvatarLoaded callback) {
+            &m_Owner, [this](Engine::Transform*, std::int32_t, AvatarGuide::Context context,
+                             std::shared_ptr<AvatarSavedData> look, AvatarGuide::AvatarLoaded callback) {
                 ++m_Heard.enabled;
                 m_Heard.context = context;
                 m_Heard.look = std::move(look);
                 m_Heard.callback = std::move(callback);
             });
-        AvatarGuide::OnDisableAvatar().Subscribe(nullptr,
+        AvatarGuide::OnDisableAvatar().Subscribe(&m_Owner,
                                                  [this](std::int32_t, AvatarGuide::Context) { ++m_Heard.disabled; });
-        AvatarGuide::OnUnloadAvatar().Subscribe(nullptr,
+        AvatarGuide::OnUnloadAvatar().Subscribe(&m_Owner,
                                                 [this](std::int32_t, AvatarGuide::Context) { ++m_Heard.unloaded; });
     }
 
@@ -42,6 +42,8 @@ protected:
     }
 
     Listener m_Heard;
+    // Ends the subscriptions before the fixture tears the scene down, which disables the guides.
+    Engine::Owner m_Owner;
 };
 
 TEST_F(AvatarGuideTest, AnnouncesOnceAndWithdrawsOnce) {

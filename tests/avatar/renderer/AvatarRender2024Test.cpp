@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "avatar/manager/zr2024/AvatarManager.h"
 #include "avatar/personalization/zr2024/PersonalizableTitle.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
-#include "avatar/renderer/zr2024/IAvatarGenreControllers.h"
+#include "avatar/renderer/zr2024/IAnimationPreviewCycle.h"
 #include "engine/animation/controllers/Animator.h"
 #include "engine/animation/controllers/AnimatorController.h"
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/materials/Material.h"
+#include "engine/graphics/meshes/Mesh.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
@@ -373,61 +375,52 @@ TEST_F(AvatarRender2024, RefreshRoutinesRunOneAfterTheOther) {
 namespace Quorvel::ZR2024 {
 namespace {
 
-/// The manager's genre table with Pop and Rock only, and a customisation screen that counts its preview cycles.
-class FakeHosts : public IAvatarGenreControllers, public IAnimationPreviewCycle {
+/// A customisation screen that counts its preview cycles.
+class FakePreviewCycle : public IAnimationPreviewCycle {
 public:
-    FakeHosts() {
-        for (Genre genre : {Genre::Pop, Genre::Rock}) {
-            table.push_back({genre, Engine::Create<Engine::AnimatorOverrideController>()});
-        }
-    }
-    std::vector<GenreOverrideController>& OverrideControllers() override { return table; }
-    Engine::Ref<Engine::AnimatorOverrideController> GetOverrideController(Genre genre) override {
-        for (const GenreOverrideController& pair : table) {
-            if (pair.genre == genre) {
-                return pair.controller;
-            }
-        }
-        return table.front().controller;
-    }
     void StartPreviewAnimations() override { ++started; }
     void StopPreviewAnimations() override { ++stopped; }
 
-    std::vector<GenreOverrideController> table;
     int started = 0;
     int stopped = 0;
 };
 
+/// With the 2024 avatar manager, whose genre table has Pop and Rock only.
 class AvatarRender2024Animations : public AvatarRender2024 {
 protected:
     AvatarRender2024Animations() {
-        IAvatarGenreControllers::SetInstance(m_Hosts);
-        IAnimationPreviewCycle::SetInstance(m_Hosts);
+        Engine::Ref<Engine::GameObject> managerObject = Engine::GameObject::Create("AvatarManager");
+        m_Manager = managerObject->AddComponent<AvatarManager>(Engine::Edition::ZR2024);
+        for (Genre genre : {Genre::Pop, Genre::Rock}) {
+            m_Manager->overrideControllers.push_back({genre, Engine::Create<Engine::AnimatorOverrideController>()});
+        }
+        IAnimationPreviewCycle::SetInstance(m_Cycle);
         m_Render->animator = m_Body->AddComponent<Engine::Animator>();
         m_Render->overrideControllerMenu = Engine::Create<Engine::AnimatorOverrideController>();
     }
 
-    std::shared_ptr<FakeHosts> m_Hosts = std::make_shared<FakeHosts>();
+    Engine::Ref<AvatarManagerBase> m_Manager;
+    std::shared_ptr<FakePreviewCycle> m_Cycle = std::make_shared<FakePreviewCycle>();
 };
 
 TEST_F(AvatarRender2024Animations, ADanceGoesIntoTheGenreTableAndAPreviewPlaysItUntilReset) {
     const auto dance = m_Render->SetAnimations(1, PersonalizableAnimationType::Rock, true);
     ASSERT_NE(dance, nullptr);
-    EXPECT_EQ(m_Hosts->table[1].controller, dance->animatorOverride);
-    EXPECT_EQ(m_Hosts->started, 1);
+    EXPECT_EQ(m_Manager->overrideControllers[1].controller, dance->animatorOverride);
+    EXPECT_EQ(m_Cycle->started, 1);
     EXPECT_TRUE(m_Render->IsPreviewingAnimations());
     EXPECT_EQ(m_Render->animator->Controller().Get(), dance->animatorOverride.Get());
     EXPECT_EQ(m_Render->StoredAnimationsIndexes()[1], 0);
 
     m_Render->ResetAnimationPreview(PersonalizableAnimationType::Rock);
-    EXPECT_EQ(m_Hosts->stopped, 1);
+    EXPECT_EQ(m_Cycle->stopped, 1);
     EXPECT_FALSE(m_Render->IsPreviewingAnimations());
     EXPECT_EQ(m_Render->animator->Controller().Get(), m_Render->overrideControllerMenu.Get());
-    EXPECT_NE(m_Hosts->table[1].controller, dance->animatorOverride) << "the committed dance is back";
+    EXPECT_NE(m_Manager->overrideControllers[1].controller, dance->animatorOverride) << "the committed dance is back";
 
     // Electro has no pair in the table: a preview changes nothing; a commit still records the position.
     m_Render->SetAnimations(1, PersonalizableAnimationType::Electro, true);
-    EXPECT_EQ(m_Hosts->started, 1);
+    EXPECT_EQ(m_Cycle->started, 1);
     m_Render->SetAnimations(1, PersonalizableAnimationType::Electro, false);
     EXPECT_EQ(m_Render->StoredAnimationsIndexes()[3], 1);
 }
@@ -503,6 +496,25 @@ TEST_F(AvatarRender2024, TheFeatFlagReachesTheBodyAndTheModelsWornNow) {
     EXPECT_EQ(m_Render->GetAccessoryMaterials(AccessoryType::Hats)[0]->GetFloat("_IsFeat"), 1.0f);
     m_Render->SetAccessory(Fixture::c_HatTop, AccessoryType::Hats, false, false);
     EXPECT_EQ(m_Render->GetAccessoryMaterials(AccessoryType::Hats)[0]->GetFloat("_IsFeat"), 0.0f);
+}
+
+TEST_F(AvatarRender2024, ABeardTakesTheSkeletonOfTheBodysRendererThatSharesItsMesh) {
+    // The body carries a rigged copy of the beard's mesh; the beard prop comes without bones, last in the tree.
+    const Engine::Ref<Engine::Mesh> mesh = Engine::Mesh::Create(*m_Render->HeadGeo->SharedMesh());
+    Engine::Ref<Engine::GameObject> rig = Engine::GameObject::Create("BeardRig", m_Body->GetTransform());
+    auto rigged = rig->AddComponent<Engine::SkinnedMeshRenderer>();
+    rigged->SetSharedMesh(mesh.Get());
+    rigged->SetBones({m_Body->GetTransform()});
+    rigged->SetRootBone(m_Body->GetTransform());
+    Engine::Ref<Engine::GameObject> prop = Engine::GameObject::Create("Beard", m_Body->GetTransform());
+    auto beard = prop->AddComponent<Engine::SkinnedMeshRenderer>();
+    beard->SetSharedMesh(mesh.Get());
+
+    m_Render->RetargetBeardsBones(AccessoryType::Beards, {beard});
+    ASSERT_EQ(beard->Bones().size(), 1u);
+    EXPECT_EQ(beard->Bones()[0].Get(), m_Body->GetTransform());
+    EXPECT_EQ(beard->RootBone().Get(), m_Body->GetTransform());
+    Engine::DestroyImmediate(mesh.Get());
 }
 
 /// The gallery's scene: its buttons preview a random look, and undo gives the look back.
