@@ -260,3 +260,29 @@ def items_2025():
 
 def item(name):
     return next(entry for entry in items_2025() if entry.name == name)
+
+
+# Face presets of the 2025 catalogue: per type, each preset's name and the head's blend shapes it sets to 100. Every
+# preset writes all the shapes of its type, so that choosing one undoes the last; the first is the default.
+PRESETS_2025 = {
+    "FaceShapes": [("FS_Round", []), ("FS_Oval", ["Face_Oval"]), ("FS_Heart", ["Face_Heart"]),
+                   ("FS_Square", ["Face_Square"]), ("FS_Long", ["Face_Long"]), ("FS_Chubby", ["Face_Chubby"])],
+    "Ears": [("EA_Small", ["Ears_Small"]), ("EA_Round", []), ("EA_Pointed", ["Ears_Pointed"]), ("EA_Big", ["Ears_Big"])],
+    "Eyes": [("EY_Almond", []), ("EY_Wide", ["Eyes_Wide"]), ("EY_Sleepy", ["Eyes_Sleepy"]), ("EY_Cat", ["Eyes_Cat"])],
+    "Noses": [("NO_Straight", []), ("NO_Button", ["Nose_Button"]), ("NO_Long", ["Nose_Long"]),
+              ("NO_Wide", ["Nose_Wide"])],
+    "Mouths": [("MO_Full", []), ("MO_Thin", ["Mouth_Small"]), ("MO_Wide", ["Mouth_Wide"]),
+               ("MO_Smile", ["Mouth_Smile"])],
+    "Chins": [("CH_Soft", []), ("CH_Square", ["Chin_Square"]), ("CH_Pointed", ["Chin_Pointed"]),
+              ("CH_Cleft", ["Chin_Cleft"])],
+}
+
+# The head's shapes that each type's presets may set.
+PRESET_SHAPES = {
+    "FaceShapes": ["Face_Oval", "Face_Heart", "Face_Square", "Face_Long", "Face_Chubby"],
+    "Ears": ["Ears_Pointed", "Ears_Big", "Ears_Small"],
+    "Eyes": ["Eyes_Wide", "Eyes_Sleepy", "Eyes_Cat"],
+    "Noses": ["Nose_Button", "Nose_Long", "Nose_Wide"],
+    "Mouths": ["Mouth_Wide", "Mouth_Small", "Mouth_Smile"],
+    "Chins": ["Chin_Pointed", "Chin_Square", "Chin_Cleft"],
+}

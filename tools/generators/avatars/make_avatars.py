@@ -2,7 +2,9 @@
 """make_avatars.py FOLDER: writes the avatars' art into FOLDER/Avatar.
 
 Bodies/   the 2025 singer, the 2024 variants and the actor (glTF)
-Props/    one glTF file per accessory prop
+Models/   one glTF file per accessory prop
+Props/    the prop templates that put those models on an avatar
+Graphics/ each accessory's graphic assets and texture sets, and its chromas' sets
 Textures/ albedo, smoothness, normal and mask pictures of the accessories, skins, make-up and chromas
 Icons/    one picture per catalogue item, showing it
 
@@ -15,12 +17,13 @@ import sys
 from pathlib import Path
 
 import avatar_textures as tex
-from avatar_bodies import build_body
+from avatar_bodies import build_actor, build_body
 from avatar_body import HEAD_CENTRE, NECK, build_hand, build_head, zero_weights
 from avatar_gltf import Material, MeshNode, write_glb
 from avatar_icons import flat_picture, render, sampled
 from avatar_items import item as find_item
-from avatar_items import items_2025
+from avatar_items import PRESETS_2025, items_2025
+from write_lists_2024 import OWN_PRESETS_2024
 from avatar_mesh import Part, add, merge, rotate_x, rotate_y, scale, sub, surface
 from avatar_paint import Image, over
 from avatar_rig import Skeleton
@@ -53,13 +56,24 @@ def write_png(image, path):
 
 
 def prop_materials(item):
-    main = Material("M_" + item.name, roughness=0.25 if item.metal else 0.6, metallic=0.6 if item.metal else 0.0)
-    lenses = Material("M_" + item.name + "_Lenses", (1, 1, 1, 0.4), roughness=0.05, blend=True, double_sided=True)
+    """The prop's own material and its lenses'. Glasses name their frame "goggle" and their lenses "glass" as well,
+    which is how the 2024 line tells them apart; the 2025 line looks for "Lenses"."""
+    glasses = item.kind == "Glasses"
+    # Only the lenses' name may hold "Lenses", even for the glasses that are named after theirs.
+    base = "M_" + (item.name.replace("Lenses", "Lens") if glasses else item.name)
+    main = Material(base + ("_goggle" if glasses else ""), roughness=0.25 if item.metal else 0.6,
+                    metallic=0.6 if item.metal else 0.0)
+    lenses = Material(base + ("_Lenses_glass" if glasses else "_Lenses"), (1, 1, 1, 0.4), roughness=0.05, blend=True,
+                      double_sided=True)
     return [main, lenses]
 
 
 def write_prop(folder, name, parts, item):
+    """The model, and the prop template that puts it on the avatar with an `AccessoryProp` that knows its renderer."""
     materials = prop_materials(item)
+    used = sorted({part.material for part in parts})
+    material_paths = ", ".join('"Avatar/Models/%s#%s"' % (name, materials[index].name) for index in used)
+    mesh_path = '"Avatar/Models/%s#%s_Geo"' % (name, name)
     if item.kind == "Beard":
         # A beard is skinned to one bone of its own; the view makes it rigid on the head bone.
         for part in parts:
@@ -67,10 +81,62 @@ def write_prop(folder, name, parts, item):
         skeleton = Skeleton()
         skeleton.add("BD_Bone", None, (0.0, 0.0, 0.0))
         mesh = MeshNode(name + "_Geo", parts, materials, skinned=True)
-        write_glb(folder / "Props" / (name + ".glb"), name, skeleton, [mesh])
-        return
-    mesh = MeshNode(name + "_Geo", parts, materials)
-    write_glb(folder / "Props" / (name + ".glb"), name, None, [mesh])
+        write_glb(folder / "Models" / (name + ".glb"), name, skeleton, [mesh])
+    else:
+        mesh = MeshNode(name + "_Geo", parts, materials)
+        write_glb(folder / "Models" / (name + ".glb"), name, None, [mesh])
+    # Hair keeps its "Flatten" blend shape, and a beard its skin, so both draw with a skinned renderer.
+    if item.kind in ("Hairs", "Beard"):
+        renderer = "SkinnedMeshRenderer: {mesh: %s, materials: [%s]}" % (mesh_path, material_paths)
+    else:
+        renderer = "MeshFilter: {mesh: %s}\n    MeshRenderer: {materials: [%s]}" % (mesh_path, material_paths)
+    text = ("# Made by make_avatars.py.\nname: %s\nAccessoryProp: {Renderers: [~%s_Geo]}\nchildren:\n"
+            "  - name: %s_Geo\n    %s\n" % (name, name, name, renderer))
+    path = folder / "Props" / (name + ".yaml")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text)
+
+
+def texture_set(name, prefix, pictures):
+    """A texture-set variable of the pictures that exist, or nothing."""
+    fields = []
+    for key in ("Albedo", "Smoothness", "Normal"):
+        if prefix + key in pictures:
+            fields.append('%s: "Avatar/Textures/%s_%s%s"' % (key, name, prefix, key))
+    if not fields:
+        return None
+    return "{type: Quorvel.TextureASNVariable, value: {%s}}" % ", ".join(fields)
+
+
+def write_graphics(folder, item, pictures, bones):
+    """The accessory's graphic assets: its props, its two texture sets and its mask, in one file with the sets."""
+    lines = ["# Made by make_avatars.py.", "assets:"]
+    default = texture_set(item.name, "", pictures)
+    additional = texture_set(item.name, "Additional_", pictures)
+    fields = []
+    if "main" in bones:
+        fields.append('Prop: "Avatar/Props/%s"' % item.name)
+    extra = ['{Prop: "Avatar/Props/%s_%s", bone: %s}' % (item.name, bone, bone) for bone in bones if bone != "main"]
+    if extra:
+        fields.append("AdditionalProps: [%s]" % ", ".join(extra))
+    if default:
+        fields.append('DefaultTexture: "#Default"')
+        lines.append("  Default: %s" % default)
+    if additional:
+        fields.append('AdditionalTexture: "#Additional"')
+        lines.append("  Additional: %s" % additional)
+    if "Mask" in pictures:
+        fields.append('Mask: "Avatar/Textures/%s_Mask"' % item.name)
+    lines.append("  Graphics: {type: Quorvel.AccessoryGraphicAssets%s}" % "".join(", " + f for f in fields))
+    for chroma in item.chromas:
+        lines.append('  %s: {type: Quorvel.TextureASNVariable, value: {Albedo: "Avatar/Textures/%s_Albedo"}}' %
+                     (chroma.name, chroma.name))
+        if chroma.additional:
+            lines.append('  %s_Additional: {type: Quorvel.TextureASNVariable, value: {Albedo: '
+                         '"Avatar/Textures/%s_Additional_Albedo"}}' % (chroma.name, chroma.name))
+    path = folder / "Graphics" / (item.name + ".yaml")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text("\n".join(lines) + "\n")
 
 
 _HEAD_FOR_ICONS = []
@@ -189,6 +255,7 @@ def make_item(job):
     item = find_item(name)
     if item.empty:
         write_png(empty_icon(), folder / "Icons" / (item.name + ".png"))
+        write_graphics(folder, item, {}, {})
         return item.name
     pictures = {}
     for key, factory in (("Albedo", item.albedo), ("Mask", item.mask), ("Smoothness", item.smooth),
@@ -205,16 +272,16 @@ def make_item(job):
         write_png(chroma.albedo(), folder / "Textures" / (chroma.name + "_Albedo.png"))
         if chroma.additional:
             write_png(chroma.additional(), folder / "Textures" / (chroma.name + "_Additional_Albedo.png"))
-    icon_parts = []
+    props = {}
     if item.model:
         model = item.model()
         props = model if isinstance(model, dict) else {"main": model}
-        icon_parts = [p for p in props["main"]]
-        icon = make_icon(item, pictures, icon_parts)
+        icon = make_icon(item, pictures, list(props["main"]))
         for bone, parts in props.items():
             write_prop(folder, item.name if bone == "main" else "%s_%s" % (item.name, bone), parts, item)
     else:
         icon = make_icon(item, pictures, None)
+    write_graphics(folder, item, pictures, props)
     write_png(icon, folder / "Icons" / (item.name + ".png"))
     for chroma in item.chromas:
         write_png(chroma_icon(item, chroma), folder / "Icons" / (chroma.name + ".png"))
@@ -276,12 +343,37 @@ def chroma_icon(item, chroma):
     return image
 
 
+def make_preset_icon(job):
+    """A face preset: the head with its shapes, seen a little from the side so that ears and nose show."""
+    folder, kind, name, shapes = job
+    from avatar_body import head_point
+
+    weights = zero_weights()
+    for shape in shapes:
+        weights[shape] = 1.0
+    part = Part(0)
+    surface(part, lambda u, v: sub(head_point(u, v, weights), HEAD_CENTRE), 64, 48, uv=lambda u, v: (u, 1 - v))
+    _, eyes, eye_picture = icon_head()
+    yaw = 0.9 if kind in ("Ears", "Noses") else 0.3
+    image = render([(part, sampled(icon_face(), SKIN_ICON)), (eyes, sampled(eye_picture))], yaw=yaw, pitch=0.05)
+    write_png(image, folder / "Icons" / (name + ".png"))
+    return name
+
+
 def main():
     folder = Path(sys.argv[1]) / "Avatar"
     jobs = [(folder, item.name) for item in items_2025()]
+    every_preset = list(PRESETS_2025.items()) + list(OWN_PRESETS_2024.items())
+    presets = [(folder, kind, name, shapes) for kind, entries in every_preset for name, shapes in entries]
     with multiprocessing.Pool(3) as pool:
-        bodies = [pool.apply_async(build_body, (folder / "Bodies" / "Singer2025.glb", "Singer2025"))]
+        bodies = [pool.apply_async(build_body, (folder / "Bodies" / "Singer2025.glb", "Singer2025")),
+                  pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Pop.glb", "Singer2024_Pop"),
+                                   {"bounce": 1.5, "period": 2.2}),
+                  pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Ballad.glb", "Singer2024_Ballad"),
+                                   {"bounce": 0.6, "period": 4.2}),
+                  pool.apply_async(build_actor, (folder / "Bodies" / "Actor.glb",))]
         pool.map(make_item, jobs, chunksize=1)
+        pool.map(make_preset_icon, presets, chunksize=1)
         for body in bodies:
             body.get()
 
