@@ -59,6 +59,11 @@ AvatarRandomizer::AvatarRandomizer(CustomizationAssetsDatabase& catalogue, const
 
 void AvatarRandomizer::Randomize(AvatarModel& model) {
     RandomizeBlendshapes(model);
+    RandomizeAccessories(model);
+    RandomizeTitle(model);
+}
+
+void AvatarRandomizer::RandomizeAccessories(AvatarModel& model) {
     std::vector<std::int32_t> selectedIDs;
     std::vector<AccessoryType> order = ShuffledAccessoryTypes();
     order.insert(order.begin(), AccessoryType::Skin);
@@ -73,7 +78,6 @@ void AvatarRandomizer::Randomize(AvatarModel& model) {
             RandomizeColorsAndChromas(model, *accessory, true);
         }
     }
-    RandomizeTitle(model);
 }
 
 Engine::Routine AvatarRandomizer::RandomizeAsync(Engine::Ref<CustomizationAssetsDatabase> catalogue,
@@ -81,28 +85,47 @@ Engine::Routine AvatarRandomizer::RandomizeAsync(Engine::Ref<CustomizationAssets
     if (!catalogue || !model) {
         co_return;
     }
-    const Engine::Ref<GameConfig> config = GameConfig::Instance();
-    AvatarRandomizer randomizer(*catalogue, config.Get());
+    AvatarRandomizer randomizer(*catalogue, GameConfig::Instance().Get());
     randomizer.RandomizeBlendshapes(*model);
+    co_await RandomizeAccessoriesAsync(catalogue, model);
+    if (!catalogue) {
+        co_return;
+    }
+    AvatarRandomizer(*catalogue, GameConfig::Instance().Get()).RandomizeTitle(*model);
+}
+
+Engine::Routine AvatarRandomizer::RandomizeAccessoriesAsync(Engine::Ref<CustomizationAssetsDatabase> catalogue,
+                                                            std::shared_ptr<AvatarModel> model) {
     std::vector<std::int32_t> selectedIDs;
-    std::vector<AccessoryType> order = randomizer.ShuffledAccessoryTypes();
+    std::vector<AccessoryType> order = AvatarRandomizer(*catalogue, nullptr).ShuffledAccessoryTypes();
     order.insert(order.begin(), AccessoryType::Skin);
     for (const AccessoryType type : order) {
-        bool forceEmpty = false;
-        if (!randomizer.TryRandomizeAccessory(*model, type, selectedIDs, forceEmpty) || forceEmpty) {
-            continue;
-        }
-        const auto holder = std::make_shared<CustomizationLoadResultReference>();
-        co_await catalogue->LoadCustoByID(model->GetAccessoryID(type), holder);
+        // The catalogue may go while an accessory loads.
         if (!catalogue) {
             co_return;
         }
-        randomizer.m_Config = GameConfig::Instance().Get();
-        if (const auto accessory = std::dynamic_pointer_cast<Accessory>(holder->Result.Customization)) {
-            randomizer.RandomizeColorsAndChromas(*model, *accessory, false);
+        bool forceEmpty = false;
+        const AvatarRandomizer randomizer(*catalogue, GameConfig::Instance().Get());
+        if (randomizer.TryRandomizeAccessory(*model, type, selectedIDs, forceEmpty) && !forceEmpty) {
+            co_await RandomizeColorsAndChromasAsync(catalogue, model, model->GetAccessoryID(type));
         }
     }
-    randomizer.RandomizeTitle(*model);
+}
+
+Engine::Routine AvatarRandomizer::RandomizeColorsAndChromasAsync(Engine::Ref<CustomizationAssetsDatabase> catalogue,
+                                                                 std::shared_ptr<AvatarModel> model,
+                                                                 std::int32_t accessoryID) {
+    const auto holder = std::make_shared<CustomizationLoadResultReference>();
+    co_await catalogue->LoadCustoByID(accessoryID, holder);
+    const auto accessory = std::dynamic_pointer_cast<Accessory>(holder->Result.Customization);
+    if (catalogue && accessory) {
+        AvatarRandomizer(*catalogue, GameConfig::Instance().Get()).RandomizeColorsAndChromas(*model, *accessory, false);
+    }
+}
+
+bool AvatarRandomizer::ContainsIncompatible(const std::vector<std::int32_t>& selectedIDs, std::int32_t id) const {
+    return std::any_of(selectedIDs.begin(), selectedIDs.end(),
+                       [&](std::int32_t selected) { return m_Catalogue.IsIncompatible(selected, id); });
 }
 
 bool AvatarRandomizer::IsEligible(std::int32_t id) const {
@@ -168,11 +191,7 @@ bool AvatarRandomizer::TryRandomizeAccessory(AvatarModel& model, AccessoryType t
     if (!forceEmpty) {
         const auto accept = [&](int drawn) {
             const std::int32_t id = database->GetCustoID(drawn);
-            if (!IsEligible(id)) {
-                return false;
-            }
-            return std::none_of(selectedIDs.begin(), selectedIDs.end(),
-                                [&](std::int32_t selected) { return m_Catalogue.IsIncompatible(selected, id); });
+            return IsEligible(id) && !ContainsIncompatible(selectedIDs, id);
         };
         chosen = DrawExcluding(database->Count(), firstValid, accept,
                                "[PlayerAvatarController].RandomizeAccessories No valid accessory found");

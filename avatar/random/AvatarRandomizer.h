@@ -34,6 +34,13 @@ public:
                                           std::shared_ptr<AvatarModel> model);
 
     void RandomizeBlendshapes(AvatarModel& model) const;
+    /// `Skin` first, then the other types in a shuffled order, each with its colours or chroma.
+    void RandomizeAccessories(AvatarModel& model);
+    /// The same, loading each drawn accessory before its colours or chroma are drawn.
+    static Engine::Routine RandomizeAccessoriesAsync(Engine::Ref<CustomizationAssetsDatabase> catalogue,
+                                                     std::shared_ptr<AvatarModel> model);
+    static Engine::Routine RandomizeColorsAndChromasAsync(Engine::Ref<CustomizationAssetsDatabase> catalogue,
+                                                          std::shared_ptr<AvatarModel> model, std::int32_t accessoryID);
     void RandomizeTitle(AvatarModel& model) const;
     /// The accessory types after `Skin`, shuffled.
     std::vector<AccessoryType> ShuffledAccessoryTypes() const;
@@ -50,6 +57,8 @@ public:
 
 private:
     bool IsEligible(std::int32_t id) const;
+    /// Whether `id` cannot be worn with one of the accessories drawn so far.
+    bool ContainsIncompatible(const std::vector<std::int32_t>& selectedIDs, std::int32_t id) const;
     AccessoriesDatabase* AccessoriesOf(AccessoryType type) const;
 
     CustomizationAssetsDatabase& m_Catalogue;

@@ -3,10 +3,13 @@
 #include "avatar/controllers/ActorAvatarController.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/guide/AvatarGuide.h"
+#include "avatar/lipsync/AvatarFeedback.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/view/PlayerAvatarView.h"
 #include "engine/content/Assets.h"
 #include "engine/core/math/Random.h"
+#include "engine/graphics/effects/ParticleSystem.h"
+#include "engine/graphics/materials/Material.h"
 #include "engine/scene/GameObject.h"
 #include "game/career/Actor.h"
 #include "tests/avatar/manager/ManagerFixture.h"
@@ -136,6 +139,21 @@ TEST_F(BodyLoading, ARandomPreviewShowsOnTheBodyWhileTheLookKeepsTheModel) {
     ASSERT_TRUE(WaitUntil([&] { return !draw.IsRunning(); }, 5.0));
     EXPECT_FALSE(m_Manager->GetAvatarController(2));
     EXPECT_NE(fresh->accessoryIDs, std::make_shared<AvatarSavedData>(7)->accessoryIDs);
+}
+
+TEST_F(BodyLoading, EveryLoadColoursTheBodyByItsPlayer) {
+    const std::shared_ptr<AvatarSavedData> look = Look(0);
+    m_Manager->LoadPlayerAvatar(nullptr, look, 0, false);
+    const auto controller = m_Manager->LoadPlayerAvatar(nullptr, look, 0, false);  // the body is reused
+    ASSERT_TRUE(controller);
+    const Engine::Ref<PlayerAvatarView> view = controller->View();
+    const Engine::Ref<AvatarFeedback> feedback = view->GetGameObject()->GetComponent<AvatarFeedback>();
+    ASSERT_EQ(feedback->Materials().size(), 2U);
+    EXPECT_EQ(feedback->Materials()[0], view->HandsMaterial());
+    EXPECT_EQ(feedback->Materials()[1], view->HeadMaterial());
+    const Engine::Color orange(1.0f, 128.0f / 255.0f, 0.0f, 1.0f);
+    EXPECT_EQ(view->HeadMaterial()->GetColor("FxFresnelColor"), orange);
+    EXPECT_EQ(view->AvatarFxs->Main().StartColor, orange);
 }
 
 }  // namespace

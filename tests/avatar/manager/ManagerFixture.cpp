@@ -38,9 +38,22 @@ children:
       - name: Body
         Animator: {}
         PlayerAvatarAnimations: {animator: .:Animator}
-        PlayerAvatarView: {avatarBase: ./Base, AvatarScreenshot: ./Capture:AvatarScreenshot}
+        PlayerAvatarView:
+          avatarBase: ./Base
+          AvatarScreenshot: ./Capture:AvatarScreenshot
+          HeadRenderer: ./Head:SkinnedMeshRenderer
+          HandRenderer: ./Hands:SkinnedMeshRenderer
+          AvatarFeedback: .:AvatarFeedback
+          AvatarFxs: ./Sparkles:ParticleSystem
+        AvatarFeedback: {AvatarSkin: Tests/PlayerSkin}
         children:
           - name: Base
+          - name: Head
+            SkinnedMeshRenderer: {materials: [Tests/M_Head]}
+          - name: Hands
+            SkinnedMeshRenderer: {materials: [Tests/M_Hands]}
+          - name: Sparkles
+            ParticleSystem: {}
           - name: Capture
             Transform: {position: [0, 1, -3]}
             Camera: {targetTexture: Tests/AvatarShot, clearFlags: SolidColor, backgroundColor: "#3366CC"}
@@ -68,6 +81,10 @@ void ManagerFixture::SetUp() {
     const Engine::EditionScope scope(Engine::Edition::ZR2025);
     AddContent("Tests/AvatarShot.yaml", "type: RenderTexture\nwidth: 256\nheight: 256\n");
     AddContent("Tests/Actors.yaml", c_Actors);
+    AddContent("Tests/M_Head.yaml", "type: Material\n");
+    AddContent("Tests/M_Hands.yaml", "type: Material\n");
+    AddContent("Tests/PlayerSkin.yaml",
+               "type: Quorvel.PlayerSkin\nPlayerMainColor: {IsConstantValue: true, ConstantValue: \"#FF8000\"}\n");
     m_Manager = Build(c_Manager)->GetComponent<AvatarManager>().Get();
     ASSERT_EQ(AvatarManagerBase::Instance(), m_Manager);
     ASSERT_TRUE(m_Manager->m_TextureBaker) << "baker";

@@ -2,6 +2,8 @@
 
 #include "avatar/props/AccessoryProp.h"
 #include "avatar/props/AccessoryPropsList.h"
+#include "avatar/props/GraphicAssetsReference.h"
+#include "engine/content/Assets.h"
 #include "engine/core/object/Edition.h"
 #include "engine/graphics/materials/Shader.h"
 #include "engine/graphics/meshes/MeshRenderer.h"
@@ -174,6 +176,34 @@ TEST_F(AccessoryPropsTest, FindsTheFirstDescendantDepthFirst) {
     EXPECT_EQ(AccessoryProp::FindChild(m_Body->GetTransform(), "Twin"), first);
     EXPECT_EQ(AccessoryProp::FindChild(m_Body->GetTransform(), "Head_M"), m_Head);
     EXPECT_FALSE(AccessoryProp::FindChild(m_Body->GetTransform(), "Tail"));
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+class GraphicAssetsReferenceTest : public Testing::EngineFixture {};
+
+TEST_F(GraphicAssetsReferenceTest, KeepsWhatTheLoadGaveUntilReleased) {
+    AddContent("Test/Looks.yaml", "assets:\n  Crown: {type: Quorvel.AccessoryGraphicAssets}\n");
+    GraphicAssetsReference reference("Test/Looks#Crown");
+    EXPECT_EQ(reference.Status(), Engine::AssetStatus::None);
+    reference.SetGraphicAssets(Engine::Assets::Load<AccessoryGraphicAssets>("Test/Looks#Crown"));
+    EXPECT_TRUE(reference.IsLoaded());
+    EXPECT_EQ(reference.GetResult().Status, Engine::AssetStatus::Succeeded);
+
+    reference.SetGraphicAssets(nullptr);
+    EXPECT_FALSE(reference.IsLoaded());
+    EXPECT_EQ(reference.Status(), Engine::AssetStatus::Failed);
+
+    reference.LoadAsync<AccessoryGraphicAssets>()->WaitForCompletion();
+    reference.SetResult(Engine::AssetStatus::Succeeded, reference.LoadedAsset());
+    reference.ReleaseAsset();
+    EXPECT_FALSE(reference.IsLoaded());
+    EXPECT_EQ(reference.Status(), Engine::AssetStatus::None);
+    EXPECT_FALSE(reference.Operation());
 }
 
 }  // namespace
