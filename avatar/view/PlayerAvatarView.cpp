@@ -27,8 +27,6 @@ namespace {
 
 const Engine::Registered<PlayerAvatarView> c_PlayerAvatarViewType("Quorvel.PlayerAvatarView");
 
-constexpr const char* c_BaseColor = "_BaseColor";
-constexpr const char* c_GlobalBrightness = "_GlobalBrightness";
 constexpr int c_AccessoryTypeCount = static_cast<int>(AccessoryType::Count);
 
 const char* TrueFalse(bool value) {
@@ -44,16 +42,33 @@ std::shared_ptr<TextureASN> TextureSetOf(const Engine::Ref<Engine::DataAsset>& v
     return set != nullptr ? set->Value() : nullptr;
 }
 
-/// The model's id for the type when the catalogue knows it, else the sub-database's default.
-std::int32_t ProperCustoID(const CustomizationAssetsDatabase& catalogue, std::int32_t modelId,
-                           const ICustoAssetsSubDatabase& database) {
+/// Props take the avatar's layer, so that the cameras that show the avatar show them too.
+void SetLayerBelow(Engine::Transform& transform, int layer) {
+    transform.GetGameObject()->SetLayer(layer);
+    for (int child = 0; child < transform.ChildCount(); ++child) {
+        SetLayerBelow(*transform.GetChild(child), layer);
+    }
+}
+
+}  // namespace
+
+const Engine::ShaderProperty& PlayerAvatarView::BaseColor() {
+    static const Engine::ShaderProperty property("_BaseColor");
+    return property;
+}
+
+const Engine::ShaderProperty& PlayerAvatarView::GlobalBrightness() {
+    static const Engine::ShaderProperty property("_GlobalBrightness");
+    return property;
+}
+
+std::int32_t PlayerAvatarView::GetProperCustoID(const CustomizationAssetsDatabase& catalogue, std::int32_t modelId,
+                                                const ICustoAssetsSubDatabase& database) {
     if (modelId != 0 && catalogue.ContainsID(modelId)) {
         return modelId;
     }
     return database.GetDefaultID();
 }
-
-}  // namespace
 
 void PlayerAvatarView::Describe(Engine::TypeBuilder<PlayerAvatarView>& type) {
     type.Field("HeadRenderer", &PlayerAvatarView::HeadRenderer);
@@ -125,7 +140,7 @@ void PlayerAvatarView::InitFromModel(const AvatarModel* model) {
         if (!database) {
             continue;
         }
-        const std::int32_t id = ProperCustoID(*catalogue, model->GetBlendshapeID(database->Type), *database);
+        const std::int32_t id = GetProperCustoID(*catalogue, model->GetBlendshapeID(database->Type), *database);
         const auto blendshape = std::dynamic_pointer_cast<CustoBlendshape>(catalogue->GetCustoByID(id));
         if (blendshape) {
             SetBlendshape(blendshape.get());
@@ -133,7 +148,7 @@ void PlayerAvatarView::InitFromModel(const AvatarModel* model) {
     }
 
     const auto equipType = [&](AccessoryType type, const std::shared_ptr<AccessoriesDatabase>& database) {
-        const std::int32_t id = ProperCustoID(*catalogue, model->GetAccessoryID(type), *database);
+        const std::int32_t id = GetProperCustoID(*catalogue, model->GetAccessoryID(type), *database);
         if (const auto accessory = std::dynamic_pointer_cast<Accessory>(catalogue->GetCustoByID(id))) {
             EquipAccessory(accessory, *model);
         }
@@ -226,6 +241,11 @@ void PlayerAvatarView::ApplyProps(const Accessory& accessory,
     auto list = std::make_shared<AccessoryPropsList>(accessory.CustoID, graphicAssets);
     m_EquippedProps[type] = list;
     list->LoadProps(locators.Get(type).Get(), additionnalLocators);
+    for (const Engine::Ref<AccessoryProp>& prop : list->Props()) {
+        if (prop) {
+            SetLayerBelow(*prop->GetTransform(), GetGameObject()->Layer());
+        }
+    }
     if (type == AccessoryType::Beard) {
         BindBeard(*list);
     }
@@ -316,7 +336,7 @@ void PlayerAvatarView::ApplyNailsCoverage(bool covered) {
         return;
     }
     PlayerAvatarBaker::SetMaterialTransparent(*nails, covered);
-    nails->SetColor(c_BaseColor, covered ? Engine::Color(0, 0, 0, 0) : Engine::Color(1, 1, 1, 1));
+    nails->SetColor(BaseColor(), covered ? Engine::Color(0, 0, 0, 0) : Engine::Color(1, 1, 1, 1));
 }
 
 void PlayerAvatarView::SetColor(const std::shared_ptr<Accessory>& accessory, int subColorIndex,
@@ -541,7 +561,7 @@ void PlayerAvatarView::SetInFront(bool isInFront) {
     const float brightness = isInFront ? 1.0f : 0.0f;
     const auto brighten = [brightness](const Engine::Ref<Engine::Material>& material) {
         if (material) {
-            material->SetFloat(c_GlobalBrightness, brightness);
+            material->SetFloat(GlobalBrightness(), brightness);
         }
     };
     brighten(HeadMaterial());

@@ -29,6 +29,8 @@ class AvatarModel;
 class AvatarScreenshot;
 class Chroma;
 class CustoBlendshape;
+class CustomizationAssetsDatabase;
+class ICustoAssetsSubDatabase;
 class NoteReader;
 class PlayerAvatarAnimations;
 class PlayerAvatarBaker;
@@ -55,6 +57,10 @@ public:
     };
 
     static void Describe(Engine::TypeBuilder<PlayerAvatarView>& type);
+
+    /// The shader inputs that the view sets on every material of the avatar, resolved once per process.
+    static const Engine::ShaderProperty& BaseColor();
+    static const Engine::ShaderProperty& GlobalBrightness();
 
     PlayerAvatarView();
     ~PlayerAvatarView() override;
@@ -129,6 +135,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// The model's id for the type when the catalogue knows it, else the sub-database's default.
+    static std::int32_t GetProperCustoID(const CustomizationAssetsDatabase& catalogue, std::int32_t modelId,
+                                         const ICustoAssetsSubDatabase& database);
     void EquipAccessory(const std::shared_ptr<Accessory>& accessory, const AvatarModel& model);
     void ApplyProps(const Accessory& accessory, const Engine::Ref<AccessoryGraphicAssets>& graphicAssets);
     void BindBeard(const AccessoryPropsList& list);

@@ -20,7 +20,6 @@ protected:
         LookFixture::SetUp();
         const Engine::EditionScope scope(Engine::Edition::ZR2025);
         AllowErrors("RenderersValid");  // the stand-in body has no meshes
-        AllowErrors("Cannot load ''");  // accessories of the catalogue whose graphic assets are not made yet
         AddContent("Tests/RefBody.yaml",
                    "name: RefBody\nPlayerAvatarView: {avatarBase: ./Base}\nchildren: [{name: Base}]\n");
         AddContent("Tests/RefActor.yaml", "name: RefActor\nActorAvatarView: {}\n");

@@ -122,7 +122,6 @@ TEST_F(BodyLoading, AnActorKeepsItsBodyAndAnUnknownActorIsReported) {
 
 TEST_F(BodyLoading, ARandomPreviewShowsOnTheBodyWhileTheLookKeepsTheModel) {
     Engine::Random::InitState(11);
-    AllowErrors("Cannot load ''");  // accessories of the catalogue whose graphic assets are not made yet
     const std::shared_ptr<AvatarSavedData> look = Look(0);
     const auto controller = m_Manager->LoadPlayerAvatar(nullptr, look, 4, false);
     ASSERT_TRUE(controller);
