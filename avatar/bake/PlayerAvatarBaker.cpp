@@ -1,5 +1,7 @@
 #include "avatar/bake/PlayerAvatarBaker.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "avatar/catalogue/Accessory.h"
@@ -126,7 +128,7 @@ void PlayerAvatarBaker::BakeAndApply() {
         return;
     }
     for (const AccessoryType type : _bakingQueue) {
-        ClearBakingCache(type, true);
+        const std::vector<Engine::Ref<Engine::RenderTexture>> released = ClearBakingCache(type, true);
         const BakeQueueEntry* custo = _bakingListCustos.Find(type);
         switch (type) {
             case AccessoryType::Skin:
@@ -154,6 +156,7 @@ void PlayerAvatarBaker::BakeAndApply() {
                 }
                 break;
         }
+        ForgetReleasedTextures(type, released);
     }
     _enqueuedTypes.clear();
     _bakingQueue.clear();
@@ -313,13 +316,13 @@ void PlayerAvatarBaker::CacheBaking(AccessoryType type, const BakingCache& cache
     _bakingCaches.Set(type, cache);
 }
 
-void PlayerAvatarBaker::ClearBakingCache(AccessoryType type, bool remove) {
+std::vector<Engine::Ref<Engine::RenderTexture>> PlayerAvatarBaker::ClearBakingCache(AccessoryType type, bool remove) {
+    std::vector<Engine::Ref<Engine::RenderTexture>> given;
     const BakingCache* cache = _bakingCaches.Find(type);
     if (cache == nullptr) {
-        return;
+        return given;
     }
     RenderTexturePool& pool = _baker->GetPool(GetTextureSize(type));
-    std::vector<Engine::Ref<Engine::RenderTexture>> given;
     for (const Engine::Ref<Engine::RenderTexture>& texture :
          {cache->DefaultAlbedo, cache->DefaultSpecular, cache->DefaultNormal, cache->AdditionnalAlbedo,
           cache->AdditionnalSpecular, cache->AdditionnalNormal}) {
@@ -330,6 +333,46 @@ void PlayerAvatarBaker::ClearBakingCache(AccessoryType type, bool remove) {
     }
     if (remove) {
         _bakingCaches.Remove(type);
+    }
+    return given;
+}
+
+std::vector<Engine::Ref<Engine::Material>> PlayerAvatarBaker::MaterialsOf(AccessoryType type) const {
+    if (type != AccessoryType::Skin) {
+        return _view->GetAccessoryMaterials(type);
+    }
+    return {_view->HeadMaterial(), _view->HandsMaterial()};
+}
+
+void PlayerAvatarBaker::ForgetReleasedTextures(AccessoryType type,
+                                               const std::vector<Engine::Ref<Engine::RenderTexture>>& released) {
+    if (released.empty()) {
+        return;
+    }
+    // A rebake that made nothing would leave the materials showing textures that the pool hands to the next bake,
+    // of this avatar or another: they show their own maps again instead.
+    std::vector<const Engine::Texture*> kept;
+    if (const BakingCache* fresh = _bakingCaches.Find(type)) {
+        kept = {fresh->DefaultAlbedo.Get(),     fresh->DefaultSpecular.Get(),     fresh->DefaultNormal.Get(),
+                fresh->AdditionnalAlbedo.Get(), fresh->AdditionnalSpecular.Get(), fresh->AdditionnalNormal.Get()};
+    }
+    const auto stale = [&](const Engine::Texture* shown) {
+        const auto same = [shown](const auto& texture) { return texture == shown; };
+        const bool wasReleased =
+            std::ranges::any_of(released, [shown](const Engine::Ref<Engine::RenderTexture>& texture) {
+                return static_cast<const Engine::Texture*>(texture.Get()) == shown;
+            });
+        return shown != nullptr && wasReleased && std::ranges::none_of(kept, same);
+    };
+    for (const Engine::Ref<Engine::Material>& material : MaterialsOf(type)) {
+        if (!material) {
+            continue;
+        }
+        for (const char* property : {c_Albedo, c_Specular, c_Metalness, c_Normal}) {
+            if (stale(material->GetTexture(property).Get())) {
+                material->SetTexture(property, nullptr);
+            }
+        }
     }
 }
 

@@ -66,7 +66,10 @@ private:
     };
 
     void Enqueue(AccessoryType type);
-    void ClearBakingCache(AccessoryType type, bool remove);
+    /// Gives the type's textures back to their pool; returns them.
+    std::vector<Engine::Ref<Engine::RenderTexture>> ClearBakingCache(AccessoryType type, bool remove);
+    std::vector<Engine::Ref<Engine::Material>> MaterialsOf(AccessoryType type) const;
+    void ForgetReleasedTextures(AccessoryType type, const std::vector<Engine::Ref<Engine::RenderTexture>>& released);
     void CacheBaking(AccessoryType type, const BakingCache& cache);
     TextureAndColor GetTextureAndColor(const BakeQueueEntry& entry) const;
 

@@ -42,6 +42,14 @@ std::shared_ptr<TextureASN> TextureSetOf(const Engine::Ref<Engine::DataAsset>& v
     return set != nullptr ? set->Value() : nullptr;
 }
 
+/// Props take the avatar's layer, so that the cameras that show the avatar show them too.
+void SetLayerBelow(Engine::Transform& transform, int layer) {
+    transform.GetGameObject()->SetLayer(layer);
+    for (int child = 0; child < transform.ChildCount(); ++child) {
+        SetLayerBelow(*transform.GetChild(child), layer);
+    }
+}
+
 }  // namespace
 
 const Engine::ShaderProperty& PlayerAvatarView::BaseColor() {
@@ -233,6 +241,11 @@ void PlayerAvatarView::ApplyProps(const Accessory& accessory,
     auto list = std::make_shared<AccessoryPropsList>(accessory.CustoID, graphicAssets);
     m_EquippedProps[type] = list;
     list->LoadProps(locators.Get(type).Get(), additionnalLocators);
+    for (const Engine::Ref<AccessoryProp>& prop : list->Props()) {
+        if (prop) {
+            SetLayerBelow(*prop->GetTransform(), GetGameObject()->Layer());
+        }
+    }
     if (type == AccessoryType::Beard) {
         BindBeard(*list);
     }

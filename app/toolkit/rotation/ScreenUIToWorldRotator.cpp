@@ -4,6 +4,8 @@
 #include "app/toolkit/rotation/ScreenUIRotatorObject.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/manager/zr2024/AvatarManagerBase.h"
+#include "avatar/renderer/zr2024/Avatar.h"
 #include "avatar/view/PlayerAvatarView.h"
 #include "engine/core/math/QuaternionMath.h"
 #include "engine/core/object/ProcessState.h"
@@ -36,11 +38,20 @@ ScreenUIRotatorObject* CustomizationAvatar() {
     return view ? view->GetGameObject()->GetComponent<ScreenUIRotatorObject>().Get() : nullptr;
 }
 
+/// The 2024 avatar manager's first avatar.
+ScreenUIRotatorObject* FirstAvatar() {
+    Quorvel::ZR2024::AvatarManagerBase* manager = Quorvel::ZR2024::AvatarManagerBase::Instance();
+    if (manager == nullptr || manager->Avatars.empty() || !manager->Avatars.front()) {
+        return nullptr;
+    }
+    return manager->Avatars.front()->GetGameObject()->GetComponent<ScreenUIRotatorObject>().Get();
+}
+
 ScreenUIRotatorObject* FindAvatar(Engine::Edition edition) {
     if (Finder()) {
         return Finder()(edition);
     }
-    return edition == Engine::Edition::ZR2024 ? nullptr : CustomizationAvatar();
+    return edition == Engine::Edition::ZR2024 ? FirstAvatar() : CustomizationAvatar();
 }
 
 }  // namespace

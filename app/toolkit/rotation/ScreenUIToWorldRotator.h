@@ -30,8 +30,8 @@ public:
     ScreenUIRotatorObject* Target() const { return m_Target.Get(); }
     void SetTarget(ScreenUIRotatorObject* target) { m_Target = target; }
 
-    /// Finds the shown avatar's rotator in place of the 2025 avatar manager's customisation slot; the 2024 manager
-    /// installs one that gives its first avatar. Without an avatar the area turns nothing.
+    /// Finds the avatar to turn in place of the avatar managers (the 2025 customisation slot, the first 2024 avatar),
+    /// for a scene that shows an avatar of its own; null goes back to the managers.
     using AvatarFinder = std::function<ScreenUIRotatorObject*(Engine::Edition)>;
     static void SetAvatarFinder(AvatarFinder finder);
 

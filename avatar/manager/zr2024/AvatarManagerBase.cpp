@@ -22,7 +22,6 @@
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "game/animators/AnimatorParameterSetter.h"
 #include "game/career/zr2024/CareerContent.h"
@@ -31,7 +30,6 @@
 #include "game/helpers/zr2024/ArrayUtils.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
-#include "game/screens/layers/LayerHooks.h"
 #include "game/screens/stack/zr2024/GameManager.h"
 #include "game/songs/GameSong.h"
 #include "game/sound/microphone/MicrophoneAssign.h"
@@ -535,6 +533,10 @@ Engine::Texture2D* AvatarManagerBase::LoadPreviewData(Engine::Texture2D* texture
 }
 
 void AvatarManagerBase::InitAvatarsPreviews() {
+    if (!HasBaseBodies()) {
+        Engine::Log::Warning("InitAvatarsPreviews: there is no base body, so the looks get no pictures");
+        return;
+    }
     SaveGlobals& save = CurrentSave();
     const auto queueLooks = [this](const ProfileSaveData& profile) {
         for (const std::shared_ptr<AvatarSavedData>& look : profile.avatarSavedDatas) {

@@ -6,6 +6,7 @@
 #include "app/toolkit/rotation/ScreenUIRotatorObject.h"
 #include "app/toolkit/rotation/ScreenUIToWorldRotator.h"
 #include "engine/core/math/QuaternionMath.h"
+#include "engine/core/object/Edition.h"
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/engine/EngineFixture.h"
@@ -113,6 +114,20 @@ TEST_F(RotationTest, WithoutSpinTheAvatarTurnsOnlyWhileDragged) {
     Wait(0.5);
     EXPECT_NEAR(YawOf(*m_Avatar), 20.0f, 0.01f);
     ASSERT_TRUE(WaitUntil([&] { return std::abs(YawOf(*m_Avatar)) < 0.5f; }, 3.0));
+}
+
+TEST_F(RotationTest, TheAreaReadsTheFingerFiveUnitsAheadIn2025AndAtTheAvatarsDepthIn2024) {
+    m_Avatar->GetTransform()->SetPosition({0.0f, 0.0f, 3.0f});
+    const Engine::Ref<ScreenUIToWorldRotator> area2025 = MakeArea();
+    Engine::Ref<ScreenUIToWorldRotator> area2024;
+    {
+        const Engine::EditionScope scope(Engine::Edition::ZR2024);
+        area2024 = MakeArea();
+    }
+    ASSERT_EQ(area2024->GetEdition(), Engine::Edition::ZR2024);
+    EXPECT_EQ(area2024->Target(), m_Avatar.Get());
+    EXPECT_NEAR(area2025->MouseToWorld().z, -5.0f, 1e-3f);
+    EXPECT_NEAR(area2024->MouseToWorld().z, 3.0f, 1e-3f);
 }
 
 TEST_F(RotationTest, AnAreaWithoutAnAvatarIgnoresDrags) {

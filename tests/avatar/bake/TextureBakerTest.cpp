@@ -109,6 +109,10 @@ TEST_F(TextureBakerTest, PoolsHandOutTexturesOfTheirSizeAndClearingThemForgetsTh
     pool.Release(texture);
     EXPECT_EQ(pool.Get(), texture);
 
+    for (const Size size : {Size::_128, Size::_4096}) {
+        EXPECT_EQ(m_Baker->GetPool(size).Get()->Height(), static_cast<int>(size));
+    }
+
     m_Baker->ClearPools();
     // A texture still in use outlives the pool, and the next pool takes it back.
     EXPECT_TRUE(texture);

@@ -168,6 +168,22 @@ TEST_F(PlayerAvatarBakerTest, AfterOneAvatarIsReleasedTheOtherKeepsItsTexturesAn
     EXPECT_NEAR(AlbedoOf(*other->GetAccessoryMaterials(AccessoryType::NeckClothes).front()).b, 1.0f, 0.02f);
 }
 
+TEST_F(PlayerAvatarBakerTest, ARebakeThatMakesNothingLeavesNoPooledTextureInTheMaterial) {
+    m_View->InitFromModel(MakeModel().get());
+    Step();
+    const Engine::Ref<Engine::Material> nails = m_View->NailsMaterial();
+    const Engine::Ref<Engine::Texture> baked = nails->GetTexture("_Albedo");
+    ASSERT_TRUE(dynamic_cast<Engine::RenderTexture*>(baked.Get()));
+
+    // Bare nails have no texture set: the texture goes back to its pool, and the next 256-pixel bake takes it.
+    m_View->SetAccessory(Item("NA_None"));
+    Step();
+    EXPECT_FALSE(nails->GetTexture("_Albedo"));
+    m_View->SetAccessory(Item("NA_Plain"));
+    Step();
+    EXPECT_EQ(nails->GetTexture("_Albedo"), baked);
+}
+
 TEST_F(PlayerAvatarBakerTest, TextureSizesFollowTheType) {
     using Size = TextureBaker::TextureSize;
     const std::vector<std::pair<AccessoryType, Size>> cases{

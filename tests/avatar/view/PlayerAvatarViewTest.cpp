@@ -34,6 +34,7 @@ protected:
 };
 
 TEST_F(PlayerAvatarViewTest, AWholeLookOfZerosTakesEveryDefaultAndPutsPropsOnTheirLocators) {
+    m_View->GetGameObject()->SetLayer(Engine::LayerByName("Model"));
     m_View->InitFromModel(MakeModel().get());
 
     const auto& equipped = m_View->EquippedProps();
@@ -41,6 +42,8 @@ TEST_F(PlayerAvatarViewTest, AWholeLookOfZerosTakesEveryDefaultAndPutsPropsOnThe
     EXPECT_EQ(equipped.at(AccessoryType::Hairs)->CustoID(), Id("HA_Short"));
     const Engine::Ref<AccessoryProp> hair = equipped.at(AccessoryType::Hairs)->Props().front();
     EXPECT_EQ(hair->GetTransform()->Parent()->GetGameObject()->Name(), "Loc_Hairs");
+    // Props are drawn by whichever camera draws the avatar.
+    EXPECT_EQ(hair->GetGameObject()->Layer(), Engine::LayerByName("Model"));
     // Texture-only types get no list, and the empty hat an empty one; the scarf has its prop.
     EXPECT_FALSE(equipped.contains(AccessoryType::Nails));
     ASSERT_TRUE(equipped.contains(AccessoryType::Hat));

@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "avatar/props/AccessoryProp.h"
 #include "engine/content/Assets.h"
 #include "engine/core/object/Edition.h"
-#include "engine/core/reflection/Enum.h"
-#include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "tests/avatar/bake/BakeTesting.h"
+#include "tools/gallery/avatar/view/GeneratedBody.h"
 
 namespace Quorvel {
 namespace {
@@ -60,6 +58,7 @@ constexpr const char* c_Graphics = R"(assets:
   GL_Cover: {type: Quorvel.AccessoryGraphicAssets, DefaultTexture: "Test/Sets#Plain"}
   GL_None: {type: Quorvel.AccessoryGraphicAssets}
   NA_Plain: {type: Quorvel.AccessoryGraphicAssets, DefaultTexture: "Test/Sets#Plain"}
+  NA_None: {type: Quorvel.AccessoryGraphicAssets}
   NC_Scarf: {type: Quorvel.AccessoryGraphicAssets, Prop: Test/Scarf, DefaultTexture: "Test/Sets#Plain"}
   NC_Scarf_Blue: {type: Quorvel.TextureASNVariable, value: {}}
   GA_Round: {type: Quorvel.AccessoryGraphicAssets, Prop: Test/Glasses, DefaultTexture: "Test/Sets#Plain", AdditionalTexture: "Test/Sets#Lens"}
@@ -98,6 +97,7 @@ void ViewFixture::SetUp() {
                    Wearable("HA_Short", "Hairs") + Wearable("HT_None", "Hat", ", IsEmpty: true") +
                    Wearable("HT_Flat", "Hat", ", Flatten: true") + Wearable("GL_None", "Gloves", ", IsEmpty: true") +
                    Wearable("GL_Cover", "Gloves", ", CoverNails: true") + Wearable("NA_Plain", "Nails") +
+                   Wearable("NA_None", "Nails", ", IsEmpty: true") +
                    Wearable("NC_Scarf", "NeckClothes", fmt::format(", ChromasIds: [{}]", Id("NC_Scarf_Blue"))) +
                    Wearable("GA_None", "Glasses", ", IsEmpty: true") + Wearable("GA_Round", "Glasses") +
                    Entry("ChromaVariable", "NC_Scarf_Blue", ", DefaultTexture: \"Test/Graphics#NC_Scarf_Blue\"") +
@@ -122,7 +122,7 @@ void ViewFixture::SetUp() {
             Database("Hairs", "HA_Short", Reference("HA_Short") + ", " + Reference("HA_Bob")) +
             Database("Hat", "HT_None", Reference("HT_None") + ", " + Reference("HT_Flat")) +
             Database("Gloves", "GL_None", Reference("GL_None") + ", " + Reference("GL_Cover")) +
-            Database("Nails", "NA_Plain", Reference("NA_Plain")) +
+            Database("Nails", "NA_Plain", Reference("NA_Plain") + ", " + Reference("NA_None")) +
             fmt::format("    - key: NeckClothes\n      value: {{type: Quorvel.AccessoriesDatabaseVariable, value: "
                         "{{Type: NeckClothes, defaultID: {}, Colors: [Test/Palettes#Main], references: [{}]}}}}\n",
                         Id("NC_Scarf"), Reference("NC_Scarf")) +
@@ -163,25 +163,7 @@ std::shared_ptr<TextureASN> ViewFixture::Set(const std::string& name) const {
 Engine::Ref<PlayerAvatarView> ViewFixture::MakeView() {
     const Engine::Ref<Engine::GameObject> body =
         Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("Avatar/Bodies/Singer2025").Get());
-    Engine::Transform* root = body->GetTransform();
-    Engine::Ref<PlayerAvatarView> view = body->AddComponent<PlayerAvatarView>();
-    const auto find = [root](const std::string& name) { return AccessoryProp::FindChild(root, name); };
-    const auto skinned = [&find](const char* name) {
-        return find(name)->GetGameObject()->GetComponent<Engine::SkinnedMeshRenderer>();
-    };
-    view->HeadRenderer = skinned("Head");
-    view->HandRenderer = skinned("Hands");
-    view->LeftEyeRenderer = skinned("Eye_L_Geo");
-    view->RightEyeRenderer = skinned("Eye_R_Geo");
-    view->avatarBase = find("Base")->GetGameObject();
-    for (int type = 0; type < static_cast<int>(AccessoryType::Count); ++type) {
-        const auto accessory = static_cast<AccessoryType>(type);
-        view->locators.elements.push_back({accessory, find("Loc_" + Engine::EnumName(accessory))});
-    }
-    for (int bone = 0; bone <= static_cast<int>(AdditionalBones::PinkyFingerL); ++bone) {
-        const auto additional = static_cast<AdditionalBones>(bone);
-        view->additionnalLocators.elements.push_back({additional, find("Add_" + Engine::EnumName(additional))});
-    }
+    Engine::Ref<PlayerAvatarView> view = AddPlayerAvatarView(*body);
     view->Init(*m_Baker);
     return view;
 }

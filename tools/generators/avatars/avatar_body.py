@@ -296,9 +296,12 @@ def build_nails(side, curl, joint_of, transform):
 
 HANDS = {
     # side: (wrist in the file's space, rotation, curl of the fingers)
-    1: ((0.5, 0.86, 0.5), quat_mul(quat_axis((0, 0, 1), 22), quat_axis((0, 1, 0), -35)), 1.25),
-    -1: ((-0.74, 0.72, 0.22), quat_mul(quat_axis((0, 0, 1), -18), quat_axis((0, 1, 0), 20)), 0.25),
+    1: ((0.64, 0.76, 0.45), quat_mul(quat_axis((0, 0, 1), 22), quat_axis((0, 1, 0), -35)), 1.25),
+    -1: ((-0.82, 0.7, 0.2), quat_mul(quat_axis((0, 0, 1), -18), quat_axis((0, 1, 0), 20)), 0.25),
 }
+
+
+HAND_SCALE = 1.45  # the hands are built small and grown by their joint, so that their props grow with them
 
 
 def hand_suffix(side):
@@ -316,7 +319,7 @@ def make_skeleton():
         skeleton.add("Eye_" + hand_suffix(side), "Head_M", centre)
     for side in (-1, 1):
         wrist, rotation, curl = HANDS[side]
-        hand = skeleton.add("Hand_" + hand_suffix(side), "Root_M", wrist, rotation)
+        hand = skeleton.add("Hand_" + hand_suffix(side), "Root_M", wrist, rotation, scale=HAND_SCALE)
         for name in FINGERS:
             base, _ = finger_layout(side)[name]
             skeleton.add(name + "_" + hand_suffix(side), hand, hand.to_world(base), rotation)
@@ -371,4 +374,4 @@ def hand_transform(side):
     wrist, rotation, _ = HANDS[side]
     from avatar_rig import quat_rotate
 
-    return lambda p: add(wrist, quat_rotate(rotation, p))
+    return lambda p: add(wrist, quat_rotate(rotation, scale(p, HAND_SCALE)))

@@ -175,11 +175,12 @@ def hair_mohawk():
     cap = _hair_cap(0.012, noise=0.0)
 
     def fin(u, v):
-        lat = -0.4 + (math.pi / 2 + 1.3) * u
+        # From the forehead's hairline over the top to the nape.
+        lat = 0.5 + (math.pi / 2 + 0.4) * u
         side = math.cos(math.pi * v)
         d = (0.0, math.sin(lat), math.cos(lat))
-        r = skin_distance(d) + 0.02 + 0.2 * math.sin(math.pi * v) * smoothstep(-0.4, 0.1, lat) * (0.8 + 0.2 * math.sin(
-            lat * 9))
+        rise = smoothstep(0.0, 0.15, u) * smoothstep(1.0, 0.8, u)
+        r = skin_distance(d) + 0.02 + 0.2 * math.sin(math.pi * v) * rise * (0.8 + 0.2 * math.sin(lat * 9))
         point = scale(d, r)
         return (point[0] + 0.035 * side * math.sin(math.pi * v) ** 0.3, point[1], point[2])
 
@@ -610,9 +611,9 @@ def beard_soul():
 # Earrings -----------------------------------------------------------------------------------------------------------
 
 def _lobes():
+    """Just below each ear, a little inside the skin, so that an earring seems to go through the lobe."""
     for side in (-1, 1):
-        lobe = _local(head_surface_point(side * math.pi / 2, -0.16, 0.0))
-        yield side, add(lobe, (side * 0.05, -0.01, 0.0))
+        yield side, _local(head_surface_point(side * math.pi / 2, -0.13, -0.005))
 
 
 def earrings_hoops():
@@ -795,9 +796,9 @@ def gloves_sparkle():
 def gloves_boxing():
     def mitt(side):
         part = Part(0)
-        surface(part, ellipsoid((0.0, 0.14, 0.02), (0.12, 0.14, 0.1)), 20, 14, uv=lambda u, v: (u * 0.5, 1 - v * 0.5))
+        surface(part, ellipsoid((0.0, 0.15, 0.03), (0.1, 0.12, 0.085)), 20, 14, uv=lambda u, v: (u * 0.5, 1 - v * 0.5))
         cuff = Part(0)
-        surface(cuff, capsule((0.0, -0.05, 0.0), (0.0, 0.05, 0.0), 0.085), 16, 8, uv=lambda u, v: (0.75, 0.9))
+        surface(cuff, capsule((0.0, -0.02, 0.0), (0.0, 0.05, 0.0), 0.075), 16, 8, uv=lambda u, v: (0.75, 0.9))
         merge(part, cuff)
         return [part]
 

@@ -36,11 +36,13 @@ IDENTITY = (0.0, 0.0, 0.0, 1.0)
 
 
 class Joint:
-    def __init__(self, name, parent, position, rotation=IDENTITY, joint=True):
+    def __init__(self, name, parent, position, rotation=IDENTITY, joint=True, scale=None):
         self.name = name
         self.parent = parent
         self.world_position = position  # at rest, in glTF space
         self.world_rotation = rotation
+        # Uniform; a joint's own scale, or its parent's when it has none.
+        self.world_scale = scale if scale is not None else (parent.world_scale if parent else 1.0)
         self.is_joint = joint
         self.children = []
         if parent:
@@ -49,7 +51,11 @@ class Joint:
     def local_translation(self):
         if not self.parent:
             return self.world_position
-        return quat_rotate(quat_inverse(self.parent.world_rotation), sub(self.world_position, self.parent.world_position))
+        offset = quat_rotate(quat_inverse(self.parent.world_rotation), sub(self.world_position, self.parent.world_position))
+        return tuple(c / self.parent.world_scale for c in offset)
+
+    def local_scale(self):
+        return self.world_scale / (self.parent.world_scale if self.parent else 1.0)
 
     def local_rotation(self):
         if not self.parent:
@@ -58,16 +64,18 @@ class Joint:
 
     def to_local(self, point):
         """A rest-pose point in this joint's own space."""
-        return quat_rotate(quat_inverse(self.world_rotation), sub(point, self.world_position))
+        local = quat_rotate(quat_inverse(self.world_rotation), sub(point, self.world_position))
+        return tuple(c / self.world_scale for c in local)
 
     def to_world(self, point):
-        return add(self.world_position, quat_rotate(self.world_rotation, point))
+        return add(self.world_position, quat_rotate(self.world_rotation, tuple(c * self.world_scale for c in point)))
 
     def inverse_bind(self):
         """The column-major matrix that takes rest-pose points into the joint's space."""
         inverse = quat_inverse(self.world_rotation)
-        columns = [quat_rotate(inverse, axis) for axis in ((1, 0, 0), (0, 1, 0), (0, 0, 1))]
-        t = quat_rotate(inverse, self.world_position)
+        k = 1.0 / self.world_scale
+        columns = [tuple(c * k for c in quat_rotate(inverse, axis)) for axis in ((1, 0, 0), (0, 1, 0), (0, 0, 1))]
+        t = tuple(c * k for c in quat_rotate(inverse, self.world_position))
         return [columns[0][0], columns[0][1], columns[0][2], 0,
                 columns[1][0], columns[1][1], columns[1][2], 0,
                 columns[2][0], columns[2][1], columns[2][2], 0,
@@ -78,8 +86,8 @@ class Skeleton:
     def __init__(self):
         self.nodes = []
 
-    def add(self, name, parent, position, rotation=IDENTITY, joint=True):
-        node = Joint(name, self.find(parent) if isinstance(parent, str) else parent, position, rotation, joint)
+    def add(self, name, parent, position, rotation=IDENTITY, joint=True, scale=None):
+        node = Joint(name, self.find(parent) if isinstance(parent, str) else parent, position, rotation, joint, scale)
         self.nodes.append(node)
         return node
 

@@ -149,6 +149,11 @@ void AvatarSheet::Dress(Engine::GameObject& body, int look) {
             continue;
         }
         int index = Pick(look, type, database->Count());
+        // A type that may be left empty is left empty now and then, so that hair shows without a hat.
+        int empty = -1;
+        if (database->HasEmptyAsset(empty) && (look + type) % 3 == 0) {
+            index = empty;
+        }
         for (int other = 0; other < type; ++other) {
             const Worn& earlier = worn[static_cast<std::size_t>(other)];
             if (earlier.Item && m_Catalogue->IsIncompatible(earlier.Item->CustoID, database->GetCustoID(index))) {
