@@ -109,6 +109,13 @@ void AvatarManagerBase::OnDestroy() {
     AvatarGuide::OnEnableActor().UnsubscribeAll(this);
     AvatarGuide::OnDisableAvatar().UnsubscribeAll(this);
     AvatarGuide::OnUnloadAvatar().UnsubscribeAll(this);
+    // The bodies release what their looks hold, and the previews go with the manager that owns them.
+    UnloadAvatars(0);
+    for (const auto& [id, entry] : _avatarEntryByAvatarID) {
+        DestroyPreview(entry);
+    }
+    _avatarEntryByAvatarID.clear();
+    _screenshotQueue.clear();
     m_Wearers.reset();
     if (TheInstance().Get() == this) {
         TheInstance() = nullptr;
@@ -618,6 +625,9 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
         EndScreenshot();
         co_return;
     }
+    // The body shows at once only what is already loaded: the photo waits for the look's assets and their bake, so
+    // that a look seen for the first time is photographed whole.
+    co_await body.lock()->RestoreModelAsync();
     co_await Engine::Frames(2);
 
     if (!_cancelCurrentScreenshot) {

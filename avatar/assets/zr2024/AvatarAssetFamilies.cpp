@@ -10,7 +10,10 @@
 namespace Quorvel::ZR2024::DataAssets {
 namespace {
 
-// The item variables also keep the shorter names that the renderer's lists were first written with.
+// The item variables also keep the shorter names that the renderer's lists were first written with; the list
+// variable takes one of the same kind.
+const Engine::Registered<Variables::AccessoriesListVariable> c_AccessoriesListVariableShort(
+    "ZR2024.Quorvel.AccessoriesListVariable");
 const Engine::Registered<Variables::AccessoriesListVariable> c_AccessoriesListVariable(
     "ZR2024.Quorvel.DataAssets.Variables.AccessoriesListVariable");
 const Engine::Registered<Variables::AccessoriesListOnChangeVariable> c_AccessoriesListOnChangeVariable(

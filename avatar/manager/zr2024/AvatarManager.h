@@ -18,6 +18,7 @@ public:
     AvatarRender* LoadAvatar(Engine::Transform* guide, const std::shared_ptr<AvatarSavedData>& look, int slot,
                              bool isPicture) override;
     void LoadActor(Engine::Transform* guide, Actor* actor, int slot) override;
+    bool HasBaseBodies() const override { return !AvatarBasesRef.empty(); }
     /// Draws blend shapes, accessories and colours, not animations. A body made for the draw is unloaded again.
     Engine::Routine Randomize(Engine::Transform* guide, int slot, std::shared_ptr<AvatarSavedData> look,
                               bool isPreview) override;

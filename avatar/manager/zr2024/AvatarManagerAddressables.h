@@ -21,6 +21,7 @@ public:
     void LoadAvatarAsync(Engine::Transform* guide, const std::shared_ptr<AvatarSavedData>& look, int slot,
                          bool isPicture, std::function<void(AvatarRender*)> callback) override;
     void LoadActorAsync(Engine::Transform* guide, Actor* actor, int slot, std::function<void(bool)> callback) override;
+    bool HasBaseBodies() const override { return !AvatarBasesRef.empty(); }
     /// Draws blend shapes, accessories, colours and animations. A body made for the draw is unloaded again; when
     /// it cannot be made the routine ends with the slot empty.
     Engine::Routine Randomize(Engine::Transform* guide, int slot, std::shared_ptr<AvatarSavedData> look,

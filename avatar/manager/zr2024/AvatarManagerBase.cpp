@@ -533,6 +533,10 @@ Engine::Texture2D* AvatarManagerBase::LoadPreviewData(Engine::Texture2D* texture
 }
 
 void AvatarManagerBase::InitAvatarsPreviews() {
+    if (!HasBaseBodies()) {
+        Engine::Log::Warning("InitAvatarsPreviews: there is no base body, so the looks get no pictures");
+        return;
+    }
     SaveGlobals& save = CurrentSave();
     const auto queueLooks = [this](const ProfileSaveData& profile) {
         for (const std::shared_ptr<AvatarSavedData>& look : profile.avatarSavedDatas) {

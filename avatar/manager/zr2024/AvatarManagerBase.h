@@ -98,6 +98,8 @@ public:
                                  bool isPicture, std::function<void(AvatarRender*)> callback);
     virtual void LoadActor(Engine::Transform* guide, Actor* actor, int slot);
     virtual void LoadActorAsync(Engine::Transform* guide, Actor* actor, int slot, std::function<void(bool)> callback);
+    /// Whether there is any base body to make: without one, no look can be shown or photographed.
+    virtual bool HasBaseBodies() const { return false; }
     /// Draws a random look into `look` (a new one when none is given) and shows it in the slot.
     virtual Engine::Routine Randomize(Engine::Transform* guide, int slot, std::shared_ptr<AvatarSavedData> look,
                                       bool isPreview) = 0;

@@ -80,6 +80,7 @@ public:
 
     // Class-wide events, raised synchronously by every renderer.
     static Engine::Event<bool, AccessoryType>& OnSetSecondaryColorSliders();
+    /// Raised with (value, personalyzationType, type): a position committed for a kind and its type.
     static Engine::Event<int, PersonalizationType, int>& OnSetEquippedPersonalization();
     /// The colour may be null: a slot without a colour in effect.
     static Engine::Event<std::shared_ptr<TypedColor>>& OnSetEquippedColor();

@@ -22,18 +22,20 @@ struct Listener {
 class AvatarGuideTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
+        // The guides are destroyed after the fixture and withdraw then, so the listener outlives the fixture.
+        const std::shared_ptr<Listener> heard = m_Shared;
         AvatarGuide::OnEnableAvatar().Subscribe(
-            nullptr, [this](Engine::Transform*, std::int32_t, AvatarGuide::Context context,
-                            std::shared_ptr<AvatarSavedData> look, AvatarGuide::AvatarLoaded callback) {
-                ++m_Heard.enabled;
-                m_Heard.context = context;
-                m_Heard.look = std::move(look);
-                m_Heard.callback = std::move(callback);
+            nullptr, [heard](Engine::Transform*, std::int32_t, AvatarGuide::Context context,
+                             std::shared_ptr<AvatarSavedData> look, AvatarGuide::AvatarLoaded callback) {
+                ++heard->enabled;
+                heard->context = context;
+                heard->look = std::move(look);
+                heard->callback = std::move(callback);
             });
         AvatarGuide::OnDisableAvatar().Subscribe(nullptr,
-                                                 [this](std::int32_t, AvatarGuide::Context) { ++m_Heard.disabled; });
+                                                 [heard](std::int32_t, AvatarGuide::Context) { ++heard->disabled; });
         AvatarGuide::OnUnloadAvatar().Subscribe(nullptr,
-                                                [this](std::int32_t, AvatarGuide::Context) { ++m_Heard.unloaded; });
+                                                [heard](std::int32_t, AvatarGuide::Context) { ++heard->unloaded; });
     }
 
     Engine::Ref<AvatarGuide> MakeGuide(const std::string& fields = "{}") {
@@ -41,7 +43,8 @@ protected:
         return Build("name: Guide\nAvatarGuide: " + fields + "\n")->GetComponent<AvatarGuide>();
     }
 
-    Listener m_Heard;
+    std::shared_ptr<Listener> m_Shared = std::make_shared<Listener>();
+    Listener& m_Heard = *m_Shared;
 };
 
 TEST_F(AvatarGuideTest, AnnouncesOnceAndWithdrawsOnce) {
@@ -96,11 +99,15 @@ TEST_F(AvatarGuideTest, AContentCallbackGetsTheLoadedController) {
 }
 
 TEST_F(AvatarGuideTest, The2024GuideAnnouncesEveryTime) {
-    std::vector<std::pair<std::int32_t, bool>> enabled;
-    int disabled = 0;
+    const auto enabledShared = std::make_shared<std::vector<std::pair<std::int32_t, bool>>>();
+    const auto disabledShared = std::make_shared<int>(0);
+    const std::vector<std::pair<std::int32_t, bool>>& enabled = *enabledShared;
+    const int& disabled = *disabledShared;
     ZR2024::AvatarGuide::EnableAvatar().Subscribe(
-        nullptr, [&](Engine::Transform*, std::int32_t slot, bool custom, bool) { enabled.emplace_back(slot, custom); });
-    ZR2024::AvatarGuide::DisableAvatar().Subscribe(nullptr, [&](std::int32_t) { ++disabled; });
+        nullptr, [enabledShared](Engine::Transform*, std::int32_t slot, bool custom, bool) {
+            enabledShared->emplace_back(slot, custom);
+        });
+    ZR2024::AvatarGuide::DisableAvatar().Subscribe(nullptr, [disabledShared](std::int32_t) { ++*disabledShared; });
     const Engine::EditionScope scope(Engine::Edition::ZR2024);
     const Engine::Ref<Engine::GameObject> object =
         Build("name: Guides\nAvatarGuide: {avatarIndex: 2}\nAvatarGuideAvatarCustomization: {avatarIndex: 3}\n");

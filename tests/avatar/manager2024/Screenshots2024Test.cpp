@@ -195,6 +195,12 @@ TEST_F(Screenshots2024, LooksLoadedFromTheSaveGetTheirPictures) {
     EXPECT_TRUE(save.saveSharedWritable.mainProfileData.avatarSavedDatas[0]->avatarPreview.Exists());
     EXPECT_TRUE(save.saveSharedWritable.mainProfileData.avatarSavedDatas[1]->avatarPreview.Exists());
     EXPECT_TRUE(guest->avatarSavedDatas[0]->avatarPreview.Exists());
+
+    // Without any body to photograph with, nothing is queued.
+    manager.AvatarBasesRef.clear();
+    GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024).Raise(Quorvel::LoadReturnCode::OK);
+    EXPECT_EQ(manager.QueuedScreenshots(), 0u);
+    EXPECT_TRUE(Logged("there is no base body"));
 }
 
 TEST_F(Screenshots2024, AnotherPlayersLookShowsAndAMalformedOneIsRefused) {

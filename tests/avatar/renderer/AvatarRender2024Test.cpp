@@ -10,6 +10,7 @@
 #include "engine/animation/controllers/AnimatorController.h"
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/materials/Material.h"
+#include "engine/graphics/meshes/Mesh.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
@@ -495,6 +496,25 @@ TEST_F(AvatarRender2024, TheFeatFlagReachesTheBodyAndTheModelsWornNow) {
     EXPECT_EQ(m_Render->GetAccessoryMaterials(AccessoryType::Hats)[0]->GetFloat("_IsFeat"), 1.0f);
     m_Render->SetAccessory(Fixture::c_HatTop, AccessoryType::Hats, false, false);
     EXPECT_EQ(m_Render->GetAccessoryMaterials(AccessoryType::Hats)[0]->GetFloat("_IsFeat"), 0.0f);
+}
+
+TEST_F(AvatarRender2024, ABeardTakesTheSkeletonOfTheBodysRendererThatSharesItsMesh) {
+    // The body carries a rigged copy of the beard's mesh; the beard prop comes without bones, last in the tree.
+    const Engine::Ref<Engine::Mesh> mesh = Engine::Mesh::Create(*m_Render->HeadGeo->SharedMesh());
+    Engine::Ref<Engine::GameObject> rig = Engine::GameObject::Create("BeardRig", m_Body->GetTransform());
+    auto rigged = rig->AddComponent<Engine::SkinnedMeshRenderer>();
+    rigged->SetSharedMesh(mesh.Get());
+    rigged->SetBones({m_Body->GetTransform()});
+    rigged->SetRootBone(m_Body->GetTransform());
+    Engine::Ref<Engine::GameObject> prop = Engine::GameObject::Create("Beard", m_Body->GetTransform());
+    auto beard = prop->AddComponent<Engine::SkinnedMeshRenderer>();
+    beard->SetSharedMesh(mesh.Get());
+
+    m_Render->RetargetBeardsBones(AccessoryType::Beards, {beard});
+    ASSERT_EQ(beard->Bones().size(), 1u);
+    EXPECT_EQ(beard->Bones()[0].Get(), m_Body->GetTransform());
+    EXPECT_EQ(beard->RootBone().Get(), m_Body->GetTransform());
+    Engine::DestroyImmediate(mesh.Get());
 }
 
 /// The gallery's scene: its buttons preview a random look, and undo gives the look back.

@@ -6,7 +6,7 @@ from avatar_body import (ADDITIONAL_LOCATORS, HANDS, HEAD_CENTRE, HEAD_SHAPES, L
                          build_eyelashes, build_hand, build_head, build_nails, hand_suffix, hand_transform,
                          make_skeleton)
 from avatar_gltf import Material, MeshNode, write_glb
-from avatar_mesh import Part, lathe, surface
+from avatar_mesh import Part, lathe, merge, surface
 from avatar_rig import quat_axis, quat_mul
 
 BODY_MATERIALS = {
@@ -76,7 +76,9 @@ def base_disc():
     return part
 
 
-def build_body(path, root_name, skeleton_extras=(), head_shapes=HEAD_SHAPES, fixed_parts=()):
+def build_body(path, root_name, skeleton_extras=(), head_shapes=HEAD_SHAPES, fixed_parts=(), bounce=1.0, period=3.0,
+               skin=(1, 1, 1, 1)):
+    """One body file. The 2024 variants differ by how they move; the actor wears fixed parts in fixed colours."""
     skeleton = add_locators(make_skeleton())
 
     def joint(name):
@@ -99,7 +101,23 @@ def build_body(path, root_name, skeleton_extras=(), head_shapes=HEAD_SHAPES, fix
 
         merge(hands, build_hand(side, curl, joint_of, hand_transform(side)))
         merge(nails, build_nails(side, curl, joint_of, hand_transform(side)))
-    m = BODY_MATERIALS
+    m = dict(BODY_MATERIALS)
+    if skin != (1, 1, 1, 1):
+        # A fixed look brings its pictures along: nothing bakes an actor.
+        import avatar_textures as tex
+        from avatar_paint import Image, over
+
+        face = tex.skin_face(0.6, size=256)
+        for layer in (tex.eyebrows(), tex.lips(0.0)):
+            small = Image(256)
+            small.pixels = [layer.sample((x + 0.5) / 256, (y + 0.5) / 256) for y in range(256) for x in range(256)]
+            face.pixels = [over((t[0] * 0.35, t[1] * 0.2, t[2] * 0.2, t[3]), b) for t, b in zip(small.pixels,
+                                                                                                face.pixels)]
+        m["head"] = Material("M_Head", skin, roughness=0.55, picture=face.png())
+        m["hands"] = Material("M_Hands", skin, roughness=0.55)
+        m["eyes"] = Material("M_Eyes", roughness=0.05, picture=tex.eye(tex.colour("#4F7A3A"))[0].png())
+        m["lashes"] = Material("M_Eyelashes", roughness=0.8, blend=True, double_sided=True,
+                               picture=tex.lashes().png())
     meshes = [
         MeshNode("Head", [head, lashes], [m["head"], m["lashes"]], skinned=True),
         MeshNode("Hands", [hands, nails], [m["hands"], m["nails"]], skinned=True),
@@ -111,10 +129,31 @@ def build_body(path, root_name, skeleton_extras=(), head_shapes=HEAD_SHAPES, fix
     # The capture camera looks at the face from the front, a little above.
     extra = [("CaptureCamera", None, (0.0, HEAD_CENTRE[1] + 0.05, 3.4), quat_axis((0, 1, 0), 180))]
     extra += list(skeleton_extras)
-    clip = idle_clip()
+    clip = idle_clip(period=period, bounce=bounce)
     write_glb(path, root_name, skeleton, meshes, extra_nodes=extra,
               animations=[lambda writer, index_of: clip(writer, index_of, skeleton)], target_names=head_shapes)
     return skeleton
 
 
-__all__ = ["build_body", "BODY_MATERIALS", "LOCATORS", "ADDITIONAL_LOCATORS"]
+def build_actor(path):
+    """The actor: a singer whose look is part of its body, short hair and a bow tie in its own colours."""
+    import avatar_props as props
+    from avatar_body import HEAD_CENTRE, NECK
+
+    hair = Part(0)
+    for part in props.hair_short():
+        merge(hair, part)
+    hair.targets = {}
+    tie = Part(0)
+    for part in props.neck_bowtie():
+        merge(tie, part)
+    hair.positions = [tuple(a + b for a, b in zip(p, HEAD_CENTRE)) for p in hair.positions]
+    tie.positions = [tuple(a + b for a, b in zip(p, NECK)) for p in tie.positions]
+    parts = [MeshNode("Actor_Hair", [hair], [Material("M_Actor_Hair", (0.18, 0.11, 0.08, 1), roughness=0.5)],
+                      parent="Head_M", translation=tuple(-c for c in HEAD_CENTRE)),
+             MeshNode("Actor_Tie", [tie], [Material("M_Actor_Tie", (0.85, 0.2, 0.45, 1), roughness=0.5)],
+                      parent="Neck_M", translation=tuple(-c for c in NECK))]
+    return build_body(path, "Actor", fixed_parts=parts, bounce=1.3, period=2.6, skin=(0.89, 0.7, 0.56, 1))
+
+
+__all__ = ["build_actor", "build_body", "BODY_MATERIALS", "LOCATORS", "ADDITIONAL_LOCATORS"]

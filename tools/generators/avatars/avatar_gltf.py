@@ -11,8 +11,10 @@ from make_models import Writer  # noqa: E402
 class Material:
     """A glTF material that names the avatar shader, so that the import gives it the avatar's own properties."""
 
-    def __init__(self, name, colour=(1, 1, 1, 1), roughness=0.5, metallic=0.0, blend=False, double_sided=False):
+    def __init__(self, name, colour=(1, 1, 1, 1), roughness=0.5, metallic=0.0, blend=False, double_sided=False,
+                 picture=None):
         self.name = name
+        self.picture = picture  # PNG bytes of a picture that comes inside the file, or None
         self.colour = colour
         self.roughness = roughness
         self.metallic = metallic
@@ -110,7 +112,14 @@ def write_glb(path, root_name, skeleton, mesh_nodes, extra_nodes=(), animations=
         for part in mesh.parts:
             material = mesh.materials[part.material]
             if material.name not in [m["name"] for m in materials]:
-                materials.append(material.gltf())
+                entry_material = material.gltf()
+                if material.picture:
+                    writer.gltf.setdefault("images", []).append(
+                        {"name": material.name, "bufferView": writer.view(material.picture), "mimeType": "image/png"})
+                    writer.gltf.setdefault("textures", []).append({"source": len(writer.gltf["images"]) - 1})
+                    entry_material["pbrMetallicRoughness"]["baseColorTexture"] = {
+                        "index": len(writer.gltf["textures"]) - 1}
+                materials.append(entry_material)
             material_index = [m["name"] for m in materials].index(material.name)
             primitives.append(_primitive(writer, part, material_index, names, mesh.skinned))
         entry = {"name": mesh.name, "primitives": primitives}

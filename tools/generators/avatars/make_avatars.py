@@ -17,7 +17,7 @@ import sys
 from pathlib import Path
 
 import avatar_textures as tex
-from avatar_bodies import build_body
+from avatar_bodies import build_actor, build_body
 from avatar_body import HEAD_CENTRE, NECK, build_hand, build_head, zero_weights
 from avatar_gltf import Material, MeshNode, write_glb
 from avatar_icons import flat_picture, render, sampled
@@ -85,8 +85,16 @@ def write_prop(folder, name, parts, item):
     else:
         mesh = MeshNode(name + "_Geo", parts, materials)
         write_glb(folder / "Models" / (name + ".glb"), name, None, [mesh])
-    # Hair keeps its "Flatten" blend shape, and a beard its skin, so both draw with a skinned renderer.
-    if item.kind in ("Hairs", "Beard"):
+    # A beard's skinned renderer sits on the prop's own object, where the prop looks for it to make it rigid.
+    if item.kind == "Beard":
+        text = ("# Made by make_avatars.py.\nname: %s\nAccessoryProp: {Renderers: [.]}\n"
+                "SkinnedMeshRenderer: {mesh: %s, materials: [%s]}\n" % (name, mesh_path, material_paths))
+        path = folder / "Props" / (name + ".yaml")
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+        return
+    # Hair keeps its "Flatten" blend shape, so it draws with a skinned renderer.
+    if item.kind == "Hairs":
         renderer = "SkinnedMeshRenderer: {mesh: %s, materials: [%s]}" % (mesh_path, material_paths)
     else:
         renderer = "MeshFilter: {mesh: %s}\n    MeshRenderer: {materials: [%s]}" % (mesh_path, material_paths)
@@ -366,7 +374,12 @@ def main():
     every_preset = list(PRESETS_2025.items()) + list(OWN_PRESETS_2024.items())
     presets = [(folder, kind, name, shapes) for kind, entries in every_preset for name, shapes in entries]
     with multiprocessing.Pool(3) as pool:
-        bodies = [pool.apply_async(build_body, (folder / "Bodies" / "Singer2025.glb", "Singer2025"))]
+        bodies = [pool.apply_async(build_body, (folder / "Bodies" / "Singer2025.glb", "Singer2025")),
+                  pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Pop.glb", "Singer2024_Pop"),
+                                   {"bounce": 1.5, "period": 2.2}),
+                  pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Ballad.glb", "Singer2024_Ballad"),
+                                   {"bounce": 0.6, "period": 4.2}),
+                  pool.apply_async(build_actor, (folder / "Bodies" / "Actor.glb",))]
         pool.map(make_item, jobs, chunksize=1)
         pool.map(make_preset_icon, presets, chunksize=1)
         for body in bodies:

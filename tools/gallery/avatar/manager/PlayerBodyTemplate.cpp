@@ -57,13 +57,14 @@ void PlayerBodyTemplate::Awake() {
     const Engine::Ref<Engine::GameObject> eye = Engine::GameObject::Create("CaptureCamera");
     eye->SetLayer(layer);
     eye->GetTransform()->SetParent(body->GetTransform(), false);
-    eye->GetTransform()->SetLocalPosition({0.0f, 1.05f, -3.4f});
+    eye->GetTransform()->SetLocalPosition({0.0f, 1.3f, -4.2f});
     const Engine::Ref<Engine::Camera> camera = eye->AddComponent<Engine::Camera>();
     camera->SetFieldOfView(30.0f);
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     camera->SetTargetTexture(m_Capture.Get());
-    camera->SetCullingMask(1 << layer);
+    // Every layer: props come on their templates' own. Nothing else stands near the stage.
+    camera->SetCullingMask(-1);
     camera->SetEnabled(false);  // it draws only when a capture asks
     const Engine::Ref<Quorvel::AvatarScreenshot> screenshot = eye->AddComponent<Quorvel::AvatarScreenshot>();
     screenshot->Camera = camera;

@@ -54,6 +54,8 @@ void RandomLooksSheet::Draw(int seed) {
     for (const std::shared_ptr<Quorvel::PlayerAvatarController>& controller : m_Controllers) {
         controller->Randomize(true);
     }
+    // The props of the new looks came from templates on another layer.
+    SetLayer(*GetTransform(), GetGameObject()->Layer());
 }
 
 Engine::Ref<Quorvel::PlayerAvatarView> RandomLooksSheet::MakeBody(int place) {

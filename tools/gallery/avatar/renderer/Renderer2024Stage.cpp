@@ -47,11 +47,9 @@ void Renderer2024Stage::Awake() {
 }
 
 void Renderer2024Stage::OnDestroy() {
+    // The body goes with this object, as a child; what it made for itself goes first.
     if (m_Render) {
         m_Render->Release();
-    }
-    if (m_Body) {
-        Engine::DestroyImmediate(m_Body.Get());
     }
     m_Fixture.reset();
 }
