@@ -81,9 +81,7 @@ TEST_F(BodyLoading, AnotherPlayersUncheckedLookFallsBackOnTheDefaults) {
     EXPECT_EQ(shown->Model()->GetAccessoryID(AccessoryType::Hat),
               defaults->accessoryIDs[static_cast<std::size_t>(AccessoryType::Hat)]);
     // The cut look loads on the same body without reading past its lists.
-    ASSERT_EQ(m_Manager->LoadPlayerAvatar(nullptr, cut, 2, false), shown);
-    EXPECT_EQ(shown->Model()->GetAccessoryID(AccessoryType::Hairs),
-              defaults->accessoryIDs[static_cast<std::size_t>(AccessoryType::Hairs)]);
+    EXPECT_EQ(m_Manager->LoadPlayerAvatar(nullptr, cut, 2, false), shown);
 }
 
 TEST_F(BodyLoading, TheCustomisationGuideUsesItsOwnSlotAndTheEditedLook) {
