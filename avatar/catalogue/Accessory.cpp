@@ -113,56 +113,58 @@ void Accessory::ReleaseChromas() const {
 }
 
 bool Accessory::AreGraphicAssetsLoaded() const {
-    return m_GraphicAssets && m_GraphicAssets->Value;
+    return graphicAssetsReference.IsLoaded();
 }
 
 void Accessory::LoadGraphicAssets(GraphicAssetsEvent callback) {
     if (AreGraphicAssetsLoaded()) {
         if (callback) {
-            callback(*m_GraphicAssets);
+            callback(graphicAssetsReference.GetResult());
         }
         return;
     }
     // The answer still counts when the accessory is gone; only keeping the result needs it.
     const std::weak_ptr<CustomizationAsset> self = weak_from_this();
-    AssetLoads::LoadAssetAsync<Engine::Object>(graphicAssetsReference,
-                                               [self, callback](const GraphicAssetsResult& result) {
-                                                   if (const auto asset = self.lock()) {
-                                                       static_cast<Accessory&>(*asset).m_GraphicAssets = result;
-                                                   }
-                                                   if (callback) {
-                                                       callback(result);
-                                                   }
-                                               });
+    AssetLoads::LoadAssetAsync<Engine::Object>(
+        graphicAssetsReference, [self, callback](const GraphicAssetsResult& result) {
+            if (const auto asset = self.lock()) {
+                static_cast<Accessory&>(*asset).graphicAssetsReference.SetResult(result.Status, result.Value);
+            }
+            if (callback) {
+                callback(result);
+            }
+        });
 }
 
 Engine::Routine Accessory::LoadGraphicAssets(std::shared_ptr<GraphicAssetsResult> holder) {
     if (!AreGraphicAssetsLoaded()) {
-        if (graphicAssetsReference.Operation()) {
-            m_GraphicAssets = GraphicAssetsResult{Engine::AssetStatus::Succeeded, graphicAssetsReference.LoadedAsset()};
-        } else if (graphicAssetsReference.IsSet()) {
-            const auto operation = graphicAssetsReference.LoadAsync<Engine::Object>();
-            co_await operation;
-            m_GraphicAssets = AssetLoads::ResultOf<Engine::Object>(*operation);
+        std::shared_ptr<Engine::AssetOperation> operation = graphicAssetsReference.Operation();
+        if (!operation && graphicAssetsReference.IsSet()) {
+            operation = graphicAssetsReference.LoadAsync<Engine::Object>();
+        }
+        if (!operation) {
+            graphicAssetsReference.SetResult(Engine::AssetStatus::Failed, nullptr);
         } else {
-            m_GraphicAssets = GraphicAssetsResult{Engine::AssetStatus::Failed, nullptr};
+            // A load that another caller started may still be in flight.
+            if (!operation->IsDone()) {
+                co_await operation;
+            }
+            const GraphicAssetsResult result = AssetLoads::ResultOf<Engine::Object>(*operation);
+            graphicAssetsReference.SetResult(result.Status, result.Value);
         }
     }
-    *holder = *m_GraphicAssets;
+    *holder = graphicAssetsReference.GetResult();
 }
 
 Engine::Ref<Engine::Object> Accessory::GetGraphicAssets() {
     if (!AreGraphicAssetsLoaded()) {
-        const Engine::Ref<Engine::Object> found = AssetLoads::GetAsset<Engine::Object>(graphicAssetsReference);
-        m_GraphicAssets =
-            GraphicAssetsResult{found ? Engine::AssetStatus::Succeeded : Engine::AssetStatus::Failed, found};
+        graphicAssetsReference.SetGraphicAssets(AssetLoads::GetAsset<Engine::Object>(graphicAssetsReference));
     }
-    return m_GraphicAssets->Value;
+    return graphicAssetsReference.GraphicAssets();
 }
 
 void Accessory::ReleaseGraphicAssets() {
-    m_GraphicAssets.reset();
-    AssetLoads::ReleaseAssetRef(graphicAssetsReference);
+    graphicAssetsReference.ReleaseAsset();
 }
 
 std::string Accessory::GetColorLocalization(AccessoryType type, int subColorIndex) {

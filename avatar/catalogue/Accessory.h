@@ -8,6 +8,7 @@
 
 #include "avatar/catalogue/CustomizationAsset.h"
 #include "avatar/catalogue/CustomizationLoadResult.h"
+#include "avatar/props/GraphicAssetsReference.h"
 #include "game/binding/variables/DataAssetVariable.h"
 
 namespace Quorvel {
@@ -20,7 +21,7 @@ class Accessory : public CustomizationAsset {
 public:
     using Variable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<Accessory>>;
     /// The graphic assets and how their load went.
-    using GraphicAssetsResult = AsyncOperationResult<Engine::Object>;
+    using GraphicAssetsResult = GraphicAssetsReference::Result;
     using GraphicAssetsEvent = std::function<void(const GraphicAssetsResult&)>;
 
     static void Describe(Engine::TypeBuilder<Accessory>& type);
@@ -61,16 +62,13 @@ public:
     /// The label of a colour choice of a type: main or hair colour, secondary or highlight colour.
     static std::string GetColorLocalization(AccessoryType type, int subColorIndex);
 
-    Engine::AssetReference graphicAssetsReference;
+    GraphicAssetsReference graphicAssetsReference;
     bool hasColor = true;
     bool hasSecondaryColor = false;
     std::vector<std::int32_t> ChromasIds;
     AccessoryType type = AccessoryType::Skin;
     bool Flatten = false;     // a hat that flattens the hair below it
     bool CoverNails = false;  // gloves that hide the nails
-
-private:
-    std::optional<GraphicAssetsResult> m_GraphicAssets;
 };
 
 using AccessoryVariable = Accessory::Variable;

@@ -5,18 +5,9 @@
 
 #include "engine/content/AssetReference.h"
 #include "engine/core/object/Routine.h"
+#include "game/assets/AsyncOperationResult.h"
 
 namespace Quorvel {
-
-/// A load's status and its asset, as the catalogue's callbacks receive them.
-template <class T>
-struct AsyncOperationResult {
-    Engine::AssetStatus Status = Engine::AssetStatus::None;
-    Engine::Ref<T> Value;
-};
-
-template <class T>
-using AsyncOperationEvent = std::function<void(const AsyncOperationResult<T>&)>;
 
 /// The few ways of loading by reference that the catalogue uses. A reference keeps at most one load, which stays
 /// until it is released; a failed load stays too, so it keeps answering `Failed`. Main thread only.
@@ -35,14 +26,16 @@ Engine::Ref<T> GetAsset(Engine::AssetReference& reference) {
     return reference.LoadAsync<T>()->WaitForCompletion().template As<T>();
 }
 
+/// A load's status and its asset, as the catalogue's callbacks receive them.
 template <class T>
-AsyncOperationResult<T> ResultOf(const Engine::AssetOperation& operation) {
+AsyncOperationResult<Engine::Ref<T>> ResultOf(const Engine::AssetOperation& operation) {
     return {operation.Status(), operation.Result().template As<T>()};
 }
 
 /// A new load calls back when it completes; a started one calls back at once with its current state.
 template <class T>
-void LoadAssetAsync(Engine::AssetReference& reference, AsyncOperationEvent<T> callback) {
+void LoadAssetAsync(Engine::AssetReference& reference,
+                    std::function<void(const AsyncOperationResult<Engine::Ref<T>>&)> callback) {
     if (const auto started = reference.Operation()) {
         if (callback) {
             callback(ResultOf<T>(*started));

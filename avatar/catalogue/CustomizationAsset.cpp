@@ -55,7 +55,8 @@ void CustomizationAsset::LoadIcon(Engine::AssetReference& reference, LoadIconEve
         return;
     }
     AssetLoads::LoadAssetAsync<Engine::Sprite>(
-        reference, [self = weak_from_this(), callback](const AsyncOperationResult<Engine::Sprite>& result) {
+        reference,
+        [self = weak_from_this(), callback](const AsyncOperationResult<Engine::Ref<Engine::Sprite>>& result) {
             if (const std::shared_ptr<CustomizationAsset> asset = self.lock()) {
                 callback(*asset, result);
             }

@@ -26,7 +26,8 @@ public:
     enum class Type : std::int32_t { None = -1, Blendshape = 0, Accessory = 1, Chroma = 2, Title = 4 };
 
     /// The asset and how its icon load went.
-    using LoadIconEvent = std::function<void(CustomizationAsset&, const AsyncOperationResult<Engine::Sprite>&)>;
+    using LoadIconEvent =
+        std::function<void(CustomizationAsset&, const AsyncOperationResult<Engine::Ref<Engine::Sprite>>&)>;
 
     static void Describe(Engine::TypeBuilder<CustomizationAsset>& type);
 

@@ -9,7 +9,7 @@ namespace Quorvel {
 
 std::int32_t Profile::FavoriteAvatarId() {
     const AvatarManagerBase* manager = AvatarManagerBase::Instance();
-    if (!manager || manager->HasAvatar(Data->favoriteAvatarId)) {
+    if (!manager || manager->AvatarIDExists(Data->favoriteAvatarId)) {
         return Data->favoriteAvatarId;
     }
     // Written into the record, so the repair goes to the backend with the next save.
@@ -23,7 +23,7 @@ std::shared_ptr<AvatarSavedData> Profile::GetFavoriteASD() {
     if (!manager) {
         return nullptr;
     }
-    return manager->GetAvatarSavedData(FavoriteAvatarId());
+    return manager->GetASDForAvatarID(FavoriteAvatarId());
 }
 
 }  // namespace Quorvel

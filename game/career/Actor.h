@@ -24,6 +24,7 @@ public:
     std::shared_ptr<ActorSavedData> SavedData();
 
     std::int32_t Id() const { return m_Id; }
+    const std::string& ObjectID() const { return m_ObjectId; }
 
 private:
     Engine::Ref<Engine::Sprite> m_Icon;

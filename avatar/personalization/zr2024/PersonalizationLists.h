@@ -26,7 +26,7 @@ struct AccessoriesList {
 
     AccessoryType type = AccessoryType::Beards;
     std::vector<std::shared_ptr<AccessoryReference>> personalizations;
-    std::vector<Engine::Ref<DataAssets::Collections::ColorList>> colors;
+    std::vector<Engine::Ref<Quorvel::DataAssets::Collections::ColorList>> colors;
 };
 
 /// A screen component that lists the items of one type.
@@ -56,7 +56,7 @@ struct TypedColorList {
     static void Describe(Engine::TypeBuilder<TypedColorList>& type);
 
     AccessoryType Type = AccessoryType::Beards;
-    std::vector<Engine::Ref<DataAssets::Collections::ColorList>> ColorPalettes;
+    std::vector<Engine::Ref<Quorvel::DataAssets::Collections::ColorList>> ColorPalettes;
 };
 
 /// One weight, 0 to 100, of a blend shape of the head mesh.

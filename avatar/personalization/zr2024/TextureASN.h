@@ -1,21 +1,10 @@
 #pragma once
 
-#include "engine/core/object/Ref.h"
-#include "engine/core/reflection/TypeBuilder.h"
-
-namespace Engine {
-class Texture2D;
-}  // namespace Engine
+#include "avatar/view/TextureASN.h"
 
 namespace Quorvel::ZR2024 {
 
-/// The albedo, smoothness and normal textures of an item's look on the 2024 body; any may be missing.
-struct TextureASN {
-    static void Describe(Engine::TypeBuilder<TextureASN>& type);
-
-    Engine::Ref<Engine::Texture2D> Albedo;
-    Engine::Ref<Engine::Texture2D> Smoothness;
-    Engine::Ref<Engine::Texture2D> Normal;
-};
+/// The 2024 items carry the same texture sets as the 2025 ones.
+using TextureASN = Quorvel::TextureASN;
 
 }  // namespace Quorvel::ZR2024

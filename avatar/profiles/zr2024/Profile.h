@@ -14,6 +14,8 @@ public:
     void UpdateInfos(std::shared_ptr<ProfileSaveData> data) { Data = std::move(data); }
     /// The selected look, none without a record.
     std::shared_ptr<AvatarSavedData> SelectedLook() const { return Data ? Data->SelectedAvatarSaved() : nullptr; }
+    /// The preview of the selected look; null without a record.
+    Engine::Ref<Engine::Texture2D> AvatarTexture() const;
 
     std::shared_ptr<ProfileSaveData> Data;
 };

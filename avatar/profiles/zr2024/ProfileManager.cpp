@@ -33,6 +33,33 @@ void ProfileManager::OnDestroy() {
     GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024).Unsubscribe(this, &ProfileManager::OnGameLoaded);
 }
 
+std::shared_ptr<Profile> ProfileManager::GetProfile(int index) const {
+    if (index == -1) {
+        index = PlayerSelectedIndex;
+    }
+    const std::vector<std::shared_ptr<ProfileSaveData>>& guests = CurrentSave().saveAvatars.guestsProfilesData;
+    if (index < 0 || static_cast<std::size_t>(index) >= guests.size() || !guests[static_cast<std::size_t>(index)]) {
+        return nullptr;
+    }
+    const std::int32_t id = guests[static_cast<std::size_t>(index)]->id;
+    if (id == -1) {
+        const int preset = index - 1;
+        if (preset < 0 || static_cast<std::size_t>(preset) >= RandomProfiles.size()) {
+            return nullptr;
+        }
+        return RandomProfiles[static_cast<std::size_t>(preset)];
+    }
+    if (m_MainProfile && m_MainProfile->Data && m_MainProfile->Data->id == id) {
+        return m_MainProfile;
+    }
+    for (const std::shared_ptr<Profile>& guest : m_AllGuestsProfiles) {
+        if (guest && guest->Data && guest->Data->id == id) {
+            return guest;
+        }
+    }
+    return nullptr;
+}
+
 void ProfileManager::OnGameLoaded(Quorvel::LoadReturnCode /*ret*/) {
     LoadProfiles();
     SaveOutcome::Of(Engine::Edition::ZR2024).OnSaveLoaded.Raise();

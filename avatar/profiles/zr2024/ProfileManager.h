@@ -28,6 +28,19 @@ public:
     const std::shared_ptr<Profile>& MainProfile() const { return m_MainProfile; }
     const std::vector<std::shared_ptr<Profile>>& AllGuestsProfiles() const { return m_AllGuestsProfiles; }
 
+    /// The profile that the profile and looks screens and the customisation edit; kept until another is chosen.
+    const std::shared_ptr<ProfileSaveData>& CustomizingProfileData() const { return m_CustomizingProfileData; }
+    void SetCustomizingProfileData(std::shared_ptr<ProfileSaveData> data) {
+        m_CustomizingProfileData = std::move(data);
+    }
+    /// The profile at a position of the save's guest list, as the screens number their guest displays; -1 is
+    /// `PlayerSelectedIndex`. Null for a position outside the list or an id that no profile has.
+    std::shared_ptr<Profile> GetProfile(int index) const;
+
+    /// The preset guests, by guest position - 1, for records whose id is -1.
+    std::vector<std::shared_ptr<Profile>> RandomProfiles;
+    int PlayerSelectedIndex = 0;
+
     Engine::Event<> OnProfilesLoaded;
 
 protected:
@@ -38,6 +51,7 @@ private:
 
     std::shared_ptr<Profile> m_MainProfile;
     std::vector<std::shared_ptr<Profile>> m_AllGuestsProfiles;
+    std::shared_ptr<ProfileSaveData> m_CustomizingProfileData;
 };
 
 }  // namespace Quorvel::ZR2024

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log/Log.h"
 #include "engine/graphics/meshes/MeshRenderer.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/graphics/models/GltfAccessor.h"
@@ -198,14 +199,14 @@ private:
         if (m_Materials.contains(index)) {
             return m_Materials[index];
         }
-        const Ref<Shader> lit = Shader::Find("Lit");
-        const Ref<Material> material = m_Made.Add(Material::Create(lit.Get()));
-        m_Materials[index] = material;
         if (index < 0) {
+            const Ref<Material> material = m_Made.Add(Material::Create(Shader::Find("Lit").Get()));
             material->SetName("Default");
-            return material;
+            return m_Materials[index] = material;
         }
         const tinygltf::Material& source = GltfElement(m_Model.materials, index, "material");
+        const Ref<Material> material = m_Made.Add(Material::Create(ShaderOf(source).Get()));
+        m_Materials[index] = material;
         material->SetName(source.name.empty() ? fmt::format("Material {}", index) : source.name);
         const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
         if (pbr.baseColorFactor.size() == 4) {
@@ -232,6 +233,18 @@ private:
         }
         SetSurface(source, *material);
         return material;
+    }
+
+    /// "Lit", unless the material's extras name another shader ({"shader": "Avatar/Lit"}) that exists.
+    Ref<Shader> ShaderOf(const tinygltf::Material& source) const {
+        if (source.extras.Has("shader") && source.extras.Get("shader").IsString()) {
+            const std::string& name = source.extras.Get("shader").Get<std::string>();
+            if (const Ref<Shader> shader = Shader::Find(name)) {
+                return shader;
+            }
+            Log::Warning(fmt::format("The model's material '{}' names the missing shader '{}'", source.name, name));
+        }
+        return Shader::Find("Lit");
     }
 
     static void SetSurface(const tinygltf::Material& source, Material& material) {

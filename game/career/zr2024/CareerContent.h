@@ -24,8 +24,12 @@ public:
 
     /// "Actor" until the saved record was asked for; then the alias when the story revealed it.
     std::string GetName() const;
+    std::int32_t Id() const { return m_Id; }
     /// Found by id in "SavedActors", or made there, and kept.
     std::shared_ptr<ActorSavedData> SavedData();
+
+    /// The name fragment of the actor's body in the scene; empty for an actor made in code.
+    const std::string& ObjectID() const { return m_ObjectId; }
 
 private:
     Engine::Ref<Engine::Sprite> m_Icon;

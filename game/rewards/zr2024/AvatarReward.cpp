@@ -1,6 +1,6 @@
 #include "game/rewards/zr2024/AvatarReward.h"
 
-#include "avatar/personalization/zr2024/AvatarSkin.h"
+#include "avatar/assets/zr2024/AvatarAsset.h"
 #include "engine/core/reflection/TypeOf.h"
 
 namespace Quorvel::ZR2024::DataAssets::Variables {

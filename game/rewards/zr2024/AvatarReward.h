@@ -1,17 +1,20 @@
 #pragma once
 
-#include "avatar/personalization/zr2024/PersonalizationVariables.h"
 #include "engine/core/object/Ref.h"
 #include "game/binding/variables/LevelRewardAsset.h"
 
+namespace Quorvel::ZR2024 {
+class AvatarAsset;
+}
+
 namespace Quorvel::ZR2024::DataAssets::Variables {
 
-/// A whole look that the 2024 player level unlocks.
+/// A fixed avatar that a 2024 player level unlocks.
 class AvatarReward : public LevelRewardAsset<AvatarReward> {
 public:
     static void Describe(Engine::TypeBuilder<AvatarReward>& type);
 
-    Engine::Ref<AvatarSkinVariable> UnlockedAvatar;
+    Engine::Ref<AvatarAsset> UnlockedAvatar;
 };
 
 }  // namespace Quorvel::ZR2024::DataAssets::Variables

@@ -275,9 +275,10 @@ TEST_F(Catalogue, AnswersAccessoryAndTitleQuestionsByIndex) {
     EXPECT_TRUE(star->IsCustoIconLoaded());
     EXPECT_TRUE(star->IsRewardIconLoaded());
     bool answered = false;
-    star->LoadRewardIcon([&answered](CustomizationAsset&, const AsyncOperationResult<Engine::Sprite>& result) {
-        answered = result.Status == Engine::AssetStatus::Succeeded;
-    });
+    star->LoadRewardIcon(
+        [&answered](CustomizationAsset&, const AsyncOperationResult<Engine::Ref<Engine::Sprite>>& result) {
+            answered = result.Status == Engine::AssetStatus::Succeeded;
+        });
     EXPECT_TRUE(answered);
     const auto rookie = std::dynamic_pointer_cast<CustoTitle>(m_Catalogue->GetCustoByName("TI_Rookie"));
     EXPECT_FALSE(rookie->IsCustoIconLoaded());

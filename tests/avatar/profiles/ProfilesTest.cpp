@@ -31,13 +31,13 @@ TEST_F(Profiles, AChangedSaveReachesTheBackendManagerThroughTheAvatarManager) {
     GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025).Raise(LoadReturnCode::OK);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(manager.Entries().size(), 2U);
-    EXPECT_EQ(manager.GetAvatarSavedData(4), CurrentSave().saveAvatars.avatarsData[2]);  // the later one wins
+    EXPECT_EQ(manager.GetASDForAvatarID(4), CurrentSave().saveAvatars.avatarsData[2]);  // the later one wins
 
     // An empty list gets the default look under id 0.
     CurrentSave().saveAvatars.avatarsData.clear();
     GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025).Raise(LoadReturnCode::OK);
     EXPECT_EQ(loaded, 2);
-    EXPECT_TRUE(manager.HasAvatar(0));
+    EXPECT_TRUE(manager.AvatarIDExists(0));
     EXPECT_EQ(CurrentSave().saveAvatars.avatarsData.size(), 1U);
 }
 

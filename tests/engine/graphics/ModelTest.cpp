@@ -8,8 +8,11 @@
 #include "engine/core/reflection/Node.h"
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/gpu/Gpu.h"
+#include "engine/graphics/materials/Material.h"
+#include "engine/graphics/materials/Shader.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/graphics/rendering/Light.h"
+#include "engine/graphics/rendering/Renderer.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Instantiate.h"
@@ -207,6 +210,23 @@ TEST_F(ModelTest, ASparseBlendShapeMovesOnlyTheVerticesThatItNames) {
     ASSERT_EQ(mesh->BlendShapes()[0].Offsets.size(), 1u);
     EXPECT_EQ(mesh->BlendShapes()[0].Offsets[0].Vertex, 1u);
     EXPECT_EQ(mesh->BlendShapes()[0].Offsets[0].Position, Vector3(1, 0, 0));
+}
+
+/// A material's extras may name the shader it draws with; a name that finds none keeps the ordinary one.
+TEST_F(ModelTest, AMaterialDrawsWithTheShaderThatItsExtrasName) {
+    WriteFile("Shaders/Tests/Plain.yaml", "type: Shader\ncode: 'vec4 Shade() { return vec4(1.0); }'\n");
+    const auto model = [this](const std::string& name, const std::string& shader) -> Ref<Shader> {
+        WriteFile(
+            "Models/" + name + ".gltf",
+            Triangle{.primitive = R"("attributes": {"POSITION": 0}, "material": 0)",
+                     .extra = fmt::format(R"("materials": [{{"name": "M", "extras": {{"shader": "{}"}}}}],)", shader)}
+                .Text());
+        const Ref<GameObject> loaded = Assets::LoadOrThrow("Models/" + name, TypeOf<GameObject>()).As<GameObject>();
+        return loaded->GetComponentInChildren<Renderer>(true)->SharedMaterial()->Shader();
+    };
+    EXPECT_EQ(model("Named", "Tests/Plain"), Shader::Find("Tests/Plain"));
+    EXPECT_EQ(model("Unknown", "Tests/Nothing"), Shader::Find("Lit"));
+    EXPECT_TRUE(Logged("names the missing shader 'Tests/Nothing'"));
 }
 
 TEST_F(ModelTest, ACutOrHostileFileIsAnErrorAndLeavesNothingBehind) {

@@ -148,7 +148,7 @@ class Writer:
     def accessor(self, values, kind, component="f", bounds=False):
         width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[kind]
         flat = [c for value in values for c in (value if width > 1 else (value,))]
-        code = {"f": 5126, "H": 5123, "B": 5121}[component]
+        code = {"f": 5126, "I": 5125, "H": 5123, "B": 5121}[component]
         accessor = {"bufferView": self.view(struct.pack("<%d%s" % (len(flat), component), *flat)),
                     "componentType": code, "count": len(values), "type": kind}
         if bounds:

@@ -1,13 +1,12 @@
-#include "avatar/personalization/zr2024/TextureASN.h"
+#include "avatar/view/TextureASN.h"
 
-#include "avatar/personalization/zr2024/PersonalizationVariables.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/graphics/textures/Texture2D.h"
 
-namespace Quorvel::ZR2024 {
+namespace Quorvel {
 namespace {
 
-const Engine::Registered<TextureASNVariable> c_TextureASNVariableType("ZR2024.Quorvel.TextureASNVariable");
+const Engine::Registered<TextureASNVariable> c_TextureASNVariableType("Quorvel.TextureASNVariable");
 
 }  // namespace
 
@@ -17,4 +16,4 @@ void TextureASN::Describe(Engine::TypeBuilder<TextureASN>& type) {
     type.Field("Normal", &TextureASN::Normal);
 }
 
-}  // namespace Quorvel::ZR2024
+}  // namespace Quorvel

@@ -1,0 +1,95 @@
+#include "tools/gallery/avatar/random/RandomLooksSheet.h"
+
+#include "avatar/bake/TextureBaker.h"
+#include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/props/AccessoryProp.h"
+#include "avatar/view/PlayerAvatarView.h"
+#include "engine/core/log/Log.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/reflection/Enum.h"
+#include "engine/graphics/meshes/SkinnedMeshRenderer.h"
+#include "engine/scene/Instantiate.h"
+
+namespace Gallery {
+namespace {
+
+const Engine::Registered<RandomLooksSheet> c_RandomLooksSheetType;
+
+void SetLayer(Engine::Transform& transform, int layer) {
+    transform.GetGameObject()->SetLayer(layer);
+    for (int child = 0; child < transform.ChildCount(); ++child) {
+        SetLayer(*transform.GetChild(child), layer);
+    }
+}
+
+}  // namespace
+
+void RandomLooksSheet::Describe(Engine::TypeBuilder<RandomLooksSheet>& type) {
+    type.Field("body", &RandomLooksSheet::m_Body);
+    type.Field("baker", &RandomLooksSheet::m_Baker);
+    type.Field("seed", &RandomLooksSheet::m_Seed);
+    type.Field("columns", &RandomLooksSheet::m_Columns);
+    type.Field("rows", &RandomLooksSheet::m_Rows);
+    type.Field("spacing", &RandomLooksSheet::m_Spacing);
+    type.Method("DrawNext", &RandomLooksSheet::DrawNext);
+}
+
+void RandomLooksSheet::Start() {
+    if (!m_Body || !m_Baker) {
+        Engine::Log::Error("The sheet needs a body and a texture baker", this);
+        return;
+    }
+    for (int place = 0; place < m_Columns * m_Rows; ++place) {
+        if (const Engine::Ref<Quorvel::PlayerAvatarView> view = MakeBody(place)) {
+            m_Controllers.push_back(
+                std::make_shared<Quorvel::PlayerAvatarController>(Quorvel::AvatarSavedData(place), view));
+        }
+    }
+    Draw(m_Seed);
+}
+
+void RandomLooksSheet::Draw(int seed) {
+    m_Seed = seed;
+    Engine::Random::InitState(seed);
+    for (const std::shared_ptr<Quorvel::PlayerAvatarController>& controller : m_Controllers) {
+        controller->Randomize(true);
+    }
+    // The props of the new looks came from templates on another layer.
+    SetLayer(*GetTransform(), GetGameObject()->Layer());
+}
+
+Engine::Ref<Quorvel::PlayerAvatarView> RandomLooksSheet::MakeBody(int place) {
+    const Engine::Ref<Engine::GameObject> body = Engine::Instantiate(m_Body, GetTransform());
+    Engine::Transform* root = body->GetTransform();
+    const int column = place % m_Columns;
+    const int row = place / m_Columns;
+    root->SetLocalPosition({(static_cast<float>(column) - 0.5f * static_cast<float>(m_Columns - 1)) * m_Spacing.x,
+                            (0.5f * static_cast<float>(m_Rows - 1) - static_cast<float>(row)) * m_Spacing.y, 0.0f});
+    SetLayer(*root, GetGameObject()->Layer());
+
+    const auto find = [root](const std::string& name) { return Quorvel::AccessoryProp::FindChild(root, name); };
+    const auto skinned = [&find](const char* name) -> Engine::Ref<Engine::SkinnedMeshRenderer> {
+        const Engine::Ref<Engine::Transform> node = find(name);
+        return node ? node->GetGameObject()->GetComponent<Engine::SkinnedMeshRenderer>() : nullptr;
+    };
+    const Engine::Ref<Quorvel::PlayerAvatarView> view = body->AddComponent<Quorvel::PlayerAvatarView>();
+    view->HeadRenderer = skinned("Head");
+    view->HandRenderer = skinned("Hands");
+    view->LeftEyeRenderer = skinned("Eye_L_Geo");
+    view->RightEyeRenderer = skinned("Eye_R_Geo");
+    if (const Engine::Ref<Engine::Transform> base = find("Base")) {
+        view->avatarBase = base->GetGameObject();
+    }
+    for (int type = 0; type < static_cast<int>(Quorvel::AccessoryType::Count); ++type) {
+        const auto accessory = static_cast<Quorvel::AccessoryType>(type);
+        view->locators.elements.push_back({accessory, find("Loc_" + Engine::EnumName(accessory))});
+    }
+    for (int bone = 0; bone <= static_cast<int>(Quorvel::AdditionalBones::PinkyFingerL); ++bone) {
+        const auto additional = static_cast<Quorvel::AdditionalBones>(bone);
+        view->additionnalLocators.elements.push_back({additional, find("Add_" + Engine::EnumName(additional))});
+    }
+    view->Init(*m_Baker);
+    return view;
+}
+
+}  // namespace Gallery
