@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "avatar/catalogue/Accessory.h"
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/model/CustoTypes.h"
 #include "avatar/props/AccessoryGraphicAssets.h"
 #include "avatar/props/AccessoryProp.h"
 #include "engine/animation/clips/AnimationClip.h"
 #include "engine/content/Assets.h"
+#include "engine/core/object/Edition.h"
 #include "engine/core/reflection/Enum.h"
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/meshes/Mesh.h"
+#include "engine/graphics/meshes/MeshRenderer.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -96,6 +101,47 @@ TEST_F(Bodies, MouthShapesOpenTheMouthAlone) {
         EXPECT_GT(nearMouth, 0.02f) << mouth;
         EXPECT_LT(onTop, 0.001f) << mouth;
     }
+}
+
+/// Each beard, put on its locator the way the view does, ends up rigid on the head bone and lies on the lower face:
+/// below the eyes, in front of the head's centre and within the head's width.
+TEST_F(Bodies, BeardsLandOnTheFaceOnceMovedOntoTheHeadBone) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2025);
+    const auto catalogue = Engine::Assets::Load<CustomizationAssetsDatabase>("ZR2025/Avatar/Catalogue");
+    ASSERT_TRUE(catalogue);
+    const Engine::Ref<Engine::GameObject> body =
+        Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("Avatar/Bodies/Singer2025").Get());
+    Engine::Transform* root = body->GetTransform();
+    const Engine::Ref<Engine::Transform> head = AccessoryProp::FindChild(root, "Head_M");
+    const Engine::Ref<Engine::Transform> locator = AccessoryProp::FindChild(root, "Loc_Beard");
+    ASSERT_TRUE(head && locator);
+    int beards = 0;
+    for (const auto& asset : catalogue->GetCustosOfType(CustomizationAsset::Type::Accessory,
+                                                        static_cast<std::int32_t>(AccessoryType::Beard))) {
+        const auto beard = std::dynamic_pointer_cast<Accessory>(asset);
+        const auto* graphics = dynamic_cast<AccessoryGraphicAssets*>(beard->GetGraphicAssets().Get());
+        if (graphics == nullptr || !graphics->Prop) {
+            continue;
+        }
+        const Engine::Ref<AccessoryProp> prop = graphics->InstantiateProp(locator.Get());
+        ASSERT_TRUE(prop) << beard->Name;
+        EXPECT_EQ(prop->GetTransform()->Parent(), head) << beard->Name;
+        const auto filter = prop->GetGameObject()->GetComponent<Engine::MeshFilter>();
+        ASSERT_TRUE(filter) << beard->Name << " is not rigid";
+        Engine::Vector3 sum(0.0f);
+        const std::vector<Engine::Vector3>& vertices = filter->SharedMesh()->Vertices();
+        for (const Engine::Vector3& vertex : vertices) {
+            sum += prop->GetTransform()->TransformPoint(vertex);
+        }
+        const Engine::Vector3 centre = sum / static_cast<float>(vertices.size());
+        const Engine::Vector3 middle = head->Position();
+        EXPECT_LT(centre.y, middle.y - 0.1f) << beard->Name;
+        EXPECT_GT(centre.y, middle.y - 0.7f) << beard->Name;
+        EXPECT_LT(centre.z, middle.z - 0.1f) << beard->Name << " lies behind the face";
+        EXPECT_LT(std::abs(centre.x - middle.x), 0.15f) << beard->Name;
+        ++beards;
+    }
+    EXPECT_GE(beards, 6);
 }
 
 }  // namespace

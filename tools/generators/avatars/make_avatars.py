@@ -85,8 +85,16 @@ def write_prop(folder, name, parts, item):
     else:
         mesh = MeshNode(name + "_Geo", parts, materials)
         write_glb(folder / "Models" / (name + ".glb"), name, None, [mesh])
-    # Hair keeps its "Flatten" blend shape, and a beard its skin, so both draw with a skinned renderer.
-    if item.kind in ("Hairs", "Beard"):
+    # A beard's skinned renderer sits on the prop's own object, where the prop looks for it to make it rigid.
+    if item.kind == "Beard":
+        text = ("# Made by make_avatars.py.\nname: %s\nAccessoryProp: {Renderers: [.]}\n"
+                "SkinnedMeshRenderer: {mesh: %s, materials: [%s]}\n" % (name, mesh_path, material_paths))
+        path = folder / "Props" / (name + ".yaml")
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+        return
+    # Hair keeps its "Flatten" blend shape, so it draws with a skinned renderer.
+    if item.kind == "Hairs":
         renderer = "SkinnedMeshRenderer: {mesh: %s, materials: [%s]}" % (mesh_path, material_paths)
     else:
         renderer = "MeshFilter: {mesh: %s}\n    MeshRenderer: {materials: [%s]}" % (mesh_path, material_paths)
@@ -188,6 +196,15 @@ def icon_face():
     return _ICON_FACE[0]
 
 
+def framing(parts, zoom):
+    """A frame around the item's own parts, `zoom` times as large, so that what it is worn on does not crowd it."""
+    points = [p for part in parts for p in part.positions]
+    low = [min(p[i] for p in points) for i in range(3)]
+    high = [max(p[i] for p in points) for i in range(3)]
+    centre = tuple((a + b) / 2 for a, b in zip(low, high))
+    return centre, max(b - a for a, b in zip(low, high)) / 2 * zoom
+
+
 def make_icon(item, pictures, parts):
     skin = sampled(None, SKIN_ICON)
     face = icon_face()
@@ -204,16 +221,10 @@ def make_icon(item, pictures, parts):
         if item.kind in HEAD_TYPES:
             return render(solid + head + clear, yaw=0.45, pitch=0.15)
         if item.kind == "NeckClothes":
-            offset = sub(HEAD_CENTRE, NECK)
-            raised = []
-            for part, shade in head_meshes(face):
-                moved = Part(0)
-                merge(moved, part)
-                moved.positions = [add(p, offset) for p in moved.positions]
-                raised.append((moved, shade))
-            return render(meshes + raised, yaw=0.45, pitch=0.15, focus=((0.0, -0.1, 0.1), 0.3))
+            # On their own: below the head they would hide under its chin.
+            return render(meshes, yaw=0.45, pitch=-0.1)
         if item.kind in ("HandClothes", "HandJewels"):
-            return render(meshes + [(icon_hand(), skin)], yaw=0.3, pitch=0.1)
+            return render(meshes + [(icon_hand(), skin)], yaw=0.3, pitch=0.1, focus=framing(parts, 2.2))
         return render(meshes, yaw=0.5, pitch=0.2)
     # Stubble and the like paint only on the skin: their second set is the picture to show.
     albedo = pictures.get("Albedo") or pictures.get("Additional_Albedo")
