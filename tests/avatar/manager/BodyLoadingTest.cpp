@@ -67,6 +67,23 @@ TEST_F(BodyLoading, AGuideShowsItsLookAndABodyComesBackWholeAfterADisable) {
     EXPECT_FALSE(shown->View());  // the body is gone
 }
 
+TEST_F(BodyLoading, AnotherPlayersUncheckedLookFallsBackOnTheDefaults) {
+    const std::shared_ptr<AvatarSavedData> defaults = Look(0);
+    const std::shared_ptr<AvatarSavedData> unknown = Look(-3);
+    unknown->accessoryIDs[static_cast<std::size_t>(AccessoryType::Hat)] = 424242;  // no such item
+    const std::shared_ptr<AvatarSavedData> cut = Look(-4);
+    cut->accessoryIDs.resize(2);  // a look that carries fewer types than there are
+    cut->blendshapeIDs.clear();
+    cut->chromaIDs.resize(1);
+
+    const auto shown = m_Manager->LoadPlayerAvatar(nullptr, unknown, 2, false);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Model()->GetAccessoryID(AccessoryType::Hat),
+              defaults->accessoryIDs[static_cast<std::size_t>(AccessoryType::Hat)]);
+    // The cut look loads on the same body without reading past its lists.
+    EXPECT_EQ(m_Manager->LoadPlayerAvatar(nullptr, cut, 2, false), shown);
+}
+
 TEST_F(BodyLoading, TheCustomisationGuideUsesItsOwnSlotAndTheEditedLook) {
     LoadSave({Look(0), Look(3)});
     const Engine::Ref<AvatarGuide> guide = NewGuide(AvatarGuide::Context::AvatarCustomization, 0);

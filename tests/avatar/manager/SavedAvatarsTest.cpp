@@ -63,7 +63,7 @@ TEST_F(SavedAvatars, IdsFillTheGapsAndDeletingDropsPreviewAndPlayer) {
     EXPECT_EQ(Saves(), saves + 1);
     EXPECT_FALSE(m_Manager->AvatarIDExists(3));
     EXPECT_EQ(m_Manager->GetASDForPlayer(1), nullptr);
-    Step();
+    ASSERT_TRUE(WaitUntil([&] { return !m_Manager->IsTakingScreenshot() && m_Manager->QueuedScreenshots() == 0; }, 3));
     EXPECT_FALSE(preview);  // destroyed with its entry
     EXPECT_EQ(std::count(m_Manager->AvatarSavedDatas().begin(), m_Manager->AvatarSavedDatas().end(), three), 0);
 }
