@@ -3,12 +3,15 @@
 #include "avatar/lipsync/LipsSyncSmoothDisabler.h"
 #include "avatar/lipsync/NoteReader.h"
 #include "avatar/lipsync/NoteReaderBlendshapes.h"
+#include "avatar/props/AccessoryProp.h"
 #include "engine/audio/lipsync/LipSyncBlendShape.h"
+#include "engine/content/Assets.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/graphics/meshes/Mesh.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -134,6 +137,32 @@ TEST_F(LipShapes, EntriesOnOneShapeAddUp) {
     const NoteReaderBlendshapes::BlendShapeInfo& one = mouth->BlendShapes()[0];
     EXPECT_FLOAT_EQ(one.normalizedWeight, 0.5f);
     EXPECT_NEAR(Weight(0), 2.0f * one.normalizedWeight * mouth->Volume() * 100.0f, 1e-3f);
+}
+
+TEST_F(LipShapes, ADrivenNoteMovesTheMouthOfTheSingersHead) {
+    const Engine::Ref<Engine::GameObject> body =
+        Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("Avatar/Bodies/Singer2025"));
+    const Engine::Ref<Engine::Transform> headNode = AccessoryProp::FindChild(body->GetTransform(), "Head");
+    ASSERT_TRUE(headNode);
+    const Engine::Ref<Engine::SkinnedMeshRenderer> head =
+        headNode->GetGameObject()->GetComponent<Engine::SkinnedMeshRenderer>();
+    const Engine::Ref<Engine::Mesh> mesh = head->SharedMesh();
+    mouth->skinnedMeshRenderer = head;
+    mouth->blendShapes.clear();
+    for (const char* phoneme : {"A", "EH", "HEU", "OH", "U", "I", "O"}) {
+        const int index = mesh->GetBlendShapeIndex(phoneme);
+        ASSERT_GE(index, 0) << phoneme;
+        mouth->blendShapes.push_back({phoneme, index, 1.0f});
+    }
+    const Engine::Ref<Engine::Mesh> closed = Engine::Mesh::Create();
+    head->BakeMesh(*closed);
+
+    reader->LaunchNoteReader("Love!", 1.0f, false);  // "ov" of OH
+    Step(20);
+    EXPECT_GT(head->GetBlendShapeWeight(mesh->GetBlendShapeIndex("OH")), 10.0f);
+    const Engine::Ref<Engine::Mesh> singing = Engine::Mesh::Create();
+    head->BakeMesh(*singing);
+    EXPECT_NE(singing->Vertices(), closed->Vertices());
 }
 
 class LipSyncSmoothing : public Testing::EngineFixture {
