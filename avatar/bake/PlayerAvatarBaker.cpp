@@ -166,7 +166,8 @@ void PlayerAvatarBaker::BakeAndApply() {
 bool PlayerAvatarBaker::NailsCovered() const {
     const auto gloves = _view->EquippedProps().find(AccessoryType::Gloves);
     const Engine::Ref<CustomizationAssetsDatabase> catalogue = CustomizationAssetsDatabase::GetInstance();
-    if (gloves == _view->EquippedProps().end() || !catalogue) {
+    // Gloves switched off show the nails, as the view's own nail coverage does.
+    if (gloves == _view->EquippedProps().end() || !catalogue || _view->HiddenProps().contains(AccessoryType::Gloves)) {
         return false;
     }
     const auto accessory = std::dynamic_pointer_cast<Accessory>(catalogue->GetCustoByID(gloves->second->CustoID()));

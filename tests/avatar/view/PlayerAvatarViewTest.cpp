@@ -98,6 +98,15 @@ TEST_F(PlayerAvatarViewTest, CoveringGlovesMakeTheNailsInvisibleUnlessTheyAreHid
     EXPECT_EQ(nails->RenderQueue(), 2000);
     EXPECT_EQ(nails->GetTag("RenderType"), "Opaque");
     EXPECT_EQ(nails->GetInt("_ZWrite"), 1);
+
+    // The nails' own bake agrees once the gloves' props are off.
+    m_View->HideAccessory(AccessoryType::Gloves);
+    Step();
+    EXPECT_EQ(nails->RenderQueue(), 2000);
+    m_View->ShowHiddenAccessories(AccessoryType::Gloves);
+    m_View->SetAccessory(Item("NA_Plain"));
+    Step();
+    EXPECT_EQ(nails->RenderQueue(), 3000);
 }
 
 TEST_F(PlayerAvatarViewTest, EquippingTheSameAccessoryKeepsItsPropsAndAnotherReplacesThem) {

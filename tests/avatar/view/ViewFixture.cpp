@@ -55,7 +55,7 @@ constexpr const char* c_Graphics = R"(assets:
   HA_Short: {type: Quorvel.AccessoryGraphicAssets, Prop: Test/Hair, DefaultTexture: "Test/Sets#Plain"}
   HT_Flat: {type: Quorvel.AccessoryGraphicAssets, Prop: Test/Hat, DefaultTexture: "Test/Sets#Plain"}
   HT_None: {type: Quorvel.AccessoryGraphicAssets}
-  GL_Cover: {type: Quorvel.AccessoryGraphicAssets, DefaultTexture: "Test/Sets#Plain"}
+  GL_Cover: {type: Quorvel.AccessoryGraphicAssets, Prop: Test/Hat, DefaultTexture: "Test/Sets#Plain"}
   GL_None: {type: Quorvel.AccessoryGraphicAssets}
   NA_Plain: {type: Quorvel.AccessoryGraphicAssets, DefaultTexture: "Test/Sets#Plain"}
   NA_None: {type: Quorvel.AccessoryGraphicAssets}

@@ -20,11 +20,11 @@ PALETTES = {
     "Hat1": ["#F4F4F4", "#111111", "#F2C14E", "#E23D7A"],
     "Glasses0": ["#222222", "#E23D7A", "#F2C14E", "#2FB8A6", "#F4F4F4"],
     "Glasses1": ["#6FA8DC", "#F2C14E", "#E86FA8", "#333333"],
-    "NeckClothes0": ["#1F2A44", "#E23D7A", "#2FB8A6", "#F4F4F4", "#F2C14E", "#7B61FF"],
+    "NeckClothes0": ["#2FB8A6", "#1F2A44", "#E23D7A", "#F4F4F4", "#F2C14E", "#7B61FF"],
     "NeckClothes1": ["#111111", "#F2C14E", "#7B61FF", "#F4F4F4"],
     "LipsMakeUp0": ["#B3264F", "#E06C75", "#8E3B46", "#D94CA0", "#6A2C70"],
     "Nails0": ["#E23D7A", "#2FB8A6", "#F2C14E", "#7B61FF", "#111111"],
-    "Gloves0": ["#3A2A22", "#E23D7A", "#F4F4F4", "#2FB8A6"],
+    "Gloves0": ["#A0673F", "#E23D7A", "#F4F4F4", "#2FB8A6", "#3A2A22"],
     "HandClothes0": ["#E23D7A", "#2FB8A6", "#F2C14E", "#1F2A44"],
     "Microphone0": ["#2A2A2E", "#E23D7A", "#2FB8A6", "#F4F4F4"],
 }

@@ -196,6 +196,15 @@ def icon_face():
     return _ICON_FACE[0]
 
 
+def framing(parts, zoom):
+    """A frame around the item's own parts, `zoom` times as large, so that what it is worn on does not crowd it."""
+    points = [p for part in parts for p in part.positions]
+    low = [min(p[i] for p in points) for i in range(3)]
+    high = [max(p[i] for p in points) for i in range(3)]
+    centre = tuple((a + b) / 2 for a, b in zip(low, high))
+    return centre, max(b - a for a, b in zip(low, high)) / 2 * zoom
+
+
 def make_icon(item, pictures, parts):
     skin = sampled(None, SKIN_ICON)
     face = icon_face()
@@ -212,16 +221,10 @@ def make_icon(item, pictures, parts):
         if item.kind in HEAD_TYPES:
             return render(solid + head + clear, yaw=0.45, pitch=0.15)
         if item.kind == "NeckClothes":
-            offset = sub(HEAD_CENTRE, NECK)
-            raised = []
-            for part, shade in head_meshes(face):
-                moved = Part(0)
-                merge(moved, part)
-                moved.positions = [add(p, offset) for p in moved.positions]
-                raised.append((moved, shade))
-            return render(meshes + raised, yaw=0.45, pitch=0.15, focus=((0.0, -0.1, 0.1), 0.3))
+            # On their own: below the head they would hide under its chin.
+            return render(meshes, yaw=0.45, pitch=-0.1)
         if item.kind in ("HandClothes", "HandJewels"):
-            return render(meshes + [(icon_hand(), skin)], yaw=0.3, pitch=0.1)
+            return render(meshes + [(icon_hand(), skin)], yaw=0.3, pitch=0.1, focus=framing(parts, 2.2))
         return render(meshes, yaw=0.5, pitch=0.2)
     # Stubble and the like paint only on the skin: their second set is the picture to show.
     albedo = pictures.get("Albedo") or pictures.get("Additional_Albedo")

@@ -131,6 +131,9 @@ TEST(Random, RepeatsForASeedAndLeavesOutTheUpperEnd) {
     EXPECT_EQ(seen, (std::set{-1, 0, 1}));
     Random::InitState(7);
     EXPECT_EQ(Random::Value(), first);
+    // An empty range has only its lower end to give.
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(-3, -3), -3);
 }
 
 }  // namespace
