@@ -625,9 +625,6 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
         EndScreenshot();
         co_return;
     }
-    // The body shows at once only what is already loaded: the photo waits for the look's assets and their bake, so
-    // that a look seen for the first time is photographed whole.
-    co_await body.lock()->RestoreModelAsync();
     co_await Engine::Frames(2);
 
     if (!_cancelCurrentScreenshot) {

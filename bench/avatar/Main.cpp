@@ -98,7 +98,6 @@ int main() {
             manager->StartRoutine(manager->GetPlayerAvatarController(0)->RestoreModelAsync());
         StepUntil([&warm] { return !warm.IsRunning(); }, 600);
         builds.push_back(Build(*manager, look));
-        fmt::print(stderr, "build {:.2f}\n", builds.back());
     }
     std::ranges::sort(builds);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "avatar/catalogue/Accessory.h"
 #include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/view/PlayerAvatarView.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "online/save/SaveOutcome.h"
@@ -45,6 +47,28 @@ TEST_F(Screenshots, SavingALookPhotographsItIntoItsOwnPreview) {
     // The photographed body goes once the queue is empty; the lights are off again.
     EXPECT_FALSE(m_Manager->GetAvatarController(AvatarManagerBase::c_ScreenshotSlot));
     EXPECT_FALSE(m_Manager->LightsPicture->ActiveSelf());
+}
+
+TEST_F(Screenshots, ALookIsPhotographedOnceWhatItWearsIsLoaded) {
+    LoadSave({Look(0)});
+    ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 2.0));
+    const std::shared_ptr<AvatarSavedData> look = m_Manager->GetASDForAvatarID(0);
+    const std::int32_t hatID = IdsOf(AccessoryType::Hat).at(4);
+    look->accessoryIDs[static_cast<std::size_t>(AccessoryType::Hat)] = hatID;
+    const auto hat = std::dynamic_pointer_cast<Accessory>(m_Catalogue->GetCustoByID(hatID));
+    ASSERT_TRUE(hat);
+    ASSERT_FALSE(hat->AreGraphicAssetsLoaded());
+
+    bool wornWhenTaken = false;
+    m_Manager->EnqueueScreenshot(look, true, [&](Engine::Ref<Engine::Texture2D>) {
+        wornWhenTaken =
+            hat->AreGraphicAssetsLoaded() && m_Manager->GetPlayerAvatarController(AvatarManagerBase::c_ScreenshotSlot)
+                                                 ->View()
+                                                 ->EquippedProps()
+                                                 .contains(AccessoryType::Hat);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 3.0));
+    EXPECT_TRUE(wornWhenTaken);
 }
 
 TEST_F(Screenshots, QueuedScreenshotsRunOneAtATimeAndACancelledOneNeverCallsBack) {

@@ -4,12 +4,17 @@
 
 #include "avatar/guide/zr2024/AvatarGuide.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/animation/controllers/Animator.h"
 #include "engine/animation/controllers/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/animators/AnimatorParameterSetter.h"
 #include "game/career/zr2024/CareerContent.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "game/screens/stack/zr2024/GameManager.h"
+#include "game/songs/GameSong.h"
+#include "game/sound/microphone/MicrophoneAssign.h"
 #include "tests/avatar/manager2024/Manager2024Fixture.h"
 
 namespace Quorvel::ZR2024 {
@@ -150,7 +155,7 @@ TEST_F(AvatarSlots2024, OneTurnOffsetServesEverySlot) {
     EXPECT_FLOAT_EQ(manager.CurrentRotation(), 0);
 }
 
-TEST_F(AvatarSlots2024, TheSingingAnimationsFollowTheGenreWithAFallback) {
+TEST_F(AvatarSlots2024, ABodySingsTheCurrentSongsGenreWithTheSlotsMicrophone) {
     AvatarManager& manager = Manager();
     EXPECT_EQ(manager.GetOverrideController(Genre::Pop), nullptr);
     const auto pop = Engine::Create<Engine::AnimatorOverrideController>();
@@ -158,6 +163,21 @@ TEST_F(AvatarSlots2024, TheSingingAnimationsFollowTheGenreWithAFallback) {
     manager.overrideControllers = {{Genre::Pop, pop}, {Genre::Rock, rock}};
     EXPECT_EQ(manager.GetOverrideController(Genre::Rock), rock.Get());
     EXPECT_EQ(manager.GetOverrideController(Genre::Latin), pop.Get());
+
+    const auto game = Engine::GameObject::Create("QvGameManager2024")->AddComponent<GameManager>();
+    GameManager::SetInstance(game.Get());
+    const auto song = Engine::Create<GameSong>();
+    song->Genre_ = Genre::Rock;
+    game->CurrentGameSong = song;
+    manager.LoadActor(nullptr, &Ada(), 3);
+    const Engine::Ref<AvatarActor> actor = manager.GetAvatarActor(3);
+    ASSERT_TRUE(actor);
+    EXPECT_EQ(actor->overrideControllerIngame.Get(), rock.Get());
+    EXPECT_EQ(actor->MicrophoneLips->MicrophoneId, 3);
+    const auto setter =
+        Child("Slot3").GetTransform()->Find("Setter")->GetGameObject()->GetComponent<AnimatorParameterSetter>();
+    EXPECT_EQ(setter->Animator().Get(), actor->animator.Get());
+    GameManager::SetInstance(nullptr);
 }
 
 TEST_F(AvatarSlots2024, TheAsynchronousManagerTakesOneLoadPerSlotAtATime) {

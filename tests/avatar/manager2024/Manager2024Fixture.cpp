@@ -85,8 +85,13 @@ children:
 }
 
 constexpr const char* c_Actor = R"(name: ActorAda
+Animator: {}
 ZR2024.Quorvel.AvatarActor:
   ActorVar: {type: ZR2024.Quorvel.DataAssets.Variables.ActorVariable, value: ZR2024/Test/Ada}
+  animator: .
+  MicrophoneLips: ./Lips
+children:
+  - {name: Lips, Quorvel.MicrophoneAssign: {}}
 )";
 
 std::string ManagerLayout(const std::string& component, const std::string& bases, const std::string& actors) {
@@ -103,7 +108,8 @@ children:
   - {name: Slot0}
   - {name: Slot1}
   - {name: Slot2}
-  - {name: Slot3}
+  - name: Slot3
+    children: [{name: Setter, Quorvel.AnimatorBooleanSetter: {}}]
   - {name: Slot4}
   - {name: LightsPicture, active: false}
   - {name: Lights}
