@@ -1,6 +1,8 @@
 // Makes the invented songs of the content server stand-in: "songs/songs.json" lists them, and each has a cover
 // "songs/<id>.png" and a preview "songs/<id>_preview.ogg" worked out here, so that no binary is kept in the tree.
+// The app's own packaged songs get their covers here too, as "Songs/covers/<id>.png".
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -53,10 +55,14 @@ void AppendBytes(void* context, void* data, int size) {
     bytes.insert(bytes.end(), begin, begin + size);
 }
 
-void WriteCover(const std::filesystem::path& file, std::size_t index) {
+// The songs that the app's packs list, which come with the app.
+constexpr std::array<const char*, 6> c_PackagedSongs = {"neon_harbour", "paper_comets", "velvet_static",
+                                                        "slow_tide",    "glass_parade", "midnight_orchard"};
+
+/// `hue` from 0 to 1 picks the colours.
+void WriteCover(const std::filesystem::path& file, float hue) {
     constexpr int c_Size = 256;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(c_Size) * c_Size * 4);
-    const float hue = static_cast<float>(index) / static_cast<float>(c_Songs.size());
     for (int y = 0; y < c_Size; ++y) {
         for (int x = 0; x < c_Size; ++x) {
             const float u = static_cast<float>(x) / c_Size;
@@ -114,7 +120,8 @@ int main(int argc, char** argv) {
     nlohmann::json list = nlohmann::json::array();
     for (std::size_t index = 0; index < c_Songs.size(); ++index) {
         const InventedSong& song = c_Songs[index];
-        WriteCover(folder / (std::string(song.id) + ".png"), index);
+        WriteCover(folder / (std::string(song.id) + ".png"),
+                   static_cast<float>(index) / static_cast<float>(c_Songs.size()));
         WritePreview(folder / (std::string(song.id) + "_preview.ogg"), song.tonic);
         list.push_back({{"id", song.id},
                         {"artist", song.artist},
@@ -130,5 +137,13 @@ int main(int argc, char** argv) {
                         {"mainstage_blacklist", false}});
     }
     std::ofstream(folder / "songs.json") << list.dump(2) << "\n";
+
+    const std::filesystem::path covers = std::filesystem::path(argv[argc - 1]) / "Songs" / "covers";
+    std::filesystem::create_directories(covers);
+    for (std::size_t index = 0; index < c_PackagedSongs.size(); ++index) {
+        // Between the invented songs' hues, so that no two covers look alike.
+        const float hue = (static_cast<float>(index) + 0.5f) / static_cast<float>(c_PackagedSongs.size());
+        WriteCover(covers / (std::string(c_PackagedSongs[index]) + ".png"), hue);
+    }
     return 0;
 }
