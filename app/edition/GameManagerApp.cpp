@@ -109,10 +109,6 @@ void GameManagerApp::Awake() {
     }
     Quorvel::GameManager::Awake();
     SetInstance(this);
-    ServicesManager::Instance().InitQv();
-    if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
-        host->InitQv();
-    }
     // The input layer registers itself with the screen layers, so that they can block and release its input.
     if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {
         input->InitQv();
@@ -124,6 +120,12 @@ void GameManagerApp::Awake() {
             GetComponentInChildren<Quorvel::GlobalTendenciesManager>(true)) {
         tendencies->InitQv();
     }
+    if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
+        host->InitQv();
+    }
+    // The reward manager initialises itself as it wakes; the sound manager serves both editions and is brought up
+    // by the start-up systems' managers initializer.
+    ServicesManager::Instance().InitQv();
     // The catalogue is loaded first, so that the packs fill it instead of only setting the SKU.
     Quorvel::GameSongDatabase::Instance(Engine::Edition::ZR2025);
     Quorvel::DLCManager::Instance(Engine::Edition::ZR2025).Init();

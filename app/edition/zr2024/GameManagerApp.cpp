@@ -25,11 +25,8 @@ void GameManagerApp::Awake() {
         return;
     }
     SetInstance(this);
-    ::ZR2024::QBGame::ServicesManager::Instance().InitQv();
-    if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
-        host->InitQv();
-    }
-    // The input layer registers itself with the screen layers, so that they can block and release its input.
+    // The input layer registers itself with the screen layers, so that they can block and release its input. The
+    // profile and masteries managers initialise themselves as they wake.
     if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {
         input->InitQv();
     }
@@ -45,6 +42,10 @@ void GameManagerApp::Awake() {
             GetComponentInChildren<Quorvel::GlobalTendenciesManager>(true)) {
         tendencies->InitQv();
     }
+    if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
+        host->InitQv();
+    }
+    ::ZR2024::QBGame::ServicesManager::Instance().InitQv();
     // A pack placed in the app's folder joins the catalogue, which is loaded first for that.
     Quorvel::GameSongDatabase::Instance(Engine::Edition::ZR2024);
     Quorvel::DLCManager& packs = Quorvel::DLCManager::Instance(Engine::Edition::ZR2024);
