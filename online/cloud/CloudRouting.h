@@ -52,8 +52,15 @@ template <class T>
 void Decompress(const Backend::ExecuteFunctionRequest& request, const std::string& requestText,
                 std::vector<std::uint8_t> data, std::function<void(std::shared_ptr<T>)> onResult,
                 ErrorHandler onError) {
-    const std::shared_ptr<BrotliDecodeOperation> decoding = BrotliDecodeOperation::Start(std::move(data));
-    decoding->OnCompleted(nullptr, [decoding, request, requestText, onResult, onError] {
+    const std::shared_ptr<BrotliDecodeOperation> started = BrotliDecodeOperation::Start(std::move(data));
+    // The decoding thread keeps the operation until it completes; a strong capture here would make the operation
+    // keep itself for ever when its completion is dropped unrun.
+    const std::weak_ptr<BrotliDecodeOperation> weak = started;
+    started->OnCompleted(nullptr, [weak, request, requestText, onResult, onError] {
+        const std::shared_ptr<BrotliDecodeOperation> decoding = weak.lock();
+        if (!decoding) {
+            return;
+        }
         constexpr const char* route = "[PlayfabWrapper].HandleCustomResultDecompressAsync ";
         if (!decoding->Succeeded()) {
             Fail(request, requestText, Backend::PlayFabErrorCode::Unknown, decoding->Error(),
