@@ -3,6 +3,7 @@
 #include <set>
 
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/core/device/Device.h"
 #include "engine/scene/GameObject.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
@@ -26,7 +27,7 @@ protected:
         return std::make_shared<ProfileSaveData>(id, std::move(name), true);
     }
 
-    static void Load() { GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024).Raise(LoadReturnCode::OK); }
+    static void Load() { GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024).Raise(Quorvel::LoadReturnCode::OK); }
 
     static std::array<std::int32_t, 4>& Players() { return CurrentSave().saveCore.currentProfilesConfiguration; }
 
@@ -82,12 +83,12 @@ TEST_F(ProfileManagerTest, GetProfileAnswersOnlyForPositionsOfTheGuestList) {
 
     EXPECT_EQ(manager.GetProfile(0), manager.MainProfile());  // id 0 is the main profile
     EXPECT_EQ(manager.GetProfile(1), manager.RandomProfiles[0]);
-    EXPECT_EQ(manager.GetProfile(2)->Data->name, "Mo");
-    EXPECT_EQ(manager.GetProfile(3), manager.RandomProfiles[1]);
-    for (const int outside : {4 /* a preset that does not exist */, 6, 99, -2}) {
+    EXPECT_EQ(manager.GetProfile(2), manager.RandomProfiles[1]);
+    EXPECT_EQ(manager.GetProfile(3)->Data->name, "Mo");
+    for (const int outside : {4 /* a preset that does not exist */, 5, 99, -2}) {
         EXPECT_EQ(manager.GetProfile(outside), nullptr) << outside;
     }
-    manager.PlayerSelectedIndex = 2;
+    manager.PlayerSelectedIndex = 3;
     EXPECT_EQ(manager.GetProfile(-1)->Data->name, "Mo");
 
     CurrentSave().saveAvatars.guestsProfilesData.clear();
