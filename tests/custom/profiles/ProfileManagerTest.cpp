@@ -77,8 +77,7 @@ TEST_F(ProfileManagerTest, GetProfileAnswersOnlyForPositionsOfTheGuestList) {
     manager.InitQv();
     manager.RandomProfiles = {std::make_shared<Profile>(Guest(-1, "Preset A")),
                               std::make_shared<Profile>(Guest(-1, "Preset B"))};
-    CurrentSave().saveAvatars.guestsProfilesData = {Guest(0),  Guest(-1), Guest(44, "Mo"),
-                                                    Guest(-1), Guest(-1), Guest(-1)};
+    CurrentSave().saveAvatars.guestsProfilesData = {Guest(0), Guest(-1), Guest(-1), Guest(44, "Mo"), Guest(-1)};
     Load();
 
     EXPECT_EQ(manager.GetProfile(0), manager.MainProfile());  // id 0 is the main profile
