@@ -233,9 +233,11 @@ std::shared_ptr<ProfileSaveData> ProfilesState::CreateNamedProfile(const std::op
                 return guest && guest->Data && guest->Data->name == candidate;
             });
         };
+        // A text without the number's place gives one candidate only: it is taken even when a guest has it.
+        const bool numbered = text.find("{0}") != std::string::npos;
         for (int number = 0;; ++number) {
             chosen = FormatProfileNumber(text, number);
-            if (!taken(chosen)) {
+            if (!numbered || !taken(chosen)) {
                 break;
             }
         }
