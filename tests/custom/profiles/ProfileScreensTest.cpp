@@ -9,6 +9,7 @@
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/profiles/zr2024/ProfilesState.h"
 #include "engine/scene/GameObject.h"
+#include "game/popups/zr2024/YesNoPopUp.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "online/save/GameSaveManager.h"
@@ -252,6 +253,26 @@ children:
     for (std::size_t position = 0; position < 5; ++position) {
         EXPECT_EQ(list.lookDisplays[position]->GetGameObject()->ActiveSelf(), position < 2) << position;
     }
+}
+
+TEST_F(ProfileScreensTest, OnlyAGuestIsAskedAboutAndOnlyOnce) {
+    Engine::Ref<Engine::GameObject> question = Build("name: Question\nZR2024.YesNoPopUp: {}");
+    LoadGuests(2);
+    Profiles().PreStartQv();
+    const std::vector<ProfileDisplay*> entries = Profiles().GetProfileDisplays();
+    const Engine::Ref<YesNoPopUp> yesNo = YesNoPopUp::Instance();
+    ASSERT_TRUE(yesNo);
+
+    Profiles().OpenDeletePopup(entries.back());  // the main entry
+    EXPECT_FALSE(yesNo->Opened());
+    Profiles().OpenDeletePopup(entries[1]);
+    EXPECT_TRUE(yesNo->Opened());
+    Profiles().OpenDeletePopup(entries[0]);  // ignored while open
+    Profiles().YesNoPopUp_OnOnPopUpClosed(false);
+    EXPECT_EQ(CurrentSave().saveAvatars.guestsProfilesData.size(), 2U);
+    Profiles().YesNoPopUp_OnOnPopUpClosed(true);
+    ASSERT_EQ(CurrentSave().saveAvatars.guestsProfilesData.size(), 1U);
+    EXPECT_EQ(CurrentSave().saveAvatars.guestsProfilesData[0]->name, "Guest 0");
 }
 
 }  // namespace
