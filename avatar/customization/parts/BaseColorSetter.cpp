@@ -28,6 +28,11 @@ void BaseColorSetter::Describe(Engine::TypeBuilder<BaseColorSetter>& type) {
 }
 
 void BaseColorSetter::Init(ColorsContainer* container, int colorIndex, int gridIndex, AccessoryType accessoryType) {
+    Init(container, colorIndex, gridIndex, accessoryType, CustomizationAvatar().get());
+}
+
+void BaseColorSetter::Init(ColorsContainer* container, int colorIndex, int gridIndex, AccessoryType accessoryType,
+                           const PlayerAvatarController* avatar) {
     m_Container = container;
     m_ColorIndex = colorIndex;
     m_GridIndex = gridIndex;
@@ -35,13 +40,12 @@ void BaseColorSetter::Init(ColorsContainer* container, int colorIndex, int gridI
     if (container && container->Content) {
         GetTransform()->SetParent(container->Content.Get(), false);
     }
-    const std::shared_ptr<PlayerAvatarController> avatar = CustomizationAvatar();
     m_Accessory = avatar ? avatar->GetCurrentCustomization<Accessory>(CustomizationAsset::Type::Accessory,
                                                                       static_cast<std::int32_t>(accessoryType))
                          : nullptr;
     SetImage();
     SetIsLocked(GetLockedState());
-    SetIsEquipped(GetEquippedState(avatar.get()));
+    SetIsEquipped(GetEquippedState(avatar));
     SetIsNew(GetNewState());
     if (_isEquipped && container) {
         container->SetEquippedSetter(this);

@@ -31,6 +31,9 @@ public:
     /// The lock is set before the worn state, since a button that is still locked from its previous use refuses
     /// to show as worn.
     void Init(ColorsContainer* container, int colorIndex, int gridIndex, AccessoryType accessoryType);
+    /// The same for a given avatar instead of the one being customised.
+    void Init(ColorsContainer* container, int colorIndex, int gridIndex, AccessoryType accessoryType,
+              const PlayerAvatarController* avatar);
     void OnButtonClicked();
 
     bool IsEquipped() const { return _isEquipped; }

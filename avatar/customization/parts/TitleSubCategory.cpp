@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/masteries/Mastery.h"
+#include "game/masteries/zr2024/Mastery.h"
 #include "game/save/SharedRecords.h"
 #include "game/terms/Term.h"
 
@@ -40,6 +41,18 @@ void TitleSubCategory::InitMastery(const std::shared_ptr<Mastery>& mastery, Engi
     }
     const std::shared_ptr<MasterySavedData> saved = mastery->SavedData();
     ShowLevel(saved ? saved->level : mastery->StartLevel);
+}
+
+void TitleSubCategory::InitMastery(const std::shared_ptr<ZR2024::Mastery>& mastery, Engine::Transform* parent) {
+    GetTransform()->SetParent(parent, false);
+    ShowLevel(std::nullopt);
+    if (!mastery) {
+        name.SetValue(std::string());
+        ShowIcon(nullptr);
+        return;
+    }
+    name.SetValue(mastery->Name());
+    ShowIcon(mastery->icons.empty() ? nullptr : mastery->icons.front());
 }
 
 void TitleSubCategory::InitCareer(Engine::Ref<Engine::Sprite> careerIcon, Engine::Transform* parent) {

@@ -13,6 +13,10 @@ namespace Quorvel {
 
 struct Mastery;
 
+namespace ZR2024 {
+struct Mastery;
+}
+
 /// One group header of the titles pop-up: the name and icon of the mastery that grants the group's titles, or the
 /// career's, with the title buttons below `titlesParent`. The pop-up takes headers from a pool and initialises them
 /// afresh on every build. Main thread only.
@@ -22,6 +26,8 @@ public:
 
     /// Without a mastery (a group id that names none) the header has an empty name and shows no icon or level.
     void InitMastery(const std::shared_ptr<Mastery>& mastery, Engine::Transform* parent);
+    /// 2024: the mastery's name and first icon; 2024 headers show no level.
+    void InitMastery(const std::shared_ptr<ZR2024::Mastery>& mastery, Engine::Transform* parent);
     void InitCareer(Engine::Ref<Engine::Sprite> careerIcon, Engine::Transform* parent);
 
     /// The header text; the component's `Name` stays its object's name.

@@ -2,7 +2,10 @@
 
 #include "avatar/catalogue/Accessory.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/parts/ColorsContainer.h"
+#include "avatar/model/AvatarSavedData.h"
+#include "avatar/model/TypedColor.h"
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/engine/EngineFixture.h"
@@ -56,6 +59,8 @@ children:
         const Engine::Ref<Engine::Transform> released = root->GetTransform()->Find("Released");
         m_Main = root->GetTransform()->Find("Main")->GetGameObject()->GetComponent<ColorsContainer>();
         m_Secondary = root->GetTransform()->Find("Secondary")->GetGameObject()->GetComponent<ColorsContainer>();
+        m_Chroma = released->Find("ChromaButton")->GetGameObject()->GetComponent<ChromaSetter>();
+        m_Colour = released->Find("ColorButton")->GetGameObject()->GetComponent<ColorSetter>();
         m_Main->Init(nullptr, released);
         m_Secondary->Init(nullptr, released);
     }
@@ -73,6 +78,8 @@ children:
     Engine::Ref<CustomizationAssetsDatabase> m_Catalogue;
     Engine::Ref<ColorsContainer> m_Main;
     Engine::Ref<ColorsContainer> m_Secondary;
+    Engine::Ref<ChromaSetter> m_Chroma;
+    Engine::Ref<ColorSetter> m_Colour;
 };
 
 TEST_F(ColorsContainerTest, TheMainRowShowsThePaletteThenTheChromas) {
@@ -120,6 +127,34 @@ TEST_F(ColorsContainerTest, AnAccessoryWithoutColoursHidesBothRowsAndReopeningRe
     m_Main->SetupColorButtons(cap);
     EXPECT_TRUE(std::any_of(m_Main->Setters.begin(), m_Main->Setters.end(),
                             [&](const auto& setter) { return setter == first; }));
+}
+
+TEST_F(ColorsContainerTest, APooledButtonLockedInItsLastUseShowsTheWornColourAsWorn) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2025);
+    const std::int32_t night = CustomizationAssetsDatabase::GetIdForName("HT_Cap_Night");
+    AvatarSavedData look(4);
+    look.accessoryIDs[static_cast<std::size_t>(AccessoryType::Hat)] =
+        CustomizationAssetsDatabase::GetIdForName("HT_Cap");
+    look.chromaIDs[static_cast<std::size_t>(AccessoryType::Hat)] = night;
+    const PlayerAvatarController avatar(look, nullptr);
+    ASSERT_TRUE(m_Catalogue->GetCustoByName("HT_Cap_Night"));
+
+    m_Chroma->SetIsLocked(true);
+    m_Chroma->Init(m_Main.Get(), 0, 0, AccessoryType::Hat, &avatar);
+    EXPECT_EQ(m_Chroma->GetCustoID(), night);
+    EXPECT_FALSE(m_Chroma->IsLocked());
+    EXPECT_TRUE(m_Chroma->IsEquipped());
+    EXPECT_EQ(m_Main->EquippedSetter.Get(), m_Chroma.Get());
+
+    // A locked button refuses to show as worn.
+    m_Chroma->SetIsLocked(true);
+    m_Chroma->SetIsEquipped(true);
+    EXPECT_FALSE(m_Chroma->IsEquipped());
+
+    // A palette colour is worn when the look's free colour of its row holds its index.
+    m_Colour->SetIsLocked(true);
+    m_Colour->Init(m_Main.Get(), 0, 0, AccessoryType::Hat, &avatar);
+    EXPECT_FALSE(m_Colour->IsEquipped());
 }
 
 }  // namespace

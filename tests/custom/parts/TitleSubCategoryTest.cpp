@@ -5,6 +5,7 @@
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/masteries/Mastery.h"
+#include "game/masteries/zr2024/Mastery.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
 #include "game/save/SharedRecords.h"
@@ -73,7 +74,7 @@ TEST_F(TitleSubCategoryTest, OnlyTheOverallMasteryShowsItsLevel) {
 TEST_F(TitleSubCategoryTest, AGroupWithoutAMasteryHasAnEmptyHeader) {
     const Engine::EditionScope scope(Engine::Edition::ZR2025);
     m_Header->InitMastery(MakeMastery(0, 2), m_Content->GetTransform());
-    m_Header->InitMastery(nullptr, m_Content->GetTransform());
+    m_Header->InitMastery(std::shared_ptr<Mastery>(), m_Content->GetTransform());
     EXPECT_EQ(m_Header->GroupName(), std::string());
     EXPECT_FALSE(IconShown());
     EXPECT_FALSE(LevelShown());
@@ -81,11 +82,25 @@ TEST_F(TitleSubCategoryTest, AGroupWithoutAMasteryHasAnEmptyHeader) {
 
 TEST_F(TitleSubCategoryTest, TheCareerHeaderNamesTheCareer) {
     const Engine::EditionScope scope(Engine::Edition::ZR2025);
-    m_Header->InitMastery(nullptr, m_Content->GetTransform());
+    m_Header->InitMastery(std::shared_ptr<Mastery>(), m_Content->GetTransform());
     m_Header->InitCareer(m_Icon, m_Content->GetTransform());
     EXPECT_EQ(m_Header->GroupName(), "Career");
     EXPECT_TRUE(IconShown());
     EXPECT_EQ(m_Header->icon->GetSprite(), m_Icon);
+}
+
+TEST_F(TitleSubCategoryTest, A2024HeaderShowsTheFirstIconAndNoLevel) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2024);
+    auto mastery = std::make_shared<ZR2024::Mastery>();
+    mastery->icons = {m_Icon, Engine::Create<Engine::Sprite>()};
+    m_Header->InitMastery(mastery, m_Content->GetTransform());
+    EXPECT_TRUE(IconShown());
+    EXPECT_EQ(m_Header->icon->GetSprite(), m_Icon);
+    EXPECT_FALSE(LevelShown());
+
+    mastery->icons.clear();
+    m_Header->InitMastery(mastery, m_Content->GetTransform());
+    EXPECT_FALSE(IconShown());
 }
 
 }  // namespace
