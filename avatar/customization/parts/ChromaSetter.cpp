@@ -23,9 +23,23 @@ void ChromaSetter::SetImage() {
     if (!GetAccessory()) {
         return;
     }
-    if (const std::shared_ptr<Chroma> chroma = GetAccessory()->GetChroma(ColorIndex())) {
-        image->SetSprite(chroma->GetCustoIcon());
+    const std::shared_ptr<Chroma> chroma = GetAccessory()->GetChroma(ColorIndex());
+    if (!chroma) {
+        return;
     }
+    image->SetSprite(chroma->GetCustoIcon());
+    if (chroma->IsCustoIconLoaded()) {
+        return;
+    }
+    // The icon loads on a later frame; by then the pooled button may show another chroma or be gone.
+    const Engine::Ref<ChromaSetter> self(this);
+    const std::int32_t id = GetCustoID();
+    chroma->LoadCustoIcon(
+        [self, id](CustomizationAsset&, const AsyncOperationResult<Engine::Ref<Engine::Sprite>>& icon) {
+            if (self && self->image && self->GetCustoID() == id && icon.Value) {
+                self->image->SetSprite(icon.Value);
+            }
+        });
 }
 
 bool ChromaSetter::GetEquippedState(const PlayerAvatarController* controller) const {
