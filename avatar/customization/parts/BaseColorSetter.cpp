@@ -43,6 +43,10 @@ void BaseColorSetter::Init(ColorsContainer* container, int colorIndex, int gridI
     m_Accessory = avatar ? avatar->GetCurrentCustomization<Accessory>(CustomizationAsset::Type::Accessory,
                                                                       static_cast<std::int32_t>(accessoryType))
                          : nullptr;
+    // Without an avatar wearing the type the button shows the row's accessory, so that its chroma still has an icon.
+    if (!m_Accessory && container) {
+        m_Accessory = container->GetAccessory();
+    }
     SetImage();
     SetIsLocked(GetLockedState());
     SetIsEquipped(GetEquippedState(avatar));
