@@ -11,6 +11,7 @@
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/view/PlayerAvatarView.h"
 #include "engine/core/object/ProcessState.h"
+#include "game/save/SaveGlobals.h"
 #include "game/screens/layers/LayerHooks.h"
 #include "game/screens/stack/GameManager.h"
 #include "game/timeline/ExtensionMethods.h"

@@ -4,8 +4,7 @@ namespace Quorvel {
 namespace {
 
 const Engine::Registered<CategoryOnChangeVariable> c_CategoryVariableType("Quorvel.CategoryOnChangeVariable");
-const Engine::Registered<SubCategoryOnChangeVariable> c_SubCategoryVariableType(
-    "Quorvel.SubCategoryOnChangeVariable");
+const Engine::Registered<SubCategoryOnChangeVariable> c_SubCategoryVariableType("Quorvel.SubCategoryOnChangeVariable");
 
 }  // namespace
 }  // namespace Quorvel
