@@ -5,6 +5,7 @@
 #include "app/main/Main.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/screens/AvatarCustomizationApp.h"
 #include "avatar/guide/AvatarGuide.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
@@ -46,13 +47,18 @@ void AvatarCustomizationState::Enter() {
     MenuState::Enter();
     m_SavePopupValidated = false;
     // A visit that left by the bottom bar kept the layout but destroyed the guide: put the avatar back.
-    if (wasLoaded && m_GuiPrefab && !m_GuideObject) {
+    if (wasLoaded && m_AvatarStateMachine && !m_GuideObject) {
         SetUpAvatar();
     }
 }
 
 void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
     MenuState::OnPrefabLoaded(name);
+    if (!FindComponent(m_AvatarStateMachine, "QvAvatarCustomization", std::nullopt, nullptr, false)) {
+        return;
+    }
+    m_AvatarStateMachine->PreAwake(0);
+    m_AvatarStateMachine->PreAwake(5);
     Engine::Ref<Engine::GameObject> rightMenu;
     if (FindSceneObject(rightMenu, "RightMenu", std::nullopt, nullptr, false)) {
         rightMenu->SetActive(false);
@@ -80,7 +86,18 @@ bool AvatarCustomizationState::SetUpAvatar() {
     const std::shared_ptr<Quorvel::PlayerAvatarController> controller =
         manager ? manager->GetPlayerAvatarController(Quorvel::AvatarManagerBase::c_CustomizationSlot) : nullptr;
     m_Controller = controller;
-    return controller != nullptr;
+    if (!controller) {
+        return false;
+    }
+    if (m_AvatarStateMachine) {
+        m_AvatarStateMachine->AvatarGuide = m_GuideObject->GetTransform();
+        m_AvatarStateMachine->OnAvatarLoaded(controller);
+        // The screen releases the input only once it is started.
+        if (!m_AvatarStateMachine->IsStarted()) {
+            m_AvatarStateMachine->StartScene();
+        }
+    }
+    return true;
 }
 
 void AvatarCustomizationState::Exit() {

@@ -5,6 +5,7 @@
 #include "app/menus/MenuState.h"
 
 namespace Quorvel {
+class AvatarCustomizationApp;
 class AvatarGuide;
 class PlayerAvatarController;
 }  // namespace Quorvel
@@ -25,6 +26,7 @@ public:
     /// The yes/no question; the answer routes the same button again one frame later.
     void ShowSavePopup(Engine::Button& button);
 
+    Quorvel::AvatarCustomizationApp* Screen() const { return m_AvatarStateMachine.Get(); }
     Quorvel::AvatarGuide* AvatarGuide() const { return m_AvatarGuide.Get(); }
     /// The controller of the customisation slot that the guide loaded; null before and after a visit.
     std::shared_ptr<Quorvel::PlayerAvatarController> Controller() const { return m_Controller.lock(); }
@@ -40,6 +42,7 @@ private:
     void RouteAgainNextFrame(Engine::Ref<Engine::Button> button);
     void PlayOnUI(std::string_view animation, bool mirrored);
 
+    Engine::Ref<Quorvel::AvatarCustomizationApp> m_AvatarStateMachine;
     Engine::Ref<Engine::GameObject> m_GuideObject;
     Engine::Ref<Quorvel::AvatarGuide> m_AvatarGuide;
     std::weak_ptr<Quorvel::PlayerAvatarController> m_Controller;
