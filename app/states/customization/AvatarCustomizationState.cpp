@@ -170,7 +170,8 @@ void AvatarCustomizationState::ShowSavePopup(Engine::Button& button) {
             }
             RouteAgainNextFrame(pressed);
         },
-        [] {}, std::string("SaveAvatarPopup"));
+        // No third button: closing the question is the back key's job, and it leaves the user here.
+        nullptr, std::string("SaveAvatarPopup"));
 }
 
 void AvatarCustomizationState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {
