@@ -4,6 +4,7 @@
 #include "app/states/customization/AvatarCustomizationLookState.h"
 #include "avatar/customization/screens/AvatarDisplay.h"
 #include "avatar/customization/screens/AvatarsScreen.h"
+#include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -95,6 +96,23 @@ TEST_F(LooksTest, DecliningTheSaveDeletesOnlyTheNewLook) {
     Tap("BM_HomeButton");
     ASSERT_TRUE(WaitForScreen(EAppState::Home));
     Wait(0.5);
+    OpenLooks();
+    EXPECT_EQ(Avatars().AvatarSavedDatas(), saved);
+}
+
+TEST_F(LooksTest, AnUnchangedLookLeavesTheEditorWithoutAQuestion) {
+    CreateAndLeave("ValidateButton");
+    OpenLooks();
+    const std::vector<std::shared_ptr<Quorvel::AvatarSavedData>> saved = Avatars().AvatarSavedDatas();
+
+    Tap(Looks().AvatarsScreen()->AvatarDisplays().front()->GetGameObject()->Name());
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(0.5);
+    EXPECT_FALSE(Avatars().CustomizationSetup->IsNew());
+    Tap("BM_HomeButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Home));
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("PopUpText"));
     OpenLooks();
     EXPECT_EQ(Avatars().AvatarSavedDatas(), saved);
 }
