@@ -1,6 +1,7 @@
 #include "avatar/customization/screens/AvatarsScreen.h"
 
 #include "avatar/customization/screens/AvatarDisplay.h"
+#include "avatar/customization/screens/AvatarMenuSFX.h"
 #include "avatar/customization/screens/CreateAvatarDisplay.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
@@ -149,6 +150,9 @@ void AvatarsScreen::UpdateQv() {
 
 void AvatarsScreen::OnAvatarSelected(AvatarDisplay* display) {
     _hoveredDisplay = display;
+    if (AvatarMenuSFX* sounds = AvatarMenuSFX::Instance()) {
+        sounds->NavigateAvatar();
+    }
 }
 
 void AvatarsScreen::OnAvatarDeselected(AvatarDisplay* display) {
