@@ -1,0 +1,194 @@
+#include "app/states/customization/AvatarCustomizationState.h"
+
+#include "app/debug/DC_Launcher.h"
+#include "app/game/StateRegistry.h"
+#include "app/main/Main.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
+#include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/guide/AvatarGuide.h"
+#include "avatar/manager/AvatarCustomizationSetup.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/assets/AssetLoader.h"
+#include "framework/routines/CoroutineManager.h"
+
+namespace QBGame {
+namespace {
+
+const StateRegistration c_AvatarCustomizationStateRegistration(
+    EAppState::AvatarCustomization, [] { return ZADidaz::MakeQBObject<AvatarCustomizationState>(); },
+    Engine::Edition::ZR2025);
+
+bool NameContains(const std::string& name, std::string_view text) {
+    return name.find(text) != std::string::npos;
+}
+
+bool LeavesTheScreen(const std::string& name) {
+    return name.starts_with("BM_") || NameContains(name, "Back");
+}
+
+bool HasUnsavedChanges() {
+    Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
+    return manager && manager->CustomizationSetup && manager->CustomizationSetup->IsModified();
+}
+
+}  // namespace
+
+AvatarCustomizationState::AvatarCustomizationState() : MenuState(EAppState::AvatarCustomization) {
+    m_LogUnregisteredObjects = false;
+}
+
+void AvatarCustomizationState::Enter() {
+    const bool wasLoaded = static_cast<bool>(m_GuiPrefab);
+    ShowPrefab();
+    MenuState::Enter();
+    m_SavePopupValidated = false;
+    // A visit that left by the bottom bar kept the layout but destroyed the guide: put the avatar back.
+    if (wasLoaded && m_AvatarStateMachine && !m_GuideObject) {
+        SetUpAvatar();
+    }
+}
+
+void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
+    MenuState::OnPrefabLoaded(name);
+    if (!FindComponent(m_AvatarStateMachine, "QvAvatarCustomization", std::nullopt, nullptr, false)) {
+        return;
+    }
+    m_AvatarStateMachine->PreAwake(0);
+    m_AvatarStateMachine->PreAwake(5);
+    Engine::Ref<Engine::GameObject> rightMenu;
+    if (FindSceneObject(rightMenu, "RightMenu", std::nullopt, nullptr, false)) {
+        rightMenu->SetActive(false);
+    }
+    Engine::Ref<Engine::GameObject> debugButton;
+    if (FindSceneObject(debugButton, "DebugAvatarBtn", std::nullopt, nullptr, false)) {
+        debugButton->SetActive(DC_Launcher::StartState() == EStartState::Game);
+    }
+    SetUpAvatar();
+}
+
+bool AvatarCustomizationState::SetUpAvatar() {
+    if (!m_GuideObject) {
+        m_GuideObject = ZADidaz::AssetLoader::LoadAsset<Engine::GameObject>(EBundle::Common, "AvatarGuide", true, true);
+        if (!m_GuideObject) {
+            return false;
+        }
+    }
+    m_AvatarGuide = m_GuideObject->GetComponent<Quorvel::AvatarGuide>();
+    if (!m_AvatarGuide) {
+        return false;
+    }
+    Engine::DontDestroyOnLoad(m_GuideObject.Get());
+    Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
+    const std::shared_ptr<Quorvel::PlayerAvatarController> controller =
+        manager ? manager->GetPlayerAvatarController(Quorvel::AvatarManagerBase::c_CustomizationSlot) : nullptr;
+    m_Controller = controller;
+    if (!controller) {
+        return false;
+    }
+    if (m_AvatarStateMachine) {
+        m_AvatarStateMachine->AvatarGuide = m_GuideObject->GetTransform();
+        m_AvatarStateMachine->OnAvatarLoaded(controller);
+        // The screen releases the input only once it is started.
+        if (!m_AvatarStateMachine->IsStarted()) {
+            m_AvatarStateMachine->StartScene();
+        }
+    }
+    return true;
+}
+
+void AvatarCustomizationState::Exit() {
+    MenuState::Exit();
+    HidePrefab();
+    if (m_GuideObject) {
+        if (m_AvatarGuide) {
+            m_AvatarGuide->Unload();
+        }
+        Engine::Destroy(m_GuideObject.Get());
+    }
+    m_GuideObject = nullptr;
+    m_AvatarGuide = nullptr;
+    m_Controller.reset();
+}
+
+bool AvatarCustomizationState::OnUIButton(Engine::Button& button) {
+    const std::string& name = button.GetGameObject()->Name();
+    if (LeavesTheScreen(name) && !m_SavePopupValidated && HasUnsavedChanges()) {
+        ShowSavePopup(button);
+        return true;
+    }
+    if (MenuState::OnUIButton(button)) {
+        return true;
+    }
+    if (NameContains(name, "TitlesCusto")) {
+        PlayOnUI("TitleSlide", false);
+        return true;
+    }
+    if (NameContains(name, "ReverseTitles")) {
+        PlayOnUI("TitleSlide", true);
+        return true;
+    }
+    if (NameContains(name, "ColorButton")) {
+        PlayOnUI("ToColors", m_ToColor);
+        m_ToColor = !m_ToColor;
+        return true;
+    }
+    if (NameContains(name, "SubCategoriesButton")) {
+        m_ToColor = false;
+        return true;
+    }
+    if (NameContains(name, "Save")) {
+        // The control's own action wrote the look, so it is no longer an unsaved new one.
+        WriteValue(Key(EStateExchange::NewLook), false);
+        return true;
+    }
+    if (NameContains(name, "DebugAvatar")) {
+        CloseTowards(EAppState::AvatarCustomizationDebug);
+    }
+    return false;
+}
+
+void AvatarCustomizationState::ShowSavePopup(Engine::Button& button) {
+    const Engine::Ref<Engine::Button> pressed = &button;
+    Main::YesNoPopUp(
+        LocalizationWrapper::GetLocalizedText("PlayfabSavePopupText"), std::nullopt, std::nullopt,
+        [this, pressed] {
+            Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
+            if (manager && manager->CustomizationSetup) {
+                manager->SaveAvatar(manager->CustomizationSetup->GetASD(),
+                                    Quorvel::AvatarManagerBase::c_CustomizationSlot, nullptr);
+            }
+            WriteValue(Key(EStateExchange::NewLook), false);
+            RouteAgainNextFrame(pressed);
+        },
+        [this, pressed] {
+            if (ReadValue<bool>(Key(EStateExchange::NewLook), false)) {
+                WriteValue(Key(EStateExchange::DeleteNewLook), true);
+            }
+            RouteAgainNextFrame(pressed);
+        },
+        // No third button: closing the question is the back key's job, and it leaves the user here.
+        nullptr, std::string("SaveAvatarPopup"));
+}
+
+void AvatarCustomizationState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {
+    ZADidaz::CoroutineManager::DelayOneFrame(
+        [this, button] {
+            m_SavePopupValidated = true;
+            if (button) {
+                OnUIButton(*button);
+            }
+        },
+        this);
+}
+
+void AvatarCustomizationState::PlayOnUI(std::string_view animation, bool mirrored) {
+    if (m_GuiPrefab) {
+        PlayLockedAnimations(animation, mirrored, {});
+    }
+}
+
+}  // namespace QBGame

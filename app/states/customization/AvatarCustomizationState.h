@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "app/menus/MenuState.h"
+
+namespace Quorvel {
+class AvatarCustomizationApp;
+class AvatarGuide;
+class PlayerAvatarController;
+}  // namespace Quorvel
+
+namespace QBGame {
+
+/// Hosts the 2025 customisation: it puts the customisation avatar on screen through a guide, keeps its controller,
+/// plays the screen's slides, and asks whether to save before the user leaves with unsaved changes. A guide that a
+/// visit destroyed is loaded again at the next entry, also when the layout was kept. Main thread only.
+class AvatarCustomizationState : public MenuState {
+public:
+    AvatarCustomizationState();
+
+    void Enter() override;
+    void Exit() override;
+    bool OnUIButton(Engine::Button& button) override;
+
+    /// The yes/no question; the answer routes the same button again one frame later.
+    void ShowSavePopup(Engine::Button& button);
+
+    Quorvel::AvatarCustomizationApp* Screen() const { return m_AvatarStateMachine.Get(); }
+    Quorvel::AvatarGuide* AvatarGuide() const { return m_AvatarGuide.Get(); }
+    /// The controller of the customisation slot that the guide loaded; null before and after a visit.
+    std::shared_ptr<Quorvel::PlayerAvatarController> Controller() const { return m_Controller.lock(); }
+    bool SavePopupValidated() const { return m_SavePopupValidated; }
+    bool ToColor() const { return m_ToColor; }
+
+protected:
+    void OnPrefabLoaded(const std::string& name) override;
+
+private:
+    /// Loads the guide and takes the slot's controller; false when one of them is missing.
+    bool SetUpAvatar();
+    void RouteAgainNextFrame(Engine::Ref<Engine::Button> button);
+    void PlayOnUI(std::string_view animation, bool mirrored);
+
+    Engine::Ref<Quorvel::AvatarCustomizationApp> m_AvatarStateMachine;
+    Engine::Ref<Engine::GameObject> m_GuideObject;
+    Engine::Ref<Quorvel::AvatarGuide> m_AvatarGuide;
+    std::weak_ptr<Quorvel::PlayerAvatarController> m_Controller;
+    bool m_SavePopupValidated = false;
+    bool m_ToColor = false;
+};
+
+}  // namespace QBGame

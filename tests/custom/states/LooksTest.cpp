@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "app/edition/GameManagerApp.h"
+#include "app/states/customization/AvatarCustomizationLookState.h"
+#include "avatar/customization/screens/AvatarDisplay.h"
+#include "avatar/customization/screens/AvatarsScreen.h"
+#include "avatar/manager/AvatarCustomizationSetup.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/model/AvatarSavedData.h"
+#include "tests/support/shell/ShellFixture.h"
+
+namespace QBGame {
+namespace {
+
+/// The 2025 looks from the bottom bar's avatar tab, and the question that the editor asks when it is left.
+class LooksTest : public Testing::ShellFixture {
+protected:
+    void SetUp() override {
+        // The editor's own layout comes with the customisation screens; until then the editor shows nothing.
+        AllowErrors("ZR2025/UI/Menu/AvatarCustomization");
+        StartApp(Engine::Edition::ZR2025);
+        Wait(1.0);
+        if (IsShown("PopUpText")) {
+            Tap("CancelButton");
+            Wait(0.5);
+        }
+        // Signing in is the account tests' matter; the avatar tab only needs the app to be online.
+        GameManagerApp::SetIsOnlineMode(Edition(), true);
+        Tap("BM_HelpButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::Tutorial));
+        Wait(0.5);
+        OpenLooks();
+    }
+
+    void OpenLooks() {
+        Tap("BM_AvatarButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+    }
+
+    /// From the looks, through a new look's editor, back to Home with that answer to the save question.
+    void CreateAndLeave(const std::string& answer) {
+        Tap("Create Avatar");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        Wait(0.5);
+        Tap("BM_HomeButton");
+        Wait(0.5);
+        ASSERT_TRUE(IsShown("PopUpText"));
+        Tap(answer);
+        ASSERT_TRUE(WaitForScreen(EAppState::Home));
+        Wait(0.5);
+    }
+
+    Quorvel::AvatarManagerBase& Avatars() { return *Quorvel::AvatarManagerBase::Instance(); }
+
+    AvatarCustomizationLookState& Looks() {
+        return dynamic_cast<AvatarCustomizationLookState&>(
+            *Screens().GetState(AppKey(EAppState::AvatarCustomizationLooks, Edition())));
+    }
+
+    std::size_t Displays() { return Looks().AvatarsScreen()->AvatarDisplays().size(); }
+};
+
+TEST_F(LooksTest, ListsEachLookWithTheCreateEntry) {
+    ASSERT_NE(Looks().AvatarsScreen(), nullptr);
+    EXPECT_EQ(Displays(), Avatars().AvatarSavedDatas().size());
+    EXPECT_TRUE(IsShown("Create Avatar"));
+}
+
+TEST_F(LooksTest, SavedNewLooksStayAndOnlyASecondOneOffersDelete) {
+    const std::size_t before = Avatars().AvatarSavedDatas().size();
+    CreateAndLeave("ValidateButton");
+    OpenLooks();
+    ASSERT_EQ(Displays(), before + 1);
+    if (before == 0) {
+        EXPECT_FALSE(IsShown("DeleteAvatarButton"));
+    }
+    CreateAndLeave("ValidateButton");
+    OpenLooks();
+    EXPECT_EQ(Avatars().AvatarSavedDatas().size(), before + 2);
+    EXPECT_EQ(Displays(), before + 2);
+    EXPECT_TRUE(IsShown("DeleteAvatarButton"));
+}
+
+TEST_F(LooksTest, DecliningTheSaveDeletesOnlyTheNewLook) {
+    CreateAndLeave("ValidateButton");
+    OpenLooks();
+    const std::vector<std::shared_ptr<Quorvel::AvatarSavedData>> saved = Avatars().AvatarSavedDatas();
+
+    CreateAndLeave("CancelButton");
+    OpenLooks();
+    EXPECT_EQ(Avatars().AvatarSavedDatas(), saved);
+    EXPECT_EQ(Displays(), saved.size());
+
+    // Nothing is left to delete: the next visit keeps every saved look.
+    Tap("BM_HomeButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Home));
+    Wait(0.5);
+    OpenLooks();
+    EXPECT_EQ(Avatars().AvatarSavedDatas(), saved);
+}
+
+TEST_F(LooksTest, AnUnchangedLookLeavesTheEditorWithoutAQuestion) {
+    CreateAndLeave("ValidateButton");
+    OpenLooks();
+    const std::vector<std::shared_ptr<Quorvel::AvatarSavedData>> saved = Avatars().AvatarSavedDatas();
+
+    Tap(Looks().AvatarsScreen()->AvatarDisplays().front()->GetGameObject()->Name());
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(0.5);
+    EXPECT_FALSE(Avatars().CustomizationSetup->IsNew());
+    Tap("BM_HomeButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Home));
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("PopUpText"));
+    OpenLooks();
+    EXPECT_EQ(Avatars().AvatarSavedDatas(), saved);
+}
+
+TEST_F(LooksTest, DeletesTwiceInARow) {
+    const std::size_t before = Avatars().AvatarSavedDatas().size();
+    for (int look = 0; look < 3; ++look) {
+        CreateAndLeave("ValidateButton");
+        OpenLooks();
+    }
+    ASSERT_EQ(Displays(), before + 3);
+    for (int round = 0; round < 2; ++round) {
+        Tap("DeleteAvatarButton");
+        Wait(0.5);
+        ASSERT_TRUE(IsShown("PopUpText"));
+        Tap("ValidateButton");
+        Wait(0.5);
+    }
+    EXPECT_EQ(Avatars().AvatarSavedDatas().size(), before + 1);
+    EXPECT_EQ(Displays(), before + 1);
+}
+
+}  // namespace
+}  // namespace QBGame
