@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "avatar/customization/zr2024/CustomizationRandomState.h"
+#include "avatar/manager/zr2024/AvatarManager.h"
+#include "avatar/model/zr2024/AvatarSavedData.h"
+#include "avatar/renderer/zr2024/AvatarRender.h"
+#include "engine/core/object/Edition.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/engine/EngineFixture.h"
+
+namespace Quorvel::ZR2024 {
+namespace {
+
+using BoolVariable = Quorvel::DataAssets::Variables::BooleanVariable;
+
+constexpr int c_Hats = static_cast<int>(AccessoryType::Hats);
+
+// One body whose only list is four hats, so that a roll is easy to follow.
+constexpr const char* c_Items = R"(assets:
+  Hat0: {type: ZR2024.Quorvel.AccessoryVariable, value: {PersonalizationID: Hat0, Type: Hats}}
+  Hat1: {type: ZR2024.Quorvel.AccessoryVariable, value: {PersonalizationID: Hat1, Type: Hats}}
+  Hat2: {type: ZR2024.Quorvel.AccessoryVariable, value: {PersonalizationID: Hat2, Type: Hats}}
+  Hat3: {type: ZR2024.Quorvel.AccessoryVariable, value: {PersonalizationID: Hat3, Type: Hats}}
+)";
+
+constexpr const char* c_Body = R"(name: Body
+ZR2024.Quorvel.AvatarRender:
+  Camera: ./Camera
+  HeadGeo: ./Head
+  accessoriesLists:
+    - ConstantValue:
+        type: Hats
+        personalizations:
+          - {IsConstantValue: false, Variable: ZR2024/RandomTest/Items#Hat0}
+          - {IsConstantValue: false, Variable: ZR2024/RandomTest/Items#Hat1}
+          - {IsConstantValue: false, Variable: ZR2024/RandomTest/Items#Hat2}
+          - {IsConstantValue: false, Variable: ZR2024/RandomTest/Items#Hat3}
+children:
+  - name: Camera
+    Camera: {m_TargetTexture: {type: RenderTexture, m_Width: 64, m_Height: 64}}
+  - name: Head
+    SkinnedMeshRenderer: {}
+)";
+
+constexpr const char* c_Manager = R"(name: Avatars
+ZR2024.Quorvel.AvatarManager:
+  AvatarParents: [./Slot0, ./Slot1, ./Slot2, ./Slot3, ./Slot4]
+  AvatarBasesRef: [ZR2024/RandomTest/Body]
+  Lights: ./Lights
+  IsAvatarModified: {type: BooleanVariable, value: false}
+children:
+  - {name: Slot0}
+  - {name: Slot1}
+  - {name: Slot2}
+  - {name: Slot3}
+  - {name: Slot4}
+  - {name: Lights}
+)";
+
+class RandomState2024 : public Testing::EngineFixture {
+protected:
+    RandomState2024() {
+        AddContent("ZR2024/RandomTest/Items.yaml", c_Items);
+        AddContent("ZR2024/RandomTest/Body.yaml", c_Body);
+        m_Root = Build(c_Manager);
+        m_Manager = m_Root->GetComponent<AvatarManager>();
+        auto look = std::make_shared<AvatarSavedData>(0);
+        look->personalizationsIndexes[c_Hats] = 1;
+        m_Manager->LoadAvatar(nullptr, look, 0, false);
+        m_Render = m_Manager->GetAvatarRender(0);
+
+        Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create("Random");
+        m_State = object->AddComponent<CustomizationRandomState>();
+        m_State->toRandom = Engine::DataAsset::CreateInstance<BoolVariable>();
+        m_State->toCategories = Engine::DataAsset::CreateInstance<BoolVariable>();
+        m_State->isAvatarModified = Engine::DataAsset::CreateInstance<BoolVariable>();
+    }
+
+    int CommittedHat() const { return m_Render->AccessoriesIndex()[c_Hats]; }
+    int RandomHat() const { return m_State->RandomAvatar()->personalizationsIndexes[c_Hats]; }
+
+    /// Opens the sub-screen and lets its first roll end.
+    void Enter() {
+        m_State->Open();
+        ASSERT_TRUE(m_State->toRandom->Value());
+        m_State->PreStartQv();
+        m_State->StartQv();
+        EXPECT_FALSE(m_State->toRandom->Value());
+        Step(3);
+    }
+
+    Engine::EditionScope m_Edition{Engine::Edition::ZR2024};
+    Engine::Ref<Engine::GameObject> m_Root;
+    Engine::Ref<AvatarManager> m_Manager;
+    Engine::Ref<AvatarRender> m_Render;
+    Engine::Ref<CustomizationRandomState> m_State;
+};
+
+TEST_F(RandomState2024, ARollIsOnlyAPreviewAndCancelRestoresTheLookAFrameLater) {
+    ASSERT_NE(m_Render, nullptr);
+    ASSERT_EQ(CommittedHat(), 1);
+    Enter();
+    ASSERT_NE(m_State->RandomAvatar(), nullptr);
+    EXPECT_EQ(CommittedHat(), 1) << "the stored look is untouched by the roll";
+
+    m_State->Cancel();
+    EXPECT_FALSE(m_State->toCategories->Value()) << "the preview is dropped only on the next frame";
+    Step(2);
+    EXPECT_TRUE(m_State->toCategories->Value());
+    EXPECT_EQ(CommittedHat(), 1);
+    EXPECT_EQ(m_Render->AccessoriesPreviewIndexes()[c_Hats], -1) << "no preview is left on the avatar";
+    EXPECT_FALSE(m_State->isAvatarModified->Value());
+}
+
+TEST_F(RandomState2024, RollingAgainDrawsNewLooksAndContinueKeepsTheLastOne) {
+    ASSERT_NE(m_Render, nullptr);
+    Enter();
+    std::set<int> hats{RandomHat()};
+    for (int roll = 0; roll < 30 && hats.size() < 2; ++roll) {
+        m_State->Randomize();
+        Step(3);
+        hats.insert(RandomHat());
+    }
+    EXPECT_GE(hats.size(), 2u) << "re-rolling draws other hats";
+
+    const int kept = RandomHat();
+    m_State->Continue();
+    EXPECT_EQ(CommittedHat(), kept);
+    EXPECT_TRUE(m_State->isAvatarModified->Value()) << "kept, even if it equals the old look";
+    EXPECT_TRUE(m_State->toCategories->Value());
+}
+
+}  // namespace
+}  // namespace Quorvel::ZR2024
