@@ -54,11 +54,11 @@ public:
     std::shared_ptr<ProfileSaveData> currentProfileSaved;
     Engine::Ref<Event::GameEvent> SaveEvent;
     Engine::Ref<AvatarState> StateP1;
-    Engine::Ref<DataAssets::Variables::FloatVariable> animationPreviewDuration;
+    Engine::Ref<Quorvel::DataAssets::Variables::FloatVariable> animationPreviewDuration;
     Engine::Ref<PersonalizationIconDatabase> personalizationPreviews;
     std::vector<Engine::Ref<MSState>> states;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> ToSubCategories;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> IsAvatarModified;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> ToSubCategories;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> IsAvatarModified;
 
 protected:
     void Update() override;

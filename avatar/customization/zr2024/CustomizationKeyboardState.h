@@ -37,9 +37,9 @@ public:
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<UIKeyboard> keyboard;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> toKeyboard;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> toCategories;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> IsAvatarModified;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> toKeyboard;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> toCategories;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> IsAvatarModified;
 
 private:
     void SetInteractable(bool interactable);

@@ -34,9 +34,9 @@ public:
     const std::shared_ptr<AvatarSavedData>& RandomAvatar() const { return _randomAvatar; }
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> toRandom;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> toCategories;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> isAvatarModified;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> toRandom;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> toCategories;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> isAvatarModified;
     Engine::Ref<Engine::Transform> avatarGuide;
 
 private:

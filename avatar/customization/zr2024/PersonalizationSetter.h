@@ -79,8 +79,8 @@ public:
     Engine::Ref<Engine::Animator> buttonAnimator;
     Engine::Ref<AutoScrollRect> autoScroll;
     Engine::Ref<ButtonDisplay> buttonDisplay;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> isAvatarModified;
-    Engine::Ref<DataAssets::Variables::BooleanVariable> ToColors;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> isAvatarModified;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> ToColors;
     Engine::Ref<Engine::GameObject> infoBulle;
     Engine::Ref<Engine::Text> HoveredPersonalizationMastery;
     Engine::Ref<Engine::Image> HoveredPersonalizationMasteryIcon;

@@ -61,7 +61,8 @@ int SubCategory::GetAssetsAmount(const AvatarRender& render) const {
 std::string SubCategory::Localized() const {
     switch (personalizationType) {
         case PersonalizationType::Animation:
-            return EnumUtils::Localized(EnumUtils::AnimationTypeToGenre(static_cast<PersonalizableAnimationType>(index)));
+            return EnumUtils::Localized(
+                EnumUtils::AnimationTypeToGenre(static_cast<PersonalizableAnimationType>(index)));
         case PersonalizationType::Skin:
             return Engine::Terms::Translate("AvatarCustomization/Skins");
         case PersonalizationType::Base:
