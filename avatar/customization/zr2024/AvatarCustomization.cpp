@@ -4,11 +4,15 @@
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "avatar/renderer/zr2024/IAnimationPreviewCycle.h"
+#include "engine/animation/timelines/PlayableDirector.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/time/Time.h"
 #include "game/binding/events/GameEvent.h"
+#include "game/input/InputManager.h"
 #include "game/save/zr2024/SharedRecords.h"
+#include "game/screens/stack/zr2024/GameManager.h"
+#include "online/save/GameSaveManager.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -45,6 +49,8 @@ void AvatarCustomization::Describe(Engine::TypeBuilder<AvatarCustomization>& typ
     type.Field("states", &AvatarCustomization::states);
     type.Field("ToSubCategories", &AvatarCustomization::ToSubCategories);
     type.Field("IsAvatarModified", &AvatarCustomization::IsAvatarModified);
+    type.Field("CaptureTimeline", &AvatarCustomization::CaptureTimeline);
+    type.Method("SaveAndQuit", &AvatarCustomization::SaveAndQuit);
     type.Method("OnAvatarLoaded", &AvatarCustomization::OnAvatarLoaded);
     type.Method("ResetPreviousSelection", &AvatarCustomization::ResetPreviousSelection);
 }
@@ -143,6 +149,35 @@ void AvatarCustomization::OnAvatarLoaded() {
 
 bool AvatarCustomization::GetIsAvatarModified() const {
     return IsAvatarModified && IsAvatarModified->Value();
+}
+
+void AvatarCustomization::SaveAndQuit(bool useCaptureTimeline) {
+    if (AvatarRender* render = RenderSlot0()) {
+        render->ResetSkinPreview();
+    }
+    StartRoutine(SaveRoutine(useCaptureTimeline));
+}
+
+Engine::Routine AvatarCustomization::SaveRoutine(bool useCaptureTimeline) {
+    if (const Engine::Ref<InputManager> input = InputManager::Instance(GetEdition())) {
+        input->SetBlockInput(true, "SaveCurrentProfileAndGoToAfterOneFrame - AvatarCustomization");
+    }
+    if (SaveEvent) {
+        SaveEvent->Raise();
+    }
+    if (useCaptureTimeline && CaptureTimeline && director) {
+        director->SetTimeline(CaptureTimeline.Get());
+        director->Play();
+        Engine::PlayableDirector* playing = director.Get();
+        co_await Engine::Until([this, playing] {
+            return !director || director.Get() != playing || director->State() != Engine::PlayState::Playing;
+        });
+    }
+    SaveCurrentProfile();
+    GameSaveManager::Instance(GetEdition()).Save();
+    if (const Engine::Ref<GameManager> manager = GameManager::Instance()) {
+        manager->Back();
+    }
 }
 
 void AvatarCustomization::SaveCurrentProfile() {

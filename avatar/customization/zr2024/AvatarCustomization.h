@@ -4,6 +4,7 @@
 
 #include "avatar/animation/AvatarState.h"
 #include "avatar/personalization/zr2024/PersonalizationIconDatabase.h"
+#include "engine/core/object/Routine.h"
 #include "game/binding/variables/Families.h"
 #include "game/screens/machine/MachineStateScreen.h"
 
@@ -33,8 +34,13 @@ public:
 
     void OnAvatarLoaded();
     bool GetIsAvatarModified() const;
+    /// Drops the avatar's previews, then saves and leaves; with the capture timeline, only once it has played.
+    void SaveAndQuit(bool useCaptureTimeline);
     /// Copies the working copy into the profile manager's customising profile and saves its selected look.
     void SaveCurrentProfile();
+    /// Saves the selected look of `psd` into render slot 0's look. The profile-slot bookkeeping that comes first
+    /// (a guest's id, its used flag, its place among the guests) is the profile manager's.
+    void SaveCurrentAvatar(ProfileSaveData& psd);
     void ResetPreviousSelection() { _previousSelection = nullptr; }
 
     const Engine::Ref<PersonalizationIconDatabase>& PersonalizationPreviews() const { return personalizationPreviews; }
@@ -59,6 +65,7 @@ public:
     std::vector<Engine::Ref<MSState>> states;
     Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> ToSubCategories;
     Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> IsAvatarModified;
+    Engine::Ref<Engine::TimelineAsset> CaptureTimeline;
 
 protected:
     void Update() override;
@@ -67,7 +74,7 @@ protected:
 
 private:
     void InitAnimationPreviewCycle();
-    void SaveCurrentAvatar(ProfileSaveData& psd);
+    Engine::Routine SaveRoutine(bool useCaptureTimeline);
 
     std::shared_ptr<ProfileSaveData> _currentProfileLoaded;
     Engine::Ref<Engine::GameObject> _previousSelection;
