@@ -1,5 +1,6 @@
 #include "avatar/customization/zr2024/Category.h"
 
+#include "avatar/customization/zr2024/SubCategory.h"
 #include "engine/graphics/textures/Sprite.h"
 
 namespace Quorvel::ZR2024 {
@@ -12,6 +13,8 @@ const Engine::Registered<SubCatTypes<PersonalizableAnimationType>> c_AnimationSu
     "ZR2024.Quorvel.SubCatTypes`PersonalizableAnimationType");
 const Engine::Registered<SubCategoriesTemplate> c_SubCategoriesTemplateType("ZR2024.Quorvel.SubCategoriesTemplate");
 const Engine::Registered<Category> c_CategoryType("ZR2024.Quorvel.Category");
+const Engine::Registered<CategoryVariable> c_CategoryVariableType("ZR2024.Quorvel.CategoryVariable");
+const Engine::Registered<SubCategoryVariable> c_SubCategoryVariableType("ZR2024.Quorvel.SubCategoryVariable");
 
 }  // namespace
 

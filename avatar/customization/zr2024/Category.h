@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/object/Ref.h"
 #include "engine/core/reflection/TypeBuilder.h"
+#include "game/binding/variables/DataAssetVariable.h"
 
 namespace Engine {
 class Sprite;
@@ -51,5 +53,11 @@ struct Category {
     Engine::Color ColorDark;
     bool enabled = true;
 };
+
+struct SubCategory;
+
+/// The current category and sub-category, shared by the sub-screens of the customisation.
+using CategoryVariable = Quorvel::DataAssets::Variables::DataAssetVariable<std::shared_ptr<Category>>;
+using SubCategoryVariable = Quorvel::DataAssets::Variables::DataAssetVariable<std::shared_ptr<SubCategory>>;
 
 }  // namespace Quorvel::ZR2024

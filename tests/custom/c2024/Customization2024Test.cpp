@@ -3,10 +3,13 @@
 #include <string>
 
 #include "avatar/customization/zr2024/Category.h"
+#include "avatar/customization/zr2024/CategoryButton.h"
 #include "avatar/customization/zr2024/CustomizationKeyboardState.h"
 #include "avatar/customization/zr2024/PersonalizationSetter.h"
 #include "avatar/customization/zr2024/SubCategory.h"
+#include "avatar/customization/zr2024/SubCategoryButton.h"
 #include "avatar/customization/zr2024/TitleButton.h"
+#include "avatar/personalization/zr2024/Accessory.h"
 #include "avatar/personalization/zr2024/PersonalizableTitle.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/scene/GameObject.h"
@@ -179,6 +182,47 @@ TEST_F(Customization2024, TheTitleBadgeShowsForANewTitleThatCanBeWorn) {
     title->SetIsNew(false);
     button->RefreshNew();
     EXPECT_FALSE(button->newIcon->ActiveSelf());
+}
+
+TEST_F(Customization2024, ALockedNewAccessoryLightsTheSubCategoryBadgeButNotTheCategorys) {
+    auto category = std::make_shared<Category>();
+    category->Id = "Head";
+    SubCategoriesTemplate hats;
+    hats.accessoriesTypes = {{AccessoryType::Hats, {}}};
+    SubCategoriesTemplate faces;
+    faces.personalizationType = PersonalizationType::Blendshape;
+    faces.blendshapesTypes = {{BlendshapeType::FaceShapes, {}}};
+    category->personalizationsLists = {hats, faces};
+
+    Engine::Ref<Engine::GameObject> categoryObject = Engine::GameObject::Create("Category");
+    auto categoryButton = categoryObject->AddComponent<CategoryButton>();
+    categoryButton->newIcon = Engine::GameObject::Create("CategoryNew");
+    categoryButton->Init(category, nullptr, m_Render.Get());
+    EXPECT_EQ(categoryObject->Name(), "CategoryButtonHead");
+    Engine::Ref<Engine::GameObject> subObject = Engine::GameObject::Create("SubCategory");
+    auto subButton = subObject->AddComponent<SubCategoryButton>();
+    subButton->newIcon = Engine::GameObject::Create("SubCategoryNew");
+    auto subCategory = std::make_shared<SubCategory>();
+    subCategory->Init(PersonalizationType::Accessory, hats.accessoriesTypes[0], static_cast<int>(AccessoryType::Hats),
+                      category);
+    subButton->Init(subCategory, nullptr, m_Render.Get());
+    EXPECT_FALSE(categoryButton->newIcon->ActiveSelf());
+    EXPECT_FALSE(subButton->newIcon->ActiveSelf());
+
+    const auto cap = m_Render->GetUnlockablePersonalization(PersonalizationType::Accessory, Fixture::c_HatCap,
+                                                            static_cast<int>(AccessoryType::Hats));
+    ASSERT_NE(cap, nullptr);
+    cap->SetIsNew(true);
+    categoryButton->RefreshNew(m_Render.Get());
+    subButton->RefreshNew(m_Render.Get());
+    EXPECT_TRUE(categoryButton->newIcon->ActiveSelf());
+    EXPECT_TRUE(subButton->newIcon->ActiveSelf());
+
+    cap->IsStorySpecific = true;  // locked until the story has selected its look
+    categoryButton->RefreshNew(m_Render.Get());
+    subButton->RefreshNew(m_Render.Get());
+    EXPECT_FALSE(categoryButton->newIcon->ActiveSelf());
+    EXPECT_TRUE(subButton->newIcon->ActiveSelf());
 }
 
 }  // namespace
