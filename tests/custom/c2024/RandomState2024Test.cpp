@@ -3,12 +3,15 @@
 #include <set>
 #include <string>
 
+#include "avatar/customization/zr2024/CustomizationAssetsState.h"
 #include "avatar/customization/zr2024/CustomizationRandomState.h"
+#include "avatar/customization/zr2024/SubCategory.h"
 #include "avatar/manager/zr2024/AvatarManager.h"
 #include "avatar/model/zr2024/AvatarSavedData.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/controls/Button.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel::ZR2024 {
@@ -131,6 +134,51 @@ TEST_F(RandomState2024, RollingAgainDrawsNewLooksAndContinueKeepsTheLastOne) {
     EXPECT_EQ(CommittedHat(), kept);
     EXPECT_TRUE(m_State->isAvatarModified->Value()) << "kept, even if it equals the old look";
     EXPECT_TRUE(m_State->toCategories->Value());
+}
+
+TEST_F(RandomState2024, TheItemGridStartsOnTheWornItemAndReusesItsButtons) {
+    ASSERT_NE(m_Render, nullptr);
+    Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create("Assets");
+    auto assets = object->AddComponent<CustomizationAssetsState>();
+    Engine::Ref<Engine::GameObject> released = Engine::GameObject::Create("Released");
+    Engine::Ref<Engine::GameObject> grid = Engine::GameObject::Create("Grid");
+    Engine::Ref<Engine::GameObject> templateObject = Engine::GameObject::Create("Template");
+    templateObject->AddComponent<Engine::Button>();
+    assets->assetTemplate = templateObject->AddComponent<PersonalizationSetter>();
+    assets->poolReleased = released->GetTransform();
+    assets->assetsAssembly = grid->GetTransform();
+    assets->currentSubCategory = Engine::DataAsset::CreateInstance<SubCategoryVariable>();
+    auto hats = std::make_shared<SubCategory>();
+    hats->Init(PersonalizationType::Accessory, SubCatTypes<AccessoryType>{AccessoryType::Hats, {}}, c_Hats, nullptr);
+    assets->currentSubCategory->SetValue(hats);
+    assets->InitQv();
+
+    assets->InitAssets();
+    ASSERT_EQ(assets->AssetsButtons().size(), 4u);
+    EXPECT_EQ(assets->AssetsButtons()[2]->GetGameObject()->Name(), "AssetButtonHat2");
+    ASSERT_NE(assets->EquippedSetter(), nullptr);
+    EXPECT_EQ(assets->EquippedSetter()->value, 1);
+    EXPECT_EQ(assets->firstSelected.Get(), assets->EquippedSetter()->GetGameObject()) << "the worn hat first";
+    std::set<PersonalizationSetter*> first;
+    for (const auto& setter : assets->AssetsButtons()) {
+        first.insert(setter.Get());
+    }
+
+    assets->InitAssets();
+    std::set<PersonalizationSetter*> second;
+    for (const auto& setter : assets->AssetsButtons()) {
+        second.insert(setter.Get());
+    }
+    EXPECT_EQ(first, second) << "reopening takes the same buttons from the pool";
+
+    // Validating another hat wears it, marks the look modified and moves the worn mark.
+    assets->AssetsButtons()[3]->isAvatarModified = Engine::DataAsset::CreateInstance<BoolVariable>();
+    assets->AssetsButtons()[3]->SetPersonalization(false);
+    EXPECT_EQ(CommittedHat(), 3);
+    EXPECT_TRUE(assets->AssetsButtons()[3]->isAvatarModified->Value());
+    EXPECT_TRUE(assets->AssetsButtons()[3]->IsEquipped());
+    EXPECT_FALSE(assets->AssetsButtons()[1]->IsEquipped());
+    EXPECT_EQ(assets->EquippedSetter().Get(), assets->AssetsButtons()[3].Get());
 }
 
 }  // namespace
