@@ -119,6 +119,10 @@ void AvatarCustomization::StopScene() {
     if (currentState) {
         currentState->StopQv();
     }
+    // Stays blocked until the next screen releases it.
+    if (const Engine::Ref<InputManager> input = InputManager::Instance(GetEdition())) {
+        input->SetBlockInput(true, "StopScene - AvatarCustomization");
+    }
     MachineStateScreen::StopScene();
 }
 

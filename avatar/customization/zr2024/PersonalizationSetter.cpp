@@ -242,7 +242,7 @@ void PersonalizationSetter::SetPersonalization(bool playSound) {
     }
     AvatarRender* render = Render();
     ResetChroma(render, personalizationType, type, value);
-    // The validation sounds come with the customisation's sound table; see AvatarCustomization.
+    // The customisation has no sound table yet; callers already say whether this validation should sound.
     (void)playSound;
     if (render != nullptr) {
         Apply(*render);
