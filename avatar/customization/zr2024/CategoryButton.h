@@ -8,6 +8,7 @@
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/binding/linkers/ColorLerpLinker.h"
+#include "game/pools/IPoolable.h"
 #include "game/ui/ButtonDisplay.h"
 
 namespace Engine {
@@ -20,7 +21,10 @@ class AvatarRender;
 
 /// A category of the 2024 categories screen: its name, colours and icon, and a badge while it holds something new
 /// that can be worn. Selecting it makes it the current category. Main thread only.
-class CategoryButton : public ButtonDisplay, public Engine::ISelectHandler, public Engine::IDeselectHandler {
+class CategoryButton : public ButtonDisplay,
+                       public IPoolable,
+                       public Engine::ISelectHandler,
+                       public Engine::IDeselectHandler {
 public:
     using ButtonEvent = Engine::Event<CategoryButton*>;
 
@@ -36,6 +40,9 @@ public:
     void OnSelect(Engine::BaseEventData& event) override;
     void OnDeselect(Engine::BaseEventData& event) override;
     void OnClick();
+    void OnCreate() override {}
+    void OnGet() override {}
+    void OnRelease() override {}
 
     ButtonEvent OnSelected;
     ButtonEvent OnDeselected;

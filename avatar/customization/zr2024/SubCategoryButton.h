@@ -6,6 +6,7 @@
 #include "engine/core/object/Event.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/pools/IPoolable.h"
 #include "game/ui/ButtonDisplay.h"
 
 namespace Quorvel::ZR2024 {
@@ -14,7 +15,10 @@ class AvatarRender;
 
 /// A sub-category of the 2024 sub-categories screen, with a badge while it holds something new. Unlike the
 /// category's, its badge shows a new accessory even while it is locked. Main thread only.
-class SubCategoryButton : public ButtonDisplay, public Engine::ISelectHandler, public Engine::IDeselectHandler {
+class SubCategoryButton : public ButtonDisplay,
+                          public IPoolable,
+                          public Engine::ISelectHandler,
+                          public Engine::IDeselectHandler {
 public:
     using ButtonEvent = Engine::Event<SubCategoryButton*>;
 
@@ -29,6 +33,9 @@ public:
     void OnSelect(Engine::BaseEventData& event) override;
     void OnDeselect(Engine::BaseEventData& event) override;
     void OnClick();
+    void OnCreate() override {}
+    void OnGet() override {}
+    void OnRelease() override {}
 
     ButtonEvent OnSelected;
     ButtonEvent OnDeselected;

@@ -5,6 +5,7 @@
 
 #include "avatar/customization/zr2024/CustomizationAssetsState.h"
 #include "avatar/customization/zr2024/CustomizationRandomState.h"
+#include "avatar/customization/zr2024/CustomizationSubCategoriesState.h"
 #include "avatar/customization/zr2024/SubCategory.h"
 #include "avatar/manager/zr2024/AvatarManager.h"
 #include "avatar/model/zr2024/AvatarSavedData.h"
@@ -179,6 +180,59 @@ TEST_F(RandomState2024, TheItemGridStartsOnTheWornItemAndReusesItsButtons) {
     EXPECT_TRUE(assets->AssetsButtons()[3]->IsEquipped());
     EXPECT_FALSE(assets->AssetsButtons()[1]->IsEquipped());
     EXPECT_EQ(assets->EquippedSetter().Get(), assets->AssetsButtons()[3].Get());
+}
+
+TEST_F(RandomState2024, SubCategoriesListOnlyWhatTheAvatarOffersAndOpenTheirItems) {
+    ASSERT_NE(m_Render, nullptr);
+    auto templateButton = [](const char* name) {
+        Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create(name);
+        object->AddComponent<Engine::Button>();
+        return object;
+    };
+    Engine::Ref<Engine::GameObject> released = Engine::GameObject::Create("Released");
+    Engine::Ref<Engine::GameObject> assetsObject = Engine::GameObject::Create("Assets");
+    auto assets = assetsObject->AddComponent<CustomizationAssetsState>();
+    assets->assetTemplate = templateButton("AssetTemplate")->AddComponent<PersonalizationSetter>();
+    assets->poolReleased = released->GetTransform();
+    assets->currentSubCategory = Engine::DataAsset::CreateInstance<SubCategoryVariable>();
+    assets->InitQv();
+
+    Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create("SubCategories");
+    auto state = object->AddComponent<CustomizationSubCategoriesState>();
+    state->subCategoryTemplate = templateButton("SubCategoryTemplate")->AddComponent<SubCategoryButton>();
+    state->poolReleased = released->GetTransform();
+    state->currentCategory = Engine::DataAsset::CreateInstance<CategoryVariable>();
+    state->currentSubCategory = assets->currentSubCategory;
+    state->toAssets = Engine::DataAsset::CreateInstance<BoolVariable>();
+    state->assetsState = assets;
+    state->InitQv();
+
+    auto category = std::make_shared<Category>();
+    category->Id = "Head";
+    SubCategoriesTemplate accessories;
+    accessories.accessoriesTypes = {{AccessoryType::Necklaces, {}}, {AccessoryType::Hats, {}}};
+    SubCategoriesTemplate faces;
+    faces.personalizationType = PersonalizationType::Blendshape;
+    faces.blendshapesTypes = {{BlendshapeType::Noses, {}}};
+    SubCategoriesTemplate chromas;
+    chromas.personalizationType = PersonalizationType::Chroma;
+    category->personalizationsLists = {accessories, faces, chromas};
+    state->currentCategory->SetValue(category);
+
+    state->PreStartQv();
+    ASSERT_EQ(state->SubCategoriesButtons().size(), 1u) << "no necklaces, noses or chroma list on this avatar";
+    const Engine::Ref<SubCategoryButton> hats = state->SubCategoriesButtons()[0];
+    EXPECT_EQ(hats->GetGameObject()->Name(), "SubCategoryButtonHats");
+
+    hats->currentSubCategory = state->currentSubCategory;
+    hats->OnClick();
+    EXPECT_EQ(assets->AssetsButtons().size(), 4u);
+    EXPECT_TRUE(state->toAssets->Value());
+    EXPECT_EQ(state->firstSelected.Get(), hats->GetGameObject());
+
+    state->InitSubCategories();
+    ASSERT_EQ(state->SubCategoriesButtons().size(), 1u);
+    EXPECT_EQ(state->SubCategoriesButtons()[0].Get(), hats.Get()) << "the pooled button is reused";
 }
 
 }  // namespace
