@@ -1,5 +1,6 @@
 #include "avatar/customization/zr2024/AvatarCustomization.h"
 
+#include "avatar/customization/zr2024/CustomizationCategoriesState.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
@@ -50,6 +51,8 @@ void AvatarCustomization::Describe(Engine::TypeBuilder<AvatarCustomization>& typ
     type.Field("ToSubCategories", &AvatarCustomization::ToSubCategories);
     type.Field("IsAvatarModified", &AvatarCustomization::IsAvatarModified);
     type.Field("CaptureTimeline", &AvatarCustomization::CaptureTimeline);
+    type.Field("CategoriesState", &AvatarCustomization::CategoriesState);
+    type.Field("categoriesTemplate", &AvatarCustomization::categoriesTemplate);
     type.Method("SaveAndQuit", &AvatarCustomization::SaveAndQuit);
     type.Method("OnAvatarLoaded", &AvatarCustomization::OnAvatarLoaded);
     type.Method("ResetPreviousSelection", &AvatarCustomization::ResetPreviousSelection);
@@ -145,7 +148,8 @@ void AvatarCustomization::OnAvatarLoaded() {
     if (IsAvatarModified) {
         IsAvatarModified->SetValue(false);
     }
-    m_AvatarLoaded = true;
+    // Without the categories (no pool yet, or no avatar) the next start tries again.
+    m_AvatarLoaded = CategoriesState && CategoriesState->InitCategories(categoriesTemplate, _currentProfileLoaded);
     if (StateP1) {
         StateP1->StartCustomization();
     }

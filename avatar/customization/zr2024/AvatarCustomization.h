@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "avatar/animation/AvatarState.h"
+#include "avatar/customization/zr2024/Category.h"
 #include "avatar/personalization/zr2024/PersonalizationIconDatabase.h"
 #include "engine/core/object/Routine.h"
 #include "game/binding/variables/Families.h"
@@ -14,6 +15,7 @@ class GameEvent;
 
 namespace Quorvel::ZR2024 {
 
+class CustomizationCategoriesState;
 class IAnimationPreviewCycle;
 struct ProfileSaveData;
 
@@ -66,6 +68,8 @@ public:
     Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> ToSubCategories;
     Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> IsAvatarModified;
     Engine::Ref<Engine::TimelineAsset> CaptureTimeline;
+    Engine::Ref<CustomizationCategoriesState> CategoriesState;
+    std::vector<std::shared_ptr<Category>> categoriesTemplate;
 
 protected:
     void Update() override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "avatar/customization/zr2024/CustomizationAssetsState.h"
+#include "avatar/customization/zr2024/CustomizationCategoriesState.h"
 #include "avatar/customization/zr2024/CustomizationRandomState.h"
 #include "avatar/customization/zr2024/CustomizationSubCategoriesState.h"
 #include "avatar/customization/zr2024/SubCategory.h"
@@ -233,6 +234,52 @@ TEST_F(RandomState2024, SubCategoriesListOnlyWhatTheAvatarOffersAndOpenTheirItem
     state->InitSubCategories();
     ASSERT_EQ(state->SubCategoriesButtons().size(), 1u);
     EXPECT_EQ(state->SubCategoriesButtons()[0].Get(), hats.Get()) << "the pooled button is reused";
+}
+
+TEST_F(RandomState2024, OnlyEnabledCategoriesWithSomethingOnTheAvatarGetAButton) {
+    ASSERT_NE(m_Render, nullptr);
+    Engine::Ref<Engine::GameObject> released = Engine::GameObject::Create("Released");
+    Engine::Ref<Engine::GameObject> templateObject = Engine::GameObject::Create("CategoryTemplate");
+    templateObject->AddComponent<Engine::Button>();
+    Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create("Categories");
+    auto state = object->AddComponent<CustomizationCategoriesState>();
+    state->categoryTemplate = templateObject->AddComponent<CategoryButton>();
+    state->poolReleased = released->GetTransform();
+    state->currentCategory = Engine::DataAsset::CreateInstance<CategoryVariable>();
+    state->currentSubCategory = Engine::DataAsset::CreateInstance<SubCategoryVariable>();
+    state->toSubCategories = Engine::DataAsset::CreateInstance<BoolVariable>();
+    EXPECT_FALSE(state->InitCategories({}, nullptr)) << "no pool before InitQv";
+    state->InitQv();
+
+    auto make = [](const char* id, std::vector<SubCategoriesTemplate> templates, bool enabled = true) {
+        auto category = std::make_shared<Category>();
+        category->Id = id;
+        category->personalizationsLists = std::move(templates);
+        category->enabled = enabled;
+        return category;
+    };
+    SubCategoriesTemplate hats;
+    hats.accessoriesTypes = {{AccessoryType::Hats, {}}};
+    SubCategoriesTemplate necklaces;
+    necklaces.accessoriesTypes = {{AccessoryType::Necklaces, {}}};
+    SubCategoriesTemplate chromas;
+    chromas.personalizationType = PersonalizationType::Chroma;
+    const auto head = make("Head", {hats});
+    ASSERT_TRUE(state->InitCategories(
+        {make("Jewels", {necklaces}), head, make("Hidden", {hats}, false), make("Shades", {chromas})}, nullptr));
+    ASSERT_EQ(state->CategoriesButtons().size(), 1u);
+    EXPECT_EQ(state->CategoriesButtons()[0]->GetCategory(), head);
+
+    // A first template that matches nothing on the avatar is named in the log and hands on no id.
+    ExpectError("No blendshape in avatarRender correspond to the template list");
+    state->ToSubCategories(make("Jewels", {necklaces}), nullptr);
+    ASSERT_NE(state->currentSubCategory->Value(), nullptr);
+    EXPECT_EQ(state->currentSubCategory->Value()->Id, "");
+    EXPECT_TRUE(state->toSubCategories->Value());
+
+    state->ToSubCategories(head, nullptr);
+    EXPECT_EQ(state->currentSubCategory->Value()->Id, "Hats");
+    EXPECT_EQ(state->currentCategory->Value(), head);
 }
 
 }  // namespace
