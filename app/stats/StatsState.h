@@ -11,6 +11,7 @@ namespace Quorvel {
 class AvatarGuide;
 class PlayerRecapScreen;
 namespace ZR2024 {
+struct ProfileSaveData;
 }  // namespace ZR2024
 }  // namespace Quorvel
 
