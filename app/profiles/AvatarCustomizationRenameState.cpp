@@ -78,8 +78,8 @@ void AvatarCustomizationRenameState::Init() {
         m_ProfileNameTmp->SetText(m_IsNewProfile ? newProfile : m_SelectedProfile->name);
     }
     if (m_TitleText) {
-        m_TitleText->SetText(m_IsNewProfile ? newProfile
-                                            : ZADidaz::Localization::GetLocalizedText("AvatarCustomizationRenameTitle"));
+        m_TitleText->SetText(
+            m_IsNewProfile ? newProfile : ZADidaz::Localization::GetLocalizedText("AvatarCustomizationRenameTitle"));
     }
 }
 

@@ -135,7 +135,8 @@ void PlayerRecapScreen::RenderAvatarBlock() {
 PlayerRecapScreen::MasteryChoice PlayerRecapScreen::ChooseMastery(MasteryCategory category) {
     MasteryChoice best;
     const Engine::Ref<RewardManager> rewards = RewardManager::Instance();
-    const auto* masteries = rewards && rewards->Masteries ? rewards->Masteries->GetMasteriesOfCategory(category) : nullptr;
+    const auto* masteries =
+        rewards && rewards->Masteries ? rewards->Masteries->GetMasteriesOfCategory(category) : nullptr;
     if (masteries == nullptr) {
         return best;
     }
@@ -212,10 +213,8 @@ void PlayerRecapScreen::RenderGenreModeSongsBlock() {
         if (best.size() >= wanted) {
             break;
         }
-        const bool listed =
-            std::any_of(best.begin(), best.end(), [&song](const ClassicFeat::SongMedal& entry) {
-                return entry.first == song;
-            });
+        const bool listed = std::any_of(best.begin(), best.end(),
+                                        [&song](const ClassicFeat::SongMedal& entry) { return entry.first == song; });
         if (!listed) {
             best.emplace_back(song, medal);
         }

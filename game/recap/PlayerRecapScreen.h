@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "avatar/catalogue/ICustoRewards.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
