@@ -44,12 +44,17 @@ void SetAlpha(const Engine::Ref<Engine::CanvasGroup>& group, float alpha) {
 
 template <class T>
 Engine::Ref<T> MakeBlock(const Engine::Ref<Engine::GameObject>& prefab, Engine::Transform* parent) {
+    // A mode without a template (the career, on the phone) gets no block.
     if (!prefab) {
-        Engine::Log::Error("[PlayerRecapScreen] favourite mode template missing");
         return nullptr;
     }
     const Engine::Ref<Engine::GameObject> made = Engine::Instantiate(prefab, parent);
-    return made ? made->GetComponent<T>() : nullptr;
+    if (!made) {
+        return nullptr;
+    }
+    // The templates wait inactive beside the recap.
+    made->SetActive(true);
+    return made->GetComponent<T>();
 }
 
 }  // namespace
