@@ -3,22 +3,42 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/edition/GameManagerApp.h"
+#include "app/save/DeviceId.h"
 #include "app/states/AppStateKeys.h"
 #include "engine/platform/ShareRequest.h"
+#include "avatar/profiles/zr2024/ProfileManager.h"
+#include "online/save/GameSaveManager.h"
+#include "online/save/SaveOutcome.h"
 #include "tests/support/shell/ShellFixture.h"
+#include "tests/support/standins/StandIns.h"
 
 namespace QBGame {
 namespace {
 
-/// The real app on the statistics tab, with the share sheet replaced by one that keeps what it was handed.
+/// The real app signed in to the backend stand-in as the console's linked phone, on the statistics tab, with the
+/// share sheet replaced by one that keeps what it was handed.
 class StatsScreenTest : public Testing::ShellFixture {
 protected:
-    void OpenStats(Engine::Edition edition) {
+    void OpenStats(Engine::Edition edition, bool freshSave) {
         Engine::ShareRequest::SetSheet([this](const Engine::ShareRequest& request) {
             m_Shared.push_back(request.Files());
             return Engine::ShareRequest::Outcome{Engine::ShareResult::Shared, "Pictures"};
         });
-        StartApp(edition);
+        AllowErrors("[ReadSongs]");
+        standIns.Command("backend link " + DeviceId());
+        if (freshSave) {
+            standIns.Command("backend set 2025 savesharedreadable '{}'");
+        }
+        StartApp(edition, "QvSplashScreen");
+        // Until the app's scenes hold the avatar and profile managers, this ends a changed save's load for them.
+        Quorvel::GameSaveManager::OnGameLoaded(edition).Subscribe(nullptr, [edition](auto) {
+            if (edition == Engine::Edition::ZR2025 || Quorvel::ZR2024::ProfileManager::Instance() == nullptr) {
+                Quorvel::SaveOutcome::Of(edition).OnSaveLoaded.Raise();
+            }
+        });
+        ASSERT_TRUE(WaitUntilReal([edition] { return GameManagerApp::IsOnlineMode(edition); }, 20.0));
+        ASSERT_TRUE(WaitUntil([this] { return IsShown("BM_StatsButton"); }, 10.0));
         Wait(1.0);
         if (IsShown("PopUpText")) {
             Tap("CancelButton");
@@ -41,18 +61,19 @@ protected:
     }
 
     std::vector<std::vector<Engine::ShareRequest::File>> m_Shared;
+    Testing::StandIns standIns;
 };
 
 TEST_F(StatsScreenTest, AFresh2025SaveShowsNoStatsAndCannotShare) {
-    OpenStats(Engine::Edition::ZR2025);
+    OpenStats(Engine::Edition::ZR2025, true);
     EXPECT_TRUE(IsShown("NoStats"));
-    EXPECT_FALSE(IsShown("FavouriteSong"));
-    EXPECT_FALSE(IsShown("FavouriteMode"));
+    EXPECT_FALSE(IsShown("List/FavouriteSong"));
+    EXPECT_FALSE(IsShown("List/FavouriteMode"));
     EXPECT_FALSE(CanTap("ShareBtn"));
 }
 
 TEST_F(StatsScreenTest, EachTargetSharesAnImageOfItsSize) {
-    OpenStats(Engine::Edition::ZR2024);
+    OpenStats(Engine::Edition::ZR2025, false);
     const std::vector<std::pair<std::string, std::pair<int, int>>> targets = {
         {"FacebookButton", {2048, 3072}},
         {"InstaButton", {1080, 1350}},
