@@ -48,15 +48,14 @@ TEST_F(ProfileNameTest, ATakenNameGetsTheFirstFreeSuffix) {
         {{"Lea", "Lea (0)", "Lea (1)", "Mira"}, "Lea", "Lea (2)"},
         // Only the suffix that was appended is replaced: the words of the name stay.
         {{"New Profile", "New Profile (0)", "Mira"}, "New Profile", "New Profile (1)"},
-        {{"Ada"}, "Ada", "Ada"},        // the profile's own name is no duplicate
+        {{"Ada"}, "Ada", "Ada"},          // the profile's own name is no duplicate
         {{"Ada", "Bo"}, "Mira", "Mira"},  // a free name is kept
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.typed);
         const std::shared_ptr<ProfileSaveData> named = Load(test.guests);
         state->SetSelectedProfile(named);
-        const std::string saved =
-            state->NameExist(test.typed) ? state->UpdateProfileName(test.typed, 0) : test.typed;
+        const std::string saved = state->NameExist(test.typed) ? state->UpdateProfileName(test.typed, 0) : test.typed;
         EXPECT_EQ(saved, test.saved);
     }
 }

@@ -6,8 +6,9 @@
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
 #include "app/states/AppStateKeys.h"
-#include "engine/platform/ShareRequest.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/platform/ShareRequest.h"
+#include "engine/ui/controls/Button.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -27,9 +28,9 @@ protected:
         });
         AllowErrors("[ReadSongs]");
         standIns.Command("backend link " + DeviceId());
-        if (freshSave) {
-            standIns.Command("backend set 2025 savesharedreadable '{}'");
-        }
+        // A fresh save has no progress; the other has progressed in Classic.
+        const std::string progress = freshSave ? "[]" : R"([{"id": 5, "level": 3, "progress": 350}])";
+        standIns.Command("backend set 2025 savesharedreadable '{\"masteries_data\": " + progress + "}'");
         StartApp(edition, "QvSplashScreen");
         // Until the app's scenes hold the avatar and profile managers, this ends a changed save's load for them.
         Quorvel::GameSaveManager::OnGameLoaded(edition).Subscribe(nullptr, [edition](auto) {
@@ -38,6 +39,7 @@ protected:
             }
         });
         ASSERT_TRUE(WaitUntilReal([edition] { return GameManagerApp::IsOnlineMode(edition); }, 20.0));
+        ASSERT_TRUE(WaitUntilReal([this] { return Logged("RetrieveUserData Success"); }, 20.0));
         ASSERT_TRUE(WaitUntil([this] { return IsShown("BM_StatsButton"); }, 10.0));
         Wait(1.0);
         if (IsShown("PopUpText")) {
@@ -69,7 +71,7 @@ TEST_F(StatsScreenTest, AFresh2025SaveShowsNoStatsAndCannotShare) {
     EXPECT_TRUE(IsShown("NoStats"));
     EXPECT_FALSE(IsShown("List/FavouriteSong"));
     EXPECT_FALSE(IsShown("List/FavouriteMode"));
-    EXPECT_FALSE(CanTap("ShareBtn"));
+    EXPECT_FALSE(Find("ShareBtn")->GetComponent<Engine::Button>()->Interactable());
 }
 
 TEST_F(StatsScreenTest, EachTargetSharesAnImageOfItsSize) {
