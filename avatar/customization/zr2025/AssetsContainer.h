@@ -47,7 +47,7 @@ public:
 private:
     void AddSetter(int index, CustomizationAsset::Type kind, std::int32_t id, ICustoAssetsSubDatabase& subDatabase,
                    const Engine::Ref<CustomizationSetter>& setter);
-    Engine::Routine ClickNextFrame(Engine::Ref<CustomizationSetter> setter);
+    static Engine::Routine ClickNextFrame(Engine::Ref<AssetsContainer> grid, Engine::Ref<CustomizationSetter> setter);
 
     std::unique_ptr<PrefabPool<CustomizationSetter>> _customizationSetterPool;
     CustomizationSetter::CustomizationSetterEvent _onDeselected;
