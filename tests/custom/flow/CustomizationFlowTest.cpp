@@ -101,7 +101,9 @@ protected:
         m_SubCategories->subCategoriesParent = Engine::GameObject::Create("SubCategories")->GetTransform();
         m_Grid = Engine::GameObject::Create("Grid")->AddComponent<AssetsContainer>();
         m_Grid->customizationSetterPrefab =
-            Build("name: ItemTemplate\nactive: false\nButton: {}\nCustomizationSetter: {button: .:Button}")
+            Build(
+                "name: ItemTemplate\nactive: false\nButton: {onClick: {target: ., method: SetPersonalization}}\n"
+                "CustomizationSetter: {button: .:Button}")
                 ->GetComponent<CustomizationSetter>();
         m_Grid->poolReleased = Engine::GameObject::Create("ReleasedItems")->GetTransform();
         m_Grid->assetsAssembly = Engine::GameObject::Create("Items")->GetTransform();
@@ -230,7 +232,18 @@ TEST_F(CustomizationFlow, CategorySubCategoryAndItemLeadToTheGridAndCommitTheIte
     EXPECT_EQ(m_Grid->DefaultSetter, m_Grid->EquippedSetter);
 
     // The grid clicks the worn item when it opens; that changes nothing and must not count as an edit.
+    // Reopened once its assets are loaded, so that the click finds the worn one ready.
+    const std::int32_t worn = WornHat();
+    m_Assets->InitAssets();
+    int clicks = 0;
+    const CustomizationSetter::CustomizationSetterEvent equipped = m_Grid->EquippedSetter->OnEquipped;
+    m_Grid->EquippedSetter->OnEquipped = [&clicks, equipped](CustomizationSetter& item) {
+        ++clicks;
+        equipped(item);
+    };
     Step(2);
+    EXPECT_EQ(clicks, 1) << "the worn item is clicked one frame after the grid opens";
+    EXPECT_EQ(WornHat(), worn);
     EXPECT_FALSE(m_Manager->CustomizationSetup->IsModified());
 
     const std::int32_t other = OtherHat();
