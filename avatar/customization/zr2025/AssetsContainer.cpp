@@ -77,7 +77,7 @@ void AssetsContainer::AddSetter(int index, CustomizationAsset::Type kind, std::i
                                 ICustoAssetsSubDatabase& subDatabase, const Engine::Ref<CustomizationSetter>& setter) {
     setter->NumberOfButtonsPerLine = nbButtonsPerLine;
     setter->autoScroll = autoScrollAssets;
-    setter->OnSelected = nullptr;
+    setter->OnSelected = _onSelected;
     setter->OnDeselected = _onDeselected;
     setter->OnEquipped = _onEquipped;
     setter->Init(index, custoTooltip, kind, id, subDatabase, assetsAssembly.Get());
@@ -131,7 +131,7 @@ void AssetsContainer::ReleaseCustos() {
         if (setter->Customization()) {
             setter->Customization()->ReleaseCustoIcon();
         }
-        const bool worn = avatar && avatar->IsEquipped(setter->CustoID(), setter->Kind(), setter->Type());
+        const bool worn = avatar && avatar->IsEquipped(setter->CustoID(), setter->CustoType(), setter->Type());
         if (catalogue && !setter->IsEquipped() && !worn) {
             catalogue->ReleaseCustoByID(setter->CustoID(), false);
         }

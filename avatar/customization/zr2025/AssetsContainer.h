@@ -50,6 +50,8 @@ private:
     static Engine::Routine ClickNextFrame(Engine::Ref<AssetsContainer> grid, Engine::Ref<CustomizationSetter> setter);
 
     std::unique_ptr<PrefabPool<CustomizationSetter>> _customizationSetterPool;
+    // No selection handler is made: selecting an item only previews it once loaded.
+    CustomizationSetter::CustomizationSetterEvent _onSelected;
     CustomizationSetter::CustomizationSetterEvent _onDeselected;
     CustomizationSetter::CustomizationSetterEvent _onEquipped;
     Engine::Ref<CustomizationAssetsScreen> _assetsScreen;
