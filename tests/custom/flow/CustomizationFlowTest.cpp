@@ -326,3 +326,39 @@ TEST_F(CustomizationFlow, AMissingControllerIsLoggedAndKeepsTheInputBlocked) {
 
 }  // namespace
 }  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+class CustomizationLayout : public ManagerFixture {};
+
+TEST_F(CustomizationLayout, TheLayoutLeadsFromCategoryToItemsByTouch) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2025);
+    LoadSave({Look(0)});
+    m_Manager->CustomizationSetup = std::make_shared<AvatarCustomizationSetup>(0, false);
+    const auto avatar = m_Manager->LoadPlayerAvatar(nullptr, m_Manager->GetASDForAvatarID(0), 4, false);
+    ASSERT_TRUE(avatar);
+    const Engine::Ref<AvatarCustomization> screen =
+        LoadLayout("ZR2025/UI/Menu/AvatarCustomization")->GetComponent<AvatarCustomization>();
+    ASSERT_TRUE(screen);
+    screen->PreAwake(0);
+    screen->PreAwake(5);
+    screen->PreAwake(12);
+    screen->StartScene();
+    screen->OnAvatarLoaded(avatar);
+    ASSERT_TRUE(WaitUntil([&] { return screen->CanReleaseInput(); }, 5.0));
+    Step(2);
+
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    EXPECT_EQ(screen->CurrentPageState, AvatarCustomizationState::SubCategories);
+    Tap("SubCategoryButtonHat");
+    Wait(1.0);
+    EXPECT_EQ(screen->CurrentPageState, AvatarCustomizationState::Assets);
+    const auto* grid = screen->AssetsScreen()->Container();
+    ASSERT_FALSE(grid->Setters.empty());
+    EXPECT_FALSE(m_Manager->CustomizationSetup->IsModified()) << "opening the grid changes nothing";
+}
+
+}  // namespace
+}  // namespace Quorvel
