@@ -23,7 +23,7 @@ class ICustoAssetsSubDatabase;
 /// One item button of the asset grid (and of the titles pop-up): it loads its asset, shows its name, icon and
 /// badges (worn, locked, new, incompatible, season-mastery reward) through its animator, previews the asset when it
 /// finishes loading while selected, and commits it on `SetPersonalization`, which the layout binds to its click.
-/// A locked asset is never committed; an incompatible one is not applied by a click. Pooled; a late load answer
+/// A locked asset is never committed, and an incompatible one is not applied by a click. Pooled; a late load answer
 /// for an earlier use is ignored. Main thread only.
 class CustomizationSetter : public Engine::Behaviour,
                             public IPoolable,

@@ -300,6 +300,13 @@ TEST_F(CustomizationFlow, ReopeningTheGridReusesItsButtons) {
     m_Assets->InitAssets();
     m_Assets->InitAssets();
     EXPECT_EQ(created(), first);
+    // The loads that the rebuilds started finish before the catalogue goes.
+    EXPECT_TRUE(WaitUntil(
+        [this] {
+            return std::all_of(m_Grid->Setters.begin(), m_Grid->Setters.end(),
+                               [](const auto& setter) { return setter->IsLoaded(); });
+        },
+        5.0));
 
     m_Categories->OnCurrentCategoryChange();
     m_Categories->OnCurrentCategoryChange();
