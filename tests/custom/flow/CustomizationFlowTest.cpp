@@ -359,7 +359,7 @@ TEST_F(CustomizationLayout, TheLayoutLeadsFromCategoryToItemsByTouch) {
     Tap("CategoryButtonAccessories");
     Wait(1.0);
     EXPECT_EQ(screen->CurrentPageState, AvatarCustomizationState::SubCategories);
-    Tap("SubCategoryButtonHat");
+    Tap("SubCategoryButtonHats");
     Wait(1.0);
     EXPECT_EQ(screen->CurrentPageState, AvatarCustomizationState::Assets);
     const auto* grid = screen->AssetsScreen()->Container();
