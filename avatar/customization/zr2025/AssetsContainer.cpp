@@ -77,7 +77,7 @@ void AssetsContainer::AddSetter(int index, CustomizationAsset::Type kind, std::i
                                 ICustoAssetsSubDatabase& subDatabase, const Engine::Ref<CustomizationSetter>& setter) {
     setter->NumberOfButtonsPerLine = nbButtonsPerLine;
     setter->autoScroll = autoScrollAssets;
-    setter->OnSelected = nullptr;
+    setter->OnSelected = _onSelected;
     setter->OnDeselected = _onDeselected;
     setter->OnEquipped = _onEquipped;
     setter->Init(index, custoTooltip, kind, id, subDatabase, assetsAssembly.Get());
@@ -86,7 +86,12 @@ void AssetsContainer::AddSetter(int index, CustomizationAsset::Type kind, std::i
     }
     if (setter->IsEquipped()) {
         EquippedSetter = setter;
-        StartRoutine(ClickNextFrame(setter));
+        // The grid may be hidden while it is built; the customisation screen runs while it is shown.
+        Engine::Behaviour* host = AvatarCustomization::Instance();
+        if (host == nullptr) {
+            host = this;
+        }
+        host->StartRoutine(ClickNextFrame(this, setter));
     }
     if (setter->HasColors()) {
         _anyAssetHasColors = true;
@@ -94,10 +99,11 @@ void AssetsContainer::AddSetter(int index, CustomizationAsset::Type kind, std::i
     Setters.push_back(setter);
 }
 
-Engine::Routine AssetsContainer::ClickNextFrame(Engine::Ref<CustomizationSetter> setter) {
+Engine::Routine AssetsContainer::ClickNextFrame(Engine::Ref<AssetsContainer> grid,
+                                                Engine::Ref<CustomizationSetter> setter) {
     co_await Engine::NextFrame();
     // Only if the grid was not rebuilt in between and the setter still stands for the worn item.
-    if (setter && setter == EquippedSetter && setter->button) {
+    if (grid && setter && setter == grid->EquippedSetter && setter->button) {
         setter->button->OnClick.Raise();
     }
 }
@@ -125,7 +131,7 @@ void AssetsContainer::ReleaseCustos() {
         if (setter->Customization()) {
             setter->Customization()->ReleaseCustoIcon();
         }
-        const bool worn = avatar && avatar->IsEquipped(setter->CustoID(), setter->Kind(), setter->Type());
+        const bool worn = avatar && avatar->IsEquipped(setter->CustoID(), setter->CustoType(), setter->Type());
         if (catalogue && !setter->IsEquipped() && !worn) {
             catalogue->ReleaseCustoByID(setter->CustoID(), false);
         }

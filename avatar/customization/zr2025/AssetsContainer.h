@@ -47,9 +47,11 @@ public:
 private:
     void AddSetter(int index, CustomizationAsset::Type kind, std::int32_t id, ICustoAssetsSubDatabase& subDatabase,
                    const Engine::Ref<CustomizationSetter>& setter);
-    Engine::Routine ClickNextFrame(Engine::Ref<CustomizationSetter> setter);
+    static Engine::Routine ClickNextFrame(Engine::Ref<AssetsContainer> grid, Engine::Ref<CustomizationSetter> setter);
 
     std::unique_ptr<PrefabPool<CustomizationSetter>> _customizationSetterPool;
+    // No selection handler is made: selecting an item only previews it once loaded.
+    CustomizationSetter::CustomizationSetterEvent _onSelected;
     CustomizationSetter::CustomizationSetterEvent _onDeselected;
     CustomizationSetter::CustomizationSetterEvent _onEquipped;
     Engine::Ref<CustomizationAssetsScreen> _assetsScreen;

@@ -122,7 +122,7 @@ void CustomizationCategoriesScreen::InitCategories(const std::vector<std::shared
         const Engine::Ref<CategoryButton> button = _categoryButtonPool->Get();
         button->Init(category, categoriesParent.Get(), category->subCategories);
         button->SetGraphics(category->ColorBright, category->ColorDark, category->IconButton);
-        button->OnSelected = nullptr;
+        button->OnSelected = _onCategorySelected;
         button->OnDeselected = _onCategoryDeselected;
         button->OnValidate = _onCategoryValidate;
         m_CategoriesButtons.push_back(button);

@@ -64,6 +64,8 @@ private:
     bool m_CategoriesLoaded = false;
     std::vector<Engine::Ref<CategoryButton>> m_CategoriesButtons;
     std::unique_ptr<PrefabPool<CategoryButton>> _categoryButtonPool;
+    // Never made: selecting a category only makes it current.
+    CategoryButton::Handler _onCategorySelected;
     CategoryButton::Handler _onCategoryDeselected;
     CategoryButton::Handler _onCategoryValidate;
     bool _hoveredSetThisFrame = false;

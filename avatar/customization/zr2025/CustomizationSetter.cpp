@@ -18,11 +18,6 @@ namespace {
 
 const Engine::Registered<CustomizationSetter> c_CustomizationSetterType("Quorvel.CustomizationSetter");
 
-constexpr const char* c_IsEquipped = "IsEquipped";
-constexpr const char* c_IsLock = "IsLock";
-constexpr const char* c_IsNew = "IsNew";
-constexpr const char* c_IsIncompatible = "IsIncompatible";
-constexpr const char* c_Selected = "Selected";
 constexpr const char* c_Normal = "Normal";
 constexpr const char* c_TitleButtonPrefix = "AssetButtonTT";
 
@@ -32,6 +27,12 @@ std::shared_ptr<PlayerAvatarController> CustomizedAvatar() {
 }
 
 }  // namespace
+
+const int CustomizationSetter::IsEquippedHash = Engine::Animator::StringToHash("IsEquipped");
+const int CustomizationSetter::IsLockHash = Engine::Animator::StringToHash("IsLock");
+const int CustomizationSetter::IsNewHash = Engine::Animator::StringToHash("IsNew");
+const int CustomizationSetter::IsIncompatibleHash = Engine::Animator::StringToHash("IsIncompatible");
+const int CustomizationSetter::SelectedTriggered = Engine::Animator::StringToHash("Selected");
 
 void CustomizationSetter::Describe(Engine::TypeBuilder<CustomizationSetter>& type) {
     type.Field("AccessoryType", &CustomizationSetter::accessoryType);
@@ -91,13 +92,11 @@ void CustomizationSetter::Init(int index, Engine::Ref<Engine::Behaviour> tooltip
         zrmaIcon->SetActive(CustomizationAsset::IsZRMAReward(id));
     }
     const Engine::Ref<CustomizationAssetsDatabase> catalogue = CustomizationAssetsDatabase::GetInstance();
+    if (!_onCustoLoaded) {
+        OnCreate();  // a button placed in a layout rather than taken from a pool
+    }
     if (catalogue) {
-        const Engine::Ref<CustomizationSetter> self = this;
-        catalogue->LoadCustoByID(id, [self](const CustomizationLoadResult& result) {
-            if (CustomizationSetter* setter = self.Get()) {
-                setter->OnLoaded(result);
-            }
-        });
+        catalogue->LoadCustoByID(id, _onCustoLoaded);
     }
 }
 
@@ -163,22 +162,22 @@ void CustomizationSetter::RefreshAnimator() {
         return;
     }
     animator->Rebind();
-    animator->SetBool(c_IsEquipped, m_IsEquipped);
-    animator->SetBool(c_IsLock, m_IsLocked);
-    animator->SetBool(c_IsNew, m_IsNew || m_HasNewChromas);
-    animator->SetBool(c_IsIncompatible, m_IsIncompatible || m_IsLocked);
+    animator->SetBool(IsEquippedHash, isEquipped);
+    animator->SetBool(IsLockHash, m_IsLocked);
+    animator->SetBool(IsNewHash, m_IsNew || m_HasNewChromas);
+    animator->SetBool(IsIncompatibleHash, m_IsIncompatible || m_IsLocked);
 }
 
 void CustomizationSetter::SetIsEquipped(bool equipped) {
-    m_IsEquipped = equipped;
+    isEquipped = equipped;
     if (animator) {
-        animator->SetBool(c_IsEquipped, equipped);
+        animator->SetBool(IsEquippedHash, equipped);
     }
 }
 
 void CustomizationSetter::TriggerSelection() {
     if (animator) {
-        animator->SetTrigger(c_Selected);
+        animator->SetTrigger(SelectedTriggered);
     }
 }
 
@@ -309,7 +308,7 @@ void CustomizationSetter::OnDeselect(Engine::BaseEventData& /*event*/) {
     }
     if (m_WasNew) {
         if (animator && !m_HasNewChromas) {
-            animator->SetBool(c_IsNew, false);
+            animator->SetBool(IsNewHash, false);
         }
         m_WasNew = false;
     }
@@ -321,7 +320,7 @@ void CustomizationSetter::RefreshNew() {
     const auto accessory = std::dynamic_pointer_cast<Accessory>(m_Customization);
     m_HasNewChromas = !m_IsLocked && accessory && accessory->HasNewChromas();
     if (animator) {
-        animator->SetBool(c_IsNew, m_IsNew || m_HasNewChromas);
+        animator->SetBool(IsNewHash, m_IsNew || m_HasNewChromas);
     }
 }
 
@@ -331,7 +330,21 @@ void CustomizationSetter::RefreshIncompatible() {
     RefreshAnimator();
 }
 
-void CustomizationSetter::OnCreate() {}
+void CustomizationSetter::OnCreate() {
+    // The answers may come after the button is gone; the handle then reads null.
+    const Engine::Ref<CustomizationSetter> self = this;
+    _onCustoLoaded = [self](const CustomizationLoadResult& result) {
+        if (CustomizationSetter* setter = self.Get()) {
+            setter->OnLoaded(result);
+        }
+    };
+    _onIconLoaded = [self](CustomizationAsset& loaded, const AsyncOperationResult<Engine::Ref<Engine::Sprite>>& icon) {
+        CustomizationSetter* setter = self.Get();
+        if (setter != nullptr && icon.Status == Engine::AssetStatus::Succeeded && loaded.CustoID == setter->m_CustoID) {
+            setter->SetIcon(icon.Value);
+        }
+    };
+}
 
 void CustomizationSetter::OnGet() {
     if (iconImage) {

@@ -23,7 +23,7 @@ class ICustoAssetsSubDatabase;
 /// One item button of the asset grid (and of the titles pop-up): it loads its asset, shows its name, icon and
 /// badges (worn, locked, new, incompatible, season-mastery reward) through its animator, previews the asset when it
 /// finishes loading while selected, and commits it on `SetPersonalization`, which the layout binds to its click.
-/// A locked asset is never committed; an incompatible one is not applied by a click. Pooled; a late load answer
+/// A locked asset is never committed, and an incompatible one is not applied by a click. Pooled; a late load answer
 /// for an earlier use is ignored. Main thread only.
 class CustomizationSetter : public Engine::Behaviour,
                             public IPoolable,
@@ -31,6 +31,12 @@ class CustomizationSetter : public Engine::Behaviour,
                             public Engine::IDeselectHandler {
 public:
     using CustomizationSetterEvent = std::function<void(CustomizationSetter&)>;
+
+    static const int IsEquippedHash;
+    static const int IsLockHash;
+    static const int IsNewHash;
+    static const int IsIncompatibleHash;
+    static const int SelectedTriggered;
 
     static void Describe(Engine::TypeBuilder<CustomizationSetter>& type);
 
@@ -46,7 +52,7 @@ public:
     void RefreshAnimator();
     void TriggerSelection();
 
-    bool IsEquipped() const { return m_IsEquipped; }
+    bool IsEquipped() const { return isEquipped; }
     void SetIsEquipped(bool equipped);
     bool IsLoaded() const { return m_IsLoaded; }
     bool IsSelected() const { return m_IsSelected; }
@@ -57,7 +63,7 @@ public:
     bool HasNewChromas() const { return m_HasNewChromas; }
     bool IsEmpty() const { return m_IsEmpty; }
     bool HasColors() const { return m_HasColors; }
-    CustomizationAsset::Type Kind() const { return m_Kind; }
+    CustomizationAsset::Type CustoType() const { return m_Kind; }
     std::int32_t Type() const { return m_Type; }
     std::int32_t CustoID() const { return m_CustoID; }
     const std::shared_ptr<CustomizationAsset>& Customization() const { return m_Customization; }
@@ -108,7 +114,9 @@ private:
     std::int32_t m_CustoID = 0;
     std::shared_ptr<CustomizationAsset> m_Customization;
     std::optional<std::vector<std::int32_t>> _incompatibilities;
-    bool m_IsEquipped = false;
+    CustomizationLoadEvent _onCustoLoaded;
+    CustomizationAsset::LoadIconEvent _onIconLoaded;
+    bool isEquipped = false;
     bool m_IsLoaded = false;
     bool m_IsSelected = false;
     bool m_IsIncompatible = false;
