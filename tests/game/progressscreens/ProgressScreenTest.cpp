@@ -104,9 +104,10 @@ TEST_F(ProgressScreenTest, The2024TabsTurnInARingAndTheMasteriesShowThePlayersSt
     Turn(Engine::KeyCode::L);
     Turn(Engine::KeyCode::L);
     ASSERT_TRUE(IsShown("Pages/Masteries"));
+    // Each stage column has its own leaderboard request, answered in any order.
     ASSERT_TRUE(WaitUntilReal([&] {
         Step();
-        return Label("Stages/Columns/Local/Rank/Value") != "-";
+        return Label("Stages/Columns/Local/Rank/Value") != "-" && Label("Stages/Columns/Main/Rank/Value") != "-";
     }));
     EXPECT_EQ(Label("Stages/Columns/Local/Podiums/Value"), "5");
     EXPECT_EQ(Label("Stages/Columns/Main/Podiums/Value"), "11");
