@@ -167,8 +167,13 @@ void ContentReader::BuildPart(const Node& node, GameObject& part, std::vector<Pe
         if (!named.type->IsA(TypeOf<Component>()) || named.type->IsAbstract() || named.type->IsA(TypeOf<Transform>())) {
             value.Fail(fmt::format("{} cannot be added to a part of a model", named.type->FullName()));
         }
-        pending.push_back({Hierarchy::Attach(part, *named.type, named.edition), &value});
-        Hierarchy::AttachRequirements(part, *named.type, named.edition);
+        // A class that the model already put on the part is that component, so that its fields can be changed.
+        Ref<Component> component = key.find('#') == std::string::npos ? part.GetComponent(*named.type) : nullptr;
+        if (!component) {
+            component = Hierarchy::Attach(part, *named.type, named.edition);
+            Hierarchy::AttachRequirements(part, *named.type, named.edition);
+        }
+        pending.push_back({component, &value});
     }
     for (const Node& child : node["children"].Items()) {
         BuildShape(child, part.GetTransform(), pending);

@@ -3,6 +3,7 @@
 #include "engine/content/AssetReference.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/math/Color.h"
+#include "engine/graphics/meshes/MeshRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/FrameLoop.h"
@@ -163,9 +164,16 @@ TEST_F(ContentTest, ReferencesAndLabelsLoadLaterAndAreReleased) {
     EXPECT_EQ(AssetOperation::OpenCount(), 2u);
 }
 
-// A model of three nodes, without meshes: the layout's own parts are what is tested.
+// A model of three nodes, the hand with a triangle of its own.
 constexpr std::string_view c_Rig = R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0, 2]}],
-  "nodes": [{"name": "Root_M", "children": [1]}, {"name": "Hand_L", "translation": [1, 0, 0]}, {"name": "Loc_Hat"}]})";
+  "nodes": [{"name": "Root_M", "children": [1]}, {"name": "Hand_L", "translation": [1, 0, 0], "mesh": 0},
+            {"name": "Loc_Hat"}],
+  "meshes": [{"name": "Palm", "primitives": [{"attributes": {"POSITION": 0}}]}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0],
+                 "max": [1, 1, 0]}],
+  "bufferViews": [{"buffer": 0, "byteLength": 36}],
+  "buffers": [{"byteLength": 36,
+               "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}]})";
 
 TEST_F(ContentTest, AModelPlacedInALayoutTakesComponentsOnItsParts) {
     WriteFile("Rig.gltf", std::string(c_Rig));
@@ -176,9 +184,11 @@ ContentProbe: {peer: ~Hand_L}
 parts:
   Root_M/Hand_L:
     ContentProbe: {label: hand, peer: ~Loc_Hat}
+    MeshRenderer: {materials: [Nails]}
     children: [{name: Ring}]
 children: [{name: Extra}]
 )");
+    WriteFile("Nails.yaml", "type: Material");
     WriteFile("Gloved.yaml", "extends: Body\nparts:\n  Loc_Hat: {active: false, ContentProbe: {label: hat}}");
 
     const Ref<ContentProbe> body = Instantiate(Assets::Load<ContentProbe>("Gloved"));
@@ -191,6 +201,11 @@ children: [{name: Extra}]
     EXPECT_EQ(body->peer->peer->label, "hat");
     EXPECT_FALSE(body->peer->peer->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(root->Find("Root_M/Hand_L/Ring"));
+    // The model's own renderer takes the layout's materials; no second one is added.
+    const std::vector<Ref<MeshRenderer>> renderers = body->peer->GetGameObject()->GetComponents<MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 1u);
+    ASSERT_EQ(renderers.front()->SharedMaterials().size(), 1u);
+    EXPECT_EQ(renderers.front()->SharedMaterials().front()->Name(), "Nails");
     EXPECT_EQ(root->GetChild(0)->Name(), "Root_M");
     EXPECT_EQ(root->GetChild(2)->Name(), "Extra");
     EXPECT_EQ(root->ChildCount(), 3);
