@@ -147,7 +147,8 @@ void ContentReader::PlaceModel(const Node& model, GameObject& object) {
 }
 
 GameObject& ContentReader::PartOf(GameObject& object, const std::string& path, const Node& where) {
-    Transform* found = object.GetTransform()->Find(path).Get();
+    // Found as `~` finds an object, so that a model's own root node need not be written.
+    Transform* found = FindBelow({object.GetTransform()}, path);
     if (found == nullptr) {
         where.Fail(fmt::format("'{}' has no part '{}'", object.Name(), path));
     }
