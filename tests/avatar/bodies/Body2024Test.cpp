@@ -9,6 +9,7 @@
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
+#include "engine/graphics/textures/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "tests/support/engine/EngineFixture.h"
@@ -32,7 +33,9 @@ TEST_F(Body2024Test, EachShippedBodyPointsTheRendererAtItsModelAndTakesALook) {
         ASSERT_TRUE(body->HandsGeo);
         EXPECT_TRUE(body->HeadGeo->GetTransform()->IsChildOf(root));
         EXPECT_TRUE(body->EyesGeo[0] && body->EyesGeo[1]);
-        EXPECT_TRUE(body->Camera);
+        // The pictures of the save's looks are drawn into the camera's own target.
+        ASSERT_TRUE(body->Camera);
+        EXPECT_TRUE(body->Camera->TargetTexture());
         EXPECT_EQ(body->HeadCustomMats.size(), 3u);
         EXPECT_EQ(body->HandsCustomMats.size(), 3u);
 
