@@ -8,6 +8,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/reflection/Members.h"
 #include "engine/scene/Hierarchy.h"
+#include "engine/scene/Instantiate.h"
 
 namespace Engine {
 namespace {
@@ -27,8 +28,16 @@ void ReadObjectKey(GameObject& object, const std::string& key, const Node& value
             value.Fail(fmt::format("there is no layer '{}'", value.AsText()));
         }
         object.SetLayer(layer);
-    } else if (key != "name" && key != "children") {
-        value.Fail(fmt::format("an object has no field '{}' (name, active, layer, tag, children, extends, with)", key));
+    } else if (key != "name" && key != "children" && key != "model" && key != "parts") {
+        value.Fail(fmt::format(
+            "an object has no field '{}' (name, active, layer, tag, model, parts, children, extends, with)", key));
+    }
+}
+
+void SetLayerBelow(Transform& node, int layer) {
+    node.GetGameObject()->SetLayer(layer);
+    for (Transform* child : node.Children()) {
+        SetLayerBelow(*child, layer);
     }
 }
 
@@ -96,6 +105,9 @@ Ref<GameObject> ContentReader::BuildShape(const Node& node, Transform* parent, s
             ReadObjectKey(*object, key, value);
         }
     }
+    if (const Node* model = node.Find("model")) {
+        PlaceModel(*model, *object);
+    }
 
     const size_t first = pending.size();
     for (const auto& [named, fields] : components) {
@@ -111,10 +123,62 @@ Ref<GameObject> ContentReader::BuildShape(const Node& node, Transform* parent, s
         }
     }
 
+    for (const auto& [path, part] : node["parts"].Members()) {
+        BuildPart(part, PartOf(*object, path, part), pending);
+    }
     for (const Node& child : node["children"].Items()) {
         BuildShape(child, object->GetTransform(), pending);
     }
     return object;
+}
+
+void ContentReader::PlaceModel(const Node& model, GameObject& object) {
+    auto* original = dynamic_cast<GameObject*>(Resolve(model, TypeOf<GameObject>()));
+    if (original == nullptr) {
+        model.Fail(fmt::format("'{}' is no model", model.AsText()));
+    }
+    // The copy is made whole, so that the skins' bones are remapped, and then gives its nodes to the object.
+    const Ref<GameObject> copy = Instantiate(original, object.GetTransform());
+    for (Transform* node : std::vector<Transform*>(copy->GetTransform()->Children())) {
+        node->SetParent(object.GetTransform(), false);
+        SetLayerBelow(*node, object.Layer());
+    }
+    DestroyImmediate(copy);
+}
+
+GameObject& ContentReader::PartOf(GameObject& object, const std::string& path, const Node& where) {
+    // Found as `~` finds an object, so that a model's own root node need not be written.
+    Transform* found = FindBelow({object.GetTransform()}, path);
+    if (found == nullptr) {
+        where.Fail(fmt::format("'{}' has no part '{}'", object.Name(), path));
+    }
+    return *found->GetGameObject();
+}
+
+void ContentReader::BuildPart(const Node& node, GameObject& part, std::vector<PendingComponent>& pending) {
+    for (const auto& [key, value] : node.Members()) {
+        if (key == "name" || key == "model" || key == "parts") {
+            value.Fail(fmt::format("a part of a model has no field '{}'", key));
+        }
+        if (!IsComponentKey(key)) {
+            ReadObjectKey(part, key, value);
+            continue;
+        }
+        const NamedType named = FindType(std::string_view(key).substr(0, key.find('#')), value);
+        if (!named.type->IsA(TypeOf<Component>()) || named.type->IsAbstract() || named.type->IsA(TypeOf<Transform>())) {
+            value.Fail(fmt::format("{} cannot be added to a part of a model", named.type->FullName()));
+        }
+        // A class that the model already put on the part is that component, so that its fields can be changed.
+        Ref<Component> component = key.find('#') == std::string::npos ? part.GetComponent(*named.type) : nullptr;
+        if (!component) {
+            component = Hierarchy::Attach(part, *named.type, named.edition);
+            Hierarchy::AttachRequirements(part, *named.type, named.edition);
+        }
+        pending.push_back({component, &value});
+    }
+    for (const Node& child : node["children"].Items()) {
+        BuildShape(child, part.GetTransform(), pending);
+    }
 }
 
 ContentReader::NamedType ContentReader::FindType(std::string_view name, const Node& where) const {

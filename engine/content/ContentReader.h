@@ -39,6 +39,10 @@ private:
     };
 
     Ref<GameObject> BuildShape(const Node& node, Transform* parent, std::vector<PendingComponent>& pending);
+    /// The nodes of a model become children of the object, before those that the file lists.
+    void PlaceModel(const Node& model, GameObject& object);
+    static GameObject& PartOf(GameObject& object, const std::string& path, const Node& where);
+    void BuildPart(const Node& node, GameObject& part, std::vector<PendingComponent>& pending);
     NamedType FindType(std::string_view name, const Node& where) const;
     void ReadFields(Object& object, const Node& fields);
 

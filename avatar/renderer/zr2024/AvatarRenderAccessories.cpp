@@ -29,6 +29,14 @@ bool IsLens(const Engine::Material& material) {
     return Engine::Strings::ContainsIgnoreCase(material.Name(), "glass") && !IsGoggle(material);
 }
 
+/// Props come on their templates' layers; the body's cameras (the photo camera among them) draw the body's.
+void PutOnLayer(Engine::Transform& transform, int layer) {
+    transform.GetGameObject()->SetLayer(layer);
+    for (int child = 0; child < transform.ChildCount(); ++child) {
+        PutOnLayer(*transform.GetChild(child), layer);
+    }
+}
+
 bool HasAdditionalModels(AccessoryType type) {
     return type == AccessoryType::HandClothes || type == AccessoryType::HandJewels;
 }
@@ -137,6 +145,9 @@ std::shared_ptr<Accessory> AvatarRender::SetAccessory(int index, AccessoryType t
         if (accessory->prop || hasAdditional) {
             if (accessory->prop) {
                 storedAccessories[t] = Engine::Instantiate(accessory->prop, bone);
+                if (storedAccessories[t]) {
+                    PutOnLayer(*storedAccessories[t]->GetTransform(), GetGameObject()->Layer());
+                }
             }
             if (HasAdditionalModels(type)) {
                 const bool clothes = type == AccessoryType::HandClothes;
@@ -149,6 +160,7 @@ std::shared_ptr<Accessory> AvatarRender::SetAccessory(int index, AccessoryType t
                     }
                     Engine::Ref<Engine::GameObject> model =
                         Engine::Instantiate(additional.prop, BoneOf(additional.bone));
+                    PutOnLayer(*model->GetTransform(), GetGameObject()->Layer());
                     if (clothes) {
                         storedHandClothes[n] = model;
                     } else {

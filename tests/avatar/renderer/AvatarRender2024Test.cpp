@@ -165,6 +165,19 @@ TEST_F(AvatarRender2024, TheHatFlattensTheHairOnlyWhileBothAreShown) {
     EXPECT_EQ(HairFlatness(), 0.0f);
 }
 
+// The photo camera draws only the body's layer, so a prop left on its template's layer would be missing from pictures.
+TEST_F(AvatarRender2024, PropsTakeTheBodysLayer) {
+    const int layer = Engine::LayerByName("Avatar");
+    m_Render->GetGameObject()->SetLayer(layer);
+    m_Render->SetAccessory(Fixture::c_HatCap, AccessoryType::Hats, false, false);
+
+    const Engine::Ref<Engine::GameObject> hat = m_Render->StoredAccessories()[c_Hats];
+    ASSERT_TRUE(hat);
+    for (const Engine::Ref<Engine::Transform>& part : hat->GetComponentsInChildren<Engine::Transform>(true)) {
+        EXPECT_EQ(part->GetGameObject()->Layer(), layer) << part->Name();
+    }
+}
+
 TEST_F(AvatarRender2024, GlovesThatCoverTheNailsMakeThemTransparent) {
     const auto nailsAlpha = [this] { return m_Render->HandsGeo->Materials()[0]->GetColor("_BaseColor").a; };
     m_Render->SetAccessory(Fixture::c_GlovesWool, AccessoryType::Gloves, false, false);

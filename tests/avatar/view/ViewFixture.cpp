@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "tests/avatar/bake/BakeTesting.h"
-#include "tools/gallery/avatar/view/GeneratedBody.h"
 
 namespace Quorvel {
 namespace {
@@ -161,9 +160,8 @@ std::shared_ptr<TextureASN> ViewFixture::Set(const std::string& name) const {
 }
 
 Engine::Ref<PlayerAvatarView> ViewFixture::MakeView() {
-    const Engine::Ref<Engine::GameObject> body =
-        Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("Avatar/Bodies/Singer2025").Get());
-    Engine::Ref<PlayerAvatarView> view = AddPlayerAvatarView(*body);
+    Engine::Ref<PlayerAvatarView> view =
+        Engine::Instantiate(Engine::Assets::Load<PlayerAvatarView>("ZR2025/Avatar/Body"));
     view->Init(*m_Baker);
     return view;
 }

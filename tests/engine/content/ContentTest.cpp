@@ -3,6 +3,7 @@
 #include "engine/content/AssetReference.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/math/Color.h"
+#include "engine/graphics/meshes/MeshRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/FrameLoop.h"
@@ -161,6 +162,72 @@ TEST_F(ContentTest, ReferencesAndLabelsLoadLaterAndAreReleased) {
     words.ReleaseAsset();
     EXPECT_EQ(ObjectStore::All().size(), before - 1);
     EXPECT_EQ(AssetOperation::OpenCount(), 2u);
+}
+
+// A model of three nodes, the hand with a triangle of its own.
+constexpr std::string_view c_Rig = R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0, 2]}],
+  "nodes": [{"name": "Root_M", "children": [1]}, {"name": "Hand_L", "translation": [1, 0, 0], "mesh": 0},
+            {"name": "Loc_Hat"}],
+  "meshes": [{"name": "Palm", "primitives": [{"attributes": {"POSITION": 0}}]}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0],
+                 "max": [1, 1, 0]}],
+  "bufferViews": [{"buffer": 0, "byteLength": 36}],
+  "buffers": [{"byteLength": 36,
+               "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}]})";
+
+TEST_F(ContentTest, AModelPlacedInALayoutTakesComponentsOnItsParts) {
+    WriteFile("Rig.gltf", std::string(c_Rig));
+    WriteFile("Body.yaml", R"(
+layer: 5
+model: Rig
+ContentProbe: {peer: ~Hand_L}
+parts:
+  Root_M/Hand_L:
+    ContentProbe: {label: hand, peer: ~Loc_Hat}
+    MeshRenderer: {materials: [Nails]}
+    children: [{name: Ring}]
+children: [{name: Extra}]
+)");
+    WriteFile("Nails.yaml", "type: Material");
+    WriteFile("Gloved.yaml", "extends: Body\nparts:\n  Loc_Hat: {active: false, ContentProbe: {label: hat}}");
+
+    const Ref<ContentProbe> body = Instantiate(Assets::Load<ContentProbe>("Gloved"));
+
+    Transform* root = body->GetTransform();
+    ASSERT_TRUE(body->peer);
+    EXPECT_EQ(body->peer->label, "hand");
+    EXPECT_EQ(body->peer->GetTransform(), root->Find("Root_M/Hand_L"));
+    EXPECT_FLOAT_EQ(body->peer->GetTransform()->Position().x, 1.0F);
+    EXPECT_EQ(body->peer->peer->label, "hat");
+    EXPECT_FALSE(body->peer->peer->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(root->Find("Root_M/Hand_L/Ring"));
+    // The model's own renderer takes the layout's materials; no second one is added.
+    const std::vector<Ref<MeshRenderer>> renderers = body->peer->GetGameObject()->GetComponents<MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 1u);
+    ASSERT_EQ(renderers.front()->SharedMaterials().size(), 1u);
+    EXPECT_EQ(renderers.front()->SharedMaterials().front()->Name(), "Nails");
+    EXPECT_EQ(root->GetChild(0)->Name(), "Root_M");
+    EXPECT_EQ(root->GetChild(2)->Name(), "Extra");
+    EXPECT_EQ(root->ChildCount(), 3);
+    EXPECT_EQ(root->Find("Root_M/Hand_L/Ring")->GetGameObject()->Layer(), 5);
+    EXPECT_EQ(root->Find("Root_M/Hand_L")->GetGameObject()->Layer(), 5);
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+TEST_F(ContentTest, AFaultyModelPlacementGivesOneErrorWithFileAndLine) {
+    WriteFile("Rig.gltf", std::string(c_Rig));
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"model: Rig\nparts:\n  Root_M/Nose: {}", "Wrong0.yaml:3: 'Wrong0' has no part 'Root_M/Nose'"},
+        {"name: A\nmodel: Rigg", "Wrong1.yaml:2: there is no GameObject 'Rigg'"},
+        {"model: Rig\nparts:\n  Loc_Hat:\n    Transform: {}", "Wrong2.yaml:4: Engine.Transform cannot be added"},
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const std::string name = "Wrong" + std::to_string(index);
+        WriteFile(name + ".yaml", cases[index].first);
+        ClearLog();
+        EXPECT_FALSE(Assets::Load<GameObject>(name));
+        EXPECT_THAT(Errors(), testing::ElementsAre(testing::StartsWith(cases[index].second)));
+    }
 }
 
 }  // namespace

@@ -2,12 +2,9 @@
 
 #include "avatar/bake/TextureBaker.h"
 #include "avatar/controllers/PlayerAvatarController.h"
-#include "avatar/props/AccessoryProp.h"
 #include "avatar/view/PlayerAvatarView.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/math/Random.h"
-#include "engine/core/reflection/Enum.h"
-#include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 
 namespace Gallery {
@@ -59,35 +56,13 @@ void RandomLooksSheet::Draw(int seed) {
 }
 
 Engine::Ref<Quorvel::PlayerAvatarView> RandomLooksSheet::MakeBody(int place) {
-    const Engine::Ref<Engine::GameObject> body = Engine::Instantiate(m_Body, GetTransform());
-    Engine::Transform* root = body->GetTransform();
+    const Engine::Ref<Quorvel::PlayerAvatarView> view = Engine::Instantiate(m_Body, GetTransform());
+    Engine::Transform* root = view->GetTransform();
     const int column = place % m_Columns;
     const int row = place / m_Columns;
     root->SetLocalPosition({(static_cast<float>(column) - 0.5f * static_cast<float>(m_Columns - 1)) * m_Spacing.x,
                             (0.5f * static_cast<float>(m_Rows - 1) - static_cast<float>(row)) * m_Spacing.y, 0.0f});
     SetLayer(*root, GetGameObject()->Layer());
-
-    const auto find = [root](const std::string& name) { return Quorvel::AccessoryProp::FindChild(root, name); };
-    const auto skinned = [&find](const char* name) -> Engine::Ref<Engine::SkinnedMeshRenderer> {
-        const Engine::Ref<Engine::Transform> node = find(name);
-        return node ? node->GetGameObject()->GetComponent<Engine::SkinnedMeshRenderer>() : nullptr;
-    };
-    const Engine::Ref<Quorvel::PlayerAvatarView> view = body->AddComponent<Quorvel::PlayerAvatarView>();
-    view->HeadRenderer = skinned("Head");
-    view->HandRenderer = skinned("Hands");
-    view->LeftEyeRenderer = skinned("Eye_L_Geo");
-    view->RightEyeRenderer = skinned("Eye_R_Geo");
-    if (const Engine::Ref<Engine::Transform> base = find("Base")) {
-        view->avatarBase = base->GetGameObject();
-    }
-    for (int type = 0; type < static_cast<int>(Quorvel::AccessoryType::Count); ++type) {
-        const auto accessory = static_cast<Quorvel::AccessoryType>(type);
-        view->locators.elements.push_back({accessory, find("Loc_" + Engine::EnumName(accessory))});
-    }
-    for (int bone = 0; bone <= static_cast<int>(Quorvel::AdditionalBones::PinkyFingerL); ++bone) {
-        const auto additional = static_cast<Quorvel::AdditionalBones>(bone);
-        view->additionnalLocators.elements.push_back({additional, find("Add_" + Engine::EnumName(additional))});
-    }
     view->Init(*m_Baker);
     return view;
 }

@@ -33,7 +33,7 @@ protected:
 private:
     Engine::Ref<Quorvel::PlayerAvatarView> MakeBody(int place);
 
-    Engine::Ref<Engine::GameObject> m_Body;  // the body's template
+    Engine::Ref<Quorvel::PlayerAvatarView> m_Body;  // the body's template
     Engine::Ref<Quorvel::TextureBaker> m_Baker;
     int m_Seed = 2025;
     int m_Columns = 4;

@@ -11,7 +11,6 @@
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "tools/gallery/avatar/view/GeneratedBody.h"
 
 namespace Quorvel {
 namespace {
@@ -33,15 +32,15 @@ void AvatarViewStage::Awake() {
         Engine::Log::Error("The avatar stage needs a body and a texture baker", this);
         return;
     }
-    const Engine::Ref<Engine::GameObject> body = Engine::Instantiate(m_Body.Get(), GetTransform());
-    body->SetLayer(GetGameObject()->Layer());
+    m_View = Engine::Instantiate(m_Body, GetTransform());
+    const Engine::Ref<Engine::GameObject> body = m_View->GetGameObject();
     for (const Engine::Ref<Engine::Transform>& part : body->GetComponentsInChildren<Engine::Transform>(true)) {
         part->GetGameObject()->SetLayer(GetGameObject()->Layer());
     }
-    m_View = AddPlayerAvatarView(*body);
     body->AddComponent<QBGame::ScreenUIRotatorObject>();
-    if (m_Animations) {
-        body->AddComponent<Engine::Animator>()->SetController(m_Animations.Get());
+    const Engine::Ref<Engine::Animator> animator = body->GetComponent<Engine::Animator>();
+    if (m_Animations && animator) {
+        animator->SetController(m_Animations.Get());
     }
     m_View->Init(*m_Baker);
     std::shared_ptr<AvatarSavedData> look;

@@ -30,7 +30,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Engine::GameObject> m_Body;  // template
+    Engine::Ref<PlayerAvatarView> m_Body;  // template
     Engine::Ref<Engine::RuntimeAnimatorController> m_Animations;
     Engine::Ref<TextureBaker> m_Baker;
     Engine::Ref<PlayerAvatarView> m_View;
