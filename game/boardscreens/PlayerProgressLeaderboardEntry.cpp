@@ -11,6 +11,7 @@
 #include "avatar/guide/AvatarGuide.h"
 #include "avatar/model/AvatarSavedData.h"
 #include "avatar/view/BaseAvatarView.h"
+#include "avatar/view/PlayerAvatarView.h"
 #include "engine/content/terms/Terms.h"
 #include "engine/scene/GameObject.h"
 #include "game/boardscreens/LeaderboardLoadingOwner.h"
