@@ -14,7 +14,7 @@
 #include "avatar/view/PlayerAvatarView.h"
 #include "engine/content/terms/Terms.h"
 #include "engine/scene/GameObject.h"
-#include "game/boardscreens/LeaderboardLoadingOwner.h"
+#include "game/boardscreens/LeaderboardRecapScreen.h"
 #include "game/config/GameConfig.h"
 #include "game/scroll/TextAutoScroller.h"
 #include "game/songs/GameSong.h"

@@ -19,7 +19,7 @@ class AvatarGuide;
 class AvatarState;
 class GameConfig;
 class GameSong;
-class LeaderboardLoadingOwner;
+class LeaderboardRecapScreen;
 class PlayerAvatarController;
 class TextAutoScroller;
 
@@ -81,7 +81,7 @@ public:
     bool isPlayerProgress = false;
     Engine::Ref<AvatarGuide> avatarGuide;
     /// The owning screen, which counts the loaded rows; may be absent.
-    Engine::Ref<LeaderboardLoadingOwner> screenParent;
+    Engine::Ref<LeaderboardRecapScreen> screenParent;
 
 private:
     void RenderRankAndBadge(int rank, int score);

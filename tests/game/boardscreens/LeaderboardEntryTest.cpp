@@ -3,7 +3,7 @@
 #include "avatar/model/AvatarSavedData.h"
 #include "engine/scene/GameObject.h"
 #include "game/boardscreens/LeaderboardAvatarsCache.h"
-#include "game/boardscreens/LeaderboardLoadingOwner.h"
+#include "game/boardscreens/LeaderboardRecapScreen.h"
 #include "game/boardscreens/PlayerProgressLeaderboardEntry.h"
 #include "game/config/GameConfig.h"
 #include "game/songs/GameSong.h"
@@ -38,7 +38,7 @@ children:
   - {name: Overlay}
   - {name: Avatar, CanvasGroup: {}}
 )");
-        owner = root->AddComponent<LeaderboardLoadingOwner>();
+        owner = root->AddComponent<LeaderboardRecapScreen>();
         row = root->AddComponent<PlayerProgressLeaderboardEntry>();
         config = Engine::DataAsset::CreateInstance<GameConfig>();
         config->silverScoreStep = 1000;
@@ -77,7 +77,7 @@ children:
     }
 
     Engine::Ref<Engine::GameObject> root;
-    Engine::Ref<LeaderboardLoadingOwner> owner;
+    Engine::Ref<LeaderboardRecapScreen> owner;
     Engine::Ref<PlayerProgressLeaderboardEntry> row;
     Engine::Ref<GameConfig> config;
 };
