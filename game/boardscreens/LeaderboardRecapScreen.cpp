@@ -17,9 +17,9 @@
 #include "game/boardscreens/PlayerProgressLeaderboardEntry.h"
 #include "game/input/InputManager.h"
 #include "game/popups/OneBtnPopup.h"
+#include "game/save/SaveIdentitySections.h"
 #include "game/screens/ui/UIManager.h"
 #include "game/scroll/AutoScrollRect.h"
-#include "game/save/SaveIdentitySections.h"
 #include "game/seasons/SeasonConfig.h"
 #include "game/seasons/SeasonSkuConfig.h"
 #include "game/songs/GameSong.h"
@@ -414,8 +414,8 @@ Engine::Routine LeaderboardRecapScreen::ShowHighscores(int limit) {
         }
         HighscoreData data;
         data.score = answer.score();
-        data.percent = answer.maxScore() == 0 ? 0.0f
-                                              : static_cast<float>(answer.score()) / static_cast<float>(answer.maxScore());
+        data.percent =
+            answer.maxScore() == 0 ? 0.0f : static_cast<float>(answer.score()) / static_cast<float>(answer.maxScore());
         data.song = song;
         data.playfabId = answer.player();
         data.name = name;
@@ -544,7 +544,7 @@ void LeaderboardRecapScreen::Scroll() {
         return;
     }
     highScoreAutoScroll->UpdateQv();
-    const float axis = input->GetAxis(InputId::UpR, InputId::DownR);
+    const float axis = input->GetAxis(InputId::UpR) - input->GetAxis(InputId::DownR);
     if (axis == 0.0f || !highScoreEntries.front() || !highScoreEntries.back()) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/object/Routine.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/boards/LeaderboardManager.h"
+#include "game/enums/GameEnums.h"
 #include "game/progressscreens/PlayerProgress.h"
 #include "game/terms/Term.h"
 

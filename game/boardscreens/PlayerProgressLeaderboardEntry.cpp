@@ -248,9 +248,8 @@ void PlayerProgressLeaderboardEntry::RenderLeague(int score) {
     if (league == 4) {
         SetActive(leagueDiamondNumber ? leagueDiamondNumber->GetGameObject() : nullptr, true);
         // A configuration without a star step counts nothing above diamond rather than dividing by it.
-        const int count = score > config->diamondScoreStep && starStep > 0
-                              ? (score - config->diamondScoreStep) / starStep
-                              : 0;
+        const int count =
+            score > config->diamondScoreStep && starStep > 0 ? (score - config->diamondScoreStep) / starStep : 0;
         Write(leagueDiamondNumber, count > 0 ? std::to_string(count) : "");
         return;
     }

@@ -19,7 +19,8 @@ std::string OwnPlayfabId() {
 
 }  // namespace
 
-void FillFromEntry(const Engine::Ref<PlayerProgressLeaderboardEntry>& row, const Backend::PlayerLeaderboardEntry& entry) {
+void FillFromEntry(const Engine::Ref<PlayerProgressLeaderboardEntry>& row,
+                   const Backend::PlayerLeaderboardEntry& entry) {
     const bool own = !entry.PlayFabId.empty() && entry.PlayFabId == OwnPlayfabId();
     if (row->isMinorEntry) {
         row->ChangeColor(own);

@@ -14,7 +14,8 @@ namespace LeaderboardRows {
 
 /// Fills the row from the entry. The player's own row is highlighted when it is a minor row and shows no name: the
 /// phone's user name is its login identity, which no row shows.
-void FillFromEntry(const Engine::Ref<PlayerProgressLeaderboardEntry>& row, const Backend::PlayerLeaderboardEntry& entry);
+void FillFromEntry(const Engine::Ref<PlayerProgressLeaderboardEntry>& row,
+                   const Backend::PlayerLeaderboardEntry& entry);
 
 /// Signed in, not age-restricted, no newer patch and online features available.
 bool SignInReady();

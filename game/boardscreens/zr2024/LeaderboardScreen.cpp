@@ -37,7 +37,7 @@ namespace {
 
 const Engine::Registered<LeaderboardScreen> c_LeaderboardScreenType("ZR2024.Quorvel.LeaderboardScreen");
 
-constexpr int c_AroundPlayer = 11;
+constexpr int c_StageAroundPlayer = 11;
 constexpr int c_HighScoreLimit = 50;
 constexpr const char* c_StatisticNames[] = {"HighScore", "MainStage", "LocalStage", "Pop",    "Rock",
                                             "HipHop",    "RnB",       "Electro",    "Summer", "Ballad"};
@@ -290,7 +290,7 @@ void LeaderboardScreen::DisplayLeaderboardInfos(int index) {
             }
         });
     boards->GetLeaderboardAroundPlayer(
-        name, c_AroundPlayer,
+        name, c_StageAroundPlayer,
         [self](const LeaderboardManager::Entries& entries) {
             if (self) {
                 self->FillAroundRows(entries);
@@ -387,8 +387,8 @@ Engine::Routine LeaderboardScreen::ShowHighscores(int limit) {
         }
         HighscoreData data;
         data.score = answer.score();
-        data.percent = answer.maxScore() == 0 ? 0.0f
-                                              : static_cast<float>(answer.score()) / static_cast<float>(answer.maxScore());
+        data.percent =
+            answer.maxScore() == 0 ? 0.0f : static_cast<float>(answer.score()) / static_cast<float>(answer.maxScore());
         data.song = song;
         data.playfabId = answer.player();
         data.name = name;
@@ -399,7 +399,8 @@ Engine::Routine LeaderboardScreen::ShowHighscores(int limit) {
 }
 
 void LeaderboardScreen::RenderHighScoreRow(std::size_t index, const HighscoreData& data) {
-    Engine::Ref<PlayerProgressLeaderboardEntry> row = index < highScoreEntries.size() ? highScoreEntries[index] : nullptr;
+    Engine::Ref<PlayerProgressLeaderboardEntry> row =
+        index < highScoreEntries.size() ? highScoreEntries[index] : nullptr;
     if (!row) {
         if (!highScoreTemplate) {
             return;
@@ -417,8 +418,8 @@ void LeaderboardScreen::RenderHighScoreRow(std::size_t index, const HighscoreDat
         row->ChangeColor(own);
     }
     // The phone's own user name is its login identity, which no row shows.
-    row->RenderData(data.song, data.playfabId, static_cast<int>(index) + 1, own ? std::string() : data.name,
-                    data.score, data.percent);
+    row->RenderData(data.song, data.playfabId, static_cast<int>(index) + 1, own ? std::string() : data.name, data.score,
+                    data.percent);
     row->GetGameObject()->SetActive(true);
     row->screenParent = Engine::Ref<LeaderboardLoadingOwner>(this);
     row->UpdateLoading();
@@ -502,12 +503,16 @@ void LeaderboardScreen::Scroll() {
         return;
     }
     highScoreAutoScroll->UpdateQv();
-    const float axis = input->GetAxis(InputId::UpR, InputId::DownR);
+    const float axis = input->GetAxis(InputId::UpR) - input->GetAxis(InputId::DownR);
     if (axis == 0.0f) {
         return;
     }
-    auto* first = highScoreEntries.front() ? highScoreEntries.front()->GetGameObject()->GetComponent<Engine::RectTransform>().Get() : nullptr;
-    auto* last = highScoreEntries.back() ? highScoreEntries.back()->GetGameObject()->GetComponent<Engine::RectTransform>().Get() : nullptr;
+    auto* first = highScoreEntries.front()
+                      ? highScoreEntries.front()->GetGameObject()->GetComponent<Engine::RectTransform>().Get()
+                      : nullptr;
+    auto* last = highScoreEntries.back()
+                     ? highScoreEntries.back()->GetGameObject()->GetComponent<Engine::RectTransform>().Get()
+                     : nullptr;
     if (first == nullptr || last == nullptr) {
         return;
     }

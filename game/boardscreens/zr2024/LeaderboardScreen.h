@@ -71,11 +71,11 @@ public:
     Engine::Ref<LeaderboardAvatarsCache> cache;
     std::vector<Engine::Ref<AvatarGuide>> avatarGuides;
     std::vector<LeaderboardManager::LeaderboardStatistic> leaderboardStats = {
-        LeaderboardManager::LeaderboardStatistic::HighScore, LeaderboardManager::LeaderboardStatistic::MainStage,
+        LeaderboardManager::LeaderboardStatistic::HighScore,  LeaderboardManager::LeaderboardStatistic::MainStage,
         LeaderboardManager::LeaderboardStatistic::LocalStage, LeaderboardManager::LeaderboardStatistic::Pop,
-        LeaderboardManager::LeaderboardStatistic::Rock,      LeaderboardManager::LeaderboardStatistic::HipHop,
-        LeaderboardManager::LeaderboardStatistic::RnB,       LeaderboardManager::LeaderboardStatistic::Electro,
-        LeaderboardManager::LeaderboardStatistic::Summer,    LeaderboardManager::LeaderboardStatistic::Ballad};
+        LeaderboardManager::LeaderboardStatistic::Rock,       LeaderboardManager::LeaderboardStatistic::HipHop,
+        LeaderboardManager::LeaderboardStatistic::RnB,        LeaderboardManager::LeaderboardStatistic::Electro,
+        LeaderboardManager::LeaderboardStatistic::Summer,     LeaderboardManager::LeaderboardStatistic::Ballad};
     /// Seconds spent on each tab.
     std::map<int, float> timePassedInLeaderboards;
     float currentTimePassed = 0.0f;

@@ -22,7 +22,7 @@ namespace {
 
 const Engine::Registered<LeaderboardZRFest> c_LeaderboardZRFestType("ZR2024.Quorvel.LeaderboardZRFest");
 
-constexpr int c_AroundPlayer = 11;
+constexpr int c_FestivalAroundPlayer = 11;
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
     if (object) {
@@ -160,14 +160,13 @@ void LeaderboardZRFest::RequestStage() {
                 self->UpdateLoadingMask(static_cast<int>(self->leaderboardEntries.size()));
             }
         });
-    boards->GetLeaderboardAroundPlayer(
-        name, c_AroundPlayer,
-        [self](const LeaderboardManager::Entries& entries) {
-            if (self) {
-                self->FillAroundRows(entries);
-            }
-        },
-        {});
+    boards->GetLeaderboardAroundPlayer(name, c_FestivalAroundPlayer,
+                                       [self](const LeaderboardManager::Entries& entries) {
+                                           if (self) {
+                                               self->FillAroundRows(entries);
+                                           }
+                                       },
+                                       {});
 }
 
 Engine::Routine LeaderboardZRFest::FillTopRows(LeaderboardManager::Entries entries) {
@@ -248,8 +247,8 @@ void LeaderboardZRFest::Update() {
         SelectTab();
         blockInputLocal = false;
         PlaySound();
-    } else if (!onTabRow && (Pressed(InputId::Left) || Pressed(InputId::Right) || Pressed(InputId::L2) ||
-                             Pressed(InputId::R2))) {
+    } else if (!onTabRow &&
+               (Pressed(InputId::Left) || Pressed(InputId::Right) || Pressed(InputId::L2) || Pressed(InputId::R2))) {
         PlaySound();
         const int step = Pressed(InputId::Left) || Pressed(InputId::L2) ? -1 : 1;
         const int next = statisticIndex + step;

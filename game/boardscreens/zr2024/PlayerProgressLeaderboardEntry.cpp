@@ -126,8 +126,8 @@ void PlayerProgressLeaderboardEntry::RenderData(const Engine::Ref<GameSong>& son
     Write(songText, song->Title);
     Write(artistText, song->Artist);
     const Engine::Ref<PlayerProgressLeaderboardEntry> self(this);
-    const Engine::Ref<Engine::Texture2D> cover = song->GetTexture(
-        [self](const QuorvelDownloadHandler::Downloaded& downloaded) {
+    const Engine::Ref<Engine::Texture2D> cover =
+        song->GetTexture([self](const QuorvelDownloadHandler::Downloaded& downloaded) {
             const auto* picture = std::get_if<Engine::Ref<Engine::Texture2D>>(&downloaded);
             if (self && picture != nullptr) {
                 self->OnCoverGet(*picture);

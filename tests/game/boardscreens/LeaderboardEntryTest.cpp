@@ -90,8 +90,8 @@ TEST_F(LeaderboardEntryTest, TheLeagueBadgeFollowsTheStepsAndStars) {
         std::string diamondText;
     };
     const std::vector<Case> cases = {
-        {1500, 1, false, ""}, {1600, 2, false, ""}, {1800, 3, false, ""}, {1999, 3, false, ""},
-        {4000, 1, true, ""},  {4450, 1, true, "2"},
+        {1500, 1, false, ""}, {1600, 2, false, ""}, {1800, 3, false, ""},
+        {1999, 3, false, ""}, {4000, 1, true, ""},  {4450, 1, true, "2"},
     };
     for (const Case& c : cases) {
         row->RenderData("p", 5, "Ann", "", c.score);
@@ -151,6 +151,8 @@ TEST_F(LeaderboardEntryTest, TheEmptyContentReportsOnceAndAKeptSongIsUnchanged) 
     const Engine::Ref<GameSong> song = Engine::DataAsset::CreateInstance<GameSong>();
     const Engine::Ref<GameSong> other = Engine::DataAsset::CreateInstance<GameSong>();
     EXPECT_FALSE(row->IsUnchanged(song, "p", 10));
+    // A song made here has no cover file; the row shows none.
+    AllowErrors("GetCachedTexture() failed");
     row->RenderData(song, "p", 1, "Ann", 10, 0.5f);
     EXPECT_TRUE(row->IsUnchanged(song, "p", 10));
     EXPECT_FALSE(row->IsUnchanged(other, "p", 10));
