@@ -266,7 +266,7 @@ TEST_F(IdentityRetriever2024, ARowsRetrieverPassesOnOnlyTheAnswerForThePlayerLas
     constexpr const char* earlier = "24R1VA000000000003";
     constexpr const char* later = "24R1VA000000000004";
     bool fromCache = false;
-    for (const bool lastAskedOnly : {false, true}) {
+    for (const bool lastAskedOnly : {true, false}) {
         // Refilled for another player before the first answer came: with the flag, that answer fills the cache
         // but reaches no callback.
         avatars.clear();
