@@ -142,6 +142,9 @@ struct PlayfabIdentityRetriever::State : std::enable_shared_from_this<State> {
         entry.avatar = look;
         const AvatarIdentity identity =
             look ? AvatarIdentity{false, entry.displayName, look} : AvatarIdentity::InvalidIdentity();
+        if (answerLastAskedOnly && answer->PlayfabID() != lastPlayfabID) {
+            return;
+        }
         if (onAvatarRetrieved) {
             onAvatarRetrieved(identity);
         }
@@ -219,6 +222,7 @@ struct PlayfabIdentityRetriever::State : std::enable_shared_from_this<State> {
     }
 
     bool cacheCallbacks = false;
+    bool answerLastAskedOnly = false;
     Handlers cachedHandlers;
     AvatarRetrievedEvent onAvatarRetrieved;
     PreviewRetrievedEvent onPreviewRetrieved;
@@ -235,6 +239,14 @@ PlayfabIdentityRetriever::PlayfabIdentityRetriever(bool cacheCallbacks) : m_Stat
     if (cacheCallbacks) {
         m_State->cachedHandlers = m_State->MakeHandlers();
     }
+}
+
+void PlayfabIdentityRetriever::SetAnswerLastAskedOnly(bool only) {
+    m_State->answerLastAskedOnly = only;
+}
+
+const std::string& PlayfabIdentityRetriever::LastPlayfabID() const {
+    return m_State->lastPlayfabID;
 }
 
 PlayfabIdentityRetriever::~PlayfabIdentityRetriever() {

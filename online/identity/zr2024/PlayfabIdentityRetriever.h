@@ -68,6 +68,12 @@ public:
     PreviewIdentity GetPlayerPreviewIdentity(const std::shared_ptr<const GetPlayerIdentityResult>& answer,
                                              PreviewRetrievedEvent callback);
 
+    /// With `only`, a backend answer for another id than the last asked one reaches no avatar callback: the answer
+    /// still fills the cache. For users that show one player at a time and refill with another.
+    void SetAnswerLastAskedOnly(bool only);
+    /// The id of the last request; empty before the first and after `ClearCache`.
+    const std::string& LastPlayfabID() const;
+
     void CancelLastRequest();
     /// Cancels the last request and forgets everything, destroying the pictures.
     void ClearCache();

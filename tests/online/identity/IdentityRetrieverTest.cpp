@@ -262,5 +262,26 @@ TEST_F(IdentityRetriever2024, AnAnswerAfterTheRetrieverWentCallsNobody) {
     EXPECT_TRUE(avatars.empty());
 }
 
+TEST_F(IdentityRetriever2024, ARowsRetrieverPassesOnOnlyTheAnswerForThePlayerLastAsked) {
+    constexpr const char* earlier = "24R1VA000000000003";
+    constexpr const char* later = "24R1VA000000000004";
+    bool fromCache = false;
+    for (const bool lastAskedOnly : {true, false}) {
+        // Refilled for another player before the first answer came: with the flag, that answer fills the cache
+        // but reaches no callback.
+        avatars.clear();
+        Retriever retriever;
+        retriever.SetAnswerLastAskedOnly(lastAskedOnly);
+        retriever.GetPlayerAvatarIdentity(earlier, KeepAvatars(), fromCache);
+        retriever.GetPlayerAvatarIdentity(later, KeepAvatars(), fromCache);
+        EXPECT_EQ(retriever.LastPlayfabID(), later);
+        ASSERT_TRUE(WaitUntilReal([&] { return !avatars.empty(); }));
+        static_cast<void>(WaitUntilReal([] { return false; }, 1.0));
+        EXPECT_EQ(avatars.size(), lastAskedOnly ? 1U : 2U);
+        retriever.GetPlayerAvatarIdentity(earlier, KeepAvatars(), fromCache);
+        EXPECT_TRUE(fromCache);
+    }
+}
+
 }  // namespace
 }  // namespace Quorvel
