@@ -108,8 +108,13 @@ void BackendClient::Post(const std::string& path, Engine::Node body, Credential 
         }
     }
     const std::shared_ptr<Engine::WebRequest> sent = Engine::WebRequest::Send(std::move(request));
-    sent->OnCompleted(nullptr, [sent, path, onData = std::move(onData), onError = std::move(onError)] {
-        Answer(path, sent->Response(), onData, onError);
+    // The running requests keep the request until it finishes; a strong capture would make a request that is
+    // abandoned unfinished keep itself for ever.
+    const std::weak_ptr<Engine::WebRequest> weak = sent;
+    sent->OnCompleted(nullptr, [weak, path, onData = std::move(onData), onError = std::move(onError)] {
+        if (const std::shared_ptr<Engine::WebRequest> finished = weak.lock()) {
+            Answer(path, finished->Response(), onData, onError);
+        }
     });
 }
 
