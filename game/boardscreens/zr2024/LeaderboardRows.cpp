@@ -29,6 +29,35 @@ void FillFromEntry(const Engine::Ref<PlayerProgressLeaderboardEntry>& row,
     row->RenderData(entry.PlayFabId, entry.Position + 1, name, "", entry.StatValue);
 }
 
+void FillRows(const Rows& rows, const Entries& entries, const EmptyRow& emptyRow) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Engine::Ref<PlayerProgressLeaderboardEntry>& row = rows[k];
+        if (!row) {
+            continue;
+        }
+        if (k < entries.size()) {
+            FillFromEntry(row, entries[k]);
+        } else {
+            emptyRow(*row);
+        }
+    }
+}
+
+Engine::Routine FillRowsOneAFrame(Rows rows, Entries entries, EmptyRow emptyRow) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Engine::Ref<PlayerProgressLeaderboardEntry> row = rows[k];
+        if (row) {
+            if (k < entries.size()) {
+                FillFromEntry(row, entries[k]);
+            } else {
+                emptyRow(*row);
+            }
+            row->UpdateLoading();
+        }
+        co_await Engine::NextFrame();
+    }
+}
+
 bool SignInReady() {
     return ::ZR2024::QBGame::UserProfile::IsSignedIn() && !::ZR2024::QBGame::UserProfile::IsAgeRestricted() &&
            !::ZR2024::QBGame::UserProfile::HasLatestPatch() &&

@@ -303,32 +303,14 @@ Engine::Routine LeaderboardScreen::FillTopRows(LeaderboardManager::Entries entri
     if (leaderboardName && statisticIndex >= 0 && statisticIndex < static_cast<int>(leaderboardTerms.size())) {
         leaderboardName->SetValue(leaderboardTerms[statisticIndex].Localized());
     }
-    for (std::size_t k = 0; k < leaderboardEntries.size(); ++k) {
-        const Engine::Ref<PlayerProgressLeaderboardEntry> row = leaderboardEntries[k];
-        if (row) {
-            if (k < entries.size()) {
-                LeaderboardRows::FillFromEntry(row, entries[k]);
-            } else {
-                row->SetDefault();
-            }
-            row->UpdateLoading();
-        }
-        co_await Engine::NextFrame();
-    }
+    // Made outside the co_await, where g++ 12 would destroy the lambda twice.
+    LeaderboardRows::EmptyRow emptyRow = [](PlayerProgressLeaderboardEntry& row) { row.SetDefault(); };
+    co_await LeaderboardRows::FillRowsOneAFrame(leaderboardEntries, std::move(entries), std::move(emptyRow));
 }
 
 void LeaderboardScreen::FillAroundRows(const LeaderboardManager::Entries& entries) {
-    for (std::size_t k = 0; k < leaderboardPlayerEntries.size(); ++k) {
-        const Engine::Ref<PlayerProgressLeaderboardEntry>& row = leaderboardPlayerEntries[k];
-        if (!row) {
-            continue;
-        }
-        if (k < entries.size()) {
-            LeaderboardRows::FillFromEntry(row, entries[k]);
-        } else {
-            row->SetDefault();
-        }
-    }
+    LeaderboardRows::FillRows(leaderboardPlayerEntries, entries,
+                              [](PlayerProgressLeaderboardEntry& row) { row.SetDefault(); });
 }
 
 Engine::Routine LeaderboardScreen::ShowHighscores(int limit) {

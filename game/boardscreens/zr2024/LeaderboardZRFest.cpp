@@ -175,32 +175,14 @@ Engine::Routine LeaderboardZRFest::FillTopRows(LeaderboardManager::Entries entri
     }
     SetActive(mainStageHelper, statisticIndex == 0);
     SetActive(localStageHelper, statisticIndex == 1);
-    for (std::size_t k = 0; k < leaderboardEntries.size(); ++k) {
-        const Engine::Ref<PlayerProgressLeaderboardEntry> row = leaderboardEntries[k];
-        if (row) {
-            if (k < entries.size()) {
-                LeaderboardRows::FillFromEntry(row, entries[k]);
-            } else {
-                row->RenderData();
-            }
-            row->UpdateLoading();
-        }
-        co_await Engine::NextFrame();
-    }
+    // Made outside the co_await, where g++ 12 would destroy the lambda twice.
+    LeaderboardRows::EmptyRow emptyRow = [](PlayerProgressLeaderboardEntry& row) { row.RenderData(); };
+    co_await LeaderboardRows::FillRowsOneAFrame(leaderboardEntries, std::move(entries), std::move(emptyRow));
 }
 
 void LeaderboardZRFest::FillAroundRows(const LeaderboardManager::Entries& entries) {
-    for (std::size_t k = 0; k < leaderboardPlayerEntries.size(); ++k) {
-        const Engine::Ref<PlayerProgressLeaderboardEntry>& row = leaderboardPlayerEntries[k];
-        if (!row) {
-            continue;
-        }
-        if (k < entries.size()) {
-            LeaderboardRows::FillFromEntry(row, entries[k]);
-        } else {
-            row->RenderData();
-        }
-    }
+    LeaderboardRows::FillRows(leaderboardPlayerEntries, entries,
+                              [](PlayerProgressLeaderboardEntry& row) { row.RenderData(); });
 }
 
 void LeaderboardZRFest::UpdateLoadingMask(int counter) {
