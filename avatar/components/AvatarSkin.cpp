@@ -7,6 +7,7 @@ namespace Quorvel {
 namespace {
 
 const Engine::Registered<AvatarSkinVariable> c_AvatarSkinVariableType("Quorvel.AvatarSkinVariable");
+const Engine::Registered<AvatarSkinReference> c_AvatarSkinReferenceType("ZR2025.Quorvel.AvatarSkinReference");
 
 }  // namespace
 

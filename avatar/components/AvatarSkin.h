@@ -5,6 +5,7 @@
 #include "avatar/model/AvatarSavedData.h"
 #include "engine/core/object/Ref.h"
 #include "engine/core/reflection/TypeBuilder.h"
+#include "game/binding/variables/DataAssetReference.h"
 #include "game/binding/variables/DataAssetVariable.h"
 
 namespace Engine {
@@ -22,5 +23,7 @@ struct AvatarSkin {
 };
 
 using AvatarSkinVariable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<AvatarSkin>>;
+/// The 2025 default look has no on-change variable: nothing watches it change.
+using AvatarSkinReference = DataAssets::Variables::DataAssetReference<std::shared_ptr<AvatarSkin>, AvatarSkinVariable>;
 
 }  // namespace Quorvel

@@ -33,6 +33,7 @@ struct ValueRules<Key> {
 namespace Quorvel::DataAssets::Variables {
 
 using KeyVariable = DataAssetVariable<Key>;
+using KeyOnChangeVariable = OnChangeVariable<Key>;
 using KeyReference = DataAssetReference<Key, KeyVariable>;
 
 }  // namespace Quorvel::DataAssets::Variables
@@ -40,5 +41,6 @@ using KeyReference = DataAssetReference<Key, KeyVariable>;
 namespace Quorvel::DataAssets::Collections {
 
 using KeyList = DataAssetList<std::shared_ptr<Variables::KeyReference>>;
+using KeyVariableList = DataAssetList<Engine::Ref<Variables::KeyVariable>>;
 
 }  // namespace Quorvel::DataAssets::Collections

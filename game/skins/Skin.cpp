@@ -7,6 +7,7 @@ namespace Quorvel {
 namespace {
 
 const Engine::Registered<Skin> c_SkinType("Quorvel.Skin");
+const Engine::Registered<DataAssets::Collections::SkinList> c_SkinListType("Quorvel.DataAssets.Collections.SkinList");
 
 }  // namespace
 

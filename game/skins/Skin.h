@@ -4,6 +4,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/core/object/Ref.h"
+#include "game/binding/collections/DataAssetCollection.h"
 
 namespace Quorvel {
 
@@ -24,3 +25,9 @@ public:
 };
 
 }  // namespace Quorvel
+
+namespace Quorvel::DataAssets::Collections {
+
+using SkinList = DataAssetList<Engine::Ref<Skin>>;
+
+}  // namespace Quorvel::DataAssets::Collections

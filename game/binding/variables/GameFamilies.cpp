@@ -56,6 +56,30 @@ const Engine::Registered<Collections::TermVariableList> c_TermVariableList(
 const Engine::Registered<Collections::GenreList> c_GenreList("Quorvel.DataAssets.Collections.GenreList");
 const Engine::Registered<Collections::GenreVariableList> c_GenreVariableList(
     "Quorvel.DataAssets.Collections.GenreVariableList");
+const Engine::Registered<Collections::SortTypeList> c_SortTypeList(
+    "ZR2025.Quorvel.DataAssets.Collections.SortTypeList");
+const Engine::Registered<Collections::SortTypeVariableList> c_SortTypeVariableList(
+    "ZR2025.Quorvel.DataAssets.Collections.SortTypeVariableList");
+const Engine::Registered<Collections::ActorList> c_ActorList("ZR2025.Quorvel.DataAssets.Collections.ActorList");
+const Engine::Registered<Collections::ActorVariableList> c_ActorVariableList(
+    "ZR2025.Quorvel.DataAssets.Collections.ActorVariableList");
+const Engine::Registered<ZR2024::DataAssets::Collections::SortTypeList> c_ZR2024SortTypeList(
+    "ZR2024.Quorvel.DataAssets.Collections.SortTypeList");
+const Engine::Registered<ZR2024::DataAssets::Collections::SortTypeVariableList> c_ZR2024SortTypeVariableList(
+    "ZR2024.Quorvel.DataAssets.Collections.SortTypeVariableList");
+const Engine::Registered<ZR2024::DataAssets::Collections::ActorList> c_ZR2024ActorList(
+    "ZR2024.Quorvel.DataAssets.Collections.ActorList");
+const Engine::Registered<ZR2024::DataAssets::Collections::ActorVariableList> c_ZR2024ActorVariableList(
+    "ZR2024.Quorvel.DataAssets.Collections.ActorVariableList");
+const Engine::Registered<Collections::SpriteByGenreDictionary> c_SpriteByGenre(
+    "Quorvel.DataAssets.Collections.SpriteByGenreDictionary");
+const Engine::Registered<Collections::TermByIntDictionary> c_TermByInt(
+    "Quorvel.DataAssets.Collections.TermByIntDictionary");
+const Engine::Registered<Collections::TermListByGameModesDictionary> c_TermListByGameModes(
+    "Quorvel.DataAssets.Collections.TermListByGameModesDictionary");
+// The hint texts by hint id serve the 2025 hint bars only.
+const Engine::Registered<Collections::TermReferenceByHelperIdDictionary> c_TermReferenceByHelperId(
+    "ZR2025.Quorvel.DataAssets.Collections.TermReferenceByHelperIdDictionary");
 const Engine::Registered<Event::GameEventTermListener> c_GameEventTermListener("Quorvel.Event.GameEventTermListener");
 
 }  // namespace

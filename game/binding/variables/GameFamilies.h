@@ -5,6 +5,7 @@
 
 #include "engine/core/object/Ref.h"
 #include "game/binding/collections/DataAssetCollection.h"
+#include "game/binding/collections/TypedDictionaries.h"
 #include "game/binding/events/GameEventTypedListener.h"
 #include "game/binding/variables/Families.h"
 #include "game/enums/SortType.h"
@@ -86,8 +87,33 @@ using TermList = DataAssetList<std::shared_ptr<Variables::TermReference>>;
 using TermVariableList = DataAssetList<Engine::Ref<Variables::TermVariable>>;
 using GenreList = DataAssetList<std::shared_ptr<Variables::GenreReference>>;
 using GenreVariableList = DataAssetList<Engine::Ref<Variables::GenreVariable>>;
+using SortTypeList = DataAssetList<std::shared_ptr<Variables::SortTypeReference>>;
+using SortTypeVariableList = DataAssetList<Engine::Ref<Variables::SortTypeVariable>>;
+using ActorList = DataAssetList<std::shared_ptr<Variables::ActorReference>>;
+using ActorVariableList = DataAssetList<Engine::Ref<Variables::ActorVariable>>;
+
+using KeyValueGenreSprite = KeyValue<Genre, Engine::Ref<Engine::Sprite>>;
+using SpriteByGenreDictionary = DictionaryOf<Genre, Engine::Ref<Engine::Sprite>>;
+using KeyValueIntTerm = KeyValue<int, Term>;
+using TermByIntDictionary = DictionaryOf<int, Term>;
+/// The term lists are assets of their own, which the dictionary holds but does not own.
+using KeyValueGameModesTermList = KeyValue<GameModes, Engine::Ref<TermList>>;
+using TermListByGameModesDictionary = DictionaryOf<GameModes, Engine::Ref<TermList>>;
+using KeyValueHelperIdTermReference = KeyValue<HelperId, Variables::TermReference>;
+using TermReferenceByHelperIdDictionary = DictionaryOf<HelperId, Variables::TermReference>;
 
 }  // namespace Quorvel::DataAssets::Collections
+
+namespace Quorvel::ZR2024::DataAssets::Collections {
+
+using Quorvel::DataAssets::Collections::DataAssetList;
+
+using SortTypeList = DataAssetList<std::shared_ptr<Variables::SortTypeReference>>;
+using SortTypeVariableList = DataAssetList<Engine::Ref<Variables::SortTypeVariable>>;
+using ActorList = DataAssetList<std::shared_ptr<Variables::ActorReference>>;
+using ActorVariableList = DataAssetList<Engine::Ref<Variables::ActorVariable>>;
+
+}  // namespace Quorvel::ZR2024::DataAssets::Collections
 
 namespace Quorvel::Event {
 

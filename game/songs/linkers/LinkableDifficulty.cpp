@@ -3,6 +3,7 @@
 #include "engine/core/reflection/Enum.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/binding/variables/DataAssetVariable.h"
+#include "game/songs/linkers/SongLinkers.h"
 
 namespace Quorvel::Link {
 namespace {
@@ -19,7 +20,8 @@ LinkableDifficulty::Targets& LinkableDifficulty::Table() {
     using Self = LinkableDifficulty;
     static Targets table = LinkTargets<Difficulty>::Of<Self>()
                                .Add<Engine::Text>(&Self::UpdateComponent)
-                               .Add<DataAssets::Variables::DataAssetVariable<Difficulty>>(&Self::UpdateComponent);
+                               .Add<DataAssets::Variables::DataAssetVariable<Difficulty>>(&Self::UpdateComponent)
+                               .Add<DataAssets::Variables::DifficultyLinker>(&Self::UpdateComponent);
     return table;
 }
 
@@ -30,6 +32,14 @@ void LinkableDifficulty::UpdateComponent(const Difficulty& value, Engine::Text& 
 void LinkableDifficulty::UpdateComponent(const Difficulty& value,
                                          DataAssets::Variables::DataAssetVariable<Difficulty>& variable) {
     variable.SetValue(value);
+}
+
+}  // namespace Quorvel::Link
+
+namespace Quorvel::Link {
+
+void LinkableDifficulty::UpdateComponent(const Difficulty& value, DataAssets::Variables::DifficultyLinker& linker) {
+    linker.SetValue(value);
 }
 
 }  // namespace Quorvel::Link

@@ -10,11 +10,12 @@ class Text;
 namespace Quorvel::DataAssets::Variables {
 template <class T>
 class DataAssetVariable;
-}
+class DifficultyLinker;
+}  // namespace Quorvel::DataAssets::Variables
 
 namespace Quorvel::Link {
 
-/// Pushes a song's difficulty into texts, as its name, and into difficulty variables. Main thread only.
+/// Pushes a song's difficulty into texts, as its name, and into difficulty variables and linkers. Main thread only.
 class LinkableDifficulty : public Linkable<Difficulty> {
 public:
     static void Describe(Engine::TypeBuilder<LinkableDifficulty>& type);
@@ -25,6 +26,7 @@ public:
 
     void UpdateComponent(const Difficulty& value, Engine::Text& text);
     void UpdateComponent(const Difficulty& value, DataAssets::Variables::DataAssetVariable<Difficulty>& variable);
+    void UpdateComponent(const Difficulty& value, DataAssets::Variables::DifficultyLinker& linker);
 };
 
 }  // namespace Quorvel::Link

@@ -2,6 +2,7 @@
 
 #include "game/songs/linkers/GameSongInfoLinker.h"
 #include "game/songs/linkers/GameSongTextureLinker.h"
+#include "game/songs/linkers/SongLinkers.h"
 
 namespace Quorvel::Link {
 namespace {
@@ -15,9 +16,21 @@ void LinkableGameSong::Describe(Engine::TypeBuilder<LinkableGameSong>&) {}
 LinkableGameSong::Targets& LinkableGameSong::Table() {
     using Self = LinkableGameSong;
     static Targets table = LinkTargets<Engine::Ref<GameSong>>::Of<Self>()
+                               .Add<DataAssets::Variables::GameSongVariable>(&Self::UpdateComponent)
+                               .Add<DataAssets::Variables::GameSongLinker>(&Self::UpdateComponent)
                                .Add<GameSongInfoLinker>(&Self::UpdateComponent)
                                .Add<GameSongTextureLinker>(&Self::UpdateComponent);
     return table;
+}
+
+void LinkableGameSong::UpdateComponent(const Engine::Ref<GameSong>& value,
+                                       DataAssets::Variables::GameSongVariable& variable) {
+    variable.SetValue(value);
+}
+
+void LinkableGameSong::UpdateComponent(const Engine::Ref<GameSong>& value,
+                                       DataAssets::Variables::GameSongLinker& linker) {
+    linker.SetValue(value);
 }
 
 void LinkableGameSong::UpdateComponent(const Engine::Ref<GameSong>& value, GameSongInfoLinker& linker) {

@@ -11,10 +11,13 @@
 #include "game/binding/linkers/Linkers.h"
 #include "game/controllers/ColorAnimationMaterialController.h"
 #include "game/controllers/FloatMaterialController.h"
+#include "game/keyboard/KeyLinker.h"
+#include "game/masteries/MasteryFamilies.h"
 #include "game/operators/OperatorBetween.h"
 #include "game/operators/OperatorCompare.h"
 #include "game/smoothing/RectTransformFloat.h"
 #include "game/smoothing/SmoothFloat.h"
+#include "game/songs/linkers/SongLinkers.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel::Link {
@@ -192,6 +195,57 @@ TEST_F(LinksScene, ValuesReachTheScreenThroughLinkersWiredInContent) {
         EXPECT_TRUE(IsShown("Connected"));
         EXPECT_FALSE(IsShown("Waiting"));
     }
+}
+
+TEST_F(LinkChainTest, GameValuesPassThroughTheirLinkersIntoTheirVariables) {
+    using namespace DataAssets::Variables;
+    {
+        const auto variable = Engine::DataAsset::CreateInstance<DifficultyVariable>();
+        const auto linker = Component<DifficultyLinker>("Difficulty");
+        linker->Links().SetLinks({variable});
+        LinkableDifficulty holder;
+        holder.SetLinks({linker});
+        holder.SetValue(Difficulty::Hard);
+        EXPECT_EQ(linker->Value(), Difficulty::Hard);
+        EXPECT_EQ(variable->Value(), Difficulty::Hard);
+    }
+    {
+        const auto song = Engine::DataAsset::CreateInstance<GameSong>();
+        const auto variable = Engine::DataAsset::CreateInstance<GameSongOnChangeVariable>();
+        const auto linker = Component<GameSongLinker>("Song");
+        LinkableGameSong holder;
+        holder.SetLinks({variable, linker});
+        holder.SetValue(song);
+        EXPECT_EQ(variable->Value().Get(), song.Get());
+        EXPECT_EQ(linker->Value().Get(), song.Get());
+    }
+    {
+        const auto variable = Engine::DataAsset::CreateInstance<KeyVariable>();
+        const auto linker = Component<KeyLinker>("Key");
+        linker->Links().SetLinks({variable});
+        linker->SetValue(Key{{}, "enter"});
+        EXPECT_EQ(variable->Value().value, "enter");
+    }
+    {
+        const auto mastery = std::make_shared<Mastery>();
+        const auto variable = Engine::DataAsset::CreateInstance<MasteryOnChangeVariable>();
+        LinkableMastery holder;
+        holder.SetLinks({variable});
+        holder.SetValue(mastery);
+        EXPECT_EQ(variable->Value(), mastery);
+    }
+}
+
+TEST_F(LinkChainTest, EachEditionsThemeReachesOnlyItsOwnVariables) {
+    const auto theme2025 = Engine::DataAsset::CreateInstance<DataAssets::Variables::ThemeVariable>();
+    const auto theme2024 = Engine::DataAsset::CreateInstance<ZR2024::DataAssets::Variables::ThemeVariable>();
+    const auto linker2024 = Component<ZR2024::DataAssets::Variables::ThemeLinker>("Theme");
+    ZR2024::Link::LinkableTheme holder;
+    holder.SetLinks({theme2025, linker2024, theme2024});
+    holder.SetValue(static_cast<ZR2024::Theme>(2));
+    EXPECT_EQ(static_cast<int>(theme2024->Value()), 2);
+    EXPECT_EQ(static_cast<int>(linker2024->Value()), 2);
+    EXPECT_EQ(static_cast<int>(theme2025->Value()), 0);
 }
 
 }  // namespace

@@ -57,5 +57,41 @@ TEST_F(RegisteredNamesTest, EveryFamilyMemberIsFoundInBothEditions) {
     }
 }
 
+// The families of the game's own value types, declared beside those types.
+TEST_F(RegisteredNamesTest, EveryGameValueFamilyIsFoundInBothEditions) {
+    std::vector<std::string> names;
+    for (const char* value : {"Difficulty", "Theme", "GameSong", "SortType", "Actor", "Key"}) {
+        const std::string type(value);
+        for (const char* member : {"Variable", "OnChangeVariable", "Reference", "Linker", "List", "VariableList"}) {
+            names.push_back(type + member);
+        }
+    }
+    for (const char* value : {"Mastery", "TextureASN"}) {
+        const std::string type(value);
+        for (const char* member : {"Variable", "OnChangeVariable", "Reference", "Linker"}) {
+            names.push_back(type + member);
+        }
+    }
+    for (const char* name :
+         {"SingableVariable", "SingableOnChangeVariable", "SingableReference", "LinkableSingable", "LinkableDifficulty",
+          "LinkableGameSong", "LinkableTheme", "LinkableMastery", "LinkableKey", "LinkableTextureASN",
+          "AvatarSkinVariable", "AvatarSkinReference", "SkinList", "SpriteByGenreDictionary", "TermByIntDictionary",
+          "TermListByGameModesDictionary"}) {
+        names.emplace_back(name);
+    }
+    for (const std::string& name : names) {
+        for (const Engine::Edition edition : {Engine::Edition::ZR2024, Engine::Edition::ZR2025}) {
+            EXPECT_NE(Engine::Types::Find(name, edition), nullptr) << name;
+        }
+    }
+    // The theme and the mastery differ by edition, so each edition finds a class of its own.
+    for (const char* name : {"ThemeVariable", "ThemeLinker", "LinkableTheme", "MasteryVariable", "LinkableMastery"}) {
+        EXPECT_NE(Engine::Types::Find(name, Engine::Edition::ZR2024),
+                  Engine::Types::Find(name, Engine::Edition::ZR2025))
+            << name;
+    }
+    EXPECT_NE(Engine::Types::Find("TermReferenceByHelperIdDictionary", Engine::Edition::ZR2025), nullptr);
+}
+
 }  // namespace
 }  // namespace Quorvel
