@@ -169,10 +169,16 @@ void BaseTutorialState::OnTouchCountChanged(int from, int to) {
 }
 
 bool BaseTutorialState::OnUIButton(Engine::Button& button) {
+    const std::string& name = button.GetGameObject()->Name();
+    // Opened from the problem topic, which closed as this opened, going back has nothing to return to: it takes the
+    // road of the closing, to the hub.
+    if (m_NextStateReference && name.find("Back") != std::string::npos) {
+        Close();
+        return true;
+    }
     if (MenuState::OnUIButton(button)) {
         return true;
     }
-    const std::string& name = button.GetGameObject()->Name();
     if (name.find("NextPage") != std::string::npos) {
         NextPage();
         return true;

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas/Canvases.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/events/UiPointer.h"
 #include "engine/ui/graphics/Text.h"
@@ -197,6 +198,20 @@ std::vector<std::string> Driver::Labels() {
 Vector2 Driver::PointOf(std::string_view query, Vector2 fraction) {
     Engine::Canvases::ForceUpdate();
     return ScreenPointOf(*Find(query), fraction);
+}
+
+std::vector<Vector2> Driver::TappablePoints() {
+    Engine::Canvases::ForceUpdate();
+    std::vector<Vector2> points;
+    for (const Ref<Engine::Selectable>& control : Engine::FindObjectsOfType<Engine::Selectable>()) {
+        if (!control->IsActiveAndEnabled() || !control->IsInteractable() || !IsVisible(*control->GetGameObject())) {
+            continue;
+        }
+        if (const std::optional<Vector2> point = ReachablePoint(*control->GetGameObject())) {
+            points.push_back(*point);
+        }
+    }
+    return points;
 }
 
 void Driver::Tap(std::string_view query) {

@@ -61,6 +61,9 @@ public:
     /// A point of the first match's rectangle: (0, 0) is its lower left corner, (1, 1) its upper right.
     static Engine::Vector2 PointOf(std::string_view query, Engine::Vector2 fraction = Engine::Vector2(0.5f));
 
+    /// A point that a finger reaches on every control that takes input now, in hierarchy order.
+    static std::vector<Engine::Vector2> TappablePoints();
+
     /// Taps the first match that a finger can reach, scrolling to it if need be. The click is through on return.
     static void Tap(std::string_view query);
     static void TapAt(Engine::Vector2 position);

@@ -79,6 +79,17 @@ TEST_P(HelpTest, ThePairingTutorialTurnsByButtonAndBySwipeAndClosesBackToTheHub)
     EXPECT_TRUE(WaitForScreen(EAppState::Tutorial));
 }
 
+TEST_P(HelpTest, TheBackKeyLeavesTheSyncTutorialOfTheProblemTopicForTheHub) {
+    Tap("IssueButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::IssueTutorial));
+    Wait(0.5);
+    Tap("PairingTutorialButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::PlayfabSyncTutorial));
+    Wait(0.5);
+    PressKey(Engine::KeyCode::Escape);
+    EXPECT_TRUE(WaitForScreen(EAppState::Tutorial));
+}
+
 TEST_P(HelpTest, TheAppDescriptionLeadsToTheMicrophoneTopic) {
     Tap("ZarovaButton");
     ASSERT_TRUE(WaitForScreen(EAppState::AppDescription));
