@@ -204,6 +204,9 @@ void AvatarCustomization::SaveCurrentProfile() {
 }
 
 void AvatarCustomization::SaveCurrentAvatar(ProfileSaveData& psd) {
+    if (ProfileManager* profiles = ProfileManager::Instance()) {
+        profiles->SaveProfileSlot(psd);
+    }
     AvatarManagerBase* manager = AvatarManagerBase::Instance();
     const std::shared_ptr<AvatarSavedData> look = psd.SelectedAvatarSaved();
     if (manager != nullptr && look) {

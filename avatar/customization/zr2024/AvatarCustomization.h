@@ -40,8 +40,8 @@ public:
     void SaveAndQuit(bool useCaptureTimeline);
     /// Copies the working copy into the profile manager's customising profile and saves its selected look.
     void SaveCurrentProfile();
-    /// Saves the selected look of `psd` into render slot 0's look. The profile-slot bookkeeping that comes first
-    /// (a guest's id, its used flag, its place among the guests) is the profile manager's.
+    /// Lets the profile manager assign `psd` to the customising player (a new guest joins the guests), then saves
+    /// its selected look into render slot 0's look.
     void SaveCurrentAvatar(ProfileSaveData& psd);
     void ResetPreviousSelection() { _previousSelection = nullptr; }
 

@@ -87,7 +87,7 @@ TEST_F(ProfileManagerTest, GetProfileAnswersOnlyForPositionsOfTheGuestList) {
     for (const int outside : {4 /* a preset that does not exist */, 5, 99, -2}) {
         EXPECT_EQ(manager.GetProfile(outside), nullptr) << outside;
     }
-    manager.PlayerSelectedIndex = 3;
+    manager.SetPlayerSelectedIndex(3);
     EXPECT_EQ(manager.GetProfile(-1)->Data->name, "Mo");
 
     CurrentSave().saveAvatars.guestsProfilesData.clear();
@@ -108,7 +108,7 @@ TEST_F(ProfileManagerTest, PlayersHoldEachProfileOnceAndPlayerZeroKeepsTheMainOn
     manager.SetProfileId(12, 7);  // no such player
     EXPECT_EQ(Players(), (std::array<std::int32_t, 4>{0, -1, -1, 12}));
 
-    manager.PlayerSelectedIndex = 2;
+    manager.SetPlayerSelectedIndex(2);
     manager.SetProfileId(40, -1);
     EXPECT_EQ(manager.GetProfileId(-1), 40);
     EXPECT_EQ(manager.GetProfileId(3), 12);
