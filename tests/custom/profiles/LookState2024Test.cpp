@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/edition/GameManagerApp.h"
+#include "app/profiles/zr2024/AvatarCustomizationLookState.h"
+#include "avatar/profiles/zr2024/LooksState.h"
+#include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/ui/controls/Button.h"
+#include "game/save/CurrentSave.h"
+#include "game/save/zr2024/SaveGlobals.h"
+#include "online/save/GameSaveManagerApp.h"
+#include "tests/support/shell/ShellFixture.h"
+
+namespace QBGame::ZR2024 {
+namespace {
+
+using Quorvel::ZR2024::AvatarSavedData;
+using Quorvel::ZR2024::ProfileManager;
+using Quorvel::ZR2024::ProfileSaveData;
+
+/// The 2024 app on its looks screen, over a save whose main profile "Singer" has `MainLooks` looks and whose guest
+/// "Mo" has two. No player is signed in, so every write of the save fails as a write to the backend does.
+class LookState2024Test : public Testing::ShellFixture {
+protected:
+    void SetUp() override {
+        StartApp(Engine::Edition::ZR2024);
+        Wait(1.0);
+        if (IsShown("PopUpText")) {
+            Tap("CancelButton");
+            Wait(0.5);
+        }
+        GameManagerApp::SetIsOnlineMode(Edition(), true);
+        // The app's game manager starts the profile manager, which follows the save from then on.
+        ASSERT_NE(ProfileManager::Instance(), nullptr);
+        Quorvel::ZR2024::SaveGlobals& save = Quorvel::ZR2024::CurrentSave();
+        ProfileSaveData& main = save.saveSharedWritable.mainProfileData;
+        main = ProfileSaveData(0, "Singer", true);
+        main.avatarSavedDatas = Looks(2);
+        auto guest = std::make_shared<ProfileSaveData>(41, "Mo", false);
+        guest->avatarSavedDatas = Looks(2);
+        save.saveAvatars.guestsProfilesData = {guest};
+        ProfileManager::Instance()->LoadProfiles();
+    }
+
+    static std::vector<std::shared_ptr<AvatarSavedData>> Looks(int count) {
+        std::vector<std::shared_ptr<AvatarSavedData>> looks;
+        for (int id = 0; id < count; ++id) {
+            looks.push_back(std::make_shared<AvatarSavedData>(id));
+        }
+        return looks;
+    }
+
+    static std::shared_ptr<ProfileSaveData> MainRecord() { return ProfileManager::Instance()->MainProfile()->Data; }
+    static std::shared_ptr<ProfileSaveData> GuestRecord() {
+        return ProfileManager::Instance()->EditableGuestsProfiles().front();
+    }
+
+    /// Opens the looks of `profile`, as the profiles screen does.
+    void OpenLooks(const std::shared_ptr<ProfileSaveData>& profile) {
+        ProfileManager::Instance()->SetCustomizingProfileData(profile);
+        Screens().SetState(AppKey(EAppState::AvatarCustomizationLooks, Edition()));
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+    }
+
+    /// Creates a look and leaves without saving it, as declining the editor's save question does. The editor's app
+    /// state of this line is not in the app yet, so the way there ends on the looks, and the test leaves them for
+    /// the statistics by hand.
+    void CreateAndDecline() {
+        AllowErrors("unknown state: AvatarCustomization");
+        Tap("New Look");
+        Wait(0.5);
+        LeaveLooks();
+        ::ZADidaz::AdvancedFSM::FSMState::WriteValue(AppKey(EStateExchange::DeleteNewLook, Edition()), true);
+    }
+
+    /// Ends the looks for another screen, one that is not on the stack yet.
+    void LeaveLooks(EAppState next = EAppState::Stats) {
+        if (IsShown("CloseButton")) {
+            Tap("CloseButton");
+            Wait(0.5);
+        }
+        Screens().ForceEndTopStateAndSetState(AppKey(next, Edition()));
+        ASSERT_TRUE(WaitForScreen(next));
+        Wait(0.5);
+    }
+
+    AvatarCustomizationLookState& State() {
+        return dynamic_cast<AvatarCustomizationLookState&>(
+            *Screens().GetState(AppKey(EAppState::AvatarCustomizationLooks, Edition())));
+    }
+};
+
+TEST_F(LookState2024Test, ATappedLookIsWornAndAFailedWriteSaysSo) {
+    OpenLooks(MainRecord());
+    EXPECT_EQ(Label("SelectedLook/Name"), "Singer");
+    ASSERT_TRUE(IsShown("Look1"));
+    EXPECT_FALSE(IsShown("Look2"));
+    EXPECT_TRUE(IsShown("New Look"));
+
+    // No player is signed in: the write fails, the error names it, and the choice stays.
+    ExpectError("Your changes could not be saved online");
+    Tap("Look1");
+    EXPECT_EQ(MainRecord()->selectedLookId, 1);
+    Wait(0.5);
+    EXPECT_THAT(Label("PopUpText"), testing::StartsWith("Your changes could not be saved online."));
+    EXPECT_TRUE(State().IsSaving());
+    Tap("CloseButton");
+    Wait(0.2);
+
+    // A second choice before the cool-down is refused; after it, it is taken.
+    Find("Look0")->GetComponent<Engine::Button>()->OnClick.Raise();
+    EXPECT_EQ(MainRecord()->selectedLookId, 1);
+    Wait(1.0);
+    EXPECT_FALSE(State().IsSaving());
+    Find("Look0")->GetComponent<Engine::Button>()->OnClick.Raise();
+    EXPECT_EQ(MainRecord()->selectedLookId, 0);
+}
+
+TEST_F(LookState2024Test, TheMainProfileCannotBeDeletedAndALoneLookNeither) {
+    MainRecord()->avatarSavedDatas = Looks(1);
+    OpenLooks(MainRecord());
+    EXPECT_FALSE(Find("DeleteProfileBtn")->GetComponent<Engine::Button>()->Interactable());
+    EXPECT_FALSE(IsShown("Look0/DeleteButton"));
+    EXPECT_FALSE(Find("Look0")->GetComponent<Engine::Button>()->Interactable());
+
+    LeaveLooks();
+    OpenLooks(GuestRecord());
+    EXPECT_TRUE(Find("DeleteProfileBtn")->GetComponent<Engine::Button>()->Interactable());
+    EXPECT_TRUE(IsShown("Look1/DeleteButton"));
+}
+
+TEST_F(LookState2024Test, FiveLooksHideTheNewLookEntry) {
+    GuestRecord()->avatarSavedDatas = Looks(5);
+    OpenLooks(GuestRecord());
+    EXPECT_TRUE(IsShown("Look4"));
+    EXPECT_FALSE(IsShown("New Look"));
+}
+
+TEST_F(LookState2024Test, DecliningDeletesOnlyTheNewLookOfItsOwnProfile) {
+    OpenLooks(GuestRecord());
+    const std::vector<std::shared_ptr<AvatarSavedData>> guestLooks = GuestRecord()->avatarSavedDatas;
+    const std::vector<std::shared_ptr<AvatarSavedData>> mainLooks = MainRecord()->avatarSavedDatas;
+    AllowErrors("Your changes could not be saved online");
+    CreateAndDecline();
+    ASSERT_EQ(GuestRecord()->avatarSavedDatas.size(), 3U);
+
+    // Another profile is opened first: its looks stay, and the guest loses only the look made for it.
+    OpenLooks(MainRecord());
+    EXPECT_EQ(MainRecord()->avatarSavedDatas, mainLooks);
+    EXPECT_EQ(GuestRecord()->avatarSavedDatas, guestLooks);
+
+    // Nothing is left to delete: the next visit keeps every look.
+    LeaveLooks(EAppState::SettingsScreen);
+    ::ZADidaz::AdvancedFSM::FSMState::WriteValue(AppKey(EStateExchange::DeleteNewLook, Edition()), true);
+    OpenLooks(GuestRecord());
+    EXPECT_EQ(GuestRecord()->avatarSavedDatas, guestLooks);
+}
+
+TEST_F(LookState2024Test, AReloadDuringTheEditDeletesNoSavedLook) {
+    OpenLooks(GuestRecord());
+    AllowErrors("Your changes could not be saved online");
+    CreateAndDecline();
+
+    // The reload brings the guest back from the backend with the looks it had: nothing new is among them.
+    auto reloaded = std::make_shared<ProfileSaveData>(41, "Mo", false);
+    reloaded->avatarSavedDatas = Looks(3);
+    Quorvel::ZR2024::CurrentSave().saveAvatars.guestsProfilesData = {reloaded};
+    ProfileManager::Instance()->LoadProfiles();
+    OpenLooks(reloaded);
+    EXPECT_EQ(reloaded->avatarSavedDatas.size(), 3U);
+}
+
+}  // namespace
+}  // namespace QBGame::ZR2024
