@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "app/states/customization/AvatarCustomizationDebugState.h"
-
-namespace Quorvel {
-enum class LoadReturnCode : std::int32_t;
-}  // namespace Quorvel
+#include "online/save/SaveStates.h"
 
 namespace QBGame::ZR2024 {
 
