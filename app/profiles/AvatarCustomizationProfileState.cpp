@@ -79,8 +79,9 @@ void AvatarCustomizationProfileState::SetProfilesButtonsDelegate() {
         if (display == nullptr || !display->button) {
             continue;
         }
-        // Handlers set with the layout stay; only those added at run time are replaced.
-        display->button->OnClick.Clear();
+        // Handlers set with the layout, and the display's own that chooses the profile, stay; only this state's
+        // are replaced.
+        display->button->OnClick.UnsubscribeAll(this);
         const std::shared_ptr<Quorvel::ZR2024::ProfileSaveData> profile = display->Profile;
         display->button->OnClick.Subscribe(this, [this, profile] { MoveToLookState(profile); });
     }

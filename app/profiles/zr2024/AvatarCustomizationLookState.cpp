@@ -15,6 +15,8 @@
 #include "framework/fsm/FSM.h"
 #include "framework/routines/CoroutineManager.h"
 #include "framework/scene/Finder.h"
+#include "game/save/CurrentSave.h"
+#include "game/save/zr2024/SaveGlobals.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/GameSaveManagerApp.h"
 
@@ -46,6 +48,14 @@ bool IsMainProfile(const ProfileSaveData& profile) {
     const ProfileManager* profiles = ProfileManager::Instance();
     const auto& main = profiles != nullptr ? profiles->MainProfile() : nullptr;
     return main && main->Data && main->Data->id == profile.id;
+}
+
+bool IsInSave(const std::shared_ptr<ProfileSaveData>& profile) {
+    const Quorvel::ZR2024::SaveGlobals& save = Quorvel::ZR2024::CurrentSave();
+    if (profile.get() == &save.saveSharedWritable.mainProfileData) {
+        return true;
+    }
+    return std::ranges::find(save.saveAvatars.guestsProfilesData, profile) != save.saveAvatars.guestsProfilesData.end();
 }
 
 Engine::Ref<Engine::Button> ChildButton(LookDisplay& display, std::string_view name) {
@@ -124,7 +134,9 @@ void AvatarCustomizationLookState::DeleteLastLook() {
     const std::shared_ptr<ProfileSaveData> profile = m_CreatedLookProfile.lock();
     m_CreatedLook.reset();
     m_CreatedLookProfile.reset();
-    if (!look || !profile) {
+    // A reload of the save replaces the records and their looks, so a profile that is no longer in the save, or a
+    // look that is no longer in its profile, was never saved.
+    if (!look || !profile || !IsInSave(profile)) {
         return;
     }
     if (profile == CustomizedProfile() && m_LooksState) {

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "online/save/GameSaveManager.h"
 #include "online/save/GameSaveManagerApp.h"
 #include "tests/support/shell/ShellFixture.h"
 
@@ -55,33 +56,40 @@ protected:
         return ProfileManager::Instance()->EditableGuestsProfiles().front();
     }
 
-    /// Opens the looks of `profile`, as the profiles screen does.
+    /// Opens the looks of `profile` from the bottom bar's avatar tab and its card on the profiles screen.
     void OpenLooks(const std::shared_ptr<ProfileSaveData>& profile) {
-        ProfileManager::Instance()->SetCustomizingProfileData(profile);
-        Screens().SetState(AppKey(EAppState::AvatarCustomizationLooks, Edition()));
+        Tap("BM_AvatarButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+        Wait(0.5);
+        Tap(profile->id == 0 ? "MainProfile" : "Guest0/Profile");
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
         Wait(0.5);
+        ASSERT_EQ(ProfileManager::Instance()->CustomizingProfileData(), profile);
     }
 
-    /// Creates a look and leaves without saving it, as declining the editor's save question does. The editor's app
-    /// state of this line is not in the app yet, so the way there ends on the looks, and the test leaves them for
-    /// the statistics by hand.
+    /// Creates a look, leaves the editor by the bottom bar's Home and declines the save question.
     void CreateAndDecline() {
-        AllowErrors("unknown state: AvatarCustomization");
+        // The editor's own layout of this line comes with the editor; the state around it asks the question.
+        AllowErrors("ZR2024/UI/Menu/ZR2024_AvatarCustomization");
         Tap("New Look");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
         Wait(0.5);
-        LeaveLooks();
-        ::ZADidaz::AdvancedFSM::FSMState::WriteValue(AppKey(EStateExchange::DeleteNewLook, Edition()), true);
+        Tap("BM_HomeButton");
+        Wait(0.5);
+        ASSERT_TRUE(IsShown("PopUpText"));
+        Tap("CancelButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::Home));
+        Wait(0.5);
     }
 
-    /// Ends the looks for another screen, one that is not on the stack yet.
-    void LeaveLooks(EAppState next = EAppState::Stats) {
+    /// Leaves the looks for Home by the bottom bar.
+    void LeaveLooks() {
         if (IsShown("CloseButton")) {
             Tap("CloseButton");
             Wait(0.5);
         }
-        Screens().ForceEndTopStateAndSetState(AppKey(next, Edition()));
-        ASSERT_TRUE(WaitForScreen(next));
+        Tap("BM_HomeButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::Home));
         Wait(0.5);
     }
 
@@ -151,24 +159,32 @@ TEST_F(LookState2024Test, DecliningDeletesOnlyTheNewLookOfItsOwnProfile) {
     EXPECT_EQ(GuestRecord()->avatarSavedDatas, guestLooks);
 
     // Nothing is left to delete: the next visit keeps every look.
-    LeaveLooks(EAppState::SettingsScreen);
+    LeaveLooks();
     ::ZADidaz::AdvancedFSM::FSMState::WriteValue(AppKey(EStateExchange::DeleteNewLook, Edition()), true);
     OpenLooks(GuestRecord());
     EXPECT_EQ(GuestRecord()->avatarSavedDatas, guestLooks);
 }
 
-TEST_F(LookState2024Test, AReloadDuringTheEditDeletesNoSavedLook) {
+TEST_F(LookState2024Test, AReloadWithANewSaveNumberLeavesTheEditAndDeletesNoSavedLook) {
+    AllowErrors("ZR2024/UI/Menu/ZR2024_AvatarCustomization");
     OpenLooks(GuestRecord());
-    AllowErrors("Your changes could not be saved online");
-    CreateAndDecline();
+    Tap("New Look");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(0.5);
 
-    // The reload brings the guest back from the backend with the looks it had: nothing new is among them.
+    // The backend brings a newer save: the guest comes back with the three looks it has there.
+    Quorvel::ZR2024::SaveGlobals& save = Quorvel::ZR2024::CurrentSave();
     auto reloaded = std::make_shared<ProfileSaveData>(41, "Mo", false);
     reloaded->avatarSavedDatas = Looks(3);
-    Quorvel::ZR2024::CurrentSave().saveAvatars.guestsProfilesData = {reloaded};
-    ProfileManager::Instance()->LoadProfiles();
-    OpenLooks(reloaded);
-    EXPECT_EQ(reloaded->avatarSavedDatas.size(), 3U);
+    const std::vector<std::shared_ptr<AvatarSavedData>> saved = reloaded->avatarSavedDatas;
+    save.saveAvatars.guestsProfilesData = {reloaded};
+    ++save.saveCore.header.saveNumber;
+    Quorvel::GameSaveManager::OnGameLoaded(Edition()).Raise(Quorvel::LoadReturnCode::OK);
+
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    EXPECT_THAT(Label("PopUpText"), testing::StartsWith("Your save was replaced by a newer one"));
+    EXPECT_EQ(reloaded->avatarSavedDatas, saved);
 }
 
 }  // namespace
