@@ -125,6 +125,41 @@ TEST_F(ProfileManagerTest, PlayersHoldEachProfileOnceAndPlayerZeroKeepsTheMainOn
     EXPECT_EQ(Players(), (std::array<std::int32_t, 4>{0, 40, -1, -1}));
 }
 
+TEST_F(ProfileManagerTest, ASavedNewGuestJoinsTheGuestsOnceAndTheMainProfileNever) {
+    ProfileManager& manager = Manager();
+    manager.InitQv();
+    CurrentSave().saveAvatars.guestsProfilesData = {Guest(40)};
+    Load();
+    Players() = {0, 40, -1, -1};
+
+    // The screens customise for player 0, who keeps the main profile: a new guest only joins the guests.
+    const std::shared_ptr<ProfileSaveData> made = Guest(77, "New");
+    made->used = false;
+    manager.SetCustomizingProfileData(made);
+    manager.CustomizingProfileIndex = 0;
+    manager.SaveProfileSlot(*made);
+    manager.SaveProfileSlot(*made);
+    EXPECT_EQ(manager.EditableGuestsProfiles(), (std::vector<std::shared_ptr<ProfileSaveData>>{
+                                                    CurrentSave().saveAvatars.guestsProfilesData.front(), made}));
+    ASSERT_EQ(manager.AllGuestsProfiles().size(), 2U);
+    EXPECT_EQ(manager.AllGuestsProfiles().back()->Data, made);
+    EXPECT_FALSE(made->used);
+    EXPECT_EQ(Players(), (std::array<std::int32_t, 4>{0, 40, -1, -1}));
+
+    // A player without a profile sings as the one saved for it.
+    manager.CustomizingProfileIndex = 2;
+    manager.SaveProfileSlot(*made);
+    EXPECT_EQ(Players(), (std::array<std::int32_t, 4>{0, 40, 77, -1}));
+
+    // The main profile is never listed among the guests.
+    const std::shared_ptr<ProfileSaveData> main = manager.MainProfile()->Data;
+    manager.SetCustomizingProfileData(main);
+    manager.CustomizingProfileIndex = 1;
+    manager.SaveProfileSlot(*main);
+    EXPECT_EQ(manager.EditableGuestsProfiles().size(), 2U);
+    EXPECT_EQ(manager.AllGuestsProfiles().size(), 2U);
+}
+
 TEST_F(ProfileManagerTest, NewIdsAreNeverZeroNorTakenAndPresetsAreNamedInOrder) {
     ProfileManager& manager = Manager();
     manager.InitQv();
