@@ -2,6 +2,7 @@
 
 #include "app/edition/GameManagerApp.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/core/device/Device.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -17,6 +18,10 @@ using Quorvel::ZR2024::ProfileSaveData;
 class ProfileFlow2024Test : public Testing::ShellFixture {
 protected:
     void SetUp() override {
+        if (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()).find("German") !=
+            std::string::npos) {
+            Engine::Device::Profile().Language = Engine::SystemLanguage::German;
+        }
         StartApp(Engine::Edition::ZR2024);
         Wait(1.0);
         if (IsShown("PopUpText")) {
@@ -61,6 +66,23 @@ TEST_F(ProfileFlow2024Test, ANewProfileIsNamedInTheRenameScreen) {
     Tap("ValidateButton");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
     EXPECT_EQ(ProfileManager::Instance()->CustomizingProfileData()->name, "Singer (0)");
+}
+
+TEST_F(ProfileFlow2024Test, SixGuestsHideTheNewProfileEntryAndTheScreensReadGerman) {
+    for (int guest = 0; guest < 6; ++guest) {
+        auto record = std::make_shared<ProfileSaveData>(100 + guest, "Gast " + std::to_string(guest), false);
+        Quorvel::ZR2024::CurrentSave().saveAvatars.guestsProfilesData.push_back(record);
+    }
+    ProfileManager::Instance()->LoadProfiles();
+    OpenProfiles();
+    EXPECT_EQ(Label("Header/Title"), "Profile");
+    EXPECT_TRUE(IsShown("Guest5/Profile"));
+    EXPECT_FALSE(IsShown("New Profile"));
+    Tap("Guest5/Profile");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    EXPECT_EQ(Label("SelectedLook/Name"), "Gast 5");
+    EXPECT_EQ(Label("New Look/Label"), "Neuer Look");
 }
 
 }  // namespace
