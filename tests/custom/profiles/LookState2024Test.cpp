@@ -84,6 +84,8 @@ protected:
 
     /// Leaves the looks for Home by the bottom bar.
     void LeaveLooks() {
+        // A failed write's message comes up on the frames after the write.
+        Wait(0.5);
         if (IsShown("CloseButton")) {
             Tap("CloseButton");
             Wait(0.5);
@@ -136,6 +138,29 @@ TEST_F(LookState2024Test, TheMainProfileCannotBeDeletedAndALoneLookNeither) {
     OpenLooks(GuestRecord());
     EXPECT_TRUE(Find("DeleteProfileBtn")->GetComponent<Engine::Button>()->Interactable());
     EXPECT_TRUE(IsShown("Look1/DeleteButton"));
+}
+
+TEST_F(LookState2024Test, AGuestLosesALookAndThenItselfAfterTheQuestions) {
+    AllowErrors("Your changes could not be saved online");
+    OpenLooks(GuestRecord());
+    const std::shared_ptr<AvatarSavedData> kept = GuestRecord()->avatarSavedDatas.back();
+    Tap("Look0/DeleteButton");
+    Wait(0.5);
+    Tap("ValidateButton");
+    Wait(0.5);
+    ASSERT_EQ(GuestRecord()->avatarSavedDatas.size(), 1U);
+    EXPECT_EQ(GuestRecord()->avatarSavedDatas.front(), kept);
+    EXPECT_EQ(kept->id, 0);
+    LeaveLooks();
+
+    OpenLooks(GuestRecord());
+    Tap("DeleteProfileBtn");
+    Wait(0.5);
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+    Wait(0.5);
+    EXPECT_TRUE(ProfileManager::Instance()->EditableGuestsProfiles().empty());
+    EXPECT_FALSE(IsShown("Guest0"));
 }
 
 TEST_F(LookState2024Test, FiveLooksHideTheNewLookEntry) {
