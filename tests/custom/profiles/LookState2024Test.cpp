@@ -163,6 +163,15 @@ TEST_F(LookState2024Test, AGuestLosesALookAndThenItselfAfterTheQuestions) {
     EXPECT_FALSE(IsShown("Guest0"));
 }
 
+TEST_F(LookState2024Test, ALooksPencilOpensItInTheEditor) {
+    AllowErrors("ZR2024/UI/Menu/ZR2024_AvatarCustomization");
+    OpenLooks(GuestRecord());
+    Tap("Look1/EditButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    EXPECT_EQ(GuestRecord()->selectedLookId, 1);
+    EXPECT_FALSE(::ZADidaz::AdvancedFSM::FSMState::ReadValue<bool>(AppKey(EStateExchange::NewLook, Edition()), true));
+}
+
 TEST_F(LookState2024Test, FiveLooksHideTheNewLookEntry) {
     GuestRecord()->avatarSavedDatas = Looks(5);
     OpenLooks(GuestRecord());
