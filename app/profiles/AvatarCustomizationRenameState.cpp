@@ -61,10 +61,6 @@ void AvatarCustomizationRenameState::OnPrefabLoaded(const std::string& name) {
     FindComponent(m_ProfileNameTmp, "ProfileNameText");
     FindComponent(m_ValidateButton, "ValidateButton");
     FindComponent(m_TitleText, "ScreenTitle");
-    // The layout is loaded again at every entry and may arrive after it: the field is filled once it is there.
-    if (GetEdition() == Engine::Edition::ZR2024) {
-        Init();
-    }
 }
 
 void AvatarCustomizationRenameState::Init() {

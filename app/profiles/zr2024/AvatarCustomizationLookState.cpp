@@ -267,7 +267,7 @@ void AvatarCustomizationLookState::DeleteLookPopup(const std::shared_ptr<AvatarS
     const std::weak_ptr<AvatarSavedData> weak = look;
     Main::YesNoPopUp(
         LocalizationWrapper::GetLocalizedText("DeleteLookPopupText"), std::nullopt,
-        look ? std::optional<std::string>(look->name) : std::nullopt,
+        look && !look->name.empty() ? std::optional<std::string>(look->name) : std::nullopt,
         [this, weak] {
             if (const std::shared_ptr<AvatarSavedData> target = weak.lock()) {
                 DeleteLook(target);

@@ -133,6 +133,8 @@ TEST_F(LookState2024Test, TheMainProfileCannotBeDeletedAndALoneLookNeither) {
     EXPECT_FALSE(Find("DeleteProfileBtn")->GetComponent<Engine::Button>()->Interactable());
     EXPECT_FALSE(IsShown("Look0/DeleteButton"));
     EXPECT_FALSE(Find("Look0")->GetComponent<Engine::Button>()->Interactable());
+    // The only look can still be edited.
+    EXPECT_TRUE(CanTap("Look0/EditButton"));
 
     LeaveLooks();
     OpenLooks(GuestRecord());
