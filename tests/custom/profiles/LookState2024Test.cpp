@@ -33,6 +33,7 @@ protected:
         GameManagerApp::SetIsOnlineMode(Edition(), true);
         // The app's game manager starts the profile manager, which follows the save from then on.
         ASSERT_NE(ProfileManager::Instance(), nullptr);
+        ASSERT_EQ(ProfileManager::Instance()->RandomProfiles.size(), 3U);
         Quorvel::ZR2024::SaveGlobals& save = Quorvel::ZR2024::CurrentSave();
         ProfileSaveData& main = save.saveSharedWritable.mainProfileData;
         main = ProfileSaveData(0, "Singer", true);
