@@ -85,8 +85,8 @@ protected:
     Engine::Ref<ChromasContainer> chromasContainer;
 
 private:
-    void InitPalette(ColorsContainer& container, const Quorvel::DataAssets::Collections::ColorList* palette,
-                     bool shown, int type, int subColorIndex);
+    void InitPalette(ColorsContainer& container, const Quorvel::DataAssets::Collections::ColorList* palette, bool shown,
+                     int type, int subColorIndex);
     void SetInteractable(bool interactable);
     ColorsContainer* ContainerOf(int subColorIndex) const;
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/BoundEvent.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/BoundEvent.h"
+#include "game/binding/links/LinkableString.h"
 #include "game/pools/zr2024/PrefabPool.h"
 
 namespace Engine {
@@ -17,7 +18,6 @@ class Material;
 namespace Quorvel {
 class AutoScrollRect;
 class ButtonDisplay;
-class LinkableString;
 }  // namespace Quorvel
 
 namespace Quorvel::ZR2024 {
@@ -55,7 +55,7 @@ public:
     Engine::Ref<Engine::GameObject> line;
     Engine::Ref<Engine::Image> selectedColorImage;
     Engine::Ref<Engine::Animator> animator;
-    Engine::Ref<LinkableString> colorName;
+    Link::LinkableString colorName;
     Engine::Ref<Engine::Image> handleBorderImage;
     Engine::Ref<Engine::Material> selectedMaterial;
     Engine::Ref<Engine::Material> normalMaterial;
