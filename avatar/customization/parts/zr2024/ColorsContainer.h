@@ -55,7 +55,7 @@ public:
     Engine::Ref<Engine::GameObject> line;
     Engine::Ref<Engine::Image> selectedColorImage;
     Engine::Ref<Engine::Animator> animator;
-    Link::LinkableString colorName;
+    Quorvel::Link::LinkableString colorName;
     Engine::Ref<Engine::Image> handleBorderImage;
     Engine::Ref<Engine::Material> selectedMaterial;
     Engine::Ref<Engine::Material> normalMaterial;
