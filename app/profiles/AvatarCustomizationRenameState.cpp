@@ -4,11 +4,11 @@
 
 #include "app/backstack/RegisteredState.h"
 #include "app/game/StateRegistry.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/localization/Localization.h"
 #include "online/save/GameSaveManager.h"
 
 namespace QBGame {
@@ -61,6 +61,10 @@ void AvatarCustomizationRenameState::OnPrefabLoaded(const std::string& name) {
     FindComponent(m_ProfileNameTmp, "ProfileNameText");
     FindComponent(m_ValidateButton, "ValidateButton");
     FindComponent(m_TitleText, "ScreenTitle");
+    // The layout is loaded again at every entry and may arrive after it: the field is filled once it is there.
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        Init();
+    }
 }
 
 void AvatarCustomizationRenameState::Init() {
@@ -73,13 +77,13 @@ void AvatarCustomizationRenameState::Init() {
     if (!m_SelectedAvatar) {
         return;
     }
-    const std::string newProfile = ZADidaz::Localization::GetLocalizedText(c_NewProfileTerm);
+    const std::string newProfile = LocalizationWrapper::GetLocalizedText(c_NewProfileTerm);
     if (m_ProfileNameTmp) {
         m_ProfileNameTmp->SetText(m_IsNewProfile ? newProfile : m_SelectedProfile->name);
     }
     if (m_TitleText) {
-        m_TitleText->SetText(
-            m_IsNewProfile ? newProfile : ZADidaz::Localization::GetLocalizedText("AvatarCustomizationRenameTitle"));
+        m_TitleText->SetText(m_IsNewProfile ? newProfile
+                                            : LocalizationWrapper::GetLocalizedText("AvatarCustomizationRenameTitle"));
     }
 }
 

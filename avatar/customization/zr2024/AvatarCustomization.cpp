@@ -1,11 +1,8 @@
 #include "avatar/customization/zr2024/AvatarCustomization.h"
 
-#include <algorithm>
-
 #include "avatar/customization/zr2024/AvatarCustomizationQuitAreYouSure.h"
 #include "avatar/customization/zr2024/CustomizationCategoriesState.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
-#include "avatar/profiles/zr2024/Profile.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "avatar/renderer/zr2024/IAnimationPreviewCycle.h"
@@ -211,43 +208,15 @@ void AvatarCustomization::SaveCurrentProfile() {
         profiles->SetCustomizingProfileData(stored);
     }
     stored->Clone(*_currentProfileLoaded);
-    SaveCurrentAvatar(stored);
+    SaveCurrentAvatar(*stored);
 }
 
-void AvatarCustomization::SaveCurrentAvatar(const std::shared_ptr<ProfileSaveData>& psd) {
-    if (!psd) {
-        return;
-    }
+void AvatarCustomization::SaveCurrentAvatar(ProfileSaveData& psd) {
     if (ProfileManager* profiles = ProfileManager::Instance()) {
-        const int index = profiles->CustomizingProfileIndex;
-        std::int32_t id = profiles->GetProfileId(index);
-        if (id == -1) {
-            id = psd->id;
-            profiles->SetProfileId(id, index);
-        }
-        if (id != psd->id) {
-            if (index != 0) {
-                if (const std::shared_ptr<Profile> previous = profiles->GetProfile(index); previous && previous->Data) {
-                    previous->Data->used = false;
-                }
-                psd->used = true;
-            }
-            auto& editable = profiles->EditableGuestsProfiles();
-            const auto sameId = [&psd](const auto& other) { return other && other->id == psd->id; };
-            if (std::none_of(editable.begin(), editable.end(), sameId)) {
-                editable.push_back(psd);
-            }
-            auto& guests = profiles->AllGuestsProfiles();
-            const auto wrapsId = [&psd](const std::shared_ptr<Profile>& other) {
-                return other && other->Data && other->Data->id == psd->id;
-            };
-            if (std::none_of(guests.begin(), guests.end(), wrapsId)) {
-                guests.push_back(std::make_shared<Profile>(psd));
-            }
-        }
+        profiles->SaveProfileSlot(psd);
     }
     AvatarManagerBase* manager = AvatarManagerBase::Instance();
-    const std::shared_ptr<AvatarSavedData> look = psd->SelectedAvatarSaved();
+    const std::shared_ptr<AvatarSavedData> look = psd.SelectedAvatarSaved();
     if (manager != nullptr && look) {
         manager->SaveAvatar(look, 0);
     }

@@ -40,9 +40,9 @@ public:
     void SaveAndQuit(bool useCaptureTimeline);
     /// Copies the working copy into the profile manager's customising profile and saves its selected look.
     void SaveCurrentProfile();
-    /// Gives the customising player the profile `psd` (a guest takes over the slot and is listed among the guests
-    /// when missing), then saves its selected look from render slot 0.
-    void SaveCurrentAvatar(const std::shared_ptr<ProfileSaveData>& psd);
+    /// Lets the profile manager assign `psd` to the customising player (a new guest joins the guests), then saves
+    /// its selected look into render slot 0's look.
+    void SaveCurrentAvatar(ProfileSaveData& psd);
     void ResetPreviousSelection() { _previousSelection = nullptr; }
     /// Opens the categories page's quit question with the working copy.
     void OpenQuitPopUp();

@@ -115,7 +115,7 @@ void AvatarCustomizationQuitAreYouSure::SaveAndQuit() {
         }
         stored->Clone(*_profile);
         if (AvatarCustomization* screen = AvatarCustomization::Instance()) {
-            screen->SaveCurrentAvatar(stored);
+            screen->SaveCurrentAvatar(*stored);
         }
         stored->RestorePreviousAvatar();
     }
