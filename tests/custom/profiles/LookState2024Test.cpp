@@ -70,8 +70,6 @@ protected:
 
     /// Creates a look, leaves the editor by the bottom bar's Home and declines the save question.
     void CreateAndDecline() {
-        // The editor's own layout of this line comes with the editor; the state around it asks the question.
-        AllowErrors("ZR2024/UI/Menu/ZR2024_AvatarCustomization");
         Tap("New Look");
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
         Wait(0.5);
@@ -167,7 +165,6 @@ TEST_F(LookState2024Test, AGuestLosesALookAndThenItselfAfterTheQuestions) {
 }
 
 TEST_F(LookState2024Test, ALooksPencilOpensItInTheEditor) {
-    AllowErrors("ZR2024/UI/Menu/ZR2024_AvatarCustomization");
     OpenLooks(GuestRecord());
     Tap("Look1/EditButton");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
@@ -203,7 +200,6 @@ TEST_F(LookState2024Test, DecliningDeletesOnlyTheNewLookOfItsOwnProfile) {
 }
 
 TEST_F(LookState2024Test, AReloadWithANewSaveNumberLeavesTheEditAndDeletesNoSavedLook) {
-    AllowErrors("ZR2024/UI/Menu/ZR2024_AvatarCustomization");
     OpenLooks(GuestRecord());
     Tap("New Look");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));

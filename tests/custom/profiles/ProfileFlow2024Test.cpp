@@ -61,7 +61,6 @@ TEST_F(ProfileFlow2024Test, ANewProfileIsNamedInTheRenameScreen) {
     EXPECT_EQ(Label("ScreenTitle"), "New Profile");
     EXPECT_EQ(Label("ProfileNameText"), "New Profile");
     // A taken name gets the first free suffix; the new profile's look is edited next.
-    AllowErrors("ZR2024/UI/Menu/ZR2024_AvatarCustomization");
     Enter("ProfileNameText", "Singer");
     Tap("ValidateButton");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
