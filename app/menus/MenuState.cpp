@@ -10,6 +10,7 @@
 #include "app/states/ControlRegistry.h"
 #include "app/template/navigation/GamepadNavigator.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
+#include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
 #include "engine/ui/controls/Button.h"
@@ -110,9 +111,12 @@ bool MenuState::OnUIButton(Engine::Button& button) {
         }
         const bool is2024 = GetEdition() == Engine::Edition::ZR2024;
         if (is2024 && tab.Screen2024 == EAppState::AvatarCustomizationProfiles) {
-            // The 2024 profiles are not kept by this app yet, so the avatar screens have nothing to show.
-            ZADidaz::QBLog::LogRed("Profiles have not been correctly loaded: ProfileManager.LoadProfiles()");
-            return true;
+            // Without the profiles of a loaded save the avatar screens would have nothing to show.
+            const Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
+            if (profiles == nullptr || !profiles->MainProfile()) {
+                ZADidaz::QBLog::LogRed("Profiles have not been correctly loaded: ProfileManager.LoadProfiles()");
+                return true;
+            }
         }
         CloseTowards(is2024 ? tab.Screen2024 : tab.Screen2025);
         return true;

@@ -4,11 +4,11 @@
 
 #include "app/backstack/RegisteredState.h"
 #include "app/game/StateRegistry.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/localization/Localization.h"
 #include "online/save/GameSaveManager.h"
 
 namespace QBGame {
@@ -73,13 +73,13 @@ void AvatarCustomizationRenameState::Init() {
     if (!m_SelectedAvatar) {
         return;
     }
-    const std::string newProfile = ZADidaz::Localization::GetLocalizedText(c_NewProfileTerm);
+    const std::string newProfile = LocalizationWrapper::GetLocalizedText(c_NewProfileTerm);
     if (m_ProfileNameTmp) {
         m_ProfileNameTmp->SetText(m_IsNewProfile ? newProfile : m_SelectedProfile->name);
     }
     if (m_TitleText) {
-        m_TitleText->SetText(
-            m_IsNewProfile ? newProfile : ZADidaz::Localization::GetLocalizedText("AvatarCustomizationRenameTitle"));
+        m_TitleText->SetText(m_IsNewProfile ? newProfile
+                                            : LocalizationWrapper::GetLocalizedText("AvatarCustomizationRenameTitle"));
     }
 }
 

@@ -38,9 +38,6 @@ public:
     std::string UpdateProfileName(const std::string& name, int counter) const;
 
     bool IsNewProfile() const { return m_IsNewProfile; }
-    void SetSelectedProfile(std::shared_ptr<Quorvel::ZR2024::ProfileSaveData> profile) {
-        m_SelectedProfile = std::move(profile);
-    }
 
 private:
     Engine::Ref<Engine::InputField> m_ProfileNameTmp;

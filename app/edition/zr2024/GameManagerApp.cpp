@@ -2,6 +2,7 @@
 
 #include "app/services/zr2024/ServicesManager.h"
 #include "app/services/zr2024/UserProfile.h"
+#include "avatar/profiles/zr2024/ProfileManager.h"
 #include "game/boards/GlobalTendenciesManager.h"
 #include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
@@ -26,7 +27,7 @@ void GameManagerApp::Awake() {
     }
     SetInstance(this);
     // The input layer registers itself with the screen layers, so that they can block and release its input. The
-    // profile and masteries managers initialise themselves as they wake.
+    // masteries manager initialises itself as it wakes.
     if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {
         input->InitQv();
     }
@@ -44,6 +45,11 @@ void GameManagerApp::Awake() {
     }
     if (const Engine::Ref<Quorvel::BehaviourManager> host = GetComponentInChildren<Quorvel::BehaviourManager>(true)) {
         host->InitQv();
+    }
+    // The statistics and the avatar screens read the profiles, which follow every load of the save from now on.
+    if (const Engine::Ref<Quorvel::ZR2024::ProfileManager> profiles =
+            GetComponentInChildren<Quorvel::ZR2024::ProfileManager>(true)) {
+        profiles->InitQv();
     }
     ::ZR2024::QBGame::ServicesManager::Instance().InitQv();
     // A pack placed in the app's folder joins the catalogue, which is loaded first for that.

@@ -3,6 +3,7 @@
 #include "app/debug/DC_Launcher.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
+#include "app/states/customization/ButtonNames.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
@@ -21,14 +22,6 @@ namespace {
 const StateRegistration c_AvatarCustomizationStateRegistration(
     EAppState::AvatarCustomization, [] { return ZADidaz::MakeQBObject<AvatarCustomizationState>(); },
     Engine::Edition::ZR2025);
-
-bool NameContains(const std::string& name, std::string_view text) {
-    return name.find(text) != std::string::npos;
-}
-
-bool LeavesTheScreen(const std::string& name) {
-    return name.starts_with("BM_") || NameContains(name, "Back");
-}
 
 bool HasUnsavedChanges() {
     Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
@@ -116,36 +109,36 @@ void AvatarCustomizationState::Exit() {
 
 bool AvatarCustomizationState::OnUIButton(Engine::Button& button) {
     const std::string& name = button.GetGameObject()->Name();
-    if (LeavesTheScreen(name) && !m_SavePopupValidated && HasUnsavedChanges()) {
+    if (ButtonNames::LeavesTheScreen(name) && !m_SavePopupValidated && HasUnsavedChanges()) {
         ShowSavePopup(button);
         return true;
     }
     if (MenuState::OnUIButton(button)) {
         return true;
     }
-    if (NameContains(name, "TitlesCusto")) {
+    if (ButtonNames::Contains(name, "TitlesCusto")) {
         PlayOnUI("TitleSlide", false);
         return true;
     }
-    if (NameContains(name, "ReverseTitles")) {
+    if (ButtonNames::Contains(name, "ReverseTitles")) {
         PlayOnUI("TitleSlide", true);
         return true;
     }
-    if (NameContains(name, "ColorButton")) {
+    if (ButtonNames::Contains(name, "ColorButton")) {
         PlayOnUI("ToColors", m_ToColor);
         m_ToColor = !m_ToColor;
         return true;
     }
-    if (NameContains(name, "SubCategoriesButton")) {
+    if (ButtonNames::Contains(name, "SubCategoriesButton")) {
         m_ToColor = false;
         return true;
     }
-    if (NameContains(name, "Save")) {
+    if (ButtonNames::Contains(name, "Save")) {
         // The control's own action wrote the look, so it is no longer an unsaved new one.
         WriteValue(Key(EStateExchange::NewLook), false);
         return true;
     }
-    if (NameContains(name, "DebugAvatar")) {
+    if (ButtonNames::Contains(name, "DebugAvatar")) {
         CloseTowards(EAppState::AvatarCustomizationDebug);
     }
     return false;

@@ -1,5 +1,6 @@
 #include "avatar/customization/zr2024/AvatarCustomization.h"
 
+#include "avatar/customization/zr2024/AvatarCustomizationQuitAreYouSure.h"
 #include "avatar/customization/zr2024/CustomizationCategoriesState.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
@@ -43,6 +44,12 @@ AvatarRender* RenderSlot0() {
 }  // namespace
 
 void AvatarCustomization::Describe(Engine::TypeBuilder<AvatarCustomization>& type) {
+    type.Field("AvatarGuide", &AvatarCustomization::AvatarGuide);
+    type.Field("ExportAvatarDataFileName", &AvatarCustomization::ExportAvatarDataFileName);
+    type.Field("ExportAvatarDataavatarGuide", &AvatarCustomization::ExportAvatarDataavatarGuide);
+    type.Field("CreateSkin", &AvatarCustomization::CreateSkin);
+    type.Field("ToLooks", &AvatarCustomization::ToLooks);
+    type.Field("autoScrollRectUpdater", &AvatarCustomization::autoScrollRectUpdater);
     type.Field("SaveEvent", &AvatarCustomization::SaveEvent);
     type.Field("StateP1", &AvatarCustomization::StateP1);
     type.Field("animationPreviewDuration", &AvatarCustomization::animationPreviewDuration);
@@ -56,6 +63,7 @@ void AvatarCustomization::Describe(Engine::TypeBuilder<AvatarCustomization>& typ
     type.Method("SaveAndQuit", &AvatarCustomization::SaveAndQuit);
     type.Method("OnAvatarLoaded", &AvatarCustomization::OnAvatarLoaded);
     type.Method("ResetPreviousSelection", &AvatarCustomization::ResetPreviousSelection);
+    type.Method("OpenQuitPopUp", &AvatarCustomization::OpenQuitPopUp);
 }
 
 AvatarCustomization* AvatarCustomization::Instance() {
@@ -204,10 +212,19 @@ void AvatarCustomization::SaveCurrentProfile() {
 }
 
 void AvatarCustomization::SaveCurrentAvatar(ProfileSaveData& psd) {
+    if (ProfileManager* profiles = ProfileManager::Instance()) {
+        profiles->SaveProfileSlot(psd);
+    }
     AvatarManagerBase* manager = AvatarManagerBase::Instance();
     const std::shared_ptr<AvatarSavedData> look = psd.SelectedAvatarSaved();
     if (manager != nullptr && look) {
         manager->SaveAvatar(look, 0);
+    }
+}
+
+void AvatarCustomization::OpenQuitPopUp() {
+    if (CategoriesState && CategoriesState->areYouSurePopup && _currentProfileLoaded) {
+        CategoriesState->areYouSurePopup->Open(_currentProfileLoaded);
     }
 }
 

@@ -89,7 +89,7 @@ void LooksPopUp::SelectLook(std::int32_t id) {
     AvatarManagerBase* avatars = AvatarManagerBase::Instance();
     const ProfileManager* profiles = ProfileManager::Instance();
     if (avatarGuide && avatars != nullptr && profiles != nullptr) {
-        avatars->LoadAvatar(avatarGuide.Get(), Profile->SelectedAvatarSaved(), profiles->PlayerSelectedIndex, false);
+        avatars->LoadAvatar(avatarGuide.Get(), Profile->SelectedAvatarSaved(), profiles->PlayerSelectedIndex(), false);
     }
     Leave();
 }

@@ -88,7 +88,7 @@ void LooksState::UpdateQv() {
                 focusedProfileDisplay->SetProfile(profile);
             }
             ProfileManager* profiles = ProfileManager::Instance();
-            profiles->PlayerSelectedIndex = profiles->GetProfileIndex(profile->id);
+            profiles->SetPlayerSelectedIndex(profiles->GetProfileIndex(profile->id));
         }
         InitLooks();
         _hoveredDisplay = hovered;
@@ -229,27 +229,34 @@ void LooksState::YesNoPopUp_OnOnPopUpClosed(bool validate) {
 
 void LooksState::DeleteLook(const std::shared_ptr<AvatarSavedData>& look) {
     const std::shared_ptr<ProfileSaveData> profile = CustomizedProfile();
-    if (!profile || profile->avatarSavedDatas.size() <= 1) {
+    if (!profile || !RemoveLook(*profile, look)) {
         return;
     }
-    std::vector<std::shared_ptr<AvatarSavedData>>& looks = profile->avatarSavedDatas;
+    SelectLook(profile->selectedLookId, true);
+}
+
+bool LooksState::RemoveLook(ProfileSaveData& profile, const std::shared_ptr<AvatarSavedData>& look) {
+    if (profile.avatarSavedDatas.size() <= 1) {
+        return false;
+    }
+    std::vector<std::shared_ptr<AvatarSavedData>>& looks = profile.avatarSavedDatas;
     const auto found = std::ranges::find(looks, look);
-    if (found == looks.end()) {
-        return;
+    if (!look || found == looks.end()) {
+        return false;
     }
     looks.erase(found);
-    if (look->id == profile->selectedLookId) {
-        profile->selectedLookId = 0;
+    if (look->id == profile.selectedLookId) {
+        profile.selectedLookId = 0;
     }
     // Ids are positions: the selection follows its look to the new position.
-    const std::int32_t selectedBefore = profile->selectedLookId;
+    const std::int32_t selectedBefore = profile.selectedLookId;
     for (std::size_t position = 0; position < looks.size(); ++position) {
         if (looks[position]->id == selectedBefore) {
-            profile->selectedLookId = static_cast<std::int32_t>(position);
+            profile.selectedLookId = static_cast<std::int32_t>(position);
         }
         looks[position]->id = static_cast<std::int32_t>(position);
     }
-    SelectLook(profile->selectedLookId, true);
+    return true;
 }
 
 void LooksState::SelectLook(std::int32_t id, bool force) {

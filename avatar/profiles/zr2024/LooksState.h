@@ -7,6 +7,7 @@
 #include "avatar/model/zr2024/AvatarSavedData.h"
 #include "engine/core/object/Ref.h"
 #include "game/binding/variables/Families.h"
+#include "game/save/zr2024/SharedRecords.h"
 #include "game/screens/machine/MSSBehaviour.h"
 
 namespace Engine {
@@ -45,6 +46,9 @@ public:
     void OpenDeletePopUp(LookDisplay* entry);
     void YesNoPopUp_OnOnPopUpClosed(bool validate);
     void DeleteLook(const std::shared_ptr<AvatarSavedData>& look);
+    /// Removes that look object from `profile` and renumbers the others, the selection following its look; false
+    /// when the profile does not hold it or has no other look.
+    static bool RemoveLook(ProfileSaveData& profile, const std::shared_ptr<AvatarSavedData>& look);
     void SelectLook(std::int32_t id, bool force);
     /// Left and right run in one circle: the looks, the new-look entry while shown, the first look again.
     void SetupNavigation(int lookCount);

@@ -6,6 +6,7 @@
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/personalization/zr2024/AvatarSkin.h"
 #include "engine/core/device/Device.h"
+#include "engine/core/log/Log.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/reflection/TypeOf.h"
@@ -46,7 +47,7 @@ std::string FormatProfileNumber(const std::string& text, int number) {
 }
 
 void ProfileManager::Describe(Engine::TypeBuilder<ProfileManager>& type) {
-    type.Field("PlayerSelectedIndex", &ProfileManager::PlayerSelectedIndex);
+    type.Field("playerSelectedIndex", &ProfileManager::playerSelectedIndex);
     type.Field("AvatarNewProfile", &ProfileManager::AvatarNewProfile);
     type.Field("NewProfile", &ProfileManager::NewProfile);
     type.Field("BaseGuestsProfiles", &ProfileManager::BaseGuestsProfiles);
@@ -60,7 +61,10 @@ ProfileManager* ProfileManager::Instance() {
 
 void ProfileManager::InitQv() {
     TheInstance() = this;
-    PlayerSelectedIndex = 0;
+    if (!playerSelectedIndex) {
+        playerSelectedIndex = Engine::DataAsset::CreateInstance<Quorvel::DataAssets::Variables::IntVariable>();
+    }
+    SetPlayerSelectedIndex(0);
     RandomProfiles.clear();
     for (const Engine::Ref<ProfileSerialized>& preset : BaseGuestsProfiles) {
         RandomProfiles.push_back(std::make_shared<Profile>(preset ? preset->profileSaveData : nullptr));
@@ -170,7 +174,7 @@ std::vector<std::shared_ptr<ProfileSaveData>>& ProfileManager::EditableGuestsPro
 
 std::shared_ptr<Profile> ProfileManager::GetProfile(int index) const {
     if (index == -1) {
-        index = PlayerSelectedIndex;
+        index = PlayerSelectedIndex();
     }
     const std::vector<std::shared_ptr<ProfileSaveData>>& guests = EditableGuestsProfiles();
     if (index < 0 || static_cast<std::size_t>(index) >= guests.size() || !guests[static_cast<std::size_t>(index)]) {
@@ -219,9 +223,61 @@ std::int32_t ProfileManager::GenerateAvailableId() const {
 
 // ---- Players ----
 
+int ProfileManager::PlayerSelectedIndex() const {
+    return playerSelectedIndex ? playerSelectedIndex->Value() : 0;
+}
+
+void ProfileManager::SetPlayerSelectedIndex(int index) {
+    if (playerSelectedIndex) {
+        playerSelectedIndex->SetValue(index);
+    }
+}
+
+void ProfileManager::SaveProfileSlot(ProfileSaveData& psd) {
+    const int index = CustomizingProfileIndex;
+    std::int32_t id = GetProfileId(index);
+    if (id == -1) {
+        id = psd.id;
+        SetProfileId(id, index);
+    }
+    if (id == psd.id) {
+        return;
+    }
+    if (index != 0) {
+        if (const std::shared_ptr<Profile> replaced = GetProfile(index); replaced && replaced->Data) {
+            replaced->Data->used = false;
+        }
+        psd.used = true;
+    }
+    if (psd.id == 0) {
+        return;
+    }
+    // The guest list shares the records, so the one being saved is found by identity first.
+    std::shared_ptr<ProfileSaveData> record;
+    if (m_CustomizingProfileData.get() == &psd) {
+        record = m_CustomizingProfileData;
+    }
+    std::vector<std::shared_ptr<ProfileSaveData>>& guests = EditableGuestsProfiles();
+    const auto sameId = [&psd](const std::shared_ptr<ProfileSaveData>& guest) { return guest && guest->id == psd.id; };
+    if (!std::ranges::any_of(guests, sameId)) {
+        if (!record) {
+            Engine::Log::Error("ProfileManager.SaveProfileSlot() failed - the profile is not the one being customised");
+            return;
+        }
+        guests.push_back(record);
+    }
+    const bool wrapped = std::ranges::any_of(m_AllGuestsProfiles, [&psd](const std::shared_ptr<Profile>& guest) {
+        return guest && guest->Data && guest->Data->id == psd.id;
+    });
+    if (!wrapped) {
+        const auto listed = std::ranges::find_if(guests, sameId);
+        m_AllGuestsProfiles.push_back(std::make_shared<Profile>(*listed));
+    }
+}
+
 void ProfileManager::SetProfileId(std::int32_t profileId, int playerIndex) {
     if (playerIndex < 0) {
-        playerIndex = PlayerSelectedIndex;
+        playerIndex = PlayerSelectedIndex();
     }
     if (playerIndex < 1 || !IsPlayer(playerIndex)) {
         return;
@@ -233,7 +289,7 @@ void ProfileManager::SetProfileId(std::int32_t profileId, int playerIndex) {
 
 std::int32_t ProfileManager::GetProfileId(int playerIndex) const {
     if (playerIndex < 0) {
-        playerIndex = PlayerSelectedIndex;
+        playerIndex = PlayerSelectedIndex();
     }
     if (!IsPlayer(playerIndex)) {
         return -1;
@@ -249,7 +305,7 @@ int ProfileManager::GetProfileIndex(std::int32_t profileId) const {
             return static_cast<int>(found - players.begin());
         }
     }
-    return PlayerSelectedIndex;
+    return PlayerSelectedIndex();
 }
 
 void ProfileManager::ResetIdForProfile(const ProfileSaveData& record) {

@@ -12,6 +12,7 @@
 #include "engine/core/object/Ref.h"
 #include "engine/core/object/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "game/binding/variables/Families.h"
 #include "game/terms/Term.h"
 #include "online/save/SaveStates.h"
 
@@ -72,6 +73,11 @@ public:
     /// Players that sing as a guest who is no longer in the save lose it.
     void CleanupObsoleteProfileId();
 
+    /// The profile-slot bookkeeping of a look saved from the customisation, before the look itself is saved: the
+    /// customising player sings as `psd` from now on, the guest it replaces is no longer in use, and a guest that is
+    /// not yet among the guests (a new one) joins them. Player 0 keeps the main profile.
+    void SaveProfileSlot(ProfileSaveData& psd);
+
     /// Names the preset guests with the default name in the current language, numbered from 1.
     void UpdateTermNameGuest();
 
@@ -87,8 +93,11 @@ public:
     /// The player index for which the customisation saves the profile.
     int CustomizingProfileIndex = 0;
 
-    /// The player index the screens work for.
-    int PlayerSelectedIndex = 0;
+    /// The player index the screens work for, kept in `playerSelectedIndex` so that the layouts read it too.
+    int PlayerSelectedIndex() const;
+    void SetPlayerSelectedIndex(int index);
+    /// Set with the content; `InitQv` makes a private one when the content has none.
+    Engine::Ref<Quorvel::DataAssets::Variables::IntVariable> playerSelectedIndex;
     /// Shown for a profile that is being made.
     Engine::Ref<Engine::Texture2D> AvatarNewProfile;
     /// The default name of a new profile; holds "{0}" for its number.

@@ -87,7 +87,7 @@ TEST_F(ProfileManagerTest, GetProfileAnswersOnlyForPositionsOfTheGuestList) {
     for (const int outside : {4 /* a preset that does not exist */, 5, 99, -2}) {
         EXPECT_EQ(manager.GetProfile(outside), nullptr) << outside;
     }
-    manager.PlayerSelectedIndex = 3;
+    manager.SetPlayerSelectedIndex(3);
     EXPECT_EQ(manager.GetProfile(-1)->Data->name, "Mo");
 
     CurrentSave().saveAvatars.guestsProfilesData.clear();
@@ -108,7 +108,7 @@ TEST_F(ProfileManagerTest, PlayersHoldEachProfileOnceAndPlayerZeroKeepsTheMainOn
     manager.SetProfileId(12, 7);  // no such player
     EXPECT_EQ(Players(), (std::array<std::int32_t, 4>{0, -1, -1, 12}));
 
-    manager.PlayerSelectedIndex = 2;
+    manager.SetPlayerSelectedIndex(2);
     manager.SetProfileId(40, -1);
     EXPECT_EQ(manager.GetProfileId(-1), 40);
     EXPECT_EQ(manager.GetProfileId(3), 12);
@@ -123,6 +123,41 @@ TEST_F(ProfileManagerTest, PlayersHoldEachProfileOnceAndPlayerZeroKeepsTheMainOn
     Players() = {0, 40, 77, -1};
     manager.CleanupObsoleteProfileId();
     EXPECT_EQ(Players(), (std::array<std::int32_t, 4>{0, 40, -1, -1}));
+}
+
+TEST_F(ProfileManagerTest, ASavedNewGuestJoinsTheGuestsOnceAndTheMainProfileNever) {
+    ProfileManager& manager = Manager();
+    manager.InitQv();
+    CurrentSave().saveAvatars.guestsProfilesData = {Guest(40)};
+    Load();
+    Players() = {0, 40, -1, -1};
+
+    // The screens customise for player 0, who keeps the main profile: a new guest only joins the guests.
+    const std::shared_ptr<ProfileSaveData> made = Guest(77, "New");
+    made->used = false;
+    manager.SetCustomizingProfileData(made);
+    manager.CustomizingProfileIndex = 0;
+    manager.SaveProfileSlot(*made);
+    manager.SaveProfileSlot(*made);
+    EXPECT_EQ(manager.EditableGuestsProfiles(), (std::vector<std::shared_ptr<ProfileSaveData>>{
+                                                    CurrentSave().saveAvatars.guestsProfilesData.front(), made}));
+    ASSERT_EQ(manager.AllGuestsProfiles().size(), 2U);
+    EXPECT_EQ(manager.AllGuestsProfiles().back()->Data, made);
+    EXPECT_FALSE(made->used);
+    EXPECT_EQ(Players(), (std::array<std::int32_t, 4>{0, 40, -1, -1}));
+
+    // A player without a profile sings as the one saved for it.
+    manager.CustomizingProfileIndex = 2;
+    manager.SaveProfileSlot(*made);
+    EXPECT_EQ(Players(), (std::array<std::int32_t, 4>{0, 40, 77, -1}));
+
+    // The main profile is never listed among the guests.
+    const std::shared_ptr<ProfileSaveData> main = manager.MainProfile()->Data;
+    manager.SetCustomizingProfileData(main);
+    manager.CustomizingProfileIndex = 1;
+    manager.SaveProfileSlot(*main);
+    EXPECT_EQ(manager.EditableGuestsProfiles().size(), 2U);
+    EXPECT_EQ(manager.AllGuestsProfiles().size(), 2U);
 }
 
 TEST_F(ProfileManagerTest, NewIdsAreNeverZeroNorTakenAndPresetsAreNamedInOrder) {

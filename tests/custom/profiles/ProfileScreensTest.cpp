@@ -7,6 +7,7 @@
 #include "avatar/profiles/zr2024/NewProfileDisplay.h"
 #include "avatar/profiles/zr2024/ProfileDisplay.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "avatar/profiles/zr2024/ProfileMenu.h"
 #include "avatar/profiles/zr2024/ProfilesState.h"
 #include "engine/scene/GameObject.h"
 #include "game/popups/zr2024/YesNoPopUp.h"
@@ -273,6 +274,28 @@ TEST_F(ProfileScreensTest, OnlyAGuestIsAskedAboutAndOnlyOnce) {
     Profiles().YesNoPopUp_OnOnPopUpClosed(true);
     ASSERT_EQ(CurrentSave().saveAvatars.guestsProfilesData.size(), 1U);
     EXPECT_EQ(CurrentSave().saveAvatars.guestsProfilesData[0]->name, "Guest 0");
+}
+
+TEST_F(ProfileScreensTest, TheProfilesScreenOpensOnTheLooksOnlyForAProfileBeingCustomised) {
+    const Engine::Ref<Engine::GameObject> object = Build(R"(name: Menu
+ZR2024.Quorvel.ProfileMenu: {firstState: ./List, profilesState: ./List, toLooks: {type: BooleanVariable, value: true}}
+children:
+  - {name: List, ZR2024.Quorvel.MachineState.MSState: {}}
+)");
+    ProfileMenu& menu = *object->GetComponent<ProfileMenu>();
+    Manager().SetCustomizingProfileData(nullptr);
+    menu.PreAwake(0);
+    EXPECT_FALSE(menu.toLooks->Value());
+
+    menu.toLooks->SetValue(true);
+    Customise(1, 0);
+    menu.PreAwake(0);
+    EXPECT_TRUE(menu.toLooks->Value());
+
+    // Without a tutorial it starts on its first state.
+    menu.StartScene();
+    ASSERT_EQ(menu.currentState.Get(), Find("List")->GetComponent<MSState>().Get());
+    EXPECT_FALSE(menu.FromTutorial());
 }
 
 }  // namespace

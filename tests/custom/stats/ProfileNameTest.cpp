@@ -54,7 +54,8 @@ TEST_F(ProfileNameTest, ATakenNameGetsTheFirstFreeSuffix) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.typed);
         const std::shared_ptr<ProfileSaveData> named = Load(test.guests);
-        state->SetSelectedProfile(named);
+        Quorvel::ZR2024::ProfileManager::Instance()->SetCustomizingProfileData(named);
+        state->Init();
         const std::string saved = state->NameExist(test.typed) ? state->UpdateProfileName(test.typed, 0) : test.typed;
         EXPECT_EQ(saved, test.saved);
     }
