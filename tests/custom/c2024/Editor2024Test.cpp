@@ -87,6 +87,7 @@ TEST_F(Editor2024, TheLookIsRenamedOnTheKeyboardRecolouredBySlidingAndSaved) {
     TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
     Wait(0.5);
     ASSERT_TRUE(IsShown("Categories/NameRow")) << "enter goes back to the categories";
+    EXPECT_EQ(Label("ProfileNameButton"), "Ada");
 
     Tap("text:Looks");
     Wait(0.5);
