@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/input/InputManager.h"
+#include "game/save/zr2024/SharedRecords.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -153,6 +154,19 @@ void CustomizationCategoriesState::PreStartQv() {
     SetInteractable(true);
     if (_avatarRender) {
         RefreshNew(nullptr);
+    }
+    ShowProfileName();
+}
+
+void CustomizationCategoriesState::StartQv() {
+    MSSBehaviour::StartQv();
+    ShowProfileName();
+}
+
+void CustomizationCategoriesState::ShowProfileName() {
+    // A name just entered on the keyboard shows at once, although it is stored only when the look is saved.
+    if (profileNameButton && profileNameButton->Label() && _currentProfileLoaded) {
+        profileNameButton->Label()->SetText(_currentProfileLoaded->name);
     }
 }
 

@@ -47,6 +47,7 @@ public:
 
     void InitQv() override;
     void PreStartQv() override;
+    void StartQv() override;
     void StopQv() override;
 
     Engine::Ref<AvatarCustomizationQuitAreYouSure> areYouSurePopup;
@@ -74,6 +75,7 @@ public:
 
 private:
     void SetInteractable(bool interactable);
+    void ShowProfileName();
 
     Engine::Ref<AvatarRender> _avatarRender;
     std::shared_ptr<ProfileSaveData> _currentProfileLoaded;

@@ -87,6 +87,7 @@ TEST_F(Editor2024, TheLookIsRenamedOnTheKeyboardRecolouredBySlidingAndSaved) {
     TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
     Wait(0.5);
     ASSERT_TRUE(IsShown("Categories/NameRow")) << "enter goes back to the categories";
+    EXPECT_EQ(Label("ProfileNameButton"), "Ada");
 
     Tap("text:Looks");
     Wait(0.5);
@@ -103,6 +104,11 @@ TEST_F(Editor2024, TheLookIsRenamedOnTheKeyboardRecolouredBySlidingAndSaved) {
     EXPECT_EQ(skin->fadeValue, 5) << "the shade slid to its end";
     EXPECT_EQ(m_Render->GetEquippedColor(AccessoryType::Hands, 0)->fadeValue, 5) << "the hands follow";
 
+    // Saving is the categories page's action.
+    for (const char* page : {"Colors/Panels/Bar/Return", "Assets/Bar/Return", "SubCategories/Bar/Return"}) {
+        Tap(page);
+        Wait(0.5);
+    }
     // The gallery has no backend, so the save manager's write of the player's save goes nowhere.
     AllowErrors("PlayfabInstance null");
     Tap("SaveButton");
