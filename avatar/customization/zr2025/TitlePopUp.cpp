@@ -58,6 +58,7 @@ void TitlePopUp::Describe(Engine::TypeBuilder<TitlePopUp>& type) {
     type.Field("titlesButton", &TitlePopUp::titlesButton);
     type.Method("Open", static_cast<void (TitlePopUp::*)()>(&TitlePopUp::Open));
     type.Method("OnScrollEnded", &TitlePopUp::OnScrollEnded);
+    type.Method("Back", &TitlePopUp::Back);
 }
 
 void TitlePopUp::InitQv() {
@@ -220,10 +221,14 @@ void TitlePopUp::UpdateScene() {
         return;
     }
     if (LayerHooks::IsPressed(GetEdition(), InputId::Back)) {
-        LayerHooks::CallBlockInput(GetEdition(), true, "Back - TitlePopUp");
-        InitCurrentTitle();
-        Close(false, false);
+        Back();
     }
+}
+
+void TitlePopUp::Back() {
+    LayerHooks::CallBlockInput(GetEdition(), true, "Back - TitlePopUp");
+    InitCurrentTitle();
+    Close(false, false);
 }
 
 void TitlePopUp::OnClosed() {

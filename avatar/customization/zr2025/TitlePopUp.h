@@ -48,6 +48,8 @@ public:
     void ClearTitles();
     void RefreshActiveSettersAnimators();
     void OnScrollEnded();
+    /// What the Back input does: shows the worn title again and closes without validation.
+    void Back();
     /// Runs after the button has committed its title.
     virtual void OnTitleEquipped(CustomizationSetter& setter);
 
