@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/states/customization/zr2025/CustomizationColorsScreenApp.h"
+#include "app/states/customization/zr2025/TitlePopUpApp.h"
 #include "avatar/catalogue/Accessory.h"
 #include "avatar/customization/parts/ChromaSetter.h"
 #include "avatar/customization/parts/ColorSetter.h"
@@ -13,6 +15,9 @@
 #include "engine/animation/controllers/Animator.h"
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/controls/Button.h"
+#include "game/masteries/MasteriesList.h"
+#include "game/masteries/RewardManager.h"
 #include "tests/custom/parts/CustomizationPagesFixture.h"
 
 namespace Quorvel {
@@ -215,6 +220,104 @@ TEST_F(CustomizationPages, SaveAndLeaveSavesWithoutAnyChangeAndStayingGoesBackTo
     const int saves = Saves();
     Tap("SaveAndQuit");
     EXPECT_GT(Saves(), saves);
+}
+
+class TitlesPopUp : public CustomizationPagesFixture {
+protected:
+    void SetUp() override {
+        CustomizationPagesFixture::SetUp();
+        const Engine::EditionScope scope(Engine::Edition::ZR2025);
+        Build("name: Rewards\nQuorvel.RewardManager: {Masteries: ZR2025/Progression/Masteries}\n");
+        const Engine::Ref<Engine::Transform> object = m_Screen->GetTransform()->Find("QvTitleScreenCustomization");
+        ASSERT_TRUE(object);
+        object->GetGameObject()->SetActive(true);
+        m_PopUp = object->GetGameObject()->GetComponent<TitlePopUpApp>();
+        ASSERT_TRUE(m_PopUp);
+        m_PopUp->InitPopUp();
+    }
+
+    std::vector<Engine::Ref<TitleSubCategory>> Entries() const {
+        return m_PopUp->m_TitleCategoryContainer->GetGameObject()->GetComponentsInChildren<TitleSubCategory>();
+    }
+
+    Engine::Ref<CustomizationSetter> TitleButton(const char* name) const {
+        for (const auto& button :
+             m_PopUp->m_TitlesContainer->GetGameObject()->GetComponentsInChildren<CustomizationSetter>()) {
+            if (button->CustoID() == Id(name)) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    static void Click(const Engine::Ref<TitleSubCategory>& entry) {
+        entry->GetGameObject()->GetComponent<Engine::Button>()->OnClick.Raise();
+    }
+
+    Engine::Ref<TitlePopUpApp> m_PopUp;
+};
+
+TEST_F(TitlesPopUp, OpensOnTheWornTitlesMasteryAndAGroupWithoutAMasteryIsListedUnderABlankEntry) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2025);
+    m_Avatar->SetCustomization(Id("TI_Crooner"), true);
+    m_PopUp->Open();
+    Step(2);
+
+    const auto entries = Entries();
+    ASSERT_GE(entries.size(), 3U);
+    // The catalogue's first titles carry no mastery: their entry comes first, blank, with no icon or level.
+    const Engine::Ref<TitleSubCategory> blank = entries.front();
+    EXPECT_EQ(blank->GroupName().value_or("?"), "");
+    EXPECT_FALSE(blank->icon->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(blank->levelText->GetGameObject()->ActiveSelf());
+
+    // The worn title's mastery is current and lists the worn title as worn.
+    const Engine::Ref<RewardManager> rewards = RewardManager::Instance();
+    const std::string love = rewards->Masteries->GetByID(1)->Localized();
+    ASSERT_TRUE(m_PopUp->CurrentSubCategory());
+    EXPECT_EQ(m_PopUp->CurrentSubCategory()->GroupName().value_or(""), love);
+    EXPECT_TRUE(m_PopUp->CurrentSubCategory()->GetTransform()->Find("Background")->GetGameObject()->ActiveSelf());
+    const Engine::Ref<CustomizationSetter> crooner = TitleButton("TI_Crooner");
+    ASSERT_TRUE(crooner);
+    EXPECT_TRUE(crooner->IsEquipped());
+    EXPECT_EQ(m_PopUp->titleName->GetText(), "Crooner");
+
+    // The blank entry lists its titles as usual, a career title among them.
+    Click(blank);
+    EXPECT_FALSE(TitleButton("TI_Crooner"));
+    const Engine::Ref<CustomizationSetter> newcomer = TitleButton("TI_Newcomer");
+    ASSERT_TRUE(newcomer);
+    EXPECT_TRUE(TitleButton("TI_Headliner"));
+    EXPECT_FALSE(m_PopUp->CurrentSubCategory()->GetTransform()->Find("Background") == nullptr);
+
+    // Choosing a title wears it and shows it as the worn one.
+    ASSERT_TRUE(WaitUntil([&] { return newcomer->IsLoaded(); }, 5.0));
+    newcomer->SetPersonalization();
+    EXPECT_EQ(m_Avatar->Model()->TitleID(), Id("TI_Newcomer"));
+    EXPECT_TRUE(newcomer->IsEquipped());
+    EXPECT_EQ(m_PopUp->titleName->GetText(), "Newcomer");
+    EXPECT_TRUE(m_Manager->CustomizationSetup->IsModified());
+}
+
+TEST_F(TitlesPopUp, ReopeningReusesTheEntriesAndWithoutATitleHidesTheWornLabel) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2025);
+    m_Avatar->SetCustomization(Id("TI_Crooner"), true);
+    m_PopUp->Open();
+    Step(2);
+    const auto objects = [this] {
+        std::set<const Engine::GameObject*> shown;
+        for (const auto& entry : Entries()) {
+            shown.insert(entry->GetGameObject());
+        }
+        return shown;
+    };
+    const auto first = objects();
+    m_Avatar->Model()->SetTitleID(0);
+    m_PopUp->Open();
+    Step(2);
+    EXPECT_EQ(objects(), first) << "the pooled entries are reused";
+    EXPECT_FALSE(m_PopUp->currentTitleLabel->ActiveSelf());
+    EXPECT_FALSE(m_PopUp->titleName->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace
