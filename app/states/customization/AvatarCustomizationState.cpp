@@ -65,7 +65,10 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
 
 bool AvatarCustomizationState::SetUpAvatar() {
     if (!m_GuideObject) {
-        m_GuideObject = ZADidaz::AssetLoader::LoadAsset<Engine::GameObject>(EBundle::Common, "AvatarGuide", true, true);
+        // The editor's guide is the same in both editions and asks for the customisation slot; the edition's own
+        // "AvatarGuide" is the statistics screen's, which shows the player's look.
+        m_GuideObject =
+            ZADidaz::AssetLoader::LoadAsset<Engine::GameObject>(EBundle::Common, "AvatarGuide", true, true, false);
         if (!m_GuideObject) {
             return false;
         }
@@ -85,8 +88,9 @@ bool AvatarCustomizationState::SetUpAvatar() {
     if (m_AvatarStateMachine) {
         m_AvatarStateMachine->AvatarGuide = m_GuideObject->GetTransform();
         m_AvatarStateMachine->OnAvatarLoaded(controller);
-        // The screen releases the input only once it is started.
+        // The screen releases the input only once it is started, and starts on the page that it chose.
         if (!m_AvatarStateMachine->IsStarted()) {
+            m_AvatarStateMachine->PreAwake(12);
             m_AvatarStateMachine->StartScene();
         }
     }
