@@ -15,6 +15,8 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/routines/CoroutineManager.h"
+#include "online/save/GameSaveManager.h"
+#include "online/save/GameSaveManagerApp.h"
 
 namespace QBGame {
 namespace {
@@ -22,6 +24,10 @@ namespace {
 const StateRegistration c_AvatarCustomizationStateRegistration(
     EAppState::AvatarCustomization, [] { return ZADidaz::MakeQBObject<AvatarCustomizationState>(); },
     Engine::Edition::ZR2025);
+
+std::uint32_t CurrentSaveNumber() {
+    return Quorvel::GameSaveManager::Instance(Engine::Edition::ZR2025).CoreSaveNumber();
+}
 
 bool HasUnsavedChanges() {
     Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
@@ -43,6 +49,30 @@ void AvatarCustomizationState::Enter() {
     if (wasLoaded && m_AvatarStateMachine && !m_GuideObject) {
         SetUpAvatar();
     }
+    m_SaveNumber = CurrentSaveNumber();
+    Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025)
+        .Subscribe(this, &AvatarCustomizationState::BackWithoutSaving);
+    // The app's own writes raise the number too; a later reload of such a write is no other device's save.
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).Subscribe(this, [this](bool saved) {
+        if (saved) {
+            m_SaveNumber = CurrentSaveNumber();
+        }
+    });
+}
+
+void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*/) {
+    if (CurrentSaveNumber() == m_SaveNumber) {
+        return;
+    }
+    // The reload replaced every look, so an unsaved new one is gone already; the looks state deletes no other.
+    if (ReadValue<bool>(Key(EStateExchange::NewLook), false)) {
+        WriteValue(Key(EStateExchange::DeleteNewLook), true);
+    }
+    m_SavePopupValidated = true;
+    Back([] {
+        Main::ErrorPopUp(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"), std::nullopt, std::nullopt, nullptr,
+                         nullptr);
+    });
 }
 
 void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
@@ -98,6 +128,8 @@ bool AvatarCustomizationState::SetUpAvatar() {
 }
 
 void AvatarCustomizationState::Exit() {
+    Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025).UnsubscribeAll(this);
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).UnsubscribeAll(this);
     MenuState::Exit();
     HidePrefab();
     if (m_GuideObject) {

@@ -5,6 +5,7 @@
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
 #include "app/states/customization/AvatarCustomizationState.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/catalogue/Accessory.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
 #include "avatar/customization/zr2025/AssetsContainer.h"
@@ -13,6 +14,7 @@
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -137,6 +139,59 @@ TEST_F(Editor2025Test, ANewLookIsEditedByTouchSavedToTheBackendAndThereAfterARes
     Restart();
     StartOnline();
     EXPECT_TRUE(LookWith(hat)) << "the look is there after a restart";
+}
+
+TEST_F(Editor2025Test, LeavingByTheBottomBarAndComingBackStillShowsTheAvatar) {
+    OpenLooks();
+    Tap("Create Avatar");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(1.0);
+    Tap("BM_StatsButton");
+    Wait(0.5);
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+    Wait(0.5);
+    EXPECT_FALSE(Editor().Controller()) << "the visit's avatar went with its guide";
+
+    // Back onto the editor, whose layout the bottom bar kept.
+    PressKey(Engine::KeyCode::Escape);
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(0.5);
+    ASSERT_TRUE(Editor().Controller()) << "the kept layout gets its avatar again";
+    EXPECT_EQ(Editor().Controller(), Avatars().GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot));
+    EXPECT_TRUE(Editor().AvatarGuide());
+    EXPECT_TRUE(Screen()->CanReleaseInput());
+}
+
+TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndDeletesNoSavedLook) {
+    const std::vector<std::shared_ptr<AvatarSavedData>> saved = Avatars().AvatarSavedDatas();
+    std::vector<std::int32_t> ids;
+    for (const auto& look : saved) {
+        ids.push_back(look->id);
+    }
+    CreateLook();
+    const std::int32_t hat = WearAnotherHat();
+    ASSERT_NE(hat, 0);
+
+    // Another device writes the save, and the app reads it when it is in front again.
+    standIns.Command("backend bump 2025");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+
+    // The new look itself reached the backend with the editor's first write, so only the hat is lost.
+    std::vector<std::int32_t> after;
+    for (const auto& look : Avatars().AvatarSavedDatas()) {
+        after.push_back(look->id);
+    }
+    ASSERT_GE(after.size(), ids.size());
+    after.resize(ids.size());
+    EXPECT_EQ(after, ids) << "every look saved before the edit stays";
+    EXPECT_FALSE(LookWith(hat));
+    EXPECT_EQ(standIns.Command("backend get 2025 saveavatars").find(std::to_string(hat)), std::string::npos);
 }
 
 }  // namespace

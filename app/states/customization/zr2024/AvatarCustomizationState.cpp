@@ -30,6 +30,12 @@ void AvatarCustomizationState::Enter() {
     m_SaveNumber = CurrentSaveNumber();
     Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024)
         .Subscribe(this, &AvatarCustomizationState::BackWithoutSaving);
+    // The app's own writes raise the number too; a later reload of such a write is no other device's save.
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2024).Subscribe(this, [this](bool saved) {
+        if (saved) {
+            m_SaveNumber = CurrentSaveNumber();
+        }
+    });
 }
 
 void AvatarCustomizationState::Exit() {
