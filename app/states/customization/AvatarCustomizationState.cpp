@@ -3,6 +3,7 @@
 #include "app/debug/DC_Launcher.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
+#include "app/states/customization/ButtonNames.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/routines/CoroutineManager.h"
+#include "online/save/GameSaveManager.h"
+#include "online/save/GameSaveManagerApp.h"
 
 namespace QBGame {
 namespace {
@@ -22,12 +25,8 @@ const StateRegistration c_AvatarCustomizationStateRegistration(
     EAppState::AvatarCustomization, [] { return ZADidaz::MakeQBObject<AvatarCustomizationState>(); },
     Engine::Edition::ZR2025);
 
-bool NameContains(const std::string& name, std::string_view text) {
-    return name.find(text) != std::string::npos;
-}
-
-bool LeavesTheScreen(const std::string& name) {
-    return name.starts_with("BM_") || NameContains(name, "Back");
+std::uint32_t CurrentSaveNumber() {
+    return Quorvel::GameSaveManager::Instance(Engine::Edition::ZR2025).CoreSaveNumber();
 }
 
 bool HasUnsavedChanges() {
@@ -50,6 +49,30 @@ void AvatarCustomizationState::Enter() {
     if (wasLoaded && m_AvatarStateMachine && !m_GuideObject) {
         SetUpAvatar();
     }
+    m_SaveNumber = CurrentSaveNumber();
+    Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025)
+        .Subscribe(this, &AvatarCustomizationState::BackWithoutSaving);
+    // The app's own writes raise the number too; a later reload of such a write is no other device's save.
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).Subscribe(this, [this](bool saved) {
+        if (saved) {
+            m_SaveNumber = CurrentSaveNumber();
+        }
+    });
+}
+
+void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*/) {
+    if (CurrentSaveNumber() == m_SaveNumber) {
+        return;
+    }
+    // The reload replaced every look, so an unsaved new one is gone already; the looks state deletes no other.
+    if (ReadValue<bool>(Key(EStateExchange::NewLook), false)) {
+        WriteValue(Key(EStateExchange::DeleteNewLook), true);
+    }
+    m_SavePopupValidated = true;
+    Back([] {
+        Main::ErrorPopUp(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"), std::nullopt, std::nullopt, nullptr,
+                         nullptr);
+    });
 }
 
 void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
@@ -72,7 +95,10 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
 
 bool AvatarCustomizationState::SetUpAvatar() {
     if (!m_GuideObject) {
-        m_GuideObject = ZADidaz::AssetLoader::LoadAsset<Engine::GameObject>(EBundle::Common, "AvatarGuide", true, true);
+        // The editor's guide is the same in both editions and asks for the customisation slot; the edition's own
+        // "AvatarGuide" is the statistics screen's, which shows the player's look.
+        m_GuideObject =
+            ZADidaz::AssetLoader::LoadAsset<Engine::GameObject>(EBundle::Common, "AvatarGuide", true, true, false);
         if (!m_GuideObject) {
             return false;
         }
@@ -92,8 +118,9 @@ bool AvatarCustomizationState::SetUpAvatar() {
     if (m_AvatarStateMachine) {
         m_AvatarStateMachine->AvatarGuide = m_GuideObject->GetTransform();
         m_AvatarStateMachine->OnAvatarLoaded(controller);
-        // The screen releases the input only once it is started.
+        // The screen releases the input only once it is started, and starts on the page that it chose.
         if (!m_AvatarStateMachine->IsStarted()) {
+            m_AvatarStateMachine->PreAwake(12);
             m_AvatarStateMachine->StartScene();
         }
     }
@@ -101,6 +128,8 @@ bool AvatarCustomizationState::SetUpAvatar() {
 }
 
 void AvatarCustomizationState::Exit() {
+    Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025).UnsubscribeAll(this);
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).UnsubscribeAll(this);
     MenuState::Exit();
     HidePrefab();
     if (m_GuideObject) {
@@ -116,36 +145,36 @@ void AvatarCustomizationState::Exit() {
 
 bool AvatarCustomizationState::OnUIButton(Engine::Button& button) {
     const std::string& name = button.GetGameObject()->Name();
-    if (LeavesTheScreen(name) && !m_SavePopupValidated && HasUnsavedChanges()) {
+    if (ButtonNames::LeavesTheScreen(name) && !m_SavePopupValidated && HasUnsavedChanges()) {
         ShowSavePopup(button);
         return true;
     }
     if (MenuState::OnUIButton(button)) {
         return true;
     }
-    if (NameContains(name, "TitlesCusto")) {
+    if (ButtonNames::Contains(name, "TitlesCusto")) {
         PlayOnUI("TitleSlide", false);
         return true;
     }
-    if (NameContains(name, "ReverseTitles")) {
+    if (ButtonNames::Contains(name, "ReverseTitles")) {
         PlayOnUI("TitleSlide", true);
         return true;
     }
-    if (NameContains(name, "ColorButton")) {
+    if (ButtonNames::Contains(name, "ColorButton")) {
         PlayOnUI("ToColors", m_ToColor);
         m_ToColor = !m_ToColor;
         return true;
     }
-    if (NameContains(name, "SubCategoriesButton")) {
+    if (ButtonNames::Contains(name, "SubCategoriesButton")) {
         m_ToColor = false;
         return true;
     }
-    if (NameContains(name, "Save")) {
+    if (ButtonNames::Contains(name, "Save")) {
         // The control's own action wrote the look, so it is no longer an unsaved new one.
         WriteValue(Key(EStateExchange::NewLook), false);
         return true;
     }
-    if (NameContains(name, "DebugAvatar")) {
+    if (ButtonNames::Contains(name, "DebugAvatar")) {
         CloseTowards(EAppState::AvatarCustomizationDebug);
     }
     return false;

@@ -27,7 +27,10 @@ void CustomizationPagesFixture::SetUp() {
     m_Cap = std::dynamic_pointer_cast<Accessory>(m_Catalogue->GetCustoByName("HT_Cap"));
     ASSERT_TRUE(m_Cap);
 
-    m_Screen = LoadLayout("ZR2025/UI/Menu/AvatarCustomization")->GetComponent<AvatarCustomization>();
+    const Engine::Ref<Engine::GameObject> layout = LoadLayout("ZR2025/UI/Menu/AvatarCustomization");
+    const Engine::Ref<Engine::Transform> screen = layout->GetTransform()->Find("QvAvatarCustomization");
+    ASSERT_TRUE(screen);
+    m_Screen = screen->GetGameObject()->GetComponent<AvatarCustomization>();
     ASSERT_TRUE(m_Screen);
     const auto page = [this](AvatarCustomizationState key) { return m_Screen->Pages.Get(key).Get(); };
     m_Categories = dynamic_cast<CustomizationCategoriesScreen*>(page(AvatarCustomizationState::Categories));

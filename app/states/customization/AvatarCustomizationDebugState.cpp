@@ -1,0 +1,173 @@
+#include "app/states/customization/AvatarCustomizationDebugState.h"
+
+#include "app/game/StateRegistry.h"
+#include "app/main/Main.h"
+#include "app/states/customization/ButtonNames.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
+#include "avatar/customization/screens/zr2024/AvatarManagerApp.h"
+#include "avatar/customization/zr2024/AvatarCustomization.h"
+#include "avatar/manager/zr2024/AvatarManagerBase.h"
+#include "avatar/personalization/zr2024/PersonalizableTitle.h"
+#include "avatar/profiles/zr2024/ProfileManager.h"
+#include "avatar/renderer/zr2024/AvatarRender.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/routines/CoroutineManager.h"
+#include "game/save/zr2024/SharedRecords.h"
+#include "online/save/GameSaveManagerApp.h"
+
+namespace QBGame {
+namespace {
+
+const StateRegistration c_AvatarCustomizationDebugStateRegistration(EAppState::AvatarCustomizationDebug, [] {
+    return ZADidaz::MakeQBObject<AvatarCustomizationDebugState>();
+});
+
+/// The translated name of the title that the renderer stores; empty for a position past its titles.
+std::string StoredTitleName(const Quorvel::ZR2024::AvatarRender& render) {
+    if (!render.personalizationTitles) {
+        return {};
+    }
+    const auto& titles = render.personalizationTitles->Items();
+    const int index = render.StoredTitle();
+    if (index < 0 || static_cast<std::size_t>(index) >= titles.size() || !titles[index]) {
+        return {};
+    }
+    const std::shared_ptr<Quorvel::ZR2024::PersonalizableTitle> title = titles[index]->Value();
+    return title ? title->term.Localized() : std::string();
+}
+
+}  // namespace
+
+AvatarCustomizationDebugState::AvatarCustomizationDebugState()
+    : AvatarCustomizationDebugState(EAppState::AvatarCustomizationDebug) {}
+
+AvatarCustomizationDebugState::AvatarCustomizationDebugState(EAppState key) : MenuState(key) {
+    m_LogUnregisteredObjects = false;
+}
+
+void AvatarCustomizationDebugState::Enter() {
+    Quorvel::ZR2024::AvatarManagerApp::SetAvatarRender();
+    ShowPrefab();
+    MenuState::Enter();
+    Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
+    if (m_ProfileNameText && profiles != nullptr && profiles->CustomizingProfileData()) {
+        m_ProfileNameText->SetText(profiles->CustomizingProfileData()->name);
+    }
+    Quorvel::ZR2024::AvatarManagerBase* avatars = Quorvel::ZR2024::AvatarManagerBase::Instance();
+    Quorvel::ZR2024::AvatarRender* render = avatars != nullptr ? avatars->GetAvatarRender(0) : nullptr;
+    if (render != nullptr && m_AvatarTitleText) {
+        m_AvatarTitleText->SetText(StoredTitleName(*render));
+    }
+    m_SavePopupValidated = false;
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2024)
+        .Subscribe(this, &AvatarCustomizationDebugState::OnAvatarSaved);
+}
+
+void AvatarCustomizationDebugState::Exit() {
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2024).UnsubscribeAll(this);
+    MenuState::Exit();
+    HidePrefab();
+    Quorvel::ZR2024::AvatarManagerApp::StopAvatarRender();
+}
+
+void AvatarCustomizationDebugState::OnPrefabLoaded(const std::string& name) {
+    MenuState::OnPrefabLoaded(name);
+    if (FindComponent(m_AvatarStateMachine, "QvAvatarCustomization")) {
+        Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
+        if (profiles != nullptr) {
+            m_AvatarStateMachine->PreAwake(0);
+            if (profiles->CustomizingProfileData() != m_AvatarStateMachine->CurrentProfileLoaded()) {
+                InitNewProfile();
+            }
+            m_AvatarStateMachine->OnAvatarLoaded();
+            m_AvatarStateMachine->StartScene();
+        }
+    }
+    FindComponent(m_ProfileNameText, "ProfileName");
+    FindComponent(m_AvatarTitleText, "AvatarTitle");
+    if (FindSceneObject(m_RightMenu, "RightMenu", std::nullopt, nullptr, false)) {
+        m_RightMenu->SetActive(false);
+    }
+}
+
+void AvatarCustomizationDebugState::InitNewProfile() {
+    Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
+    if (profiles != nullptr && m_AvatarStateMachine) {
+        m_AvatarStateMachine->SetCurrentProfileLoaded(profiles->CustomizingProfileData());
+    }
+}
+
+bool AvatarCustomizationDebugState::HasUnsavedChanges() const {
+    const bool modified = m_AvatarStateMachine && m_AvatarStateMachine->GetIsAvatarModified();
+    return modified || ReadValue<bool>(Key(EStateExchange::NewProfile), false) ||
+           ReadValue<bool>(Key(EStateExchange::NewLook), false);
+}
+
+bool AvatarCustomizationDebugState::OnUIButton(Engine::Button& button) {
+    const std::string& name = button.GetGameObject()->Name();
+    if (ButtonNames::LeavesTheScreen(name) && !m_SavePopupValidated && HasUnsavedChanges()) {
+        ShowSavePopup(button);
+        return true;
+    }
+    if (MenuState::OnUIButton(button)) {
+        return true;
+    }
+    if (ButtonNames::Contains(name, "Save")) {
+        if (m_AvatarStateMachine) {
+            m_AvatarStateMachine->SaveCurrentProfile();
+        }
+        return true;
+    }
+    if (ButtonNames::Contains(name, "DebugAvatar")) {
+        CloseTowards(EAppState::AvatarCustomizationDebug);
+    }
+    return false;
+}
+
+void AvatarCustomizationDebugState::ShowSavePopup(Engine::Button& button) {
+    const Engine::Ref<Engine::Button> pressed = &button;
+    Main::YesNoPopUp(
+        LocalizationWrapper::GetLocalizedText("PlayfabSavePopupText"), std::nullopt, std::nullopt,
+        [this, pressed] {
+            ZADidaz::CoroutineManager::DelayOneFrame(
+                [this, pressed] {
+                    if (m_AvatarStateMachine) {
+                        m_AvatarStateMachine->SaveCurrentProfile();
+                    }
+                    m_SavePopupValidated = true;
+                    if (pressed) {
+                        OnUIButton(*pressed);
+                    }
+                },
+                this);
+        },
+        [this, pressed] {
+            if (ReadValue<bool>(Key(EStateExchange::NewLook), false)) {
+                WriteValue(Key(EStateExchange::DeleteNewLook), true);
+            }
+            RouteAgainNextFrame(pressed);
+        },
+        nullptr, std::string("SaveAvatarPopup"));
+}
+
+void AvatarCustomizationDebugState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {
+    ZADidaz::CoroutineManager::DelayOneFrame(
+        [this, button] {
+            m_SavePopupValidated = true;
+            if (button) {
+                OnUIButton(*button);
+            }
+        },
+        this);
+}
+
+void AvatarCustomizationDebugState::OnAvatarSaved(bool success) {
+    if (!success) {
+        Main::ErrorPopUp(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"), std::nullopt, std::nullopt,
+                         nullptr, nullptr);
+    }
+}
+
+}  // namespace QBGame
