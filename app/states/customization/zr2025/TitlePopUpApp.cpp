@@ -10,6 +10,7 @@
 #include "avatar/customization/zr2025/AvatarCustomization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/masteries/MasteriesList.h"
 #include "game/masteries/RewardManager.h"
 
@@ -173,6 +174,10 @@ void TitlePopUpApp::InitSubTitles(std::int32_t masteryId, TitleSubCategory* entr
 void TitlePopUpApp::OnEnterTitleScreen() {
     if (!m_TitleCategoryContainer || _headers.empty()) {
         return;
+    }
+    // The entries were placed this frame; their row lays them out before one of them is read.
+    if (auto* row = dynamic_cast<Engine::RectTransform*>(m_TitleCategoryContainer.Get())) {
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
     }
     const std::string current = GetCurrentMastery();
     for (const Engine::Ref<TitleSubCategory>& entry : _headers) {
