@@ -82,7 +82,7 @@ TEST_F(CustomizationPages, AColourChosenOnTheColoursPageRecoloursTheAvatarAndIsS
     EXPECT_TRUE(m_Manager->CustomizationSetup->IsModified());
 
     // Back to the grid (the hats offer more than one), then leave through the question, saving.
-    Tap("ColorsBack");
+    Tap("ColorsToItems");
     Wait(1.0);
     EXPECT_EQ(m_Screen->CurrentPageState, Page::Assets);
     Go(Page::Categories, Move::AssetsToCategories);
@@ -194,7 +194,7 @@ TEST_P(QuitQuestion, LeavingWithoutSavingDeletesOnlyALookMadeForTheEditWhenAnoth
     const std::int32_t hatBefore = m_Look->accessoryIDs[static_cast<std::size_t>(AccessoryType::Hat)];
     m_Avatar->SetCustomization(Id("HT_None"), true);
     Go(Page::ConfirmQuit, Move::CategoriesToConfirmQuit);
-    Tap("QuitWithoutSave");
+    Tap("QuitDiscard");
     const std::shared_ptr<AvatarSavedData> kept = m_Manager->GetASDForAvatarID(0);
     EXPECT_EQ(kept == nullptr, each.deleted);
     if (kept) {
