@@ -30,6 +30,7 @@ void GoToCategories() {
 
 void CustomizationRandomScreen::Describe(Engine::TypeBuilder<CustomizationRandomScreen>& type) {
     type.Field("titlesButton", &CustomizationRandomScreen::titlesButton);
+    type.Method("Open", &CustomizationRandomScreen::Open);
     type.Method("Randomize", &CustomizationRandomScreen::Randomize);
     type.Method("Continue", &CustomizationRandomScreen::Continue);
     type.Method("Cancel", &CustomizationRandomScreen::Cancel);
@@ -73,6 +74,30 @@ void CustomizationRandomScreen::InitHelpers() {
     hints->AddLeftHelper(HelperId::Navigate, ControllerIcon::Navigate, 1, false);
     hints->AddLeftHelper(HelperId::Validate, ControllerIcon::Validate, 2, false);
     hints->AddLeftHelper(HelperId::RotateAvatar, ControllerIcon::R_Stick, 3, false);
+}
+
+void CustomizationRandomScreen::Open() {
+    AvatarCustomization* screen = AvatarCustomization::Instance();
+    if (screen == nullptr) {
+        return;
+    }
+    switch (screen->CurrentPageState) {
+        case AvatarCustomizationState::Categories:
+            screen->OnChangeState(AvatarCustomizationState::Random, AvatarCustomizationTransition::CategoriesToRandom);
+            break;
+        case AvatarCustomizationState::SubCategories:
+            screen->OnChangeState(AvatarCustomizationState::Random,
+                                  AvatarCustomizationTransition::SubCategoriesToRandom);
+            break;
+        case AvatarCustomizationState::Assets:
+            screen->OnChangeState(AvatarCustomizationState::Random, AvatarCustomizationTransition::AssetsToRandom);
+            break;
+        case AvatarCustomizationState::ColorsAndChromas:
+            screen->OnChangeState(AvatarCustomizationState::Random, AvatarCustomizationTransition::ColorsToRandom);
+            break;
+        default:
+            break;
+    }
 }
 
 void CustomizationRandomScreen::Randomize() {

@@ -26,6 +26,8 @@ public:
     void OnStartQvTransitionEnded() override;
     void StopQv(Engine::PlayableDirector* transition, bool isStopScene) override;
 
+    /// Brings this page in from the page that shows, for a control of the layout; nothing from the quit question.
+    void Open();
     void Randomize();
     void Continue();
     void Cancel();

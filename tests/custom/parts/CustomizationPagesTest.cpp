@@ -139,7 +139,9 @@ TEST_F(CustomizationPages, RandomShowsADrawThatOnlyKeepRecords) {
     const Engine::EditionScope scope(Engine::Edition::ZR2025);
     AllowStandInBodyProps();
     const std::string recorded = LookOf(*m_Avatar->Model());
-    Go(Page::Random, Move::CategoriesToRandom);
+    Tap("RandomLook");
+    Wait(1.0);
+    ASSERT_EQ(m_Screen->CurrentPageState, Page::Random);
     ASSERT_TRUE(WaitUntil([&] { return LookOf(*m_Random->RandomModel()) != LookOf(AvatarModel(m_Catalogue)); }, 5.0));
     const std::string first = LookOf(*m_Random->RandomModel());
     EXPECT_EQ(LookOf(*m_Avatar->Model()), recorded) << "a draw is only shown";
