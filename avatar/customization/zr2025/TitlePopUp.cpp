@@ -61,8 +61,8 @@ void TitlePopUp::Describe(Engine::TypeBuilder<TitlePopUp>& type) {
     type.Method("Back", &TitlePopUp::Back);
 }
 
-void TitlePopUp::InitQv() {
-    LayerPopUp::InitQv();
+void TitlePopUp::Awake() {
+    LayerPopUp::Awake();
     _titleSubCategoryPool = std::make_unique<PrefabPool<TitleSubCategory>>(titleSubCategoryPrefab, poolReleased);
     _customizationSetterPool = std::make_unique<PrefabPool<CustomizationSetter>>(titleSetterPrefab, poolReleased);
     _onTitleDeselected = [this](CustomizationSetter& setter) { OnTitleDeselected(setter); };

@@ -34,7 +34,6 @@ public:
     static void Describe(Engine::TypeBuilder<TitlePopUp>& type);
 
     bool ReplaceTitle() const override { return false; }
-    void InitQv() override;
     void StartSceneImpl() override;
     void ResumeHelpers() override;
     void UpdateScene() override;
@@ -68,6 +67,8 @@ public:
     Engine::Ref<TitlesButton> titlesButton;
 
 protected:
+    /// The pools and the buttons' handlers, made once whether or not the pop-up is ever shown as a layer.
+    void Awake() override;
     /// Groups the catalogue's titles by mastery id, in the order in which the ids first appear.
     void GroupTitles();
     void OnTitleDeselected(CustomizationSetter& setter);

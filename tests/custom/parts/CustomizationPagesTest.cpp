@@ -235,7 +235,6 @@ protected:
         object->GetGameObject()->SetActive(true);
         m_PopUp = object->GetGameObject()->GetComponent<TitlePopUpApp>();
         ASSERT_TRUE(m_PopUp);
-        m_PopUp->InitPopUp();
     }
 
     std::vector<Engine::Ref<TitleSubCategory>> Entries() const {

@@ -48,8 +48,8 @@ void TitlePopUpApp::Describe(Engine::TypeBuilder<TitlePopUpApp>& type) {
     type.Field("m_TitlesContainer", &TitlePopUpApp::m_TitlesContainer);
 }
 
-void TitlePopUpApp::InitQv() {
-    TitlePopUp::InitQv();
+void TitlePopUpApp::Awake() {
+    TitlePopUp::Awake();
     m_Database = CustomizationAssetsDatabase::GetInstance();
     if (m_TitlesContainer) {
         tmpNormalizerTitles = m_TitlesContainer->GetGameObject()->AddComponent<QBGame::TmpTextNormalizer>();

@@ -17,7 +17,6 @@ class TitlePopUpApp : public TitlePopUp {
 public:
     static void Describe(Engine::TypeBuilder<TitlePopUpApp>& type);
 
-    void InitQv() override;
     void InitTitles() override;
     void OnTitleEquipped(CustomizationSetter& setter) override;
 
@@ -37,6 +36,9 @@ public:
     Engine::Ref<CustomizationAssetsDatabase> m_Database;
     Engine::Ref<QBGame::TmpTextNormalizer> tmpNormalizerTitles;
     Engine::Ref<QBGame::TmpTextNormalizer> tmpNormalizerTitleCategory;
+
+protected:
+    void Awake() override;
 
 private:
     Engine::Routine EnterNextFrame();
