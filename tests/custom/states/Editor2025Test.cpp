@@ -6,7 +6,6 @@
 #include "app/save/DeviceId.h"
 #include "app/states/customization/AvatarCustomizationState.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
-#include "avatar/catalogue/Accessory.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
 #include "avatar/customization/zr2025/AssetsContainer.h"
 #include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
