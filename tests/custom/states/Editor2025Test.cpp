@@ -6,6 +6,9 @@
 #include "app/save/DeviceId.h"
 #include "app/states/customization/AvatarCustomizationState.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
+#include "avatar/catalogue/CustomizationAsset.h"
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/catalogue/ICustoRewards.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
 #include "avatar/customization/zr2025/AssetsContainer.h"
 #include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
@@ -180,6 +183,10 @@ TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndD
     Wait(0.5);
     ASSERT_TRUE(IsShown("PopUpText"));
     EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    Wait(0.5);
+    Tap("CloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("PopUpText")) << Label("PopUpText");
 
     // The new look itself reached the backend with the editor's first write, so only the hat is lost.
     std::vector<std::int32_t> after;
@@ -191,6 +198,62 @@ TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndD
     EXPECT_EQ(after, ids) << "every look saved before the edit stays";
     EXPECT_FALSE(LookWith(hat));
     EXPECT_EQ(standIns.Command("backend get 2025 saveavatars").find(std::to_string(hat)), std::string::npos);
+}
+
+TEST_F(Editor2025Test, ALockedItemShowsWhatUnlocksItUntilTheBackendsProgressUnlocksIt) {
+    CreateLook();
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    const auto lockedHat = [this]() -> Engine::Ref<CustomizationSetter> {
+        for (const Engine::Ref<CustomizationSetter>& setter : Screen()->AssetsScreen()->Container()->Setters) {
+            if (setter->IsLocked()) {
+                return setter;
+            }
+        }
+        return nullptr;
+    };
+    const Engine::Ref<CustomizationSetter> locked = lockedHat();
+    ASSERT_TRUE(locked) << "the catalogue has a hat that a mastery unlocks";
+    const std::int32_t hat = locked->CustoID();
+    const std::string name = locked->text->GetText();
+    const std::optional<Quorvel::ICustoRewards::MasteryGrant> grant =
+        Quorvel::ICustoRewards::Instance()->TryGetMasteryForCusto(hat);
+    ASSERT_TRUE(grant);
+
+    Tap("text:" + name);
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("Tooltip"));
+    EXPECT_FALSE(Label("Tooltip/Message").empty());
+    EXPECT_TRUE(IsShown("Tooltip/Progress")) << "the mastery's progress shows";
+    EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat) << "a locked item is not worn";
+
+    // The console raises the mastery; the app reads it when it is in front again, which leaves the edit.
+    standIns.Command("backend set 2025 savesharedreadable '{\"masteries_data\": [{\"id\": " +
+                     std::to_string(grant->masteryId) + ", \"level\": 30, \"progress\": 1000000}]}'");
+    standIns.Command("backend bump 2025");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
+    ASSERT_TRUE(WaitFor("CloseButton"));
+    Wait(0.5);
+    Tap("CloseButton");
+    Wait(0.5);
+
+    // The reopened grid offers the hat, and a tap wears it.
+    Tap("Create Avatar");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    ASSERT_TRUE(WaitUntil([this] { return Screen()->CanReleaseInput(); }, 10.0));
+    Wait(0.5);
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    EXPECT_FALSE(lockedHat()) << "the mastery's progress unlocks the hat";
+    Tap("text:" + name);
+    Wait(0.5);
+    EXPECT_EQ(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat);
 }
 
 }  // namespace
