@@ -5,8 +5,10 @@
 #include "app/main/Main.h"
 #include "app/states/customization/ButtonNames.h"
 #include "app/states/customization/CustomizationErrors.h"
+#include "app/states/customization/zr2025/TitlePopUpApp.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/parts/TitlesButton.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
 #include "avatar/guide/AvatarGuide.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
@@ -78,6 +80,8 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
     if (!FindComponent(m_AvatarStateMachine, "QvAvatarCustomization", std::nullopt, nullptr, false)) {
         return;
     }
+    // The subscription ends with the layout, which owns the screen.
+    m_AvatarStateMachine->OnTitleLoaded.Subscribe(m_AvatarStateMachine.Get(), [this] { DisplayCurrentTitle(); });
     m_AvatarStateMachine->PreAwake(0);
     m_AvatarStateMachine->PreAwake(5);
     Engine::Ref<Engine::GameObject> rightMenu;
@@ -88,7 +92,20 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
     if (FindSceneObject(debugButton, "DebugAvatarBtn", std::nullopt, nullptr, false)) {
         debugButton->SetActive(DC_Launcher::StartState() == EStartState::Game);
     }
-    SetUpAvatar();
+    if (SetUpAvatar()) {
+        FindComponent(m_TitlePopUp, "QvTitleScreenCustomization", true);
+        FindComponent(m_TitleButton, "TitlesCustoButton");
+    }
+}
+
+void AvatarCustomizationState::DisplayCurrentTitle() {
+    if (!m_TitleButton) {
+        return;
+    }
+    Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
+    const std::shared_ptr<Quorvel::PlayerAvatarController> controller =
+        manager ? manager->GetPlayerAvatarController(Quorvel::AvatarManagerBase::c_CustomizationSlot) : nullptr;
+    m_TitleButton->SetTitle(controller.get());
 }
 
 bool AvatarCustomizationState::SetUpAvatar() {
@@ -151,6 +168,9 @@ bool AvatarCustomizationState::OnUIButton(Engine::Button& button) {
         return true;
     }
     if (ButtonNames::Contains(name, "TitlesCusto")) {
+        if (m_TitlePopUp) {
+            m_TitlePopUp->Open();
+        }
         PlayOnUI("TitleSlide", false);
         return true;
     }

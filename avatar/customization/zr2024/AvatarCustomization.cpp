@@ -1,7 +1,11 @@
 #include "avatar/customization/zr2024/AvatarCustomization.h"
 
+#include <algorithm>
+
+#include "avatar/customization/zr2024/AvatarCustomizationQuitAreYouSure.h"
 #include "avatar/customization/zr2024/CustomizationCategoriesState.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
+#include "avatar/profiles/zr2024/Profile.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "avatar/renderer/zr2024/IAnimationPreviewCycle.h"
@@ -43,6 +47,12 @@ AvatarRender* RenderSlot0() {
 }  // namespace
 
 void AvatarCustomization::Describe(Engine::TypeBuilder<AvatarCustomization>& type) {
+    type.Field("AvatarGuide", &AvatarCustomization::AvatarGuide);
+    type.Field("ExportAvatarDataFileName", &AvatarCustomization::ExportAvatarDataFileName);
+    type.Field("ExportAvatarDataavatarGuide", &AvatarCustomization::ExportAvatarDataavatarGuide);
+    type.Field("CreateSkin", &AvatarCustomization::CreateSkin);
+    type.Field("ToLooks", &AvatarCustomization::ToLooks);
+    type.Field("autoScrollRectUpdater", &AvatarCustomization::autoScrollRectUpdater);
     type.Field("SaveEvent", &AvatarCustomization::SaveEvent);
     type.Field("StateP1", &AvatarCustomization::StateP1);
     type.Field("animationPreviewDuration", &AvatarCustomization::animationPreviewDuration);
@@ -56,6 +66,7 @@ void AvatarCustomization::Describe(Engine::TypeBuilder<AvatarCustomization>& typ
     type.Method("SaveAndQuit", &AvatarCustomization::SaveAndQuit);
     type.Method("OnAvatarLoaded", &AvatarCustomization::OnAvatarLoaded);
     type.Method("ResetPreviousSelection", &AvatarCustomization::ResetPreviousSelection);
+    type.Method("OpenQuitPopUp", &AvatarCustomization::OpenQuitPopUp);
 }
 
 AvatarCustomization* AvatarCustomization::Instance() {
@@ -200,14 +211,51 @@ void AvatarCustomization::SaveCurrentProfile() {
         profiles->SetCustomizingProfileData(stored);
     }
     stored->Clone(*_currentProfileLoaded);
-    SaveCurrentAvatar(*stored);
+    SaveCurrentAvatar(stored);
 }
 
-void AvatarCustomization::SaveCurrentAvatar(ProfileSaveData& psd) {
+void AvatarCustomization::SaveCurrentAvatar(const std::shared_ptr<ProfileSaveData>& psd) {
+    if (!psd) {
+        return;
+    }
+    if (ProfileManager* profiles = ProfileManager::Instance()) {
+        const int index = profiles->CustomizingProfileIndex;
+        std::int32_t id = profiles->GetProfileId(index);
+        if (id == -1) {
+            id = psd->id;
+            profiles->SetProfileId(id, index);
+        }
+        if (id != psd->id) {
+            if (index != 0) {
+                if (const std::shared_ptr<Profile> previous = profiles->GetProfile(index); previous && previous->Data) {
+                    previous->Data->used = false;
+                }
+                psd->used = true;
+            }
+            auto& editable = profiles->EditableGuestsProfiles();
+            const auto sameId = [&psd](const auto& other) { return other && other->id == psd->id; };
+            if (std::none_of(editable.begin(), editable.end(), sameId)) {
+                editable.push_back(psd);
+            }
+            auto& guests = profiles->AllGuestsProfiles();
+            const auto wrapsId = [&psd](const std::shared_ptr<Profile>& other) {
+                return other && other->Data && other->Data->id == psd->id;
+            };
+            if (std::none_of(guests.begin(), guests.end(), wrapsId)) {
+                guests.push_back(std::make_shared<Profile>(psd));
+            }
+        }
+    }
     AvatarManagerBase* manager = AvatarManagerBase::Instance();
-    const std::shared_ptr<AvatarSavedData> look = psd.SelectedAvatarSaved();
+    const std::shared_ptr<AvatarSavedData> look = psd->SelectedAvatarSaved();
     if (manager != nullptr && look) {
         manager->SaveAvatar(look, 0);
+    }
+}
+
+void AvatarCustomization::OpenQuitPopUp() {
+    if (CategoriesState && CategoriesState->areYouSurePopup && _currentProfileLoaded) {
+        CategoriesState->areYouSurePopup->Open(_currentProfileLoaded);
     }
 }
 

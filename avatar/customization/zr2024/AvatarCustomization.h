@@ -40,10 +40,12 @@ public:
     void SaveAndQuit(bool useCaptureTimeline);
     /// Copies the working copy into the profile manager's customising profile and saves its selected look.
     void SaveCurrentProfile();
-    /// Saves the selected look of `psd` into render slot 0's look. The profile-slot bookkeeping that comes first
-    /// (a guest's id, its used flag, its place among the guests) is the profile manager's.
-    void SaveCurrentAvatar(ProfileSaveData& psd);
+    /// Gives the customising player the profile `psd` (a guest takes over the slot and is listed among the guests
+    /// when missing), then saves its selected look from render slot 0.
+    void SaveCurrentAvatar(const std::shared_ptr<ProfileSaveData>& psd);
     void ResetPreviousSelection() { _previousSelection = nullptr; }
+    /// Opens the categories page's quit question with the working copy.
+    void OpenQuitPopUp();
 
     const Engine::Ref<PersonalizationIconDatabase>& PersonalizationPreviews() const { return personalizationPreviews; }
     const std::shared_ptr<ProfileSaveData>& CurrentProfileLoaded() const { return _currentProfileLoaded; }
@@ -59,7 +61,13 @@ public:
     void StartScene() override;
     void StopScene() override;
 
+    Engine::Ref<Engine::Transform> AvatarGuide;
+    std::string ExportAvatarDataFileName;
+    Engine::Ref<Engine::Transform> ExportAvatarDataavatarGuide;
     std::shared_ptr<ProfileSaveData> currentProfileSaved;
+    Engine::Ref<Engine::GameObject> CreateSkin;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> ToLooks;
+    Engine::Ref<Engine::Behaviour> autoScrollRectUpdater;
     Engine::Ref<Event::GameEvent> SaveEvent;
     Engine::Ref<AvatarState> StateP1;
     Engine::Ref<Quorvel::DataAssets::Variables::FloatVariable> animationPreviewDuration;

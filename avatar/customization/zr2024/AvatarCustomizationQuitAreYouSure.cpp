@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "avatar/customization/parts/zr2024/AvatarCustomizationSFX.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/scene/GameObject.h"
@@ -41,6 +42,9 @@ void AvatarCustomizationQuitAreYouSure::Open(std::shared_ptr<ProfileSaveData> pr
     }
     _profile = std::move(profile);
     _firstSelection = true;
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->ShowAreYouSure();
+    }
     if (const Engine::Ref<GameManager> manager = GameManager::Instance()) {
         manager->AddLayer(this, true);
     }
@@ -75,11 +79,20 @@ void AvatarCustomizationQuitAreYouSure::StartScene() {
 }
 
 void AvatarCustomizationQuitAreYouSure::OnButtonSelected() {
-    // The first selection comes with opening and stays silent; the navigation sound is the sound table's.
-    _firstSelection = false;
+    // The first selection comes with opening and stays silent.
+    if (_firstSelection) {
+        _firstSelection = false;
+        return;
+    }
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->NavigateAreYouSure();
+    }
 }
 
 void AvatarCustomizationQuitAreYouSure::Quit() {
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->ValidateAreYouSure();
+    }
     if (ProfileManager* profiles = ProfileManager::Instance()) {
         if (const std::shared_ptr<ProfileSaveData>& stored = profiles->CustomizingProfileData()) {
             stored->RemoveNewAvatar();
@@ -90,6 +103,9 @@ void AvatarCustomizationQuitAreYouSure::Quit() {
 }
 
 void AvatarCustomizationQuitAreYouSure::SaveAndQuit() {
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->ValidateAreYouSure();
+    }
     ProfileManager* profiles = ProfileManager::Instance();
     if (profiles != nullptr && _profile) {
         std::shared_ptr<ProfileSaveData> stored = profiles->CustomizingProfileData();
@@ -99,7 +115,7 @@ void AvatarCustomizationQuitAreYouSure::SaveAndQuit() {
         }
         stored->Clone(*_profile);
         if (AvatarCustomization* screen = AvatarCustomization::Instance()) {
-            screen->SaveCurrentAvatar(*stored);
+            screen->SaveCurrentAvatar(stored);
         }
         stored->RestorePreviousAvatar();
     }
@@ -112,6 +128,9 @@ void AvatarCustomizationQuitAreYouSure::Cancel() {
         ui->AddLeftHelper(3, false, std::string());
         ui->AddLeftHelper(4, true, std::string());
         ui->AddRightHelper(0, true, std::string());
+    }
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->CancelAreYouSure();
     }
     if (const Engine::Ref<GameManager> manager = GameManager::Instance()) {
         manager->RemoveLayer(this, false);

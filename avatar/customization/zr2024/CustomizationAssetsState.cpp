@@ -1,5 +1,9 @@
 #include "avatar/customization/zr2024/CustomizationAssetsState.h"
 
+#include "avatar/customization/parts/zr2024/AvatarCustomizationSFX.h"
+#include "avatar/customization/zr2024/CustomizationColorsState.h"
+#include "avatar/customization/zr2024/CustomizationRandomState.h"
+#include "avatar/customization/zr2024/CustomizationSubCategoriesState.h"
 #include "avatar/customization/zr2024/SubCategory.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/personalization/zr2024/Accessory.h"
@@ -11,6 +15,7 @@
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/navigation/zr2024/NavigationSetter.h"
+#include "game/scroll/AutoScrollRect.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -26,23 +31,37 @@ void CustomizationAssetsState::Describe(Engine::TypeBuilder<CustomizationAssetsS
     type.Field("toSubCategories", &CustomizationAssetsState::toSubCategories);
     type.Field("toColors", &CustomizationAssetsState::toColors);
     type.Field("toAssets", &CustomizationAssetsState::toAssets);
+    type.Field("subCategoriesState", &CustomizationAssetsState::subCategoriesState);
+    type.Field("colorsState", &CustomizationAssetsState::colorsState);
+    type.Field("randomState", &CustomizationAssetsState::randomState);
     type.Field("currentCategory", &CustomizationAssetsState::currentCategory);
     type.Field("currentSubCategory", &CustomizationAssetsState::currentSubCategory);
+    type.Field("avatarGuide", &CustomizationAssetsState::avatarGuide);
+    type.Field("CategoryColorBright", &CustomizationAssetsState::CategoryColorBright);
+    type.Field("CategoryColorDark", &CustomizationAssetsState::CategoryColorDark);
     type.Field("canvasGroup", &CustomizationAssetsState::canvasGroup);
     type.Field("assetsContainer", &CustomizationAssetsState::assetsContainer);
     type.Field("assetsAssembly", &CustomizationAssetsState::assetsAssembly);
     type.Field("assetTemplate", &CustomizationAssetsState::assetTemplate);
     type.Field("nbButtonsPerLine", &CustomizationAssetsState::nbButtonsPerLine);
+    type.Field("autoScrollAssets", &CustomizationAssetsState::autoScrollAssets);
     type.Field("assetsTitle", &CustomizationAssetsState::assetsTitle);
+    type.Field("colorsHelper", &CustomizationAssetsState::colorsHelper);
+    type.Field("newColors", &CustomizationAssetsState::newColors);
+    type.Field("colorButton", &CustomizationAssetsState::colorButton);
     type.Field("subCategoryIcon", &CustomizationAssetsState::subCategoryIcon);
     type.Field("iconDatabase", &CustomizationAssetsState::iconDatabase);
     type.Method("GoBack", &CustomizationAssetsState::GoBack);
     type.Method("OnScrollEnded", &CustomizationAssetsState::OnScrollEnded);
+    type.Method("OpenColors", &CustomizationAssetsState::OpenColors);
 }
 
 void CustomizationAssetsState::InitQv() {
     MSSBehaviour::InitQv();
     _personalizationSetterPool = std::make_unique<PrefabPool<PersonalizationSetter>>(assetTemplate, poolReleased);
+    if (autoScrollAssets) {
+        autoScrollAssets->StartQv();
+    }
     SetInteractable(false);
 }
 
@@ -85,6 +104,7 @@ Engine::Ref<PersonalizationSetter> CustomizationAssetsState::AddSetter(int value
     setter->personalizationType = subCategory->personalizationType;
     setter->value = value;
     setter->iconDatabase = iconDatabase;
+    setter->autoScroll = autoScrollAssets;
     setter->OnDeselected.Subscribe(this, &CustomizationAssetsState::OnAssetDeselected);
     return setter;
 }
@@ -174,6 +194,10 @@ void CustomizationAssetsState::InitAssets() {
         const bool skins = subCategory->personalizationType == PersonalizationType::Skin;
         subCategoryIcon->SetSprite(skins && category ? category->IconButton : subCategory->icon);
     }
+    if (category) {
+        CategoryColorBright.SetValue(category->ColorBright);
+        CategoryColorDark.SetValue(category->ColorDark);
+    }
     std::vector<Engine::Ref<Engine::GameObject>> objects;
     for (const Engine::Ref<PersonalizationSetter>& setter : m_AssetsButtons) {
         objects.push_back(setter->GetGameObject());
@@ -183,6 +207,50 @@ void CustomizationAssetsState::InitAssets() {
         firstSelected = _equippedSetter->GetGameObject();
     } else if (!m_AssetsButtons.empty()) {
         firstSelected = m_AssetsButtons.front()->GetGameObject();
+    }
+    ShowColorButton();
+}
+
+void CustomizationAssetsState::RefreshNew() {
+    if (_equippedSetter) {
+        _equippedSetter->RefreshNew();
+    }
+    if (subCategoriesState) {
+        subCategoriesState->RefreshNew(SubCategoryVariable::Read(currentSubCategory.Get()).get());
+    }
+}
+
+void CustomizationAssetsState::ToColors(std::shared_ptr<Accessory> accessory, const AccessoriesList* list,
+                                        Engine::GameObject* toSelect) {
+    if (toColors) {
+        toColors->SetValue(true);
+    }
+    firstSelected = toSelect;
+    if (accessory && colorsState) {
+        colorsState->SetupColors(std::move(accessory), list);
+        colorsState->SetInitColorsOnPreStart(true);
+    }
+}
+
+void CustomizationAssetsState::OpenColors() {
+    const std::shared_ptr<SubCategory> subCategory = SubCategoryVariable::Read(currentSubCategory.Get());
+    if (!_equippedSetter || !_avatarRender || !subCategory ||
+        subCategory->personalizationType != PersonalizationType::Accessory) {
+        return;
+    }
+    const std::shared_ptr<AccessoriesList> list = subCategory->GetAccessoriesList(*_avatarRender);
+    const int value = _equippedSetter->value;
+    if (!list || value < 0 || value >= static_cast<int>(list->personalizations.size()) ||
+        !list->personalizations[static_cast<std::size_t>(value)]) {
+        return;
+    }
+    ToColors(list->personalizations[static_cast<std::size_t>(value)]->Value(), list.get(), nullptr);
+}
+
+void CustomizationAssetsState::ShowColorButton() {
+    if (colorButton) {
+        colorButton->SetActive(_equippedSetter && !_equippedSetter->IsLocked && _equippedSetter->HasColors &&
+                               _equippedSetter->personalizationType == PersonalizationType::Accessory);
     }
 }
 
@@ -198,6 +266,9 @@ void CustomizationAssetsState::RefreshActiveSettersAnimators() {
 }
 
 void CustomizationAssetsState::GoBack() {
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->BackAssets();
+    }
     const std::shared_ptr<Category> category = CategoryVariable::Read(currentCategory.Get());
     if (category && category->GetSubCatCount() == 1) {
         toCategories->SetValue(true);
@@ -212,7 +283,17 @@ void CustomizationAssetsState::OnScrollEnded() {
     }
 }
 
-void CustomizationAssetsState::OnAssetDeselected(PersonalizationSetter*) {
+void CustomizationAssetsState::OnAssetSelected(PersonalizationSetter* setter) {
+    _hoveredAsset = setter;
+    if (newColors && setter != nullptr && setter->HasNewChromas) {
+        newColors->SetActive(true);
+    }
+}
+
+void CustomizationAssetsState::OnAssetDeselected(PersonalizationSetter* setter) {
+    if (setter != nullptr && setter->WasNew && subCategoriesState) {
+        subCategoriesState->RefreshNew(SubCategoryVariable::Read(currentSubCategory.Get()).get());
+    }
     _hoveredAsset = nullptr;
 }
 
@@ -221,6 +302,7 @@ void CustomizationAssetsState::OnAssetEquipped(PersonalizationSetter* setter) {
     if (setter != nullptr && setter->personalizationType == PersonalizationType::Blendshape) {
         firstSelected = nullptr;
     }
+    ShowColorButton();
 }
 
 void CustomizationAssetsState::SetInteractable(bool interactable) {

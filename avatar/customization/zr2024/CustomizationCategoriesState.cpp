@@ -1,9 +1,14 @@
 #include "avatar/customization/zr2024/CustomizationCategoriesState.h"
 
+#include "avatar/customization/parts/zr2024/AvatarCustomizationSFX.h"
+#include "avatar/customization/zr2024/AvatarCustomizationQuitAreYouSure.h"
+#include "avatar/customization/zr2024/CategoryLabel.h"
 #include "avatar/customization/zr2024/CustomizationAssetsState.h"
 #include "avatar/customization/zr2024/CustomizationKeyboardState.h"
+#include "avatar/customization/zr2024/CustomizationRandomState.h"
 #include "avatar/customization/zr2024/CustomizationSubCategoriesState.h"
 #include "avatar/customization/zr2024/SubCategory.h"
+#include "avatar/customization/zr2024/TitleButton.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/core/log/Log.h"
@@ -49,22 +54,32 @@ bool TemplateHasContent(const AvatarRender& render, const SubCategoriesTemplate&
 }  // namespace
 
 void CustomizationCategoriesState::Describe(Engine::TypeBuilder<CustomizationCategoriesState>& type) {
+    type.Field("areYouSurePopup", &CustomizationCategoriesState::areYouSurePopup);
     type.Field("poolReleased", &CustomizationCategoriesState::poolReleased);
     type.Field("canvasGroup", &CustomizationCategoriesState::canvasGroup);
     type.Field("categoriesParent", &CustomizationCategoriesState::categoriesParent);
     type.Field("categoryTemplate", &CustomizationCategoriesState::categoryTemplate);
+    type.Field("categoryLabel", &CustomizationCategoriesState::categoryLabel);
     type.Field("subCategoryContent", &CustomizationCategoriesState::subCategoryContent);
     type.Field("assetsContainer", &CustomizationCategoriesState::assetsContainer);
+    type.Field("colorsAndChromas", &CustomizationCategoriesState::colorsAndChromas);
     type.Field("currentCategory", &CustomizationCategoriesState::currentCategory);
     type.Field("currentSubCategory", &CustomizationCategoriesState::currentSubCategory);
     type.Field("toSubCategories", &CustomizationCategoriesState::toSubCategories);
+    type.Field("toAssets", &CustomizationCategoriesState::toAssets);
     type.Field("toKeyboard", &CustomizationCategoriesState::toKeyboard);
     type.Field("toCategories", &CustomizationCategoriesState::toCategories);
+    type.Field("isAvatarModified", &CustomizationCategoriesState::isAvatarModified);
     type.Field("subCategoriesState", &CustomizationCategoriesState::subCategoriesState);
     type.Field("assetsState", &CustomizationCategoriesState::assetsState);
+    type.Field("randomState", &CustomizationCategoriesState::randomState);
     type.Field("keyboardState", &CustomizationCategoriesState::keyboardState);
     type.Field("profileNameButton", &CustomizationCategoriesState::profileNameButton);
+    type.Field("titleButton", &CustomizationCategoriesState::titleButton);
     type.Method("ToKeyboard", &CustomizationCategoriesState::ToKeyboard);
+    type.Method("OnNameSelected", &CustomizationCategoriesState::OnNameSelected);
+    type.Method("OpenTitlePopUp", &CustomizationCategoriesState::OpenTitlePopUp);
+    type.Method("TitlePopUp_OnPopUpClosed", &CustomizationCategoriesState::TitlePopUp_OnPopUpClosed);
     type.Method("OnCurrentCategoryChange", &CustomizationCategoriesState::OnCurrentCategoryChange);
 }
 
@@ -156,6 +171,19 @@ void CustomizationCategoriesState::RefreshNew(const Category* category) {
     }
 }
 
+void CustomizationCategoriesState::OnButtonSelected(CategoryButton* button) {
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->NavigateCategories();
+    }
+    if (button != nullptr && button->GetCategory() && button->GetCategory()->GetSubCatCount() != 1) {
+        if (categoryLabel) {
+            categoryLabel->SetCategory(button->GetCategory());
+        }
+        _labelLocked = false;
+    }
+    _hoveredButton = button;
+}
+
 void CustomizationCategoriesState::OnButtonDeselected(CategoryButton*) {
     _hoveredButton = nullptr;
     if (!_labelLocked) {
@@ -243,7 +271,17 @@ void CustomizationCategoriesState::ToSubCategories(std::shared_ptr<Category> cat
     }
 }
 
+void CustomizationCategoriesState::ToAssets(Engine::GameObject* toSelect) {
+    firstSelected = toSelect;
+    if (toAssets) {
+        toAssets->SetValue(true);
+    }
+}
+
 void CustomizationCategoriesState::ToKeyboard() {
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->ValidateLookName();
+    }
     if (currentCategory) {
         currentCategory->SetValue(nullptr);
     }
@@ -284,6 +322,30 @@ void CustomizationCategoriesState::OnCurrentCategoryChange() {
         if (assetsState) {
             assetsState->InitAssets();
         }
+    }
+}
+
+void CustomizationCategoriesState::OnNameSelected() {
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->NavigateLookName();
+    }
+    if (currentCategory) {
+        currentCategory->SetValue(nullptr);
+    }
+    OnCurrentCategoryChange();
+    if (colorsAndChromas) {
+        colorsAndChromas->SetActive(false);
+    }
+}
+
+void CustomizationCategoriesState::OpenTitlePopUp() {
+    SetInteractable(false);
+}
+
+void CustomizationCategoriesState::TitlePopUp_OnPopUpClosed(bool) {
+    SetInteractable(true);
+    if (titleButton) {
+        titleButton->RefreshNew();
     }
 }
 

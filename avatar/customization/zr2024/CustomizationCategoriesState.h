@@ -11,8 +11,12 @@
 
 namespace Quorvel::ZR2024 {
 
+class AvatarCustomizationQuitAreYouSure;
 class AvatarRender;
+class CategoryLabel;
 class CustomizationAssetsState;
+class CustomizationRandomState;
+class TitleButton;
 class CustomizationKeyboardState;
 class CustomizationSubCategoriesState;
 struct ProfileSaveData;
@@ -27,11 +31,17 @@ public:
     bool InitCategories(const std::vector<std::shared_ptr<Category>>& categories,
                         std::shared_ptr<ProfileSaveData> profile);
     void RefreshNew(const Category* category);
+    /// Not handed to the buttons: their selection sets the current category instead.
+    void OnButtonSelected(CategoryButton* button);
     void OnButtonDeselected(CategoryButton* button);
     void OnButtonValidate(CategoryButton* button);
     void ToSubCategories(std::shared_ptr<Category> category, Engine::GameObject* toSelect);
+    void ToAssets(Engine::GameObject* toSelect);
     void ToKeyboard();
+    void OnNameSelected();
     void OnCurrentCategoryChange();
+    void OpenTitlePopUp();
+    void TitlePopUp_OnPopUpClosed(bool validate);
 
     const std::vector<Engine::Ref<CategoryButton>>& CategoriesButtons() const { return _categoriesButtons; }
 
@@ -39,21 +49,28 @@ public:
     void PreStartQv() override;
     void StopQv() override;
 
+    Engine::Ref<AvatarCustomizationQuitAreYouSure> areYouSurePopup;
     Engine::Ref<Engine::Transform> poolReleased;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Transform> categoriesParent;
     Engine::Ref<CategoryButton> categoryTemplate;
+    Engine::Ref<CategoryLabel> categoryLabel;
     Engine::Ref<Engine::GameObject> subCategoryContent;
     Engine::Ref<Engine::GameObject> assetsContainer;
+    Engine::Ref<Engine::GameObject> colorsAndChromas;
     Engine::Ref<CategoryVariable> currentCategory;
     Engine::Ref<SubCategoryVariable> currentSubCategory;
     Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> toSubCategories;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> toAssets;
     Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> toKeyboard;
     Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> toCategories;
+    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> isAvatarModified;
     Engine::Ref<CustomizationSubCategoriesState> subCategoriesState;
     Engine::Ref<CustomizationAssetsState> assetsState;
+    Engine::Ref<CustomizationRandomState> randomState;
     Engine::Ref<CustomizationKeyboardState> keyboardState;
     Engine::Ref<ButtonDisplay> profileNameButton;
+    Engine::Ref<TitleButton> titleButton;
 
 private:
     void SetInteractable(bool interactable);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/config/zr2024/GameConfig.h"
+#include "game/input/InputManager.h"
 #include "game/keyboard/UIKeyboard.h"
 #include "game/keyboard/UIKeyboardLetterDisplay.h"
 #include "game/save/zr2024/SharedRecords.h"
@@ -56,6 +57,10 @@ void CustomizationKeyboardState::StartQv() {
     keyboard->OnEnterPressed.Subscribe(this, &CustomizationKeyboardState::Keyboard_OnEnterPressed);
     MSSBehaviour::StartQv();
     keyboard->StartQv();
+    // The categories page blocked input while the keyboard came in; it is here now.
+    if (const Engine::Ref<InputManager> input = InputManager::Instance(GetEdition())) {
+        input->SetBlockInput(false, "StartQv - CustomizationKeyboardState");
+    }
 }
 
 void CustomizationKeyboardState::UpdateQv() {

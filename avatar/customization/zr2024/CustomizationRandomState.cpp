@@ -1,5 +1,7 @@
 #include "avatar/customization/zr2024/CustomizationRandomState.h"
 
+#include "avatar/customization/parts/zr2024/AvatarCustomizationSFX.h"
+
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/model/zr2024/AvatarSavedData.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
@@ -27,6 +29,9 @@ void CustomizationRandomState::Describe(Engine::TypeBuilder<CustomizationRandomS
 }
 
 void CustomizationRandomState::Open() {
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->ToRandom();
+    }
     toRandom->SetValue(true);
 }
 

@@ -1,6 +1,12 @@
 #include "avatar/customization/zr2024/CustomizationSubCategoriesState.h"
 
+#include <algorithm>
+
+#include "avatar/customization/parts/zr2024/AvatarCustomizationSFX.h"
 #include "avatar/customization/zr2024/CustomizationAssetsState.h"
+#include "avatar/customization/zr2024/CustomizationCategoriesState.h"
+#include "avatar/customization/zr2024/CustomizationColorsState.h"
+#include "avatar/customization/zr2024/CustomizationRandomState.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/graphics/textures/Sprite.h"
@@ -33,12 +39,17 @@ void CustomizationSubCategoriesState::Describe(Engine::TypeBuilder<Customization
     type.Field("subCategoriesParent", &CustomizationSubCategoriesState::subCategoriesParent);
     type.Field("subCategoryTemplate", &CustomizationSubCategoriesState::subCategoryTemplate);
     type.Field("assetsContainer", &CustomizationSubCategoriesState::assetsContainer);
+    type.Field("colorsAndChromas", &CustomizationSubCategoriesState::colorsAndChromas);
     type.Field("toCategories", &CustomizationSubCategoriesState::toCategories);
     type.Field("toAssets", &CustomizationSubCategoriesState::toAssets);
+    type.Field("toColors", &CustomizationSubCategoriesState::toColors);
     type.Field("toSubCategories", &CustomizationSubCategoriesState::toSubCategories);
     type.Field("currentCategory", &CustomizationSubCategoriesState::currentCategory);
     type.Field("currentSubCategory", &CustomizationSubCategoriesState::currentSubCategory);
+    type.Field("categoriesState", &CustomizationSubCategoriesState::categoriesState);
     type.Field("assetsState", &CustomizationSubCategoriesState::assetsState);
+    type.Field("colorsState", &CustomizationSubCategoriesState::colorsState);
+    type.Field("randomState", &CustomizationSubCategoriesState::randomState);
     type.Method("ToCategories", &CustomizationSubCategoriesState::ToCategories);
     type.Method("OnCurrentSubCategoryChange", &CustomizationSubCategoriesState::OnCurrentSubCategoryChange);
 }
@@ -154,11 +165,42 @@ void CustomizationSubCategoriesState::RefreshNew(const SubCategory* subCategory)
             button->RefreshNew(_avatarRender.Get());
         }
     }
+    if (categoriesState) {
+        const std::shared_ptr<Category> category = CategoryVariable::Read(currentCategory.Get());
+        if (category) {
+            categoriesState->RefreshNew(category.get());
+        }
+    }
+}
+
+void CustomizationSubCategoriesState::OnButtonSelected(SubCategoryButton*) {
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->NavigateSubCategories();
+    }
+}
+
+void CustomizationSubCategoriesState::OnButtonDeselected(SubCategoryButton*) {
+    if (assetsContainer && !(toAssets && toAssets->Value())) {
+        assetsContainer->SetActive(false);
+    }
+    if (colorsAndChromas && !(toColors && toColors->Value())) {
+        colorsAndChromas->SetActive(false);
+    }
 }
 
 void CustomizationSubCategoriesState::OnButtonValidate(SubCategoryButton* button) {
     OnCurrentSubCategoryChange();
-    ToAssets(button != nullptr ? button->GetGameObject() : nullptr);
+    Engine::GameObject* object = button != nullptr ? button->GetGameObject() : nullptr;
+    const std::shared_ptr<SubCategory> subCategory = button != nullptr ? button->GetSubCategory() : nullptr;
+    AvatarManagerBase* manager = AvatarManagerBase::Instance();
+    AvatarRender* render = manager != nullptr ? manager->GetAvatarRender(0) : nullptr;
+    const bool straightToColors = subCategory && render != nullptr && subCategory->GetAssetsAmount(*render) == 1 &&
+                                  render->HasColorsOrChromas(0, subCategory->personalizationType, subCategory->index);
+    if (straightToColors) {
+        ToColors(object);
+    } else {
+        ToAssets(object);
+    }
 }
 
 void CustomizationSubCategoriesState::OnCurrentSubCategoryChange() {
@@ -171,10 +213,41 @@ void CustomizationSubCategoriesState::OnCurrentSubCategoryChange() {
         return;
     }
     assetsState->InitAssets();
+    const bool single = assetsState->AssetsButtons().size() == 1;
     if (assetsContainer) {
-        assetsContainer->SetActive(assetsState->AssetsButtons().size() != 1);
+        assetsContainer->SetActive(!single);
+    }
+    if (colorsAndChromas && single) {
+        colorsAndChromas->SetActive(true);
     }
     assetsState->RefreshActiveSettersAnimators();
+    const Engine::Ref<PersonalizationSetter>& only = single ? assetsState->AssetsButtons().front() : nullptr;
+    if (!only || !only->HasColors || !colorsState || !_avatarRender) {
+        return;
+    }
+    const std::shared_ptr<AccessoriesList> list = subCategory->GetAccessoriesList(*_avatarRender);
+    if (!list) {
+        return;
+    }
+    const int worn = _avatarRender->AccessoriesIndex()[static_cast<std::size_t>(std::max(0, subCategory->index))];
+    std::shared_ptr<Accessory> accessory;
+    if (worn >= 0 && worn < static_cast<int>(list->personalizations.size()) &&
+        list->personalizations[static_cast<std::size_t>(worn)]) {
+        accessory = list->personalizations[static_cast<std::size_t>(worn)]->Value();
+    }
+    colorsState->SetupColors(accessory, list.get());
+    colorsState->InitChromas();
+    colorsState->InitColors();
+}
+
+void CustomizationSubCategoriesState::ToColors(Engine::GameObject* toSelect) {
+    firstSelected = toSelect;
+    if (toColors) {
+        toColors->SetValue(true);
+    }
+    if (colorsState) {
+        colorsState->SetInitColorsOnPreStart(false);
+    }
 }
 
 void CustomizationSubCategoriesState::ToAssets(Engine::GameObject* toSelect) {
@@ -185,6 +258,9 @@ void CustomizationSubCategoriesState::ToAssets(Engine::GameObject* toSelect) {
 }
 
 void CustomizationSubCategoriesState::ToCategories() {
+    if (AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance()) {
+        sounds->BackSubCategories();
+    }
     if (toCategories) {
         toCategories->SetValue(true);
     }

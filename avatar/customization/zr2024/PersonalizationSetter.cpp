@@ -1,5 +1,7 @@
 #include "avatar/customization/zr2024/PersonalizationSetter.h"
 
+#include "avatar/customization/parts/zr2024/AvatarCustomizationSFX.h"
+
 #include <string>
 
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
@@ -63,6 +65,8 @@ void PersonalizationSetter::Describe(Engine::TypeBuilder<PersonalizationSetter>&
     type.Field("HoveredPersonalizationMastery", &PersonalizationSetter::HoveredPersonalizationMastery);
     type.Field("HoveredPersonalizationMasteryIcon", &PersonalizationSetter::HoveredPersonalizationMasteryIcon);
     type.Field("iconDatabase", &PersonalizationSetter::iconDatabase);
+    type.Field("CategoryBright", &PersonalizationSetter::CategoryBright);
+    type.Field("CategoryDark", &PersonalizationSetter::CategoryDark);
     type.Field("previewWhenLocked", &PersonalizationSetter::previewWhenLocked);
     type.Method("SetPersonalization", [](PersonalizationSetter& setter) { setter.SetPersonalization(true); });
     type.Method("OnScrollEnded", &PersonalizationSetter::OnScrollEnded);
@@ -242,10 +246,39 @@ void PersonalizationSetter::SetPersonalization(bool playSound) {
     }
     AvatarRender* render = Render();
     ResetChroma(render, personalizationType, type, value);
-    // The customisation has no sound table yet; callers already say whether this validation should sound.
-    (void)playSound;
+    if (playSound) {
+        PlayValidationSound();
+    }
     if (render != nullptr) {
         Apply(*render);
+    }
+}
+
+void PersonalizationSetter::PlayValidationSound() const {
+    AvatarCustomizationSFX* sounds = AvatarCustomizationSFX::Instance();
+    if (sounds == nullptr) {
+        return;
+    }
+    switch (personalizationType) {
+        case PersonalizationType::Title:
+            sounds->ValidateTitle();
+            break;
+        case PersonalizationType::Chroma:
+            sounds->ValidateChroma();
+            break;
+        case PersonalizationType::Animation:
+            sounds->ValidateAnimation();
+            break;
+        case PersonalizationType::Skin:
+            sounds->ValidateAsset();
+            break;
+        default:
+            if (IsEmpty) {
+                sounds->Unequip();
+            } else {
+                sounds->ValidateAsset();
+            }
+            break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/binding/links/LinkableColor.h"
 #include "game/binding/variables/Families.h"
 #include "game/pools/IPoolable.h"
 
@@ -88,6 +89,8 @@ public:
     /// Where item icons come from; the grid hands over its screen's database.
     Engine::Ref<PersonalizationIconDatabase> iconDatabase;
     bool previewWhenLocked = true;
+    Quorvel::Link::LinkableColor CategoryBright;
+    Quorvel::Link::LinkableColor CategoryDark;
 
     bool IsLocked = false;
     bool IsNew = false;
@@ -105,6 +108,7 @@ private:
     void ReadState(AvatarRender& render);
     void Apply(AvatarRender& render);
     void ShowInfo();
+    void PlayValidationSound() const;
     static AvatarRender* Render();
 
     bool isEquipped = false;

@@ -6,17 +6,22 @@
 
 namespace Quorvel::ZR2024 {
 
-const std::vector<std::shared_ptr<AccessoryReference>>* SubCategory::GetAccessories(const AvatarRender& render) const {
+std::shared_ptr<AccessoriesList> SubCategory::GetAccessoriesList(const AvatarRender& render) const {
     for (const std::shared_ptr<AccessoriesListReference>& reference : render.accessoriesLists) {
         if (!reference) {
             continue;
         }
-        const std::shared_ptr<AccessoriesList> list = reference->Value();
+        std::shared_ptr<AccessoriesList> list = reference->Value();
         if (list && static_cast<int>(list->type) == index) {
-            return &list->personalizations;
+            return list;
         }
     }
     return nullptr;
+}
+
+const std::vector<std::shared_ptr<AccessoryReference>>* SubCategory::GetAccessories(const AvatarRender& render) const {
+    const std::shared_ptr<AccessoriesList> list = GetAccessoriesList(render);
+    return list ? &list->personalizations : nullptr;
 }
 
 const std::vector<std::shared_ptr<BlendshapePreset>>* SubCategory::GetBlendshapes(const AvatarRender& render) const {

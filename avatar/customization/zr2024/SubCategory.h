@@ -25,6 +25,8 @@ struct SubCategory {
         _category = std::move(category);
     }
 
+    /// The renderer's accessories list of this sub-category's type, with its palettes; null when it has none.
+    std::shared_ptr<AccessoriesList> GetAccessoriesList(const AvatarRender& render) const;
     /// The renderer's list for this sub-category, or none when the renderer has no such list.
     const std::vector<std::shared_ptr<AccessoryReference>>* GetAccessories(const AvatarRender& render) const;
     const std::vector<std::shared_ptr<BlendshapePreset>>* GetBlendshapes(const AvatarRender& render) const;
