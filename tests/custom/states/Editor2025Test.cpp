@@ -9,6 +9,9 @@
 #include "avatar/catalogue/CustomizationAsset.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/catalogue/ICustoRewards.h"
+#include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/parts/BaseColorSetter.h"
+#include "avatar/customization/parts/ColorsContainer.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
 #include "avatar/customization/zr2025/AssetsContainer.h"
 #include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
@@ -16,6 +19,7 @@
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
+#include "avatar/model/zr2025/AvatarModel.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Text.h"
@@ -75,7 +79,7 @@ protected:
 
     AvatarManagerBase& Avatars() { return *AvatarManagerBase::Instance(); }
 
-    /// Category, sub-category, then an unlocked item that is not worn; its id.
+    /// Category, sub-category, then an unlocked item with colours that is not worn; its id.
     std::int32_t WearAnotherHat() {
         Tap("CategoryButtonAccessories");
         Wait(1.0);
@@ -89,7 +93,7 @@ protected:
             },
             5.0));
         for (const Engine::Ref<CustomizationSetter>& setter : grid->Setters) {
-            if (!setter->IsEquipped() && !setter->IsLocked() && setter->CustoID() != 0 && setter->text) {
+            if (!setter->IsEquipped() && !setter->IsLocked() && setter->HasColors() && setter->text) {
                 const std::int32_t id = setter->CustoID();
                 Tap("text:" + setter->text->GetText());
                 Wait(0.5);
@@ -120,6 +124,29 @@ TEST_F(Editor2025Test, ANewLookIsEditedByTouchSavedToTheBackendAndThereAfterARes
     ASSERT_NE(hat, 0);
     EXPECT_TRUE(Avatars().CustomizationSetup->IsModified());
 
+    // Its colours, and one that it does not wear yet.
+    Tap("OpenColours");
+    Wait(1.0);
+    ASSERT_EQ(Screen()->CurrentPageState, Quorvel::AvatarCustomizationState::ColorsAndChromas);
+    const auto colour = [this] {
+        const auto worn = Editor().Controller()->Model()->GetColor(Quorvel::AccessoryType::Hat, 0);
+        return worn ? worn->value : -1;
+    };
+    const int wornBefore = colour();
+    const Engine::Ref<Quorvel::ColorsContainer> row = Get<Quorvel::ColorsContainer>("ColorsAndChromas");
+    const auto other = std::find_if(row->Setters.begin(), row->Setters.end(),
+                                    [](const auto& setter) { return !setter->IsEquipped() && !setter->IsChroma(); });
+    ASSERT_NE(other, row->Setters.end());
+    // The row's buttons share one name.
+    (*other)->GetGameObject()->SetName("PickedColour");
+    Tap("PickedColour");
+    Wait(0.5);
+    const int chosen = colour();
+    EXPECT_NE(chosen, wornBefore);
+    Tap("ColorsToItems");
+    Wait(1.0);
+    EXPECT_EQ(Screen()->CurrentPageState, Quorvel::AvatarCustomizationState::Assets);
+
     Tap("Header/Back");
     Wait(0.5);
     ASSERT_TRUE(IsShown("PopUpText")) << "leaving with a change asks whether to save";
@@ -129,6 +156,11 @@ TEST_F(Editor2025Test, ANewLookIsEditedByTouchSavedToTheBackendAndThereAfterARes
     ASSERT_EQ(Avatars().AvatarSavedDatas().size(), before + 1);
     const std::shared_ptr<AvatarSavedData> saved = LookWith(hat);
     ASSERT_TRUE(saved);
+    const auto savedColour = std::find_if(saved->colors.begin(), saved->colors.end(), [](const auto& entry) {
+        return entry && entry->type == Quorvel::AccessoryType::Hat && entry->subColorIndex == 0;
+    });
+    ASSERT_NE(savedColour, saved->colors.end());
+    EXPECT_EQ((*savedColour)->value, chosen) << "the colour is saved with the look";
 
     ASSERT_TRUE(WaitUntilReal(
         [&] {
