@@ -4,6 +4,7 @@
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/states/customization/ButtonNames.h"
+#include "app/states/customization/CustomizationErrors.h"
 #include "app/states/customization/zr2025/TitlePopUpApp.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/controllers/PlayerAvatarController.h"
@@ -71,10 +72,7 @@ void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*
         WriteValue(Key(EStateExchange::DeleteNewLook), true);
     }
     m_SavePopupValidated = true;
-    Back([] {
-        Main::ErrorPopUp(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"), std::nullopt, std::nullopt, nullptr,
-                         nullptr);
-    });
+    Back([] { ShowCustomizationError("NoPlayfabSave"); });
 }
 
 void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {

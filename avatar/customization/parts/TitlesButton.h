@@ -24,6 +24,7 @@ public:
     void SetTitle(const std::shared_ptr<CustoTitle>& title);
     /// Hides the button without a controller.
     void SetTitle(const PlayerAvatarController* controller);
+    /// The category page calls it when the titles pop-up closes.
     void RefreshNew() override;
 
     Engine::Ref<Engine::Image> masteryIcon;

@@ -6,7 +6,12 @@
 #include "app/save/DeviceId.h"
 #include "app/states/customization/AvatarCustomizationState.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
-#include "avatar/catalogue/Accessory.h"
+#include "avatar/catalogue/CustomizationAsset.h"
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/catalogue/ICustoRewards.h"
+#include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/parts/BaseColorSetter.h"
+#include "avatar/customization/parts/ColorsContainer.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
 #include "avatar/customization/zr2025/AssetsContainer.h"
 #include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
@@ -14,6 +19,7 @@
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
+#include "avatar/model/zr2025/AvatarModel.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Text.h"
@@ -73,7 +79,7 @@ protected:
 
     AvatarManagerBase& Avatars() { return *AvatarManagerBase::Instance(); }
 
-    /// Category, sub-category, then an unlocked item that is not worn; its id.
+    /// Category, sub-category, then an unlocked item with colours that is not worn; its id.
     std::int32_t WearAnotherHat() {
         Tap("CategoryButtonAccessories");
         Wait(1.0);
@@ -87,7 +93,7 @@ protected:
             },
             5.0));
         for (const Engine::Ref<CustomizationSetter>& setter : grid->Setters) {
-            if (!setter->IsEquipped() && !setter->IsLocked() && setter->CustoID() != 0 && setter->text) {
+            if (!setter->IsEquipped() && !setter->IsLocked() && setter->HasColors() && setter->text) {
                 const std::int32_t id = setter->CustoID();
                 Tap("text:" + setter->text->GetText());
                 Wait(0.5);
@@ -118,6 +124,29 @@ TEST_F(Editor2025Test, ANewLookIsEditedByTouchSavedToTheBackendAndThereAfterARes
     ASSERT_NE(hat, 0);
     EXPECT_TRUE(Avatars().CustomizationSetup->IsModified());
 
+    // Its colours, and one that it does not wear yet.
+    Tap("OpenColours");
+    Wait(1.0);
+    ASSERT_EQ(Screen()->CurrentPageState, Quorvel::AvatarCustomizationState::ColorsAndChromas);
+    const auto colour = [this] {
+        const auto worn = Editor().Controller()->Model()->GetColor(Quorvel::AccessoryType::Hat, 0);
+        return worn ? worn->value : -1;
+    };
+    const int wornBefore = colour();
+    const Engine::Ref<Quorvel::ColorsContainer> row = Get<Quorvel::ColorsContainer>("ColorsAndChromas");
+    const auto other = std::find_if(row->Setters.begin(), row->Setters.end(),
+                                    [](const auto& setter) { return !setter->IsEquipped() && !setter->IsChroma(); });
+    ASSERT_NE(other, row->Setters.end());
+    // The row's buttons share one name.
+    (*other)->GetGameObject()->SetName("PickedColour");
+    Tap("PickedColour");
+    Wait(0.5);
+    const int chosen = colour();
+    EXPECT_NE(chosen, wornBefore);
+    Tap("ColorsToItems");
+    Wait(1.0);
+    EXPECT_EQ(Screen()->CurrentPageState, Quorvel::AvatarCustomizationState::Assets);
+
     Tap("Header/Back");
     Wait(0.5);
     ASSERT_TRUE(IsShown("PopUpText")) << "leaving with a change asks whether to save";
@@ -127,6 +156,11 @@ TEST_F(Editor2025Test, ANewLookIsEditedByTouchSavedToTheBackendAndThereAfterARes
     ASSERT_EQ(Avatars().AvatarSavedDatas().size(), before + 1);
     const std::shared_ptr<AvatarSavedData> saved = LookWith(hat);
     ASSERT_TRUE(saved);
+    const auto savedColour = std::find_if(saved->colors.begin(), saved->colors.end(), [](const auto& entry) {
+        return entry && entry->type == Quorvel::AccessoryType::Hat && entry->subColorIndex == 0;
+    });
+    ASSERT_NE(savedColour, saved->colors.end());
+    EXPECT_EQ((*savedColour)->value, chosen) << "the colour is saved with the look";
 
     ASSERT_TRUE(WaitUntilReal(
         [&] {
@@ -181,6 +215,10 @@ TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndD
     Wait(0.5);
     ASSERT_TRUE(IsShown("PopUpText"));
     EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    Wait(0.5);
+    Tap("CloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("PopUpText")) << Label("PopUpText");
 
     // The new look itself reached the backend with the editor's first write, so only the hat is lost.
     std::vector<std::int32_t> after;
@@ -192,6 +230,62 @@ TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndD
     EXPECT_EQ(after, ids) << "every look saved before the edit stays";
     EXPECT_FALSE(LookWith(hat));
     EXPECT_EQ(standIns.Command("backend get 2025 saveavatars").find(std::to_string(hat)), std::string::npos);
+}
+
+TEST_F(Editor2025Test, ALockedItemShowsWhatUnlocksItUntilTheBackendsProgressUnlocksIt) {
+    CreateLook();
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    const auto lockedHat = [this]() -> Engine::Ref<CustomizationSetter> {
+        for (const Engine::Ref<CustomizationSetter>& setter : Screen()->AssetsScreen()->Container()->Setters) {
+            if (setter->IsLocked()) {
+                return setter;
+            }
+        }
+        return nullptr;
+    };
+    const Engine::Ref<CustomizationSetter> locked = lockedHat();
+    ASSERT_TRUE(locked) << "the catalogue has a hat that a mastery unlocks";
+    const std::int32_t hat = locked->CustoID();
+    const std::string name = locked->text->GetText();
+    const std::optional<Quorvel::ICustoRewards::MasteryGrant> grant =
+        Quorvel::ICustoRewards::Instance()->TryGetMasteryForCusto(hat);
+    ASSERT_TRUE(grant);
+
+    Tap("text:" + name);
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("Tooltip"));
+    EXPECT_FALSE(Label("Tooltip/Message").empty());
+    EXPECT_TRUE(IsShown("Tooltip/Progress")) << "the mastery's progress shows";
+    EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat) << "a locked item is not worn";
+
+    // The console raises the mastery; the app reads it when it is in front again, which leaves the edit.
+    standIns.Command("backend set 2025 savesharedreadable '{\"masteries_data\": [{\"id\": " +
+                     std::to_string(grant->masteryId) + ", \"level\": 30, \"progress\": 1000000}]}'");
+    standIns.Command("backend bump 2025");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
+    ASSERT_TRUE(WaitFor("CloseButton"));
+    Wait(0.5);
+    Tap("CloseButton");
+    Wait(0.5);
+
+    // The reopened grid offers the hat, and a tap wears it.
+    Tap("Create Avatar");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    ASSERT_TRUE(WaitUntil([this] { return Screen()->CanReleaseInput(); }, 10.0));
+    Wait(0.5);
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    EXPECT_FALSE(lockedHat()) << "the mastery's progress unlocks the hat";
+    Tap("text:" + name);
+    Wait(0.5);
+    EXPECT_EQ(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat);
 }
 
 }  // namespace

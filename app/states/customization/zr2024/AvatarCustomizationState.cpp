@@ -3,6 +3,7 @@
 #include "app/debug/DC_Launcher.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
+#include "app/states/customization/CustomizationErrors.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
@@ -64,10 +65,7 @@ void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*
     }
     // The edit belongs to a save that is gone: nothing of it is written.
     m_SavePopupValidated = true;
-    Back([] {
-        Main::ErrorPopUp(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"), std::nullopt, std::nullopt, nullptr,
-                         nullptr);
-    });
+    Back([] { ShowCustomizationError("NoPlayfabSave"); });
 }
 
 }  // namespace QBGame::ZR2024
