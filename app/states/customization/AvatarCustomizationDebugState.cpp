@@ -3,6 +3,7 @@
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/states/customization/ButtonNames.h"
+#include "app/states/customization/CustomizationErrors.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/customization/screens/zr2024/AvatarManagerApp.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
@@ -165,8 +166,7 @@ void AvatarCustomizationDebugState::RouteAgainNextFrame(Engine::Ref<Engine::Butt
 
 void AvatarCustomizationDebugState::OnAvatarSaved(bool success) {
     if (!success) {
-        Main::ErrorPopUp(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"), std::nullopt, std::nullopt,
-                         nullptr, nullptr);
+        ShowCustomizationError("PlayfabSaveFailed");
     }
 }
 

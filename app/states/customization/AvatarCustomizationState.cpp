@@ -4,8 +4,11 @@
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/states/customization/ButtonNames.h"
+#include "app/states/customization/CustomizationErrors.h"
+#include "app/states/customization/zr2025/TitlePopUpApp.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/parts/TitlesButton.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
 #include "avatar/guide/AvatarGuide.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
@@ -15,6 +18,8 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/routines/CoroutineManager.h"
+#include "online/save/GameSaveManager.h"
+#include "online/save/GameSaveManagerApp.h"
 
 namespace QBGame {
 namespace {
@@ -22,6 +27,10 @@ namespace {
 const StateRegistration c_AvatarCustomizationStateRegistration(
     EAppState::AvatarCustomization, [] { return ZADidaz::MakeQBObject<AvatarCustomizationState>(); },
     Engine::Edition::ZR2025);
+
+std::uint32_t CurrentSaveNumber() {
+    return Quorvel::GameSaveManager::Instance(Engine::Edition::ZR2025).CoreSaveNumber();
+}
 
 bool HasUnsavedChanges() {
     Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
@@ -43,6 +52,27 @@ void AvatarCustomizationState::Enter() {
     if (wasLoaded && m_AvatarStateMachine && !m_GuideObject) {
         SetUpAvatar();
     }
+    m_SaveNumber = CurrentSaveNumber();
+    Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025)
+        .Subscribe(this, &AvatarCustomizationState::BackWithoutSaving);
+    // The app's own writes raise the number too; a later reload of such a write is no other device's save.
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).Subscribe(this, [this](bool saved) {
+        if (saved) {
+            m_SaveNumber = CurrentSaveNumber();
+        }
+    });
+}
+
+void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*/) {
+    if (CurrentSaveNumber() == m_SaveNumber) {
+        return;
+    }
+    // The reload replaced every look, so an unsaved new one is gone already; the looks state deletes no other.
+    if (ReadValue<bool>(Key(EStateExchange::NewLook), false)) {
+        WriteValue(Key(EStateExchange::DeleteNewLook), true);
+    }
+    m_SavePopupValidated = true;
+    Back([] { ShowCustomizationError("NoPlayfabSave"); });
 }
 
 void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
@@ -50,6 +80,8 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
     if (!FindComponent(m_AvatarStateMachine, "QvAvatarCustomization", std::nullopt, nullptr, false)) {
         return;
     }
+    // The subscription ends with the layout, which owns the screen.
+    m_AvatarStateMachine->OnTitleLoaded.Subscribe(m_AvatarStateMachine.Get(), [this] { DisplayCurrentTitle(); });
     m_AvatarStateMachine->PreAwake(0);
     m_AvatarStateMachine->PreAwake(5);
     Engine::Ref<Engine::GameObject> rightMenu;
@@ -60,12 +92,28 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
     if (FindSceneObject(debugButton, "DebugAvatarBtn", std::nullopt, nullptr, false)) {
         debugButton->SetActive(DC_Launcher::StartState() == EStartState::Game);
     }
-    SetUpAvatar();
+    if (SetUpAvatar()) {
+        FindComponent(m_TitlePopUp, "QvTitleScreenCustomization", true);
+        FindComponent(m_TitleButton, "TitlesCustoButton");
+    }
+}
+
+void AvatarCustomizationState::DisplayCurrentTitle() {
+    if (!m_TitleButton) {
+        return;
+    }
+    Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
+    const std::shared_ptr<Quorvel::PlayerAvatarController> controller =
+        manager ? manager->GetPlayerAvatarController(Quorvel::AvatarManagerBase::c_CustomizationSlot) : nullptr;
+    m_TitleButton->SetTitle(controller.get());
 }
 
 bool AvatarCustomizationState::SetUpAvatar() {
     if (!m_GuideObject) {
-        m_GuideObject = ZADidaz::AssetLoader::LoadAsset<Engine::GameObject>(EBundle::Common, "AvatarGuide", true, true);
+        // The editor's guide is the same in both editions and asks for the customisation slot; the edition's own
+        // "AvatarGuide" is the statistics screen's, which shows the player's look.
+        m_GuideObject =
+            ZADidaz::AssetLoader::LoadAsset<Engine::GameObject>(EBundle::Common, "AvatarGuide", true, true, false);
         if (!m_GuideObject) {
             return false;
         }
@@ -85,8 +133,9 @@ bool AvatarCustomizationState::SetUpAvatar() {
     if (m_AvatarStateMachine) {
         m_AvatarStateMachine->AvatarGuide = m_GuideObject->GetTransform();
         m_AvatarStateMachine->OnAvatarLoaded(controller);
-        // The screen releases the input only once it is started.
+        // The screen releases the input only once it is started, and starts on the page that it chose.
         if (!m_AvatarStateMachine->IsStarted()) {
+            m_AvatarStateMachine->PreAwake(12);
             m_AvatarStateMachine->StartScene();
         }
     }
@@ -94,6 +143,8 @@ bool AvatarCustomizationState::SetUpAvatar() {
 }
 
 void AvatarCustomizationState::Exit() {
+    Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025).UnsubscribeAll(this);
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).UnsubscribeAll(this);
     MenuState::Exit();
     HidePrefab();
     if (m_GuideObject) {
@@ -117,6 +168,9 @@ bool AvatarCustomizationState::OnUIButton(Engine::Button& button) {
         return true;
     }
     if (ButtonNames::Contains(name, "TitlesCusto")) {
+        if (m_TitlePopUp) {
+            m_TitlePopUp->Open();
+        }
         PlayOnUI("TitleSlide", false);
         return true;
     }

@@ -1,20 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/menus/MenuState.h"
+#include "online/save/SaveStates.h"
 
 namespace Quorvel {
 class AvatarCustomizationApp;
 class AvatarGuide;
 class PlayerAvatarController;
+class TitlePopUpApp;
+class TitlesButton;
 }  // namespace Quorvel
 
 namespace QBGame {
 
 /// Hosts the 2025 customisation: it puts the customisation avatar on screen through a guide, keeps its controller,
 /// plays the screen's slides, and asks whether to save before the user leaves with unsaved changes. A guide that a
-/// visit destroyed is loaded again at the next entry, also when the layout was kept. Main thread only.
+/// visit destroyed is loaded again at the next entry, also when the layout was kept. A reload of the game save with a
+/// new save number in mid-edit leaves without saving and says "NoPlayfabSave". Main thread only.
 class AvatarCustomizationState : public MenuState {
 public:
     AvatarCustomizationState();
@@ -25,9 +30,16 @@ public:
 
     /// The yes/no question; the answer routes the same button again one frame later.
     void ShowSavePopup(Engine::Button& button);
+    /// Shows the customisation avatar's title on the titles button; hides the button without an avatar.
+    void DisplayCurrentTitle();
+    /// Runs on every load of the game save while the state is entered; nothing happens while the save number is
+    /// the one of the edit's start or of the app's own last write.
+    void BackWithoutSaving(Quorvel::LoadReturnCode code);
 
     Quorvel::AvatarCustomizationApp* Screen() const { return m_AvatarStateMachine.Get(); }
     Quorvel::AvatarGuide* AvatarGuide() const { return m_AvatarGuide.Get(); }
+    Quorvel::TitlePopUpApp* TitlePopUp() const { return m_TitlePopUp.Get(); }
+    Quorvel::TitlesButton* TitleButton() const { return m_TitleButton.Get(); }
     /// The controller of the customisation slot that the guide loaded; null before and after a visit.
     std::shared_ptr<Quorvel::PlayerAvatarController> Controller() const { return m_Controller.lock(); }
     bool SavePopupValidated() const { return m_SavePopupValidated; }
@@ -45,9 +57,12 @@ private:
     Engine::Ref<Quorvel::AvatarCustomizationApp> m_AvatarStateMachine;
     Engine::Ref<Engine::GameObject> m_GuideObject;
     Engine::Ref<Quorvel::AvatarGuide> m_AvatarGuide;
+    Engine::Ref<Quorvel::TitlePopUpApp> m_TitlePopUp;
+    Engine::Ref<Quorvel::TitlesButton> m_TitleButton;
     std::weak_ptr<Quorvel::PlayerAvatarController> m_Controller;
     bool m_SavePopupValidated = false;
     bool m_ToColor = false;
+    std::uint32_t m_SaveNumber = 0;
 };
 
 }  // namespace QBGame

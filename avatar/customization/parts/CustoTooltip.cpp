@@ -73,6 +73,17 @@ void CustoTooltip::ShowIncompatible(const std::vector<std::int32_t>& ids, Engine
     }
 }
 
+void CustoTooltip::ShowLocked(Engine::RectTransform* target, std::int32_t custoID) {
+    ShowLocked(custoID, target);
+}
+
+void CustoTooltip::ShowIncompatible(Engine::RectTransform* target,
+                                    const std::optional<std::vector<std::int32_t>>& incompatibilities) {
+    if (incompatibilities) {
+        ShowIncompatible(*incompatibilities, target);
+    }
+}
+
 void CustoTooltip::Hide() {
     GetGameObject()->SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/binding/links/LinkableString.h"
+#include "game/pools/IPoolable.h"
 
 namespace Quorvel {
 
@@ -20,7 +21,7 @@ struct Mastery;
 /// One group header of the titles pop-up: the name and icon of the mastery that grants the group's titles, or the
 /// career's, with the title buttons below `titlesParent`. The pop-up takes headers from a pool and initialises them
 /// afresh on every build. Main thread only.
-class TitleSubCategory : public Engine::Behaviour {
+class TitleSubCategory : public Engine::Behaviour, public IPoolable {
 public:
     static void Describe(Engine::TypeBuilder<TitleSubCategory>& type);
 
@@ -32,6 +33,10 @@ public:
 
     /// The header text; the component's `Name` stays its object's name.
     std::optional<std::string> GroupName() const { return name.Value(); }
+
+    void OnCreate() override {}
+    void OnGet() override {}
+    void OnRelease() override {}
 
     Link::LinkableString name;
     Engine::Ref<Engine::Image> icon;

@@ -13,7 +13,10 @@
 #include "engine/ui/events/EventSystem.h"
 #include "game/enums/GameEnums.h"
 #include "game/input/InputManager.h"
+#include "game/popups/YesNoPopUp.h"
 #include "game/screens/stack/GameManager.h"
+#include "game/screens/ui/UIManager.h"
+#include "game/scroll/AutoScrollRect.h"
 
 namespace Quorvel {
 namespace {
@@ -35,10 +38,15 @@ void LinkHorizontally(Engine::Selectable* from, Engine::Selectable* left, Engine
 
 void AvatarsScreen::Describe(Engine::TypeBuilder<AvatarsScreen>& type) {
     type.Field("poolReleased", &AvatarsScreen::poolReleased);
+    type.Field("autoScroller", &AvatarsScreen::autoScroller);
     type.Field("createAvatarDisplay", &AvatarsScreen::createAvatarDisplay);
     type.Field("displaysParent", &AvatarsScreen::displaysParent);
     type.Field("avatarTemplate", &AvatarsScreen::avatarTemplate);
+    type.Field("deleteAvatarTitle", &AvatarsScreen::deleteAvatarTitle);
+    type.Field("deleteAvatarDescription", &AvatarsScreen::deleteAvatarDescription);
     type.Method("InitAvatars", &AvatarsScreen::InitAvatars);
+    type.Method("OnSelectNewAvatarDisplay", &AvatarsScreen::OnSelectNewAvatarDisplay);
+    type.Method("YesNoPopUp_OnOnPopUpClosed", &AvatarsScreen::YesNoPopUp_OnOnPopUpClosed);
 }
 
 void AvatarsScreen::InitQv(bool allowMainUserUI, ScreenBehaviour* screen) {
@@ -47,6 +55,8 @@ void AvatarsScreen::InitQv(bool allowMainUserUI, ScreenBehaviour* screen) {
     _avatarDisplayPool->SetActivateOnGet(true);
     _avatarDisplayPool->SetDeactivateOnRelease(true);
     _avatarDisplayPool->SetChangeParentOnRelease(true);
+    _onAvatarDeselected = [this](AvatarDisplay* display) { OnAvatarDeselected(display); };
+    _onAvatarValidate = [this](AvatarDisplay* display) { OnAvatarValidate(display); };
 }
 
 void AvatarsScreen::PreAwakeQv() {
@@ -84,9 +94,13 @@ void AvatarsScreen::SetupAvatarDisplays() {
         display->Init(displaysParent.Get(), savedData);
         display->ShowDeleteHelper(savedDatas.size() > 1);
         display->OnDeselected.Clear();
-        display->OnDeselected.Subscribe(this, &AvatarsScreen::OnAvatarDeselected);
         display->OnValidate.Clear();
-        display->OnValidate.Subscribe(this, &AvatarsScreen::OnAvatarValidate);
+        if (_onAvatarDeselected) {
+            display->OnDeselected.Subscribe(this, _onAvatarDeselected);
+        }
+        if (_onAvatarValidate) {
+            display->OnValidate.Subscribe(this, _onAvatarValidate);
+        }
         _avatarDisplays.push_back(display);
     }
     SetupNavigation(static_cast<int>(savedDatas.size()));
@@ -130,6 +144,17 @@ void AvatarsScreen::OnStartQvTransitionEnded() {
     SubScreenState::OnStartQvTransitionEnded();
 }
 
+void AvatarsScreen::InitHelpers() {
+    SubScreenState::InitHelpers();
+}
+
+void AvatarsScreen::ResumeHelpers() {
+    SubScreenState::ResumeHelpers();
+    if (const Engine::Ref<UIManager> ui = UIManager::Instance(GetEdition())) {
+        ui->AddLeftHelper(HelperId::Navigate, ControllerIcon::Navigate, 1, true);
+    }
+}
+
 void AvatarsScreen::StopQv(Engine::PlayableDirector* transition, bool /*isStopScene*/) {
     SubScreenState::StopQv(transition, false);
 }
@@ -168,6 +193,69 @@ void AvatarsScreen::OnAvatarValidate(AvatarDisplay* display) {
         return;
     }
     manager->CustomizationSetup = std::make_shared<AvatarCustomizationSetup>(display->SavedData->id, false);
+}
+
+void AvatarsScreen::OnSelectNewAvatarDisplay() {
+    if (AvatarMenuSFX* sounds = AvatarMenuSFX::Instance()) {
+        sounds->NavigateNewAvatar();
+    }
+    if (autoScroller && createAvatarDisplay) {
+        autoScroller->AutoScrollTo(createAvatarDisplay->GetGameObject()->GetComponent<Engine::RectTransform>().Get(),
+                                   AutoScrollRect::Align::Auto, false, false);
+    }
+    if (const Engine::Ref<UIManager> ui = UIManager::Instance(GetEdition())) {
+        ui->AddLeftHelper(HelperId::Validate, ControllerIcon::Validate, 2, true);
+    }
+}
+
+void AvatarsScreen::OpenDeletePopup(AvatarDisplay* display) {
+    const Engine::Ref<YesNoPopUp> question = YesNoPopUp::Instance();
+    if (display == nullptr || _avatarDisplays.size() < 2 || (question && question->Opened())) {
+        return;
+    }
+    if (const Engine::Ref<InputManager> input = InputManager::Instance(GetEdition())) {
+        input->SetBlockInput(true, "OpenDeletePopup - AvatarsScreen");
+    }
+    _displayToDelete = display;
+    if (AvatarMenuSFX* sounds = AvatarMenuSFX::Instance()) {
+        sounds->ToDeleteAvatar();
+    }
+    if (question) {
+        question->SetTitleText(deleteAvatarTitle.Localized());
+        question->SetDescriptionText(deleteAvatarDescription.Localized());
+        question->OnPopUpClosed.UnsubscribeAll(this);
+        question->OnPopUpClosed.Subscribe(this, &AvatarsScreen::YesNoPopUp_OnOnPopUpClosed);
+        question->Open(true, true, false);
+    }
+    if (const Engine::Ref<UIManager> ui = UIManager::Instance(GetEdition())) {
+        ui->RemoveLeftHelper(HelperId::Back);
+        ui->AddLeftHelper(HelperId::Validate, ControllerIcon::Validate, 2, true);
+    }
+}
+
+void AvatarsScreen::YesNoPopUp_OnOnPopUpClosed(bool validate) {
+    if (const Engine::Ref<UIManager> ui = UIManager::Instance(GetEdition())) {
+        ui->RemoveLeftHelper(HelperId::Validate);
+        ui->AddLeftHelper(HelperId::Back, ControllerIcon::Back, 0, true);
+    }
+    if (const Engine::Ref<InputManager> input = InputManager::Instance(GetEdition())) {
+        input->SetBlockInput(false, "YesNoPopUp_OnOnPopUpClosed - AvatarsScreen");
+    }
+    // The question is answered once: a later close of the shared pop-up is not about this display.
+    const Engine::Ref<AvatarDisplay> display = _displayToDelete;
+    _displayToDelete = nullptr;
+    if (!display) {
+        Select(firstSelected.Get());
+        return;
+    }
+    if (const Engine::Ref<YesNoPopUp> question = YesNoPopUp::Instance()) {
+        question->OnPopUpClosed.UnsubscribeAll(this);
+    }
+    if (validate) {
+        DeleteAvatar(display->SavedData);
+        return;
+    }
+    Select(display->GetGameObject());
 }
 
 std::shared_ptr<AvatarSavedData> AvatarsScreen::CreateAvatar() {

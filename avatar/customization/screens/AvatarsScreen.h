@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "game/pools/PrefabPool.h"
 #include "game/screens/pages/SubScreenState.h"
+#include "game/terms/Term.h"
 
 namespace Quorvel {
 
+class AutoScrollRect;
 class AvatarDisplay;
 class CreateAvatarDisplay;
 struct AvatarSavedData;
@@ -31,6 +34,8 @@ public:
     /// Replaces the display pool; displays of the previous pool are the caller's to destroy.
     void InitQv(bool allowMainUserUI, ScreenBehaviour* screen) override;
     void PreAwakeQv() override;
+    void InitHelpers() override;
+    void ResumeHelpers() override;
     void OnStartQvTransitionEnded() override;
     void StopQv(Engine::PlayableDirector* transition, bool isStopScene) override;
     void UpdateQv() override;
@@ -43,6 +48,11 @@ public:
     void OnAvatarDeselected(AvatarDisplay* display);
     /// Makes the display's avatar the customisation subject, neither new nor modified.
     void OnAvatarValidate(AvatarDisplay* display);
+    void OnSelectNewAvatarDisplay();
+    /// Asks whether to delete the display's avatar; nothing with fewer than two displays or while the question is
+    /// already open. The input stays blocked until the question closes.
+    void OpenDeletePopup(AvatarDisplay* display);
+    void YesNoPopUp_OnOnPopUpClosed(bool validate);
     /// Adds a look with the default model, unsaved, and makes it the customisation subject, marked new. Null when
     /// the limit is reached.
     std::shared_ptr<AvatarSavedData> CreateAvatar();
@@ -53,10 +63,15 @@ public:
     const std::vector<Engine::Ref<AvatarDisplay>>& AvatarDisplays() const { return _avatarDisplays; }
     AvatarDisplay* HoveredDisplay() const { return _hoveredDisplay.Get(); }
 
+    AvatarDisplay* DisplayToDelete() const { return _displayToDelete.Get(); }
+
     Engine::Ref<Engine::Transform> poolReleased;
+    Engine::Ref<AutoScrollRect> autoScroller;
     Engine::Ref<CreateAvatarDisplay> createAvatarDisplay;
     Engine::Ref<Engine::Transform> displaysParent;
     Engine::Ref<AvatarDisplay> avatarTemplate;
+    Term deleteAvatarTitle;
+    Term deleteAvatarDescription;
 
 private:
     /// The first display, or the create entry when there is none.
@@ -64,8 +79,12 @@ private:
 
     std::vector<Engine::Ref<AvatarDisplay>> _avatarDisplays;
     std::unique_ptr<PrefabPool<AvatarDisplay>> _avatarDisplayPool;
+    // Handed to every display by `SetupAvatarDisplays`.
+    std::function<void(AvatarDisplay*)> _onAvatarDeselected;
+    std::function<void(AvatarDisplay*)> _onAvatarValidate;
     Engine::Ref<AvatarDisplay> _previousDisplay;
     Engine::Ref<AvatarDisplay> _hoveredDisplay;
+    Engine::Ref<AvatarDisplay> _displayToDelete;
 };
 
 }  // namespace Quorvel

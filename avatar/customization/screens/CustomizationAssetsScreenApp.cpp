@@ -2,6 +2,7 @@
 
 #include "app/toolkit/animation/AnimActivator.h"
 #include "app/toolkit/animation/UI_CommonAnimator.h"
+#include "avatar/catalogue/Accessory.h"
 #include "avatar/customization/zr2025/AssetsContainer.h"
 #include "avatar/customization/zr2025/CustomizationSetter.h"
 #include "avatar/customization/zr2025/SubCategory.h"
@@ -26,6 +27,7 @@ void CustomizationAssetsScreenApp::Describe(Engine::TypeBuilder<CustomizationAss
     type.Field("separator", &CustomizationAssetsScreenApp::separator);
     type.Field("subCategoryIcon", &CustomizationAssetsScreenApp::subCategoryIcon);
     type.Method("OnBackButton", &CustomizationAssetsScreenApp::OnBackButton);
+    type.Method("OpenColors", &CustomizationAssetsScreenApp::OpenColors);
 }
 
 void CustomizationAssetsScreenApp::InitAssets() {
@@ -80,6 +82,14 @@ void CustomizationAssetsScreenApp::OnAssetEquipped(CustomizationSetter& setter) 
         show = equipped && equipped->HasColors();
     }
     separator->SetActive(show);
+}
+
+void CustomizationAssetsScreenApp::OpenColors() {
+    const Engine::Ref<CustomizationSetter> equipped = assetsContainer ? assetsContainer->EquippedSetter : nullptr;
+    if (!equipped || !equipped->HasColors()) {
+        return;
+    }
+    ToColors(std::dynamic_pointer_cast<Accessory>(equipped->Customization()), equipped->GetGameObject());
 }
 
 void CustomizationAssetsScreenApp::OnBackButton() {

@@ -19,6 +19,8 @@ public:
     void InitAssets() override;
     void OnAssetEquipped(CustomizationSetter& setter) override;
     void OnBackButton();
+    /// Opens the colours of the worn item; nothing when it has none.
+    void OpenColors();
 
     /// The row's x for the worn item one frame after the grid opened; empty when there is no horizontal row or no
     /// worn item.

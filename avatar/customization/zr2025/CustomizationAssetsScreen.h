@@ -10,6 +10,7 @@
 
 namespace Quorvel {
 
+class Accessory;
 class AssetsContainer;
 class AvatarState;
 class CustomizationSetter;

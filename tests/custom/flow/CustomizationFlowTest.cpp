@@ -346,7 +346,7 @@ TEST_F(CustomizationLayout, TheLayoutLeadsFromCategoryToItemsByTouch) {
     const auto avatar = m_Manager->LoadPlayerAvatar(nullptr, m_Manager->GetASDForAvatarID(0), 4, false);
     ASSERT_TRUE(avatar);
     const Engine::Ref<AvatarCustomization> screen =
-        LoadLayout("ZR2025/UI/Menu/AvatarCustomization")->GetComponent<AvatarCustomization>();
+        LoadLayout("ZR2025/UI/Menu/AvatarCustomization")->GetComponentInChildren<AvatarCustomization>();
     ASSERT_TRUE(screen);
     screen->PreAwake(0);
     screen->PreAwake(5);

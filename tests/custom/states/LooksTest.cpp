@@ -16,8 +16,6 @@ namespace {
 class LooksTest : public Testing::ShellFixture {
 protected:
     void SetUp() override {
-        // The editor's own layout comes with the customisation screens; until then the editor shows nothing.
-        AllowErrors("ZR2025/UI/Menu/AvatarCustomization");
         StartApp(Engine::Edition::ZR2025);
         Wait(1.0);
         if (IsShown("PopUpText")) {

@@ -3,6 +3,7 @@
 #include "app/debug/DC_Launcher.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
+#include "app/states/customization/CustomizationErrors.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
@@ -30,6 +31,12 @@ void AvatarCustomizationState::Enter() {
     m_SaveNumber = CurrentSaveNumber();
     Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024)
         .Subscribe(this, &AvatarCustomizationState::BackWithoutSaving);
+    // The app's own writes raise the number too; a later reload of such a write is no other device's save.
+    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2024).Subscribe(this, [this](bool saved) {
+        if (saved) {
+            m_SaveNumber = CurrentSaveNumber();
+        }
+    });
 }
 
 void AvatarCustomizationState::Exit() {
@@ -58,10 +65,7 @@ void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*
     }
     // The edit belongs to a save that is gone: nothing of it is written.
     m_SavePopupValidated = true;
-    Back([] {
-        Main::ErrorPopUp(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"), std::nullopt, std::nullopt, nullptr,
-                         nullptr);
-    });
+    Back([] { ShowCustomizationError("NoPlayfabSave"); });
 }
 
 }  // namespace QBGame::ZR2024

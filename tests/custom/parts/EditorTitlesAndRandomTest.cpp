@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/edition/GameManagerApp.h"
+#include "app/save/DeviceId.h"
+#include "app/states/customization/AvatarCustomizationState.h"
+#include "app/states/customization/zr2025/TitlePopUpApp.h"
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/parts/TitlesButton.h"
+#include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/customization/zr2025/CustomizationSetter.h"
+#include "avatar/manager/AvatarCustomizationSetup.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/model/zr2025/AvatarModel.h"
+#include "tests/support/shell/ShellFixture.h"
+#include "tests/support/standins/StandIns.h"
+
+namespace QBGame {
+namespace {
+
+using Quorvel::AvatarManagerBase;
+
+/// The 2025 look editor in the real app, on a new look, worked by touch: its titles list and its random look.
+class EditorTitlesAndRandomTest : public Testing::ShellFixture {
+protected:
+    void SetUp() override {
+        AllowErrors("[ReadSongs]");
+        standIns.Command("backend link " + DeviceId());
+        StartApp(Engine::Edition::ZR2025, "QvSplashScreen");
+        ASSERT_TRUE(WaitUntilReal([] { return GameManagerApp::IsOnlineMode(Engine::Edition::ZR2025); }, 20.0));
+        ASSERT_TRUE(WaitUntilReal([this] { return Logged("RetrieveUserData Success"); }, 20.0));
+        ASSERT_TRUE(WaitUntil([this] { return IsShown("BM_AvatarButton"); }, 10.0));
+        Wait(1.0);
+        if (IsShown("PopUpText")) {
+            Tap("CancelButton");
+            Wait(0.5);
+        }
+        Tap("BM_AvatarButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+        Tap("Create Avatar");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        ASSERT_TRUE(WaitUntil([this] { return Editor().Screen() && Editor().Screen()->CanReleaseInput(); }, 10.0));
+        Wait(0.5);
+    }
+
+    AvatarCustomizationState& Editor() {
+        return dynamic_cast<AvatarCustomizationState&>(
+            *Screens().GetState(AppKey(EAppState::AvatarCustomization, Edition())));
+    }
+
+    std::shared_ptr<Quorvel::PlayerAvatarController> Avatar() {
+        return AvatarManagerBase::Instance()->GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot);
+    }
+
+    static std::int32_t Id(const char* name) { return Quorvel::CustomizationAssetsDatabase::GetIdForName(name); }
+
+    Testing::StandIns standIns;
+};
+
+TEST_F(EditorTitlesAndRandomTest, TheTitlesListOpensOnTheWornTitleAndTheChoiceShowsOnTheTitlesButton) {
+    ASSERT_TRUE(Editor().TitlePopUp());
+    ASSERT_TRUE(Editor().TitleButton());
+    Tap("TitlesCustoButton");
+    Wait(1.0);
+    // A new look wears a title of no mastery: the list opens on the blank entry of those titles.
+    ASSERT_TRUE(Editor().TitlePopUp()->CurrentSubCategory());
+    EXPECT_EQ(Editor().TitlePopUp()->CurrentSubCategory()->GroupName().value_or("?"), "");
+    const std::string worn = "AssetButton" + std::to_string(Avatar()->Model()->TitleID());
+    ASSERT_TRUE(WaitUntil([&] { return CanTap(worn); }, 5.0));
+    EXPECT_TRUE(Get<Quorvel::CustomizationSetter>(worn)->IsEquipped());
+
+    const std::string encore = "AssetButton" + std::to_string(Id("TI_Encore"));
+    ASSERT_TRUE(CanTap(encore));
+    // An item is worn once its asset is loaded, as a user who taps early finds.
+    ASSERT_TRUE(WaitUntil([&] { return Get<Quorvel::CustomizationSetter>(encore)->IsLoaded(); }, 5.0));
+    Tap(encore);
+    Wait(0.5);
+    EXPECT_EQ(Avatar()->Model()->TitleID(), Id("TI_Encore"));
+    EXPECT_EQ(Label("QvTitleScreenCustomization/Slide/Frame/Worn/Name"), "Encore!");
+    Tap("ReverseTitlesButton");
+    Wait(1.0);
+    EXPECT_FALSE(CanTap(encore)) << "the list slid away";
+    EXPECT_EQ(Label("TitlesCustoButton/Texts/Label"), "Encore!");
+    EXPECT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+}
+
+TEST_F(EditorTitlesAndRandomTest, RandomReRollsCancelRestoresTheLookAndContinueKeepsIt) {
+    AllowErrors("Unable to find 'Head_M' transform");
+    const auto look = [this] {
+        Quorvel::AvatarSavedData saved(0);
+        Avatar()->SaveToASD(saved);
+        std::string text;
+        for (const std::int32_t id : saved.accessoryIDs) {
+            text += std::to_string(id) + " ";
+        }
+        for (const std::int32_t id : saved.blendshapeIDs) {
+            text += std::to_string(id) + " ";
+        }
+        return text;
+    };
+    const std::string recorded = look();
+    Tap("RandomLook");
+    Wait(1.5);
+    Tap("RandomAgain");
+    Wait(1.5);
+    EXPECT_EQ(look(), recorded) << "a draw is only shown";
+    Tap("RandomCancel");
+    Wait(1.0);
+    EXPECT_EQ(look(), recorded);
+    EXPECT_TRUE(IsShown("CategoryButtonFace"));
+
+    Tap("RandomLook");
+    Wait(1.5);
+    Tap("RandomKeep");
+    Wait(1.0);
+    EXPECT_NE(look(), recorded);
+    EXPECT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+}
+
+}  // namespace
+}  // namespace QBGame

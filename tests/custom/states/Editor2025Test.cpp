@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/edition/GameManagerApp.h"
+#include "app/save/DeviceId.h"
+#include "app/states/customization/AvatarCustomizationState.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
+#include "avatar/catalogue/CustomizationAsset.h"
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/catalogue/ICustoRewards.h"
+#include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/parts/BaseColorSetter.h"
+#include "avatar/customization/parts/ColorsContainer.h"
+#include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/customization/zr2025/AssetsContainer.h"
+#include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
+#include "avatar/customization/zr2025/CustomizationSetter.h"
+#include "avatar/manager/AvatarCustomizationSetup.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/model/AvatarSavedData.h"
+#include "avatar/model/zr2025/AvatarModel.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "tests/support/shell/ShellFixture.h"
+#include "tests/support/standins/StandIns.h"
+
+namespace QBGame {
+namespace {
+
+using Quorvel::AvatarManagerBase;
+using Quorvel::AvatarSavedData;
+using Quorvel::CustomizationSetter;
+
+/// The 2025 look editor in the real app, signed in to the backend stand-in as the console's linked phone, and worked
+/// by touch from the avatar tab.
+class Editor2025Test : public Testing::ShellFixture {
+protected:
+    void SetUp() override {
+        AllowErrors("[ReadSongs]");
+        standIns.Command("backend link " + DeviceId());
+        StartOnline();
+    }
+
+    void StartOnline() {
+        StartApp(Engine::Edition::ZR2025, "QvSplashScreen");
+        ASSERT_TRUE(WaitUntilReal([] { return GameManagerApp::IsOnlineMode(Engine::Edition::ZR2025); }, 20.0));
+        ASSERT_TRUE(WaitUntilReal([this] { return Logged("RetrieveUserData Success"); }, 20.0));
+        ASSERT_TRUE(WaitUntil([this] { return IsShown("BM_AvatarButton"); }, 10.0));
+        Wait(1.0);
+        if (IsShown("PopUpText")) {
+            Tap("CancelButton");
+            Wait(0.5);
+        }
+    }
+
+    void OpenLooks() {
+        Tap("BM_AvatarButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+    }
+
+    /// From the looks into the editor of a new look, ready for touches.
+    void CreateLook() {
+        OpenLooks();
+        Tap("Create Avatar");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        ASSERT_TRUE(WaitUntil([this] { return Screen() && Screen()->CanReleaseInput(); }, 10.0));
+        Wait(0.5);
+    }
+
+    AvatarCustomizationState& Editor() {
+        return dynamic_cast<AvatarCustomizationState&>(
+            *Screens().GetState(AppKey(EAppState::AvatarCustomization, Edition())));
+    }
+
+    Quorvel::AvatarCustomizationApp* Screen() { return Editor().Screen(); }
+
+    AvatarManagerBase& Avatars() { return *AvatarManagerBase::Instance(); }
+
+    /// Category, sub-category, then an unlocked item with colours that is not worn; its id.
+    std::int32_t WearAnotherHat() {
+        Tap("CategoryButtonAccessories");
+        Wait(1.0);
+        Tap("SubCategoryButtonHats");
+        Wait(1.0);
+        const Quorvel::AssetsContainer* grid = Screen()->AssetsScreen()->Container();
+        EXPECT_TRUE(WaitUntil(
+            [grid] {
+                return std::all_of(grid->Setters.begin(), grid->Setters.end(),
+                                   [](const auto& setter) { return setter->IsLoaded(); });
+            },
+            5.0));
+        for (const Engine::Ref<CustomizationSetter>& setter : grid->Setters) {
+            if (!setter->IsEquipped() && !setter->IsLocked() && setter->HasColors() && setter->text) {
+                const std::int32_t id = setter->CustoID();
+                Tap("text:" + setter->text->GetText());
+                Wait(0.5);
+                return id;
+            }
+        }
+        ADD_FAILURE() << "no other hat to wear";
+        return 0;
+    }
+
+    std::shared_ptr<AvatarSavedData> LookWith(std::int32_t hat) {
+        for (const std::shared_ptr<AvatarSavedData>& look : Avatars().AvatarSavedDatas()) {
+            if (std::find(look->accessoryIDs.begin(), look->accessoryIDs.end(), hat) != look->accessoryIDs.end()) {
+                return look;
+            }
+        }
+        return nullptr;
+    }
+
+    Testing::StandIns standIns;
+};
+
+TEST_F(Editor2025Test, ANewLookIsEditedByTouchSavedToTheBackendAndThereAfterARestart) {
+    const std::size_t before = Avatars().AvatarSavedDatas().size();
+    CreateLook();
+    ASSERT_TRUE(Editor().Controller()) << "the editor holds the customisation slot's avatar";
+    const std::int32_t hat = WearAnotherHat();
+    ASSERT_NE(hat, 0);
+    EXPECT_TRUE(Avatars().CustomizationSetup->IsModified());
+
+    // Its colours, and one that it does not wear yet.
+    Tap("OpenColours");
+    Wait(1.0);
+    ASSERT_EQ(Screen()->CurrentPageState, Quorvel::AvatarCustomizationState::ColorsAndChromas);
+    const auto colour = [this] {
+        const auto worn = Editor().Controller()->Model()->GetColor(Quorvel::AccessoryType::Hat, 0);
+        return worn ? worn->value : -1;
+    };
+    const int wornBefore = colour();
+    const Engine::Ref<Quorvel::ColorsContainer> row = Get<Quorvel::ColorsContainer>("ColorsAndChromas");
+    const auto other = std::find_if(row->Setters.begin(), row->Setters.end(),
+                                    [](const auto& setter) { return !setter->IsEquipped() && !setter->IsChroma(); });
+    ASSERT_NE(other, row->Setters.end());
+    // The row's buttons share one name.
+    (*other)->GetGameObject()->SetName("PickedColour");
+    Tap("PickedColour");
+    Wait(0.5);
+    const int chosen = colour();
+    EXPECT_NE(chosen, wornBefore);
+    Tap("ColorsToItems");
+    Wait(1.0);
+    EXPECT_EQ(Screen()->CurrentPageState, Quorvel::AvatarCustomizationState::Assets);
+
+    Tap("Header/Back");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText")) << "leaving with a change asks whether to save";
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    ASSERT_EQ(Avatars().AvatarSavedDatas().size(), before + 1);
+    const std::shared_ptr<AvatarSavedData> saved = LookWith(hat);
+    ASSERT_TRUE(saved);
+    const auto savedColour = std::find_if(saved->colors.begin(), saved->colors.end(), [](const auto& entry) {
+        return entry && entry->type == Quorvel::AccessoryType::Hat && entry->subColorIndex == 0;
+    });
+    ASSERT_NE(savedColour, saved->colors.end());
+    EXPECT_EQ((*savedColour)->value, chosen) << "the colour is saved with the look";
+
+    ASSERT_TRUE(WaitUntilReal(
+        [&] {
+            const std::string stored = standIns.Command("backend get 2025 saveavatars");
+            return stored.find(std::to_string(hat)) != std::string::npos;
+        },
+        20.0))
+        << "the backend holds the look with its new hat";
+
+    Restart();
+    StartOnline();
+    EXPECT_TRUE(LookWith(hat)) << "the look is there after a restart";
+}
+
+TEST_F(Editor2025Test, LeavingByTheBottomBarAndComingBackStillShowsTheAvatar) {
+    OpenLooks();
+    Tap("Create Avatar");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(1.0);
+    Tap("BM_StatsButton");
+    Wait(0.5);
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+    Wait(0.5);
+    EXPECT_FALSE(Editor().Controller()) << "the visit's avatar went with its guide";
+
+    // Back onto the editor, whose layout the bottom bar kept.
+    PressKey(Engine::KeyCode::Escape);
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(0.5);
+    ASSERT_TRUE(Editor().Controller()) << "the kept layout gets its avatar again";
+    EXPECT_EQ(Editor().Controller(), Avatars().GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot));
+    EXPECT_TRUE(Editor().AvatarGuide());
+    EXPECT_TRUE(Screen()->CanReleaseInput());
+}
+
+TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndDeletesNoSavedLook) {
+    const std::vector<std::shared_ptr<AvatarSavedData>> saved = Avatars().AvatarSavedDatas();
+    std::vector<std::int32_t> ids;
+    for (const auto& look : saved) {
+        ids.push_back(look->id);
+    }
+    CreateLook();
+    const std::int32_t hat = WearAnotherHat();
+    ASSERT_NE(hat, 0);
+
+    // Another device writes the save, and the app reads it when it is in front again.
+    standIns.Command("backend bump 2025");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    Wait(0.5);
+    Tap("CloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("PopUpText")) << Label("PopUpText");
+
+    // The new look itself reached the backend with the editor's first write, so only the hat is lost.
+    std::vector<std::int32_t> after;
+    for (const auto& look : Avatars().AvatarSavedDatas()) {
+        after.push_back(look->id);
+    }
+    ASSERT_GE(after.size(), ids.size());
+    after.resize(ids.size());
+    EXPECT_EQ(after, ids) << "every look saved before the edit stays";
+    EXPECT_FALSE(LookWith(hat));
+    EXPECT_EQ(standIns.Command("backend get 2025 saveavatars").find(std::to_string(hat)), std::string::npos);
+}
+
+TEST_F(Editor2025Test, ALockedItemShowsWhatUnlocksItUntilTheBackendsProgressUnlocksIt) {
+    CreateLook();
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    const auto lockedHat = [this]() -> Engine::Ref<CustomizationSetter> {
+        for (const Engine::Ref<CustomizationSetter>& setter : Screen()->AssetsScreen()->Container()->Setters) {
+            if (setter->IsLocked()) {
+                return setter;
+            }
+        }
+        return nullptr;
+    };
+    const Engine::Ref<CustomizationSetter> locked = lockedHat();
+    ASSERT_TRUE(locked) << "the catalogue has a hat that a mastery unlocks";
+    const std::int32_t hat = locked->CustoID();
+    const std::string name = locked->text->GetText();
+    const std::optional<Quorvel::ICustoRewards::MasteryGrant> grant =
+        Quorvel::ICustoRewards::Instance()->TryGetMasteryForCusto(hat);
+    ASSERT_TRUE(grant);
+
+    Tap("text:" + name);
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("Tooltip"));
+    EXPECT_FALSE(Label("Tooltip/Message").empty());
+    EXPECT_TRUE(IsShown("Tooltip/Progress")) << "the mastery's progress shows";
+    EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat) << "a locked item is not worn";
+
+    // The console raises the mastery; the app reads it when it is in front again, which leaves the edit.
+    standIns.Command("backend set 2025 savesharedreadable '{\"masteries_data\": [{\"id\": " +
+                     std::to_string(grant->masteryId) + ", \"level\": 30, \"progress\": 1000000}]}'");
+    standIns.Command("backend bump 2025");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
+    ASSERT_TRUE(WaitFor("CloseButton"));
+    Wait(0.5);
+    Tap("CloseButton");
+    Wait(0.5);
+
+    // The reopened grid offers the hat, and a tap wears it.
+    Tap("Create Avatar");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    ASSERT_TRUE(WaitUntil([this] { return Screen()->CanReleaseInput(); }, 10.0));
+    Wait(0.5);
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    EXPECT_FALSE(lockedHat()) << "the mastery's progress unlocks the hat";
+    Tap("text:" + name);
+    Wait(0.5);
+    EXPECT_EQ(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat);
+}
+
+}  // namespace
+}  // namespace QBGame
