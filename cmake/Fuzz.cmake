@@ -46,3 +46,8 @@ function(add_fuzz_target name)
     endforeach()
     add_dependencies(fuzz_targets fuzz_${name})
 endfunction()
+
+# The contract generator runs during the build: it needs no coverage marks, and has no libFuzzer to take them.
+foreach(part tools_contracts protoc-gen-kavrin)
+    target_compile_options(${part} PRIVATE -fno-sanitize-coverage=trace-pc,trace-cmp)
+endforeach()
