@@ -47,14 +47,17 @@ struct Stores {
 
     int SavedRound() const { return save->GetValue<int>(c_RoundKey); }
 
-    /// Both stores agree with themselves: the padding is the round's, or both are still the defaults.
+    /// Both stores agree with themselves: each padding is its round's, or they are still the defaults.
     void ExpectWhole(const std::string& when) const {
         const int round = SavedRound();
         const std::string padding = save->GetValue<std::string>(c_PaddingKey);
         EXPECT_TRUE(padding == Padding(round) || (round == 0 && padding.empty())) << "save, " << when;
+        // The preferences write each change on its own: a kill between the two leaves the new round with the
+        // padding of the one before.
         const int preferred = Engine::Preferences::GetInt(c_RoundKey, -1);
         const std::string preferredPadding = Engine::Preferences::GetString(c_PaddingKey);
-        EXPECT_TRUE(preferredPadding == Padding(preferred) || (preferred == -1 && preferredPadding.empty()))
+        EXPECT_TRUE(preferredPadding == Padding(preferred) || preferredPadding == Padding(preferred - 1) ||
+                    (preferred == -1 && preferredPadding.empty()))
             << "preferences, " << when;
     }
 
@@ -89,6 +92,21 @@ int CountDrafts() {
         drafts += entry.path().extension() == ".tmp" ? 1 : 0;
     }
     return drafts;
+}
+
+/// True as soon as the process is writing, which shows by its draft, false when it begins no write within a
+/// second. A draft bears the number of the thread that writes it.
+bool WaitForDraft(pid_t writer) {
+    const std::string suffix = "." + std::to_string(writer) + ".tmp";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < end) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Engine::DataFolders::Persistent())) {
+            if (entry.path().string().ends_with(suffix)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 /// Lets a process of the superuser obey the files' permissions, as the app's own user does.
@@ -152,6 +170,11 @@ TEST_F(SaveRobustness, AKillAtAnyMomentLeavesTheLastWholeSave) {
         close(ready[0]);
         lastSignalled = stores.SavedRound() + 1;
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        // Every other kill waits for a write in progress, which a random moment seldom meets: the writes are
+        // short beside the rest of a round.
+        if (kill % 2 == 1) {
+            ASSERT_TRUE(WaitForDraft(child)) << "No write began within a second";
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
