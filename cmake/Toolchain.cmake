@@ -4,6 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# For the fuzz targets: fast enough, with the checks of assert and lines in the reports.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1")
 
 # Results are compared in single precision, so the compiler may not fuse operations.
 add_compile_options(-ffp-contract=off)
@@ -16,6 +18,12 @@ if(COMPANION_SANITIZERS)
     # char is unsigned on the phone's processor.
     add_compile_options(-fsanitize=${COMPANION_SANITIZERS} -fno-sanitize-recover=all -funsigned-char)
     add_link_options(-fsanitize=${COMPANION_SANITIZERS})
+endif()
+
+if(COMPANION_FUZZ)
+    # The reflection needs g++, which has no libFuzzer of its own: it marks each block for the coverage that
+    # tests/fuzz/support hands to clang's libFuzzer, and reports the comparisons that libFuzzer learns from.
+    add_compile_options(-fsanitize-coverage=trace-pc,trace-cmp)
 endif()
 
 # Paths are made relative to the checkout, so that every checkout hits the same cache entries.

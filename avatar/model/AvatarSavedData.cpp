@@ -9,8 +9,9 @@
 namespace Quorvel {
 namespace {
 
-// A colour on the wire takes at least its type byte and four int32.
-constexpr std::size_t c_MinimumColorSize = 17;
+// A colour on the wire takes at least its type byte and three int32: its sub-colour, its value and the count of
+// its channels, which may be none.
+constexpr std::size_t c_MinimumColorSize = 13;
 
 }  // namespace
 

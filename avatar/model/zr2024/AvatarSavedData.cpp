@@ -8,8 +8,9 @@
 namespace Quorvel::ZR2024 {
 namespace {
 
-// A 2024 colour on the wire takes at least its type byte and five int32.
-constexpr std::size_t c_MinimumColor2024Size = 21;
+// A 2024 colour on the wire takes at least its type byte and four int32: its sub-colour, its value, its fade and
+// the count of its channels, which may be none.
+constexpr std::size_t c_MinimumColor2024Size = 17;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -21,6 +22,30 @@ std::error_code WriteAndFlush(const std::filesystem::path& file, std::string_vie
         return {errno, std::generic_category()};
     }
     return {};
+}
+
+/// A draft that is older than this was left by a writer that was killed: a live one renames it within moments.
+constexpr auto c_StaleDraftAge = std::chrono::minutes(1);
+
+/// Removes the drafts of the file that killed writers left beside it, which nothing else would ever remove.
+void RemoveStaleDrafts(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) {
+            continue;
+        }
+        const std::string_view thread = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+        const bool isDraft = !thread.empty() && thread.find_first_not_of("0123456789") == std::string_view::npos;
+        std::error_code ignored;
+        const auto written = entry.last_write_time(ignored);
+        if (isDraft && !ignored && now - written > c_StaleDraftAge) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 }  // namespace
@@ -55,6 +80,8 @@ std::error_code WriteAtomically(const std::filesystem::path& file, std::string_v
     }
     if (error) {
         std::filesystem::remove(draft, ignored);
+    } else {
+        RemoveStaleDrafts(file);
     }
     return error;
 }

@@ -45,7 +45,12 @@ std::string NetDataReader::GetString() {
 }
 
 Engine::DateTime NetDataReader::GetDateTime() {
-    return Engine::DateTime::FromBinary(GetLong());
+    const std::int64_t binary = GetLong();
+    try {
+        return Engine::DateTime::FromBinary(binary);
+    } catch (const std::out_of_range& error) {
+        throw StageReadError(fmt::format("The stage message holds no date: {}", error.what()));
+    }
 }
 
 std::vector<std::uint8_t> NetDataReader::GetBytes(std::int32_t count) {

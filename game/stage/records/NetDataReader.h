@@ -30,6 +30,7 @@ public:
     std::int64_t GetLong();
     /// A count of 0 or less reads as the empty string.
     std::string GetString();
+    /// Throws StageReadError for ticks outside the years 1 to 9999, as for a cut message.
     Engine::DateTime GetDateTime();
     std::vector<std::uint8_t> GetBytes(std::int32_t count);
     /// A list count: throws when it is negative or more than the bytes left could hold at `minimumItemSize` each.

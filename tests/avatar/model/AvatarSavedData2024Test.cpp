@@ -71,6 +71,23 @@ TEST_F(SavedLook2024, TakesThePeersCountsAndAnyTypeByte) {
     EXPECT_TRUE(received.animationsIndexes.empty());
 }
 
+TEST_F(SavedLook2024, ReadsBackColoursWithoutChannels) {
+    AvatarSavedData look;
+    look.chromasIndexes.clear();
+    look.personalizationsIndexes.clear();
+    look.animationsIndexes.clear();
+    for (int index = 0; index < 4; ++index) {
+        look.colors.push_back(std::make_shared<TypedColor>());
+        look.colors.back()->color.clear();
+    }
+    Engine::DataReader reader(Encode(look));
+    AvatarSavedData received;
+    received.Deserialize(reader);
+    EXPECT_TRUE(reader.AtEnd());
+    ASSERT_EQ(received.colors.size(), 4u);
+    EXPECT_TRUE(received.colors[3]->color.empty());
+}
+
 TEST_F(SavedLook2024, RefusesCutOrOverstatedDataAndKeepsItsLook) {
     const std::vector<std::uint8_t> whole = Encode(SampleLook());
     for (std::size_t length = 0; length < whole.size(); ++length) {

@@ -86,6 +86,23 @@ TEST(AvatarSavedData, TakesThePeersCounts) {
     EXPECT_TRUE(received.accessoryIDs.empty());
 }
 
+TEST(AvatarSavedData, ReadsBackColoursWithoutChannels) {
+    // Four colours without channels and no lists after them: the colours' count is no more than their bytes hold.
+    AvatarSavedData look;
+    look.chromaIDs.clear();
+    look.accessoryIDs.clear();
+    for (int index = 0; index < 4; ++index) {
+        look.colors.push_back(std::make_shared<TypedColor>());
+        look.colors.back()->color.clear();
+    }
+    Engine::DataReader reader(Encode(look));
+    AvatarSavedData received;
+    received.Deserialize(reader);
+    EXPECT_TRUE(reader.AtEnd());
+    ASSERT_EQ(received.colors.size(), 4u);
+    EXPECT_TRUE(received.colors[3]->color.empty());
+}
+
 TEST(AvatarSavedData, RefusesBadWireDataAndKeepsItsLook) {
     const std::vector<std::uint8_t> whole = Encode(SampleLook());
     for (std::size_t length = 0; length < whole.size(); ++length) {

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <vector>
 
 #include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Files.h"
@@ -51,6 +54,43 @@ TEST_F(PreferencesTest, KillingTheProcessDuringAWriteLeavesTheOldValuesWhole) {
     Restart();
     EXPECT_EQ(Preferences::GetString("pairing"), large);
     EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, AWriteRemovesTheDraftsThatKilledWritersLeft) {
+    const auto draft = [](const std::string& thread) { return File().string() + "." + thread + ".tmp"; };
+    Preferences::SetString("pairing", "old");
+    EXPECT_EXIT((DieAtByte(30), Preferences::SetString("pairing", std::string(100, 'x'))),
+                testing::KilledBySignal(SIGKILL), "");
+    const auto files = [] {
+        std::vector<std::string> names;
+        for (const std::filesystem::directory_entry& entry :
+             std::filesystem::directory_iterator(DataFolders::Persistent())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    ASSERT_EQ(files().size(), 2u) << "the file and the killed write's draft";
+    // A recent draft may be a live writer's; another file's draft and a name that only looks like one are not ours.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(DataFolders::Persistent())) {
+        if (entry.path().extension() == ".tmp") {
+            std::filesystem::last_write_time(entry.path(), old);
+        }
+    }
+    for (const std::string& name :
+         {draft("99999999"), draft("1x"), (DataFolders::Persistent() / "Other.json.7.tmp").string()}) {
+        ASSERT_FALSE(Files::WriteAtomically(name, "draft"));
+        std::filesystem::last_write_time(name, old);
+    }
+    ASSERT_FALSE(Files::WriteAtomically(draft("12"), "live"));
+
+    Restart();
+    Preferences::SetString("pairing", "new");
+    EXPECT_THAT(files(), testing::ElementsAre("Other.json.7.tmp", "Preferences.json", "Preferences.json.12.tmp",
+                                              "Preferences.json.1x.tmp"));
+    EXPECT_EQ(Preferences::GetString("pairing"), "new");
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {

@@ -201,6 +201,15 @@ TEST(StageRecords, CutAndHostileMessagesFailAndLeaveTheRecordAsItWas) {
     const PlayerData read = ReadBack(negativeName, PlayerData(Engine::Edition::ZR2025));
     EXPECT_EQ(read.Id, "");
 
+    // A date of the year 10000 or later is refused as a cut message is, not with the date's own error.
+    const StageState state;
+    Bytes farDate = Written(state);
+    // The start time follows the state's byte.
+    std::fill(farDate.begin() + 1, farDate.begin() + 9, 0x7f);
+    NetDataReader dateReader(farDate);
+    StageState readState;
+    EXPECT_THROW(readState.Deserialize(dateReader), StageReadError);
+
     PlayerTendenciesData tendencies;
     *tendencies.mostPlayedSongs = {"kept"};
     Bytes lying{0x10, 0, 0, 0};
