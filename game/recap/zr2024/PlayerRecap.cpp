@@ -27,23 +27,6 @@ const Engine::Registered<PlayerRecap> c_PlayerRecap2024Type("ZR2024.Quorvel.Play
 
 constexpr GameModes c_SavedModes[] = {GameModes::Career, GameModes::Classic, GameModes::Feat, GameModes::Fest};
 
-struct NamedMode {
-    std::string_view Name;
-    GameModes Mode;
-};
-
-// The order in which a mastery's `Info` is searched; "Any" finds no mode of its own.
-constexpr std::array<NamedMode, 5> c_ModeNames = {{
-    {"Career", GameModes::Career},
-    {"Classic", GameModes::Classic},
-    {"Feat", GameModes::Feat},
-    {"Fest", GameModes::Fest},
-    {"Any", GameModes::Any},
-}};
-
-constexpr std::array<std::string_view, 9> c_GenreNames = {"Pop",     "HipHop",  "Ballad", "Rock",  "RnB",
-                                                          "Electro", "Country", "Latin",  "Summer"};
-
 // The share image shows a career card that is taller than the other blocks' banners.
 constexpr float c_CareerBannerHeight = 250.0f;
 
@@ -67,7 +50,7 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 
 std::string GenreName(Genre genre) {
     const auto index = static_cast<std::size_t>(genre);
-    return index < c_GenreNames.size() ? std::string(c_GenreNames[index]) : std::string("Count");
+    return index < PlayerRecap::nameToGenre.size() ? std::string(PlayerRecap::nameToGenre[index]) : "Count";
 }
 
 template <class T>
@@ -85,6 +68,17 @@ Engine::Ref<T> MakeBlock(const Engine::Ref<Engine::GameObject>& prefab, Engine::
 }
 
 }  // namespace
+
+const std::array<std::pair<std::string_view, GameModes>, 5> PlayerRecap::nameToMode = {{
+    {"Career", GameModes::Career},
+    {"Classic", GameModes::Classic},
+    {"Feat", GameModes::Feat},
+    {"Fest", GameModes::Fest},
+    {"Any", GameModes::Any},
+}};
+
+const std::array<std::string_view, 9> PlayerRecap::nameToGenre = {"Pop",     "HipHop",  "Ballad", "Rock",  "RnB",
+                                                                  "Electro", "Country", "Latin",  "Summer"};
 
 void PlayerRecap::Describe(Engine::TypeBuilder<PlayerRecap>& type) {
     type.Field("playerNameText", &PlayerRecap::playerNameText);
@@ -164,17 +158,17 @@ PlayerRecap::MasteryChoice PlayerRecap::ChooseMastery(int category) {
 }
 
 GameModes PlayerRecap::ModeOf(const std::string& info) {
-    for (const NamedMode& entry : c_ModeNames) {
-        if (info.find(entry.Name) != std::string::npos) {
-            return entry.Mode;
+    for (const auto& [name, mode] : nameToMode) {
+        if (info.find(name) != std::string::npos) {
+            return mode;
         }
     }
     return GameModes::Any;
 }
 
 Genre PlayerRecap::GenreOf(const std::string& info) {
-    for (std::size_t index = 0; index < c_GenreNames.size(); ++index) {
-        if (info.find(c_GenreNames[index]) != std::string::npos) {
+    for (std::size_t index = 0; index < nameToGenre.size(); ++index) {
+        if (info.find(nameToGenre[index]) != std::string::npos) {
             return static_cast<Genre>(index);
         }
     }

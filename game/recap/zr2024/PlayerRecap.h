@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -85,6 +87,11 @@ public:
     Engine::Ref<Engine::Button> ShareBtn;
     Engine::Ref<FavoriteModePrefab> favoriteModeData;
     int artistsLimit = 3;
+
+    /// The order in which a mastery's `Info` is searched for a mode; "Any" finds no mode of its own.
+    static const std::array<std::pair<std::string_view, GameModes>, 5> nameToMode;
+    /// The genres by their names, in the order of `Genre`.
+    static const std::array<std::string_view, 9> nameToGenre;
 
 protected:
     void OnEnable() override;
