@@ -253,8 +253,10 @@ void StageRoundDemo::ShowPodium() {
         }
         const Engine::Ref<Quorvel::PlayerAvatarView> view = Engine::Instantiate(m_Body, m_PodiumPlaces[place].Get());
         const Engine::Ref<Engine::GameObject> body = view->GetGameObject();
+        // The podium's camera sees only the layer of its places.
+        const int layer = m_PodiumPlaces[place]->GetGameObject()->Layer();
         for (const Engine::Ref<Engine::Transform>& part : body->GetComponentsInChildren<Engine::Transform>(true)) {
-            part->GetGameObject()->SetLayer(GetGameObject()->Layer());
+            part->GetGameObject()->SetLayer(layer);
         }
         const Engine::Ref<Engine::Animator> animator = body->GetComponent<Engine::Animator>();
         if (m_Animations && animator) {
