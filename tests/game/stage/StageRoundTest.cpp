@@ -179,7 +179,10 @@ TEST_F(StageRoundTest, PlaysAWholeRoundWithTheBots) {
 TEST_F(StageRoundTest, ThePodiumsBotsStayInTheIdentityCacheUntilTheProgressScreenStops) {
     JoinRound();
     standIns.Command("stage state Podium 10");
-    ASSERT_TRUE(RunUntil([this] { return client->GetAvatarsData() && client->GetAvatarsData()->avatars.size() == 3; }));
+    // The podium is published whole: the own look answers at once, the bots only once loaded.
+    ASSERT_TRUE(RunUntil([this] { return client->GetStageState()->State == StageStateEnum::Podium; }));
+    ASSERT_TRUE(RunUntil([this] { return client->GetAvatarsData() != nullptr; }));
+    EXPECT_EQ(client->GetAvatarsData()->avatars.size(), 3u);
     const auto fromCache = [] {
         std::optional<bool> cached;
         PlayfabIdentityRetriever::GetBotAvatarIdentity("7",

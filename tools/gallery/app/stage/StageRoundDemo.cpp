@@ -131,13 +131,14 @@ Engine::Routine StageRoundDemo::Run() {
     // so the stage signs in once more with them.
     Quorvel::Backend::GetPlayerCombinedInfoRequestParams statistics;
     statistics.GetPlayerStatistics = true;
-    bool answered = false;
+    // The facade keeps its handlers for later sign-ins, so they must outlive this routine.
+    const auto answered = std::make_shared<bool>(false);
     facade->SetPostLoginCallback({});
     facade->LoginWithMobileDeviceID(
         false, statistics, Engine::Device::UniqueIdentifier(),
-        [&answered](const Quorvel::LoginResultPtr&) { answered = true; },
-        [&answered](const Quorvel::Backend::PlayFabError&) { answered = true; });
-    co_await Engine::Until([&answered] { return answered; });
+        [answered](const Quorvel::LoginResultPtr&) { *answered = true; },
+        [answered](const Quorvel::Backend::PlayFabError&) { *answered = true; });
+    co_await Engine::Until([answered] { return *answered; });
     facade = Quorvel::PlayfabInstance::Instance(edition);
     if (facade == nullptr || !facade->PlayfabLoggedIn()) {
         SetStatus("The sign-in failed: link this phone with \"backend link\"");
