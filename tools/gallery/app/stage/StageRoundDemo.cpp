@@ -127,27 +127,39 @@ Engine::Routine StageRoundDemo::Run() {
         SetStatus("The sign-in failed: link this phone with \"backend link\"");
         co_return;
     }
-    // The stage writes the Elo change into the login's statistics, which the phone's own sign-in does not ask for,
-    // so the stage signs in once more with them.
-    Quorvel::Backend::GetPlayerCombinedInfoRequestParams statistics;
-    statistics.GetPlayerStatistics = true;
-    // The facade keeps its handlers for later sign-ins, so they must outlive this routine.
-    const auto answered = std::make_shared<bool>(false);
-    facade->SetPostLoginCallback({});
-    facade->LoginWithMobileDeviceID(
-        false, statistics, Engine::Device::UniqueIdentifier(),
-        [answered](const Quorvel::LoginResultPtr&) { *answered = true; },
-        [answered](const Quorvel::Backend::PlayFabError&) { *answered = true; });
-    co_await Engine::Until([answered] { return *answered; });
+    SignInWithStatistics(*facade);
+    co_await Engine::Until([this] { return m_SignInAnswered; });
     facade = Quorvel::PlayfabInstance::Instance(edition);
     if (facade == nullptr || !facade->PlayfabLoggedIn()) {
         SetStatus("The sign-in failed: link this phone with \"backend link\"");
         co_return;
     }
     m_Client->PlayfabId = facade->PlayfabID();
-
     SetStatus("Looking for a stage...");
-    m_Matchmaking = std::make_unique<Quorvel::StageMatchmaking>(edition);
+    StartMatchmaking(*facade);
+}
+
+// The handlers below are made outside the routine, which holds no temporaries with destructors.
+void StageRoundDemo::SignInWithStatistics(Quorvel::PlayfabInstance& facade) {
+    // The stage writes the Elo change into the login's statistics, which the phone's own sign-in does not ask for,
+    // so the stage signs in once more with them. The facade keeps its handlers for later sign-ins.
+    Quorvel::Backend::GetPlayerCombinedInfoRequestParams statistics;
+    statistics.GetPlayerStatistics = true;
+    const Engine::Ref<StageRoundDemo> self(this);
+    const auto answered = [self] {
+        if (self) {
+            self->m_SignInAnswered = true;
+        }
+    };
+    facade.SetPostLoginCallback({});
+    facade.LoginWithMobileDeviceID(
+        false, statistics, Engine::Device::UniqueIdentifier(),
+        [answered](const Quorvel::LoginResultPtr&) { answered(); },
+        [answered](const Quorvel::Backend::PlayFabError&) { answered(); });
+}
+
+void StageRoundDemo::StartMatchmaking(Quorvel::PlayfabInstance& facade) {
+    m_Matchmaking = std::make_unique<Quorvel::StageMatchmaking>(GetEdition());
     const Engine::Ref<Quorvel::Multiplayer> client = m_Client;
     m_Matchmaking->SetConnector([client](const std::string& ticket, const std::string& address,
                                          const std::vector<int>& ports, const std::vector<std::string>& names) {
@@ -155,9 +167,9 @@ Engine::Routine StageRoundDemo::Run() {
             client->ConnectToServer(ticket, address, ports, &names);
         }
     });
-    facade->SetMulti(m_Matchmaking.get());
+    facade.SetMulti(m_Matchmaking.get());
     const Engine::Ref<StageRoundDemo> self(this);
-    facade->StartMatchmaking(
+    facade.StartMatchmaking(
         "Base",
         [self](const Quorvel::Backend::PlayFabError& error) {
             if (self) {

@@ -12,6 +12,7 @@ class RuntimeAnimatorController;
 
 namespace Quorvel {
 class Multiplayer;
+class PlayfabInstance;
 class PlayerAvatarController;
 class PlayerAvatarView;
 class StageMatchmaking;
@@ -42,6 +43,8 @@ protected:
 
 private:
     Engine::Routine Run();
+    void SignInWithStatistics(Quorvel::PlayfabInstance& facade);
+    void StartMatchmaking(Quorvel::PlayfabInstance& facade);
     void MakeClient();
     void ShowPodium();
     void ClearPodium();
@@ -65,6 +68,7 @@ private:
     std::vector<std::shared_ptr<Quorvel::PlayerAvatarController>> m_Controllers;
     const void* m_ShownPodium = nullptr;  // the looks that the podium shows
     bool m_Sang = false;
+    bool m_SignInAnswered = false;
 };
 
 }  // namespace Gallery
