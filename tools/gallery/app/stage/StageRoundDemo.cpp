@@ -57,6 +57,7 @@ void StageRoundDemo::Describe(Engine::TypeBuilder<StageRoundDemo>& type) {
     type.Field("stage", &StageRoundDemo::m_Stage);
     type.Field("clock", &StageRoundDemo::m_Clock);
     type.Field("elo", &StageRoundDemo::m_Elo);
+    type.Field("hint", &StageRoundDemo::m_Hint);
     type.Field("rows", &StageRoundDemo::m_Rows);
     type.Field("podiumNames", &StageRoundDemo::m_PodiumNames);
     type.Field("podiumPlaces", &StageRoundDemo::m_PodiumPlaces);
@@ -226,6 +227,7 @@ void StageRoundDemo::Update() {
         }
     }
 
+    Write(m_Hint, m_Views.empty() ? "The three best singers step up here after each song" : "");
     const auto& podium = m_Client->GetAvatarsData();
     if (state->State != StageStateEnum::Podium) {
         ClearPodium();

@@ -54,6 +54,7 @@ private:
     Engine::Ref<Engine::Text> m_Stage;
     Engine::Ref<Engine::Text> m_Clock;
     Engine::Ref<Engine::Text> m_Elo;
+    Engine::Ref<Engine::Text> m_Hint;  // shown while the podium is empty
     std::vector<Engine::Ref<Engine::Text>> m_Rows;
     std::vector<Engine::Ref<Engine::Text>> m_PodiumNames;
     std::vector<Engine::Ref<Engine::Transform>> m_PodiumPlaces;
