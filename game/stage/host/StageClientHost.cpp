@@ -24,7 +24,10 @@ const std::shared_ptr<ZR2024::Profile>* MainProfile() {
 }  // namespace
 
 void StageClientHost::InstallIfMissing(Engine::Edition edition) {
-    if (IStageClientHost::Instance()) {
+    // Another host stays; one of ours for the other edition gives way, as the edition has changed.
+    const std::shared_ptr<IStageClientHost> current = IStageClientHost::Instance();
+    const auto* installed = dynamic_cast<const StageClientHost*>(current.get());
+    if (current && (installed == nullptr || installed->m_Edition == edition)) {
         return;
     }
     auto& host = Engine::ProcessState<InstalledHosts>().hosts[static_cast<int>(edition)];

@@ -13,7 +13,8 @@ class StageClientHost : public IStageClientHost {
 public:
     explicit StageClientHost(Engine::Edition edition) : m_Edition(edition) {}
 
-    /// Registers a host of the edition that lives as long as the process state, unless one is registered already.
+    /// Registers a host of the edition that lives as long as the process state, unless another host or one of this
+    /// edition is registered already.
     static void InstallIfMissing(Engine::Edition edition);
 
     std::shared_ptr<AvatarSavedData> OwnLook() override;

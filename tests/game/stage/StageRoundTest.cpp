@@ -200,13 +200,21 @@ TEST_F(StageRoundTest, ThePodiumsBotsStayInTheIdentityCacheUntilTheProgressScree
     EXPECT_FALSE(fromCache()) << "the stop forgets the identities";
 }
 
-TEST_F(StageRoundTest, TheClientInstallsTheAppsHostOnlyWhereNoneIsRegistered) {
+TEST_F(StageRoundTest, TheClientInstallsTheAppsHostForItsEditionWhereNoOtherIsRegistered) {
     EXPECT_EQ(IStageClientHost::Instance(), host) << "the test's host stays";
     host.reset();
     ASSERT_EQ(IStageClientHost::Instance(), nullptr);
     Engine::GameObject::Create("Another")->AddComponent<Multiplayer>();
     const auto installed = std::dynamic_pointer_cast<StageClientHost>(IStageClientHost::Instance());
     ASSERT_TRUE(installed);
+    // A client of the other edition brings its own.
+    {
+        const Engine::EditionScope other(Engine::Edition::ZR2024);
+        Engine::GameObject::Create("Other")->AddComponent<Multiplayer>();
+    }
+    EXPECT_NE(IStageClientHost::Instance(), installed);
+    Engine::GameObject::Create("Again")->AddComponent<Multiplayer>();
+    ASSERT_EQ(IStageClientHost::Instance(), installed) << "each edition keeps one host";
     EXPECT_EQ(installed->OwnLook2024(), nullptr) << "no profile manager";
 
     // The 2024 look is the main profile's selected one.
