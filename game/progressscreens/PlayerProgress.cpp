@@ -4,6 +4,7 @@
 #include "engine/core/object/ProcessState.h"
 #include "game/boards/HighScoreManager.h"
 #include "game/screens/stack/GameManager.h"
+#include "online/identity/PlayfabIdentityRetriever.h"
 
 namespace Quorvel {
 namespace {
@@ -51,6 +52,8 @@ void PlayerProgress::StopScene() {
     GameScreenState::StopScene();
     if (const auto& clear = Engine::ProcessState<PlayerProgressStatics>().clearIdentityCache) {
         clear();
+    } else {
+        PlayfabIdentityRetriever::ClearCache();
     }
 }
 

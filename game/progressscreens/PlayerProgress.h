@@ -30,8 +30,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<PlayerProgress>& type);
 
-    /// Called on every stop to forget the other players' identities that the leaderboard tab fetched. Until the
-    /// identity retriever sets it, a stop forgets nothing.
+    /// Replaces what every stop does to forget the other players' identities that the leaderboard tab fetched; by
+    /// default it empties the identity retriever's cache.
     static void SetClearIdentityCache(std::function<void()> clear);
 
     bool ReplaceTitle() const override { return false; }

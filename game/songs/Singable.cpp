@@ -155,7 +155,12 @@ std::optional<std::string> Singable::GetAssetUrlPath(AssetType type, bool fullPa
     if (!fullPath) {
         return relative;
     }
-    return facade->CdnPublicAddress().value_or(std::string()) + "/" + relative;
+    // Joined as paths: the 2024 server configuration gives its address with the closing slash.
+    std::string address = facade->CdnPublicAddress().value_or(std::string());
+    if (address.empty() || address.back() != '/') {
+        address += '/';
+    }
+    return address + relative;
 }
 
 std::vector<std::uint8_t> Singable::GetAssetPathByte(AssetType type) const {

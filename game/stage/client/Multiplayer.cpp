@@ -15,6 +15,7 @@
 #include "engine/core/time/Time.h"
 #include "game/screens/machine/MSSBehaviourKinds.h"
 #include "game/stage/client/IStageClientHost.h"
+#include "game/stage/host/StageClientHost.h"
 #include "game/stage/records/NetDataWriter.h"
 #include "link/entity/MaskedSecret.h"
 
@@ -328,6 +329,7 @@ std::string Multiplayer::Masked(std::string line) const {
 }
 
 void Multiplayer::Awake() {
+    StageClientHost::InstallIfMissing(GetEdition());
     if (Is2024()) {
         // The handle reads null once this client is gone, so a stale hook disconnects nothing.
         const Engine::Ref<Multiplayer> self(this);

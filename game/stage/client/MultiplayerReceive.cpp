@@ -9,12 +9,12 @@
 #include "engine/core/reflection/Enum.h"
 #include "engine/core/time/Time.h"
 #include "game/save/SaveIdentitySections.h"
-#include "game/stage/bots/BotAvatarsDatabase.h"
 #include "game/stage/client/IStageClientHost.h"
 #include "game/stage/client/Multiplayer.h"
 #include "game/stage/records/NetDataReader.h"
 #include "online/facade/PlayerIdentityResult.h"
 #include "online/facade/PlayfabInstance.h"
+#include "online/identity/PlayfabIdentityRetriever.h"
 
 namespace Quorvel {
 namespace {
@@ -269,40 +269,23 @@ Engine::Routine Multiplayer::RetrievePodiumAvatars() {
     };
     const std::vector<PlayerDataPtr> players = m_PlayersGameData->PlayerData;
     const std::size_t count = std::min<std::size_t>(3, players.size());
+    // Counted before asking, as the own look and cached identities answer at once.
+    *requests = static_cast<int>(count);
     for (std::size_t index = 0; index < count; ++index) {
         const PlayerDataPtr& player = players[index];
-        ++*requests;
         if (player->Id == PlayfabId) {
             const std::shared_ptr<IStageClientHost> host = IStageClientHost::Instance();
             answer(player->Id, host ? host->OwnLook() : nullptr);
-        } else if (player->Identity->bot) {
-            const Engine::Ref<BotAvatarsDatabase> bots = BotAvatarsDatabase::GetInstance();
-            if (!bots) {
-                answer(player->Id, nullptr);
-                continue;
-            }
-            bots->LoadByID(player->Id, [answer, id = player->Id](const BotAvatarLoadResult& result) {
-                if (result.Status == Engine::AssetStatus::Succeeded && result.BotAvatar) {
-                    answer(id, std::make_shared<AvatarSavedData>(result.BotAvatar->AvatarSavedData));
-                } else {
-                    answer(id, nullptr);
-                }
-            });
         } else {
-            PlayfabInstance* facade = PlayfabInstance::Instance(GetEdition());
-            if (!facade) {
-                answer(player->Id, nullptr);
-                continue;
+            // Bots and other players come through the identity cache, which the progress screen clears on leaving.
+            const auto retrieved = [answer, id = player->Id](const AvatarIdentity& identity, bool /*fromRequest*/) {
+                answer(id, identity.Avatar ? std::make_shared<AvatarSavedData>(*identity.Avatar) : nullptr);
+            };
+            if (player->Identity->bot) {
+                PlayfabIdentityRetriever::GetBotAvatarIdentity(player->Id, retrieved);
+            } else {
+                PlayfabIdentityRetriever::GetAvatarIdentity(player->Id, retrieved);
             }
-            facade->GetPlayerIdentity(
-                player->Id,
-                [answer, id = player->Id](const std::shared_ptr<const GetPlayerIdentityResult>& result) {
-                    const bool found =
-                        result && result->GetSaveOnlineIdentity() && result->GetSaveOnlineIdentity()->avatarData;
-                    answer(id, found ? std::make_shared<AvatarSavedData>(*result->GetSaveOnlineIdentity()->avatarData)
-                                     : nullptr);
-                },
-                [answer, id = player->Id](const auto&) { answer(id, nullptr); });
         }
     }
 }

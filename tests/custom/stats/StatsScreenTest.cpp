@@ -9,6 +9,7 @@
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/platform/ShareRequest.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -31,7 +32,14 @@ protected:
         // A fresh save has no progress; the other has progressed in Classic.
         const std::string progress = freshSave ? "[]" : R"([{"id": 5, "level": 3, "progress": 350}])";
         standIns.Command("backend set 2025 savesharedreadable '{\"masteries_data\": " + progress + "}'");
+        if (edition == Engine::Edition::ZR2024) {
+            Seed2024();
+        }
         StartApp(edition, "QvSplashScreen");
+        if (edition == Engine::Edition::ZR2024) {
+            // Until the app starts the 2024 profile manager, the test starts the one of the game manager.
+            Find("ProfileManager")->GetComponent<Quorvel::ZR2024::ProfileManager>()->InitQv();
+        }
         // Until the app's scenes hold the avatar and profile managers, this ends a changed save's load for them.
         Quorvel::GameSaveManager::OnGameLoaded(edition).Subscribe(nullptr, [edition](auto) {
             if (edition == Engine::Edition::ZR2025 || Quorvel::ZR2024::ProfileManager::Instance() == nullptr) {
@@ -49,6 +57,47 @@ protected:
         Tap("BM_StatsButton");
         ASSERT_TRUE(WaitForScreen(EAppState::Stats));
         Wait(0.5);
+    }
+
+    /// A 2024 save that has progressed in Classic and in Rock, with two songs of the online list sung in Classic.
+    void Seed2024() {
+        standIns.Command(R"(backend set 2024 savesharedwritable '{"Header": {"SaveVersion": 2, "SaveNumber": 12}, )"
+                         R"("MainProfileData": {"id": 0, "name": "Mira", "used": true}}')");
+        standIns.Command(R"(backend set 2024 savesharedreadable '{"MasteriesSavedData": [)"
+                         R"({"id": 0, "currentLevel": 8, "currentProgress": 120}, )"
+                         R"({"id": 2, "currentLevel": 3, "currentProgress": 110}, )"
+                         R"({"id": 3, "currentLevel": 4, "currentProgress": 150}]}')");
+        const std::string classic = R"({"mo": 1, "l": 9, "p": 8, "s": 91000, "m": 4})";
+        const std::string other = R"({"mo": 1, "l": 2, "p": 2, "s": 64000, "m": 2})";
+        standIns.Command(R"(backend set 2024 savesongs '{"SavedSongs": [)"
+                         R"({"id": "copperhearts", "data": [{"mo": 0}, )" +
+                         classic + R"(, {"mo": 2}, {"mo": 3}]}, {"id": "lanternbay", "data": [{"mo": 0}, )" + other +
+                         R"(, {"mo": 2}, {"mo": 3}]}]}')");
+    }
+
+    void ShareInEverySize() {
+        const std::vector<std::pair<std::string, std::pair<int, int>>> targets = {
+            {"FacebookButton", {2048, 3072}},
+            {"InstaButton", {1080, 1350}},
+            {"XButton", {1080, 1350}},
+            {"TiktokButton", {1080, 1920}},
+        };
+        for (const auto& [button, size] : targets) {
+            SCOPED_TRACE(button);
+            Tap("ShareBtn");
+            ASSERT_TRUE(WaitForScreen(EAppState::StatsSharingPopup));
+            Wait(0.5);
+            Tap(button);
+            ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+            Wait(0.5);
+            ASSERT_FALSE(m_Shared.empty());
+            ASSERT_EQ(m_Shared.back().size(), 1U);
+            const std::filesystem::path& file = m_Shared.back().front().Path;
+            EXPECT_EQ(file.filename(), "Image.png");
+            EXPECT_EQ(PngSize(file), size);
+        }
+        EXPECT_EQ(m_Shared.size(), targets.size());
+        EXPECT_EQ(CountLogged("Share ended with result \"Shared\" : Pictures"), 4);
     }
 
     /// Width and height from the header of a PNG file.
@@ -76,28 +125,26 @@ TEST_F(StatsScreenTest, AFresh2025SaveShowsNoStatsAndCannotShare) {
 
 TEST_F(StatsScreenTest, EachTargetSharesAnImageOfItsSize) {
     OpenStats(Engine::Edition::ZR2025, false);
-    const std::vector<std::pair<std::string, std::pair<int, int>>> targets = {
-        {"FacebookButton", {2048, 3072}},
-        {"InstaButton", {1080, 1350}},
-        {"XButton", {1080, 1350}},
-        {"TiktokButton", {1080, 1920}},
-    };
-    for (const auto& [button, size] : targets) {
-        SCOPED_TRACE(button);
-        Tap("ShareBtn");
-        ASSERT_TRUE(WaitForScreen(EAppState::StatsSharingPopup));
-        Wait(0.5);
-        Tap(button);
-        ASSERT_TRUE(WaitForScreen(EAppState::Stats));
-        Wait(0.5);
-        ASSERT_FALSE(m_Shared.empty());
-        ASSERT_EQ(m_Shared.back().size(), 1U);
-        const std::filesystem::path& file = m_Shared.back().front().Path;
-        EXPECT_EQ(file.filename(), "Image.png");
-        EXPECT_EQ(PngSize(file), size);
-    }
-    EXPECT_EQ(m_Shared.size(), targets.size());
-    EXPECT_EQ(CountLogged("Share ended with result \"Shared\" : Pictures"), 4);
+    ShareInEverySize();
+}
+
+TEST_F(StatsScreenTest, The2024ScreenShowsTheMainProfilesRecapAndSharesIt) {
+    OpenStats(Engine::Edition::ZR2024, false);
+    EXPECT_EQ(Label("PlayerRecap/Identity/Texts/Name"), "Mira");
+    EXPECT_EQ(Label("PlayerRecap/Identity/Level/Value"), "8");
+    EXPECT_EQ(Label("PlayerRecap/GenreApp/Texts/Name"), "Rock");
+    EXPECT_EQ(Label("PlayerRecap/Artists/Artist0"), "The Vell Brothers");
+    EXPECT_EQ(Label("PlayerRecap/Artists/Artist1"), "Mira Solen");
+    EXPECT_EQ(Label("PlayerRecap/FavouriteSong/Row/Texts/Title"), "Copper Hearts");
+    EXPECT_EQ(Label("PlayerRecap/FavouriteSong/Row/Count/Value"), "8");
+    EXPECT_EQ(Label("PlayerRecap/FavouriteMode/Block/Classic(Clone)/Song0/Texts/Title"), "Copper Hearts");
+    EXPECT_EQ(Label("PlayerRecap/FavouriteMode/Block/Classic(Clone)/Song1/Texts/Title"), "Lantern Bay");
+    // The cover of the online song arrives from the content server.
+    const auto cover = Find("PlayerRecap/FavouriteSong/Row/Cover")->GetComponent<Engine::Image>();
+    EXPECT_TRUE(WaitUntilReal([&cover] { return cover->GetSprite() != nullptr; }, 10.0));
+    EXPECT_TRUE(Find("ShareBtn")->GetComponent<Engine::Button>()->Interactable());
+    ShareInEverySize();
+    EXPECT_FALSE(Logged("Profile Manager null"));
 }
 
 }  // namespace

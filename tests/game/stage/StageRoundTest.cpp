@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/popups/ServerDisconnectionPopup.h"
+#include "game/progressscreens/PlayerProgress.h"
+#include "game/save/CurrentSave.h"
+#include "game/save/zr2024/SaveGlobals.h"
 #include "game/screens/stack/GameManager.h"
 #include "game/stage/client/IStageClientHost.h"
 #include "game/stage/client/Multiplayer.h"
+#include "game/stage/host/StageClientHost.h"
 #include "game/stage/matchmaking/StageMatchmaking.h"
 #include "online/backend/BackendSession.h"
 #include "online/backend/PlayfabWrapper.h"
 #include "online/facade/PlayfabInstance.h"
+#include "online/identity/PlayfabIdentityRetriever.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -168,6 +174,57 @@ TEST_F(StageRoundTest, PlaysAWholeRoundWithTheBots) {
     EXPECT_FALSE(client->Connected());
     EXPECT_EQ(disconnections, 0);
     EXPECT_FALSE(Logged(ticket)) << "the ticket is a secret";
+}
+
+TEST_F(StageRoundTest, ThePodiumsBotsStayInTheIdentityCacheUntilTheProgressScreenStops) {
+    JoinRound();
+    standIns.Command("stage state Podium 10");
+    // The podium is published whole: the own look answers at once, the bots only once loaded.
+    ASSERT_TRUE(RunUntil([this] { return client->GetStageState()->State == StageStateEnum::Podium; }));
+    ASSERT_TRUE(RunUntil([this] { return client->GetAvatarsData() != nullptr; }));
+    EXPECT_EQ(client->GetAvatarsData()->avatars.size(), 3u);
+    const auto fromCache = [] {
+        std::optional<bool> cached;
+        PlayfabIdentityRetriever::GetBotAvatarIdentity("7",
+                                                       [&cached](const AvatarIdentity& identity, bool fromRequest) {
+                                                           cached = !fromRequest && identity.Avatar != nullptr;
+                                                       });
+        EXPECT_TRUE(RunUntil([&cached] { return cached.has_value(); }));
+        return cached.value_or(false);
+    };
+    EXPECT_TRUE(fromCache());
+
+    const Engine::Ref<PlayerProgress> progress =
+        Build("name: Progress\nQuorvel.PlayerProgress: {}")->GetComponent<PlayerProgress>();
+    progress->StopScene();
+    EXPECT_FALSE(fromCache()) << "the stop forgets the identities";
+}
+
+TEST_F(StageRoundTest, TheClientInstallsTheAppsHostForItsEditionWhereNoOtherIsRegistered) {
+    EXPECT_EQ(IStageClientHost::Instance(), host) << "the test's host stays";
+    host.reset();
+    ASSERT_EQ(IStageClientHost::Instance(), nullptr);
+    Engine::GameObject::Create("Another")->AddComponent<Multiplayer>();
+    const auto installed = std::dynamic_pointer_cast<StageClientHost>(IStageClientHost::Instance());
+    ASSERT_TRUE(installed);
+    // A client of the other edition brings its own.
+    {
+        const Engine::EditionScope other(Engine::Edition::ZR2024);
+        Engine::GameObject::Create("Other")->AddComponent<Multiplayer>();
+    }
+    EXPECT_NE(IStageClientHost::Instance(), installed);
+    Engine::GameObject::Create("Again")->AddComponent<Multiplayer>();
+    ASSERT_EQ(IStageClientHost::Instance(), installed) << "each edition keeps one host";
+    EXPECT_EQ(installed->OwnLook2024(), nullptr) << "no profile manager";
+
+    // The 2024 look is the main profile's selected one.
+    const Engine::EditionScope scope(Engine::Edition::ZR2024);
+    ZR2024::CurrentSave().saveSharedWritable.mainProfileData.name = "Singer";
+    Build("name: Profiles\nZR2024.ProfileManager: {}")->GetComponent<ZR2024::ProfileManager>()->InitQv();
+    ZR2024::ProfileManager::Instance()->LoadProfiles();
+    const auto& main = ZR2024::ProfileManager::Instance()->MainProfile();
+    ASSERT_TRUE(main && main->SelectedLook());
+    EXPECT_EQ(installed->OwnLook2024(), main->SelectedLook());
 }
 
 TEST_F(StageRoundTest, ASilentServerGivesOnePopUpFifteenSecondsAfterThePlannedEnd) {

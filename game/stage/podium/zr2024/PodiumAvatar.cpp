@@ -4,6 +4,7 @@
 #include "engine/core/log/Log.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "game/stage/podium/zr2024/IPodiumAvatarSlots.h"
+#include "game/stage/podium/zr2024/PodiumAvatarSlots.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 const Engine::Registered<PodiumAvatar> c_PodiumAvatarType("ZR2024.Quorvel.PodiumAvatar");
 
 std::shared_ptr<IPodiumAvatarSlots> Slots() {
+    PodiumAvatarSlots::InstallIfMissing();
     std::shared_ptr<IPodiumAvatarSlots> slots = IPodiumAvatarSlots::Instance();
     if (!slots) {
         Engine::Log::Warning("[PodiumAvatar] There is no avatar manager");

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/device/Device.h"
+#include "engine/core/object/Edition.h"
+#include "game/stage/client/Multiplayer.h"
+#include "online/facade/PlayfabInstance.h"
+#include "tests/support/engine/EngineFixture.h"
+#include "tests/support/standins/StandIns.h"
+#include "tools/gallery/app/stage/StageRoundDemo.h"
+
+namespace Quorvel {
+namespace {
+
+using MultiplayerShared::StageStateEnum;
+
+/// The gallery's stage round, signed in over real sockets to the stand-ins as the phone that the console linked.
+class StageRoundSceneTest : public Testing::EngineFixture {
+protected:
+    Engine::Ref<Gallery::StageRoundDemo> OpenOnStage() {
+        standIns.Command("backend link " + Engine::Device::UniqueIdentifier());
+        Engine::SetActiveEdition(Engine::Edition::ZR2025);
+        OpenGalleryScene("stage/Round");
+        const Engine::Ref<Gallery::StageRoundDemo> demo = Find("Round")->GetComponent<Gallery::StageRoundDemo>();
+        // The server lists the phone at once and starts the round on command.
+        EXPECT_TRUE(WaitUntilReal([this] { return Label("Status/Label") == "Joining the stage..."; }, 20.0));
+        return demo;
+    }
+
+    Testing::StandIns standIns;
+};
+
+TEST_F(StageRoundSceneTest, ARoundFromTheMatchmakingToThePodiumAndTheEloChange) {
+    const Engine::Ref<Gallery::StageRoundDemo> demo = OpenOnStage();
+    ASSERT_TRUE(demo && demo->Client());
+    const Multiplayer& client = *demo->Client();
+    EXPECT_EQ(standIns.WaitFor("stage.identity", 1, [this] { Step(); })[0].at("name"), "");
+
+    standIns.Command("stage state Ingame 30");
+    EXPECT_EQ(standIns.WaitFor("stage.score", 1, [this] { Step(); })[0].at("score"), "3500");
+    ASSERT_TRUE(WaitUntilReal([this] { return Label("Card/State/Value") == "Ingame"; }, 10.0));
+    EXPECT_EQ(Label("Status/Label"), "On the stage");
+    EXPECT_EQ(Label("Players/Row0").substr(0, 6), "1. You");
+
+    standIns.Command("stage state Podium 10");
+    ASSERT_TRUE(WaitUntilReal([&demo] { return demo->PodiumAvatars() == 3; }, 10.0));
+    EXPECT_EQ(client.GetStageState()->State, StageStateEnum::Podium);
+    // The bots sang 4200 and 3100 around the phone's 3500.
+    EXPECT_EQ(Label("PodiumCard/Names/First"), "Bot 7");
+    EXPECT_EQ(Label("PodiumCard/Names/Second"), "You");
+    EXPECT_EQ(Label("PodiumCard/Names/Third"), "Bot 12");
+
+    standIns.Command("stage elo 1000 1032");
+    EXPECT_TRUE(WaitUntilReal([this] { return Label("Card/Elo") == "Elo 1032"; }, 10.0));
+
+    const std::string ticket = PlayfabInstance::Instance(Engine::Edition::ZR2025)->CurrentLoginResult()->SessionTicket;
+    EXPECT_FALSE(Logged(ticket)) << "the ticket is a secret";
+}
+
+}  // namespace
+}  // namespace Quorvel
