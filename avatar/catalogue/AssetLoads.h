@@ -44,7 +44,13 @@ void LoadAssetAsync(Engine::AssetReference& reference,
     }
     const auto operation = reference.LoadAsync<T>();
     if (callback) {
-        operation->OnCompleted(nullptr, [operation, callback] { callback(ResultOf<T>(*operation)); });
+        // Weakly: the operation keeps its handlers, so a strong capture would keep it and its asset for good.
+        const std::weak_ptr<Engine::AssetOperation> weak = operation;
+        operation->OnCompleted(nullptr, [weak, callback] {
+            if (const std::shared_ptr<Engine::AssetOperation> done = weak.lock()) {
+                callback(ResultOf<T>(*done));
+            }
+        });
     }
 }
 

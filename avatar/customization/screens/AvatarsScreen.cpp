@@ -210,7 +210,8 @@ void AvatarsScreen::OnSelectNewAvatarDisplay() {
 
 void AvatarsScreen::OpenDeletePopup(AvatarDisplay* display) {
     const Engine::Ref<YesNoPopUp> question = YesNoPopUp::Instance();
-    if (display == nullptr || _avatarDisplays.size() < 2 || (question && question->Opened())) {
+    // Without the question nothing would ever unblock the input again.
+    if (display == nullptr || _avatarDisplays.size() < 2 || !question || question->Opened()) {
         return;
     }
     if (const Engine::Ref<InputManager> input = InputManager::Instance(GetEdition())) {
@@ -220,13 +221,11 @@ void AvatarsScreen::OpenDeletePopup(AvatarDisplay* display) {
     if (AvatarMenuSFX* sounds = AvatarMenuSFX::Instance()) {
         sounds->ToDeleteAvatar();
     }
-    if (question) {
-        question->SetTitleText(deleteAvatarTitle.Localized());
-        question->SetDescriptionText(deleteAvatarDescription.Localized());
-        question->OnPopUpClosed.UnsubscribeAll(this);
-        question->OnPopUpClosed.Subscribe(this, &AvatarsScreen::YesNoPopUp_OnOnPopUpClosed);
-        question->Open(true, true, false);
-    }
+    question->SetTitleText(deleteAvatarTitle.Localized());
+    question->SetDescriptionText(deleteAvatarDescription.Localized());
+    question->OnPopUpClosed.UnsubscribeAll(this);
+    question->OnPopUpClosed.Subscribe(this, &AvatarsScreen::YesNoPopUp_OnOnPopUpClosed);
+    question->Open(true, true, false);
     if (const Engine::Ref<UIManager> ui = UIManager::Instance(GetEdition())) {
         ui->RemoveLeftHelper(HelperId::Back);
         ui->AddLeftHelper(HelperId::Validate, ControllerIcon::Validate, 2, true);

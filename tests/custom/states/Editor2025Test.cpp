@@ -43,6 +43,15 @@ protected:
         StartOnline();
     }
 
+    /// The editor logs no missing object and no missing term.
+    void TearDown() override {
+        for (const std::string& line : LogLines()) {
+            EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Missing"), std::string::npos) << line;
+            EXPECT_EQ(line.find("is invalid"), std::string::npos) << line;
+        }
+    }
+
     void StartOnline() {
         StartApp(Engine::Edition::ZR2025, "QvSplashScreen");
         ASSERT_TRUE(WaitUntilReal([] { return GameManagerApp::IsOnlineMode(Engine::Edition::ZR2025); }, 20.0));
@@ -79,12 +88,20 @@ protected:
 
     AvatarManagerBase& Avatars() { return *AvatarManagerBase::Instance(); }
 
+    /// No text on screen is a term without its translation.
+    void ExpectEveryTermTranslated() {
+        for (const std::string& label : Labels()) {
+            EXPECT_FALSE(label.starts_with("#")) << label;
+        }
+    }
+
     /// Category, sub-category, then an unlocked item with colours that is not worn; its id.
     std::int32_t WearAnotherHat() {
         Tap("CategoryButtonAccessories");
         Wait(1.0);
         Tap("SubCategoryButtonHats");
         Wait(1.0);
+        ExpectEveryTermTranslated();
         const Quorvel::AssetsContainer* grid = Screen()->AssetsScreen()->Container();
         EXPECT_TRUE(WaitUntil(
             [grid] {
@@ -128,6 +145,7 @@ TEST_F(Editor2025Test, ANewLookIsEditedByTouchSavedToTheBackendAndThereAfterARes
     Tap("OpenColours");
     Wait(1.0);
     ASSERT_EQ(Screen()->CurrentPageState, Quorvel::AvatarCustomizationState::ColorsAndChromas);
+    ExpectEveryTermTranslated();
     const auto colour = [this] {
         const auto worn = Editor().Controller()->Model()->GetColor(Quorvel::AccessoryType::Hat, 0);
         return worn ? worn->value : -1;
@@ -257,6 +275,7 @@ TEST_F(Editor2025Test, ALockedItemShowsWhatUnlocksItUntilTheBackendsProgressUnlo
     Tap("text:" + name);
     Wait(0.5);
     ASSERT_TRUE(IsShown("Tooltip"));
+    ExpectEveryTermTranslated();
     EXPECT_FALSE(Label("Tooltip/Message").empty());
     EXPECT_TRUE(IsShown("Tooltip/Progress")) << "the mastery's progress shows";
     EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat) << "a locked item is not worn";
