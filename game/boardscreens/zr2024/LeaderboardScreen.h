@@ -23,6 +23,7 @@ class LeaderboardAvatarsCache;
 namespace Quorvel::ZR2024 {
 
 class AvatarGuide;
+class LeaderboardStageSelector;
 class OneButtonPopup;
 class PlayerProgressLeaderboardEntry;
 class ProgressScreen;
@@ -70,6 +71,8 @@ public:
     std::vector<Engine::Ref<PlayerProgressLeaderboardEntry>> leaderboardPlayerEntries;
     Engine::Ref<LeaderboardAvatarsCache> cache;
     std::vector<Engine::Ref<AvatarGuide>> avatarGuides;
+    /// The stage tabs' selected marks; they read the screen, which does not use them.
+    std::vector<Engine::Ref<LeaderboardStageSelector>> selectors;
     std::vector<LeaderboardManager::LeaderboardStatistic> leaderboardStats = {
         LeaderboardManager::LeaderboardStatistic::HighScore,  LeaderboardManager::LeaderboardStatistic::MainStage,
         LeaderboardManager::LeaderboardStatistic::LocalStage, LeaderboardManager::LeaderboardStatistic::Pop,
@@ -105,11 +108,10 @@ private:
     Engine::Routine RunChecks();
     Engine::Routine DisplayTab();
     Engine::Routine FillTopRows(LeaderboardManager::Entries entries);
-    Engine::Routine ShowHighscores(int limit);
+    Engine::Routine DisplayHighscores(int limit);
     void DisplayLeaderboardInfos(int index);
     void FillAroundRows(const LeaderboardManager::Entries& entries);
     void RenderHighScoreRow(std::size_t index, const HighscoreData& data);
-    void HideHighScoreRowsFrom(std::size_t index);
     void SwitchStage(int step);
     void ShowError();
     void PlaySound() const;

@@ -11,6 +11,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "game/boardscreens/LeaderboardAvatarsCache.h"
 #include "game/boardscreens/zr2024/LeaderboardRows.h"
+#include "game/boardscreens/zr2024/LeaderboardStageSelector.h"
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
 #include "game/input/InputManager.h"
 #include "game/popups/zr2024/OneButtonPopup.h"
@@ -43,6 +44,7 @@ void LeaderboardZRFest::Describe(Engine::TypeBuilder<LeaderboardZRFest>& type) {
     type.Field("leaderboardPlayerEntries", &LeaderboardZRFest::leaderboardPlayerEntries);
     type.Field("cache", &LeaderboardZRFest::cache);
     type.Field("avatarGuides", &LeaderboardZRFest::avatarGuides);
+    type.Field("selectors", &LeaderboardZRFest::selectors);
     type.Field("leaderboardTerms", &LeaderboardZRFest::leaderboardTerms);
     type.Field("leaderboardName", &LeaderboardZRFest::leaderboardName);
     type.Field("statisticIndex", &LeaderboardZRFest::statisticIndex);
