@@ -37,9 +37,9 @@ protected:
     }
 
     /// Presses the key and lets the pages' fades run.
-    void Turn(Engine::KeyCode key) {
+    void Turn(Engine::KeyCode key, double seconds = 0.6) {
         PressKey(key);
-        Wait(0.6);
+        Wait(seconds);
     }
 
     Testing::StandIns standIns;
@@ -58,7 +58,8 @@ TEST_F(ProgressScreenTest, TheTabsTurnInARingAndTheStagesShowThePlayersSave) {
         {Engine::KeyCode::L, Tab::MasteriesRecapScreen},
     };
     for (const auto& [key, tab] : presses) {
-        Turn(key);
+        // The leaderboard holds the keys until its first board has faded in and its loading window has closed.
+        Turn(key, tab == Tab::LeaderboardRecapScreen ? 2.0 : 0.6);
         EXPECT_EQ(screen->CurrentPageState, tab);
         for (const Tab other : {Tab::PlayerRecapScreen, Tab::MasteriesRecapScreen, Tab::LeaderboardRecapScreen}) {
             EXPECT_EQ(TabIsOn(screen, other), other == tab) << static_cast<int>(other);
