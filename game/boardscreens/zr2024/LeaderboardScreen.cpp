@@ -251,14 +251,14 @@ void LeaderboardScreen::DisplayLeaderboardInfos(int index) {
             highScoreAutoScroll->InitScrollbars();
         }
         const PlayfabInstance* facade = Facade();
-        if (seasonLabel && facade != nullptr && facade->Seasons()) {
+        if (facade != nullptr && facade->Seasons()) {
             const int season = facade->Seasons()->GetCurrentSeasonIndex() + 1;
             std::string text = Engine::Terms::Translate("FestStageSelection/ZRMA/ZRMASeasonWithNumber");
             const std::size_t slot = text.find("{0}");
             if (slot != std::string::npos) {
                 text.replace(slot, 3, std::to_string(season));
             }
-            seasonLabel->SetValue(text);
+            seasonLabel.SetValue(text);
         }
         return;
     }
@@ -303,8 +303,8 @@ void LeaderboardScreen::DisplayLeaderboardInfos(int index) {
 }
 
 Engine::Routine LeaderboardScreen::FillTopRows(LeaderboardManager::Entries entries) {
-    if (leaderboardName && statisticIndex >= 0 && statisticIndex < static_cast<int>(leaderboardTerms.size())) {
-        leaderboardName->SetValue(leaderboardTerms[statisticIndex].Localized());
+    if (statisticIndex >= 0 && statisticIndex < static_cast<int>(leaderboardTerms.size())) {
+        leaderboardName.SetValue(leaderboardTerms[statisticIndex].Localized());
     }
     // Made outside the co_await, where g++ 12 would destroy the lambda twice.
     LeaderboardRows::EmptyRow emptyRow = [](PlayerProgressLeaderboardEntry& row) { row.SetDefault(); };

@@ -66,7 +66,7 @@ public:
     Engine::Ref<Engine::Transform> highScoreParent;
     std::vector<Engine::Ref<PlayerProgressLeaderboardEntry>> highScoreEntries;
     Engine::Ref<AutoScrollRect> highScoreAutoScroll;
-    Engine::Ref<Link::LinkableString> seasonLabel;
+    Link::LinkableString seasonLabel;
     std::vector<Engine::Ref<PlayerProgressLeaderboardEntry>> leaderboardEntries;
     std::vector<Engine::Ref<PlayerProgressLeaderboardEntry>> leaderboardPlayerEntries;
     Engine::Ref<LeaderboardAvatarsCache> cache;
@@ -83,7 +83,7 @@ public:
     std::map<int, float> timePassedInLeaderboards;
     float currentTimePassed = 0.0f;
     std::vector<Term> leaderboardTerms;
-    Engine::Ref<Link::LinkableString> leaderboardName;
+    Link::LinkableString leaderboardName;
     int statisticIndex = 1;
     int statisticIndexPrevious = -1;
     int LeaderboardLimit = 15;

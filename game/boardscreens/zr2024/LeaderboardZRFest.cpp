@@ -172,8 +172,8 @@ void LeaderboardZRFest::RequestStage() {
 }
 
 Engine::Routine LeaderboardZRFest::FillTopRows(LeaderboardManager::Entries entries) {
-    if (leaderboardName && statisticIndex >= 0 && statisticIndex < static_cast<int>(leaderboardTerms.size())) {
-        leaderboardName->SetValue(leaderboardTerms[statisticIndex].Localized());
+    if (statisticIndex >= 0 && statisticIndex < static_cast<int>(leaderboardTerms.size())) {
+        leaderboardName.SetValue(leaderboardTerms[statisticIndex].Localized());
     }
     SetActive(mainStageHelper, statisticIndex == 0);
     SetActive(localStageHelper, statisticIndex == 1);

@@ -57,7 +57,7 @@ public:
     std::vector<LeaderboardManager::LeaderboardStatistic> leaderboardStats = {
         LeaderboardManager::LeaderboardStatistic::LocalStage, LeaderboardManager::LeaderboardStatistic::MainStage};
     std::vector<Term> leaderboardTerms;
-    Engine::Ref<Link::LinkableString> leaderboardName;
+    Link::LinkableString leaderboardName;
     int statisticIndex = 1;
     int LeaderboardLimit = 15;
     bool blockInputLocal = false;

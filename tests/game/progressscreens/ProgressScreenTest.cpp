@@ -42,6 +42,15 @@ protected:
         Wait(seconds);
     }
 
+    /// The 2024 leaderboard holds the tab bar until its top rows, asked over the sockets, have loaded.
+    void WaitForTheLeaderboard() {
+        ASSERT_TRUE(WaitUntilReal([&] {
+            Step();
+            return !IsShown("Pages/Leaderboard/Panes/Loading");
+        }));
+        Wait(0.5);
+    }
+
     Testing::StandIns standIns;
 };
 
@@ -101,7 +110,12 @@ TEST_F(ProgressScreenTest, The2024TabsTurnInARingAndTheMasteriesShowThePlayersSt
     Turn(Engine::KeyCode::R);
     EXPECT_TRUE(IsShown("Pages/Season"));
     Turn(Engine::KeyCode::R);
+    EXPECT_TRUE(IsShown("Pages/Leaderboard"));
+    WaitForTheLeaderboard();
+    Turn(Engine::KeyCode::R);
     EXPECT_TRUE(IsShown("Pages/Recap")) << "past the last tab comes the first";
+    Turn(Engine::KeyCode::L);
+    WaitForTheLeaderboard();
     Turn(Engine::KeyCode::L);
     Turn(Engine::KeyCode::L);
     ASSERT_TRUE(IsShown("Pages/Masteries"));
