@@ -25,6 +25,15 @@ std::vector<Pick> Choose(const HighScoreManager::Songs& songs, const GameSongDat
     return kept;
 }
 
+bool IsUnchanged(const Engine::Ref<GameSong>& keptSong, const std::string& keptPlayer, int keptScore,
+                 const Engine::Ref<GameSong>& song, const std::string& player, int score) {
+    if (!keptSong) {
+        return false;
+    }
+    return score != 0 && !keptPlayer.empty() && song.Get() == keptSong.Get() && player == keptPlayer &&
+           score == keptScore;
+}
+
 float Percent(const HighScoreManager::Song& answer) {
     if (answer.maxScore() == 0) {
         return 0.0f;
