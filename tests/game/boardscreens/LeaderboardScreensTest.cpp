@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "app/services/ServicesManager.h"
 #include "engine/core/device/Device.h"
@@ -118,11 +119,13 @@ TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetch
         EXPECT_FALSE(row->playerOverlay->ActiveSelf());
         EXPECT_TRUE(row->leagueIconParent->ActiveSelf()) << "every ranked row has its badge";
     }
-    // The podium rows show a title once their player's identity has arrived.
+    // The podium rows show their player's look once the identity has arrived; the other rows have none.
     ASSERT_TRUE(WaitUntilReal([&] {
         Step();
-        return !Label("Top1/Who/Title").empty() && !Label("Top3/Who/Title").empty();
+        return std::ranges::all_of(std::span(screen->leaderboardEntries).first(3),
+                                   [](const auto& row) { return row->avatarCanvasGroup->Alpha() == 1.0f; });
     }));
+    EXPECT_FALSE(screen->leaderboardEntries[3]->avatar3d);
     EXPECT_TRUE(DeviceIdentityShowsNowhere());
 
     // Away and back: the board and the podium's identities come from the caches.
@@ -233,21 +236,26 @@ TEST_F(LeaderboardScreensTest, The2024TabHasTenBoardsAndItsMaskLiftsAlsoWhenAReq
     ExpectError("HandleCommonError /Client/GetLeaderboard:");
     AllowErrors("Error getting leaderboard");
     standIns.Command("fail StartPosition 500 always");
-    Press(Engine::KeyCode::T, 1.5);
+    Press(Engine::KeyCode::T);
     EXPECT_EQ(screen->statisticIndex, 2);
     ASSERT_TRUE(WaitUntilReal([&] {
         Step();
-        return !IsShown("Pages/Leaderboard/Panes/Loading");
+        return Logged("HandleCommonError /Client/GetLeaderboard:");
     }));
+    Step();
+    EXPECT_FALSE(IsShown("Pages/Leaderboard/Panes/Loading"));
     EXPECT_GE(screen->GetLoadingCounter(), screen->LoadingTarget());
     standIns.Command("heal");
 }
 
 TEST_F(LeaderboardScreensTest, TheFestivalBoardMovesBetweenItsTwoStagesWithoutWrapping) {
     SignIn(Engine::Edition::ZR2024, "progress/Season");
-    Press(Engine::KeyCode::R);
-    const auto board = Find("Pages/Rankings")->GetComponent<ZR2024::LeaderboardZRFest>();
+    const auto board = Find("Panel")->GetComponentInChildren<ZR2024::LeaderboardZRFest>(true);
     ASSERT_TRUE(board);
+    // A failure that an earlier run left must not end the next checks before their answer.
+    board->ready_status = 2;
+    Press(Engine::KeyCode::R);
+    ASSERT_TRUE(IsShown("Pages/Rankings"));
     ASSERT_TRUE(Filled("Top15"));
     ASSERT_TRUE(Filled("Around11"));
     Wait(0.5);
@@ -257,15 +265,26 @@ TEST_F(LeaderboardScreensTest, TheFestivalBoardMovesBetweenItsTwoStagesWithoutWr
 
     Press(Engine::KeyCode::DownArrow);
     EXPECT_TRUE(IsShown("Stage/Outline"));
-    Press(Engine::KeyCode::M, 1.5);
+    // The local stage's top list fails: the rows keep what they showed and the mask completes all the same, so
+    // that the panel takes keys again.
+    ExpectError("HandleCommonError /Client/GetLeaderboard:");
+    AllowErrors("Error getting leaderboard");
+    standIns.Command("fail StartPosition 500 always");
+    Press(Engine::KeyCode::M);
     EXPECT_EQ(board->statisticIndex, 0);
     ASSERT_TRUE(WaitUntilReal([&] {
         Step();
-        return IsShown("Stage/MainHint");
+        return Logged("HandleCommonError /Client/GetLeaderboard:");
     }));
-    EXPECT_FALSE(IsShown("Stage/LocalHint"));
+    Step();
+    EXPECT_TRUE(board->loadingAnimator->GetBool("IsLoadingComplete"));
+    EXPECT_GE(board->GetLoadingCounter(), 15);
+    EXPECT_FALSE(IsShown("FestivalError"));
     Press(Engine::KeyCode::M, 1.5);
     EXPECT_EQ(board->statisticIndex, 0) << "no wrap-around";
+    standIns.Command("heal");
+    Press(Engine::KeyCode::T, 1.5);
+    EXPECT_EQ(board->statisticIndex, 1) << "the keys work again";
 }
 
 }  // namespace
