@@ -25,8 +25,11 @@ void ServicesManagerMobile::GameUpdateExists(std::function<void(ServicesErrors)>
     throw std::logic_error("ServicesManagerMobile.GameUpdateExists() is not implemented");
 }
 
-void ServicesManagerMobile::CheckInternetConnection(std::function<void(ConnectionStates)> /*result*/, bool /*force*/) {
-    throw std::logic_error("ServicesManagerMobile.CheckInternetConnection() is not implemented");
+void ServicesManagerMobile::CheckInternetConnection(std::function<void(ConnectionStates)> result, bool /*force*/) {
+    // The phone checks nothing here: it answers with the state that it holds.
+    if (result) {
+        result(ConnectionState());
+    }
 }
 
 }  // namespace QBGame

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "game/boards/HighScoreManager.h"
+#include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardAvatarsCache.h"
 #include "game/boardscreens/PlayerProgressLeaderboardEntry.h"
 #include "game/input/InputManager.h"
@@ -98,10 +99,10 @@ void LeaderboardRecapScreen::InitHelpers() {
 
 void LeaderboardRecapScreen::StartQv() {
     onlinecheckPending = true;
-    StartRoutine(RunChecks());
+    StartRoutine(StartChecks());
 }
 
-Engine::Routine LeaderboardRecapScreen::RunChecks() {
+Engine::Routine LeaderboardRecapScreen::StartChecks() {
     std::optional<QBGame::ServicesManager::ConnectionStates> connection;
     QBGame::ServicesManager::Instance().CheckInternetConnection(
         [&connection](QBGame::ServicesManager::ConnectionStates state) { connection = state; }, false);
@@ -256,7 +257,7 @@ Engine::Routine LeaderboardRecapScreen::DisplayTab() {
 void LeaderboardRecapScreen::DisplayLeaderboardInfos() {
     UpdateLoadingMask(0);
     if (statisticIndex == 0) {
-        StartRoutine(ShowHighscores(c_HighScoreLimit));
+        StartRoutine(DisplayHighscores(c_HighScoreLimit));
         if (highScoreAutoScroll) {
             highScoreAutoScroll->StartQv();
             highScoreAutoScroll->InitScrollbars();
@@ -356,33 +357,18 @@ Engine::Routine LeaderboardRecapScreen::FillAroundRows(LeaderboardManager::Entri
     BlockInput(false, "LeaderboardScreen");
 }
 
-Engine::Routine LeaderboardRecapScreen::ShowHighscores(int limit) {
+Engine::Routine LeaderboardRecapScreen::DisplayHighscores(int limit) {
     const Engine::Ref<HighScoreManager> highScores = HighScoreManager::Instance(GetEdition());
     const HighScoreManager::Songs* songs = nullptr;
-    if (!highScores || !highScores->TryGetSeasonHighScores(QBGame::GameModes::Classic, songs) || songs == nullptr) {
+    const GameSongDatabase* database = GameSongDatabase::Instance(GetEdition());
+    if (!highScores || !highScores->TryGetSeasonHighScores(QBGame::GameModes::Classic, songs) || songs == nullptr ||
+        database == nullptr) {
         BlockInput(false, "LeaderboardScreen");
         co_return;
     }
-    const GameSongDatabase* database = GameSongDatabase::Instance(GetEdition());
-    std::vector<std::pair<std::string, HighScoreManager::Song>> kept;
-    for (const auto& [songId, answer] : *songs) {
-        if (answer.score() != 0 && database != nullptr && database->GetSongById(songId)) {
-            kept.emplace_back(songId, answer);
-        }
-    }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const auto& a, const auto& b) { return a.second.score() > b.second.score(); });
-    if (static_cast<int>(kept.size()) > limit) {
-        kept.resize(static_cast<std::size_t>(limit));
-    }
     std::size_t index = 0;
-    for (const auto& [songId, answer] : kept) {
-        const Engine::Ref<GameSong> song = database->GetSongById(songId);
-        // Rows are reused by position: row i is kept only when it already shows this very song, holder and score.
-        if (index < highScoreEntries.size() && highScoreEntries[index] &&
-            highScoreEntries[index]->IsUnchanged(song, answer.player(), answer.score())) {
-            highScoreEntries[index]->GetGameObject()->SetActive(true);
-            highScoreEntries[index]->UpdateLoading();
+    for (const HighScoreRows::Pick& pick : HighScoreRows::Choose(*songs, *database, limit)) {
+        if (HighScoreRows::KeepRow(highScoreEntries, index, pick)) {
             ++index;
             co_await Engine::NextFrame();
             continue;
@@ -395,7 +381,7 @@ Engine::Routine LeaderboardRecapScreen::ShowHighscores(int limit) {
         bool failed = false;
         std::string name;
         facade->GetPlayerIdentity(
-            answer.player(),
+            pick.answer.player(),
             [&answered, &name](const std::shared_ptr<const GetPlayerIdentityResult>& identity) {
                 if (identity && identity->GetSaveOnlineIdentity()) {
                     name = identity->GetSaveOnlineIdentity()->displayName;
@@ -413,20 +399,15 @@ Engine::Routine LeaderboardRecapScreen::ShowHighscores(int limit) {
             continue;
         }
         HighscoreData data;
-        data.score = answer.score();
-        data.percent =
-            answer.maxScore() == 0 ? 0.0f : static_cast<float>(answer.score()) / static_cast<float>(answer.maxScore());
-        data.song = song;
-        data.playfabId = answer.player();
+        data.score = pick.answer.score();
+        data.percent = HighScoreRows::Percent(pick.answer);
+        data.song = pick.song;
+        data.playfabId = pick.answer.player();
         data.name = name;
         RenderSingleEntry(index, data);
         ++index;
     }
-    for (std::size_t k = index; k < highScoreEntries.size(); ++k) {
-        if (highScoreEntries[k]) {
-            highScoreEntries[k]->GetGameObject()->SetActive(false);
-        }
-    }
+    HighScoreRows::HideFrom(highScoreEntries, index);
     BlockInput(false, "LeaderboardScreen");
 }
 

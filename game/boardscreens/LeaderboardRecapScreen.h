@@ -79,13 +79,13 @@ public:
 
 private:
     PlayerProgress* Owner() const;
-    Engine::Routine RunChecks();
+    Engine::Routine StartChecks();
     void OnChecksDone(bool success);
     Engine::Routine DisplayTab();
     Engine::Routine WaitLoading();
     Engine::Routine FillTopRows(LeaderboardManager::Entries entries);
     Engine::Routine FillAroundRows(LeaderboardManager::Entries entries);
-    Engine::Routine ShowHighscores(int limit);
+    Engine::Routine DisplayHighscores(int limit);
     void DisplayLeaderboardInfos();
     void FillFromEntry(const Engine::Ref<PlayerProgressLeaderboardEntry>& row,
                        const Backend::PlayerLeaderboardEntry& entry) const;

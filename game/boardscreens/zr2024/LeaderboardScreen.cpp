@@ -16,8 +16,10 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/boards/HighScoreManager.h"
+#include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardAvatarsCache.h"
 #include "game/boardscreens/zr2024/LeaderboardRows.h"
+#include "game/boardscreens/zr2024/LeaderboardStageSelector.h"
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
 #include "game/input/InputManager.h"
 #include "game/popups/zr2024/OneButtonPopup.h"
@@ -70,6 +72,7 @@ void LeaderboardScreen::Describe(Engine::TypeBuilder<LeaderboardScreen>& type) {
     type.Field("leaderboardPlayerEntries", &LeaderboardScreen::leaderboardPlayerEntries);
     type.Field("cache", &LeaderboardScreen::cache);
     type.Field("avatarGuides", &LeaderboardScreen::avatarGuides);
+    type.Field("selectors", &LeaderboardScreen::selectors);
     type.Field("leaderboardTerms", &LeaderboardScreen::leaderboardTerms);
     type.Field("leaderboardName", &LeaderboardScreen::leaderboardName);
     type.Field("statisticIndex", &LeaderboardScreen::statisticIndex);
@@ -242,20 +245,20 @@ void LeaderboardScreen::UpdateLoadingMask(int counter) {
 void LeaderboardScreen::DisplayLeaderboardInfos(int index) {
     UpdateLoadingMask(0);
     if (index == 0) {
-        StartRoutine(ShowHighscores(c_HighScoreLimit));
+        StartRoutine(DisplayHighscores(c_HighScoreLimit));
         if (highScoreAutoScroll) {
             highScoreAutoScroll->StartQv();
             highScoreAutoScroll->InitScrollbars();
         }
         const PlayfabInstance* facade = Facade();
-        if (seasonLabel && facade != nullptr && facade->Seasons()) {
+        if (facade != nullptr && facade->Seasons()) {
             const int season = facade->Seasons()->GetCurrentSeasonIndex() + 1;
             std::string text = Engine::Terms::Translate("FestStageSelection/ZRMA/ZRMASeasonWithNumber");
             const std::size_t slot = text.find("{0}");
             if (slot != std::string::npos) {
                 text.replace(slot, 3, std::to_string(season));
             }
-            seasonLabel->SetValue(text);
+            seasonLabel.SetValue(text);
         }
         return;
     }
@@ -300,8 +303,8 @@ void LeaderboardScreen::DisplayLeaderboardInfos(int index) {
 }
 
 Engine::Routine LeaderboardScreen::FillTopRows(LeaderboardManager::Entries entries) {
-    if (leaderboardName && statisticIndex >= 0 && statisticIndex < static_cast<int>(leaderboardTerms.size())) {
-        leaderboardName->SetValue(leaderboardTerms[statisticIndex].Localized());
+    if (statisticIndex >= 0 && statisticIndex < static_cast<int>(leaderboardTerms.size())) {
+        leaderboardName.SetValue(leaderboardTerms[statisticIndex].Localized());
     }
     // Made outside the co_await, where g++ 12 would destroy the lambda twice.
     LeaderboardRows::EmptyRow emptyRow = [](PlayerProgressLeaderboardEntry& row) { row.SetDefault(); };
@@ -313,32 +316,17 @@ void LeaderboardScreen::FillAroundRows(const LeaderboardManager::Entries& entrie
                               [](PlayerProgressLeaderboardEntry& row) { row.SetDefault(); });
 }
 
-Engine::Routine LeaderboardScreen::ShowHighscores(int limit) {
+Engine::Routine LeaderboardScreen::DisplayHighscores(int limit) {
     const Engine::Ref<HighScoreManager> highScores = HighScoreManager::Instance(Engine::Edition::ZR2024);
     const HighScoreManager::Songs* songs = nullptr;
-    if (!highScores || !highScores->TryGetSeasonHighScores(QBGame::GameModes::Classic, songs) || songs == nullptr) {
+    const GameSongDatabase* database = GameSongDatabase::Instance(Engine::Edition::ZR2024);
+    if (!highScores || !highScores->TryGetSeasonHighScores(QBGame::GameModes::Classic, songs) || songs == nullptr ||
+        database == nullptr) {
         co_return;
     }
-    const GameSongDatabase* database = GameSongDatabase::Instance(Engine::Edition::ZR2024);
-    std::vector<std::pair<std::string, HighScoreManager::Song>> kept;
-    for (const auto& [songId, answer] : *songs) {
-        if (answer.score() != 0 && database != nullptr && database->GetSongById(songId)) {
-            kept.emplace_back(songId, answer);
-        }
-    }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const auto& a, const auto& b) { return a.second.score() > b.second.score(); });
-    if (static_cast<int>(kept.size()) > limit) {
-        kept.resize(static_cast<std::size_t>(limit));
-    }
     std::size_t index = 0;
-    for (const auto& [songId, answer] : kept) {
-        const Engine::Ref<GameSong> song = database->GetSongById(songId);
-        // Rows are reused by position: row i is kept only when it already shows this very song, holder and score.
-        if (index < highScoreEntries.size() && highScoreEntries[index] &&
-            highScoreEntries[index]->IsUnchanged(song, answer.player(), answer.score())) {
-            highScoreEntries[index]->GetGameObject()->SetActive(true);
-            highScoreEntries[index]->UpdateLoading();
+    for (const HighScoreRows::Pick& pick : HighScoreRows::Choose(*songs, *database, limit)) {
+        if (HighScoreRows::KeepRow(highScoreEntries, index, pick)) {
             ++index;
             co_await Engine::NextFrame();
             continue;
@@ -351,7 +339,7 @@ Engine::Routine LeaderboardScreen::ShowHighscores(int limit) {
         std::string name;
         bool failed = false;
         facade->GetPlayerIdentity(
-            answer.player(),
+            pick.answer.player(),
             [&answered, &name](const std::shared_ptr<const GetPlayerIdentityResult>& identity) {
                 if (identity && identity->GetSaveIdentity()) {
                     name = identity->GetSaveIdentity()->displayName;
@@ -364,20 +352,19 @@ Engine::Routine LeaderboardScreen::ShowHighscores(int limit) {
                 answered = true;
             });
         co_await Engine::Until([&answered] { return answered; });
-        if (failed || !song) {
+        if (failed) {
             continue;
         }
         HighscoreData data;
-        data.score = answer.score();
-        data.percent =
-            answer.maxScore() == 0 ? 0.0f : static_cast<float>(answer.score()) / static_cast<float>(answer.maxScore());
-        data.song = song;
-        data.playfabId = answer.player();
+        data.score = pick.answer.score();
+        data.percent = HighScoreRows::Percent(pick.answer);
+        data.song = pick.song;
+        data.playfabId = pick.answer.player();
         data.name = name;
         RenderHighScoreRow(index, data);
         ++index;
     }
-    HideHighScoreRowsFrom(index);
+    HighScoreRows::HideFrom(highScoreEntries, index);
 }
 
 void LeaderboardScreen::RenderHighScoreRow(std::size_t index, const HighscoreData& data) {
@@ -405,14 +392,6 @@ void LeaderboardScreen::RenderHighScoreRow(std::size_t index, const HighscoreDat
     row->GetGameObject()->SetActive(true);
     row->screenParent = Engine::Ref<LeaderboardLoadingOwner>(this);
     row->UpdateLoading();
-}
-
-void LeaderboardScreen::HideHighScoreRowsFrom(std::size_t index) {
-    for (std::size_t k = index; k < highScoreEntries.size(); ++k) {
-        if (highScoreEntries[k]) {
-            highScoreEntries[k]->GetGameObject()->SetActive(false);
-        }
-    }
 }
 
 void LeaderboardScreen::Update() {

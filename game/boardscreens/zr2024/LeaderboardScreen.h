@@ -23,6 +23,7 @@ class LeaderboardAvatarsCache;
 namespace Quorvel::ZR2024 {
 
 class AvatarGuide;
+class LeaderboardStageSelector;
 class OneButtonPopup;
 class PlayerProgressLeaderboardEntry;
 class ProgressScreen;
@@ -65,11 +66,13 @@ public:
     Engine::Ref<Engine::Transform> highScoreParent;
     std::vector<Engine::Ref<PlayerProgressLeaderboardEntry>> highScoreEntries;
     Engine::Ref<AutoScrollRect> highScoreAutoScroll;
-    Engine::Ref<Link::LinkableString> seasonLabel;
+    Link::LinkableString seasonLabel;
     std::vector<Engine::Ref<PlayerProgressLeaderboardEntry>> leaderboardEntries;
     std::vector<Engine::Ref<PlayerProgressLeaderboardEntry>> leaderboardPlayerEntries;
     Engine::Ref<LeaderboardAvatarsCache> cache;
     std::vector<Engine::Ref<AvatarGuide>> avatarGuides;
+    /// The stage tabs' selected marks; they read the screen, which does not use them.
+    std::vector<Engine::Ref<LeaderboardStageSelector>> selectors;
     std::vector<LeaderboardManager::LeaderboardStatistic> leaderboardStats = {
         LeaderboardManager::LeaderboardStatistic::HighScore,  LeaderboardManager::LeaderboardStatistic::MainStage,
         LeaderboardManager::LeaderboardStatistic::LocalStage, LeaderboardManager::LeaderboardStatistic::Pop,
@@ -80,7 +83,7 @@ public:
     std::map<int, float> timePassedInLeaderboards;
     float currentTimePassed = 0.0f;
     std::vector<Term> leaderboardTerms;
-    Engine::Ref<Link::LinkableString> leaderboardName;
+    Link::LinkableString leaderboardName;
     int statisticIndex = 1;
     int statisticIndexPrevious = -1;
     int LeaderboardLimit = 15;
@@ -105,11 +108,10 @@ private:
     Engine::Routine RunChecks();
     Engine::Routine DisplayTab();
     Engine::Routine FillTopRows(LeaderboardManager::Entries entries);
-    Engine::Routine ShowHighscores(int limit);
+    Engine::Routine DisplayHighscores(int limit);
     void DisplayLeaderboardInfos(int index);
     void FillAroundRows(const LeaderboardManager::Entries& entries);
     void RenderHighScoreRow(std::size_t index, const HighscoreData& data);
-    void HideHighScoreRowsFrom(std::size_t index);
     void SwitchStage(int step);
     void ShowError();
     void PlaySound() const;

@@ -11,6 +11,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "game/boardscreens/LeaderboardAvatarsCache.h"
 #include "game/boardscreens/zr2024/LeaderboardRows.h"
+#include "game/boardscreens/zr2024/LeaderboardStageSelector.h"
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
 #include "game/input/InputManager.h"
 #include "game/popups/zr2024/OneButtonPopup.h"
@@ -43,6 +44,7 @@ void LeaderboardZRFest::Describe(Engine::TypeBuilder<LeaderboardZRFest>& type) {
     type.Field("leaderboardPlayerEntries", &LeaderboardZRFest::leaderboardPlayerEntries);
     type.Field("cache", &LeaderboardZRFest::cache);
     type.Field("avatarGuides", &LeaderboardZRFest::avatarGuides);
+    type.Field("selectors", &LeaderboardZRFest::selectors);
     type.Field("leaderboardTerms", &LeaderboardZRFest::leaderboardTerms);
     type.Field("leaderboardName", &LeaderboardZRFest::leaderboardName);
     type.Field("statisticIndex", &LeaderboardZRFest::statisticIndex);
@@ -170,8 +172,8 @@ void LeaderboardZRFest::RequestStage() {
 }
 
 Engine::Routine LeaderboardZRFest::FillTopRows(LeaderboardManager::Entries entries) {
-    if (leaderboardName && statisticIndex >= 0 && statisticIndex < static_cast<int>(leaderboardTerms.size())) {
-        leaderboardName->SetValue(leaderboardTerms[statisticIndex].Localized());
+    if (statisticIndex >= 0 && statisticIndex < static_cast<int>(leaderboardTerms.size())) {
+        leaderboardName.SetValue(leaderboardTerms[statisticIndex].Localized());
     }
     SetActive(mainStageHelper, statisticIndex == 0);
     SetActive(localStageHelper, statisticIndex == 1);

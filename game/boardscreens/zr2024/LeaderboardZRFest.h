@@ -19,6 +19,7 @@ class LeaderboardAvatarsCache;
 namespace Quorvel::ZR2024 {
 
 class AvatarGuide;
+class LeaderboardStageSelector;
 class OneButtonPopup;
 class PlayerProgressLeaderboardEntry;
 class TabToggle;
@@ -51,10 +52,12 @@ public:
     std::vector<Engine::Ref<PlayerProgressLeaderboardEntry>> leaderboardPlayerEntries;
     Engine::Ref<LeaderboardAvatarsCache> cache;
     std::vector<Engine::Ref<AvatarGuide>> avatarGuides;
+    /// The stage tabs' selected marks; they read the screen, which does not use them.
+    std::vector<Engine::Ref<LeaderboardStageSelector>> selectors;
     std::vector<LeaderboardManager::LeaderboardStatistic> leaderboardStats = {
         LeaderboardManager::LeaderboardStatistic::LocalStage, LeaderboardManager::LeaderboardStatistic::MainStage};
     std::vector<Term> leaderboardTerms;
-    Engine::Ref<Link::LinkableString> leaderboardName;
+    Link::LinkableString leaderboardName;
     int statisticIndex = 1;
     int LeaderboardLimit = 15;
     bool blockInputLocal = false;

@@ -11,6 +11,7 @@
 #include "engine/content/terms/Terms.h"
 #include "engine/core/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardLoadingOwner.h"
 #include "game/scroll/TextAutoScroller.h"
 #include "game/songs/GameSong.h"
@@ -123,19 +124,7 @@ void PlayerProgressLeaderboardEntry::RenderData(const Engine::Ref<GameSong>& son
     if (!song) {
         return;
     }
-    Write(songText, song->Title);
-    Write(artistText, song->Artist);
-    const Engine::Ref<PlayerProgressLeaderboardEntry> self(this);
-    const Engine::Ref<Engine::Texture2D> cover =
-        song->GetTexture([self](const QuorvelDownloadHandler::Downloaded& downloaded) {
-            const auto* picture = std::get_if<Engine::Ref<Engine::Texture2D>>(&downloaded);
-            if (self && picture != nullptr) {
-                self->OnCoverGet(*picture);
-            }
-        });
-    if (coverImage) {
-        coverImage->SetTexture(cover);
-    }
+    HighScoreRows::ShowSong(*this, *song);
 }
 
 void PlayerProgressLeaderboardEntry::RenderData(const std::string& playerId, int rank, const std::string& name,
@@ -227,10 +216,7 @@ void PlayerProgressLeaderboardEntry::OnCoverGet(const Engine::Ref<Engine::Textur
 
 bool PlayerProgressLeaderboardEntry::IsUnchanged(const Engine::Ref<GameSong>& song, const std::string& playerId,
                                                  int score) const {
-    if (!_song) {
-        return false;
-    }
-    return score != 0 && !_playerId.empty() && song.Get() == _song.Get() && playerId == _playerId && score == _score;
+    return HighScoreRows::IsUnchanged(_song, _playerId, _score, song, playerId, score);
 }
 
 void PlayerProgressLeaderboardEntry::UnloadAvatar() {

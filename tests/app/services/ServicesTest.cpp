@@ -44,8 +44,16 @@ TEST_F(Services, ThePhoneAnswersNeutrallyOrRefusesAtOnce) {
                               false);
     EXPECT_EQ(answer, UserProfile::ServicesErrors::Unknown);
     user.RequestPlatformToken({}, 0, false);
-    EXPECT_THROW(services.CheckInternetConnection({}, false), std::logic_error);
-    EXPECT_THROW(user.GetAccountRestrictions({}, false), std::logic_error);
+    std::optional<ServicesManager::ConnectionStates> connection;
+    services.CheckInternetConnection([&connection](ServicesManager::ConnectionStates state) { connection = state; },
+                                     false);
+    EXPECT_EQ(connection, ServicesManager::ConnectionStates::Connected);
+    std::optional<UserProfile::SIGNINSTATUS> status;
+    user.GetAccountRestrictions([&status](UserProfile::SIGNINSTATUS answer) { status = answer; }, true);
+    EXPECT_EQ(status, UserProfile::SIGNINSTATUS::NotChecked);
+    user.SetSignInStatus(UserProfile::SIGNINSTATUS::SignedInUnrestricted);
+    user.GetAccountRestrictions([&status](UserProfile::SIGNINSTATUS answer) { status = answer; }, true);
+    EXPECT_EQ(status, UserProfile::SIGNINSTATUS::SignedInUnrestricted);
 
     // Nothing listens and no keyboard is set: none of these fails.
     services.OpenKeyboard();

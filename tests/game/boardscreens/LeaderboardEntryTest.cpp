@@ -2,6 +2,7 @@
 
 #include "avatar/model/AvatarSavedData.h"
 #include "engine/scene/GameObject.h"
+#include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardAvatarsCache.h"
 #include "game/boardscreens/LeaderboardRecapScreen.h"
 #include "game/boardscreens/PlayerProgressLeaderboardEntry.h"
@@ -158,6 +159,44 @@ TEST_F(LeaderboardEntryTest, TheEmptyContentReportsOnceAndAKeptSongIsUnchanged) 
     EXPECT_FALSE(row->IsUnchanged(other, "p", 10));
     EXPECT_FALSE(row->IsUnchanged(song, "q", 10));
     EXPECT_FALSE(row->IsUnchanged(song, "p", 11));
+}
+
+TEST_F(LeaderboardEntryTest, AHighScoreRowStaysOnlyWhileItShowsTheSameSongHolderAndScoreAtItsPlace) {
+    AllowErrors("GetCachedTexture() failed");
+    const Engine::Ref<GameSong> song = Engine::DataAsset::CreateInstance<GameSong>();
+    const Engine::Ref<GameSong> other = Engine::DataAsset::CreateInstance<GameSong>();
+    row->RenderData(song, "p", 1, "Ann", 900, 0.9f);
+    const std::vector<Engine::Ref<PlayerProgressLeaderboardEntry>> rows = {row};
+    const auto pick = [](const Engine::Ref<GameSong>& which, const std::string& holder, int score) {
+        HighScoreManager::Song answer;
+        answer.s = score;
+        answer.p = holder;
+        answer.m = 1000;
+        return HighScoreRows::Pick{which, answer};
+    };
+    // A song that moved, a new holder or a new score is refilled; so is a place past the rows.
+    const struct {
+        HighScoreRows::Pick pick;
+        std::size_t index;
+        bool kept;
+    } cases[] = {
+        {pick(song, "p", 900), 0, true},  {pick(other, "p", 900), 0, false}, {pick(song, "q", 900), 0, false},
+        {pick(song, "p", 950), 0, false}, {pick(song, "p", 900), 1, false},
+    };
+    for (const auto& c : cases) {
+        owner->UpdateLoadingMask(0);
+        row->GetGameObject()->SetActive(false);
+        EXPECT_EQ(HighScoreRows::KeepRow(rows, c.index, c.pick), c.kept) << c.pick.answer.score();
+        EXPECT_EQ(row->GetGameObject()->ActiveSelf(), c.kept);
+        EXPECT_EQ(owner->GetLoadingCounter(), c.kept ? 1 : 0) << "a kept row counts as loaded";
+    }
+    row->GetGameObject()->SetActive(true);
+    HighScoreRows::HideFrom(rows, 1);
+    EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
+    HighScoreRows::HideFrom(rows, 0);
+    EXPECT_FALSE(row->GetGameObject()->ActiveSelf()) << "a row that the shorter list leaves over is hidden";
+    EXPECT_FLOAT_EQ(HighScoreRows::Percent(pick(song, "p", 850).answer), 0.85f);
+    EXPECT_FLOAT_EQ(HighScoreRows::Percent(HighScoreManager::Song{}), 0.0f);
 }
 
 TEST_F(LeaderboardEntryTest, TheCacheKeepsTheLastPictureOfAnId) {

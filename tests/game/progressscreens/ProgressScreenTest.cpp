@@ -37,9 +37,18 @@ protected:
     }
 
     /// Presses the key and lets the pages' fades run.
-    void Turn(Engine::KeyCode key) {
+    void Turn(Engine::KeyCode key, double seconds = 0.6) {
         PressKey(key);
-        Wait(0.6);
+        Wait(seconds);
+    }
+
+    /// The 2024 leaderboard holds the tab bar until its top rows, asked over the sockets, have loaded.
+    void WaitForTheLeaderboard() {
+        ASSERT_TRUE(WaitUntilReal([&] {
+            Step();
+            return !IsShown("Pages/Leaderboard/Panes/Loading");
+        }));
+        Wait(0.5);
     }
 
     Testing::StandIns standIns;
@@ -58,7 +67,8 @@ TEST_F(ProgressScreenTest, TheTabsTurnInARingAndTheStagesShowThePlayersSave) {
         {Engine::KeyCode::L, Tab::MasteriesRecapScreen},
     };
     for (const auto& [key, tab] : presses) {
-        Turn(key);
+        // The leaderboard holds the keys until its first board has faded in and its loading window has closed.
+        Turn(key, tab == Tab::LeaderboardRecapScreen ? 2.0 : 0.6);
         EXPECT_EQ(screen->CurrentPageState, tab);
         for (const Tab other : {Tab::PlayerRecapScreen, Tab::MasteriesRecapScreen, Tab::LeaderboardRecapScreen}) {
             EXPECT_EQ(TabIsOn(screen, other), other == tab) << static_cast<int>(other);
@@ -100,7 +110,12 @@ TEST_F(ProgressScreenTest, The2024TabsTurnInARingAndTheMasteriesShowThePlayersSt
     Turn(Engine::KeyCode::R);
     EXPECT_TRUE(IsShown("Pages/Season"));
     Turn(Engine::KeyCode::R);
+    EXPECT_TRUE(IsShown("Pages/Leaderboard"));
+    WaitForTheLeaderboard();
+    Turn(Engine::KeyCode::R);
     EXPECT_TRUE(IsShown("Pages/Recap")) << "past the last tab comes the first";
+    Turn(Engine::KeyCode::L);
+    WaitForTheLeaderboard();
     Turn(Engine::KeyCode::L);
     Turn(Engine::KeyCode::L);
     ASSERT_TRUE(IsShown("Pages/Masteries"));

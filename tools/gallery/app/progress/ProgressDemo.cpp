@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/services/ServicesManager.h"
+#include "app/services/UserProfile.h"
 #include "app/services/zr2024/ServicesManager.h"
 #include "app/services/zr2024/UserProfile.h"
 #include "engine/core/storage/Settings.h"
@@ -70,6 +71,7 @@ void ProgressDemo::Describe(Engine::TypeBuilder<ProgressDemo>& type) {
     type.Field("screen", &ProgressDemo::m_Screen);
     type.Field("status", &ProgressDemo::m_Status);
     type.Field("happyHours", &ProgressDemo::m_HappyHours);
+    type.Field("unrestricted", &ProgressDemo::m_Unrestricted);
 }
 
 void ProgressDemo::Start() {
@@ -153,6 +155,11 @@ void ProgressDemo::StartScreen(bool signedIn) {
         return;
     }
     m_Started = true;
+    if (signedIn && m_Unrestricted) {
+        if (QBGame::UserProfile* user = QBGame::ServicesManager::Instance().User()) {
+            user->SetSignInStatus(QBGame::UserProfile::SIGNINSTATUS::SignedInUnrestricted);
+        }
+    }
     m_Screen->GetGameObject()->SetActive(true);
     if (GetEdition() == Engine::Edition::ZR2024) {
         RenderTiles(*m_Screen->GetGameObject());

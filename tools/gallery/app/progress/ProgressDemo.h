@@ -30,6 +30,9 @@ private:
     Engine::Ref<Engine::Behaviour> m_Screen;
     /// Also fetches the showtime windows, which no screen of the app asks for.
     bool m_HappyHours = false;
+    /// Signed in, the 2025 platform user reads as signed in without restriction, which nothing on the phone sets and
+    /// the leaderboard recap asks for.
+    bool m_Unrestricted = false;
     Engine::Ref<Engine::Text> m_Status;
     bool m_Started = false;
 };
