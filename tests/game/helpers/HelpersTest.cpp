@@ -147,7 +147,8 @@ TEST_F(HelpersTest, EnumerationsAreCountedParsedAndSplitIntoFlags) {
 TEST_F(HelpersTest, EnumerationValuesShowTheirTermsInTheCurrentLanguage) {
     Engine::Terms::SetCurrentLanguage("FRENCH");
     EXPECT_EQ(EnumUtils::Localized(Genre::Ballad), "Ballade");
-    EXPECT_EQ(EnumUtils::Localized(Genre::Count), "#Common/Genre/Count");
+    // "No genre" has a term of its own, which the 2024 recap shows.
+    EXPECT_EQ(EnumUtils::Localized(Genre::Count), "Tous genres");
     EXPECT_EQ(EnumUtils::Localized(Theme::Party), "Fête");
     EXPECT_EQ(EnumUtils::Localized(Theme::Count), "Count_NO_LOC");
     EXPECT_EQ(EnumUtils::Localized(SortType::Favorite), "Favoris");
@@ -157,7 +158,7 @@ TEST_F(HelpersTest, EnumerationValuesShowTheirTermsInTheCurrentLanguage) {
     EXPECT_EQ(EnumUtils::Localized(AccessoryType::Count), "");
 
     EXPECT_EQ(ZR2024::EnumUtils::Localized(ZR2024::SortType::Favorite), "Favoris");
-    EXPECT_EQ(ZR2024::EnumUtils::Localized(Genre::Count), "");
+    EXPECT_EQ(ZR2024::EnumUtils::Localized(Genre::Count), "Tous genres");
     std::string text;
     EXPECT_TRUE(ZR2024::EnumUtils::TryLocalize(ZR2024::Theme::Christmas, text));
     EXPECT_EQ(text, "Noël");
