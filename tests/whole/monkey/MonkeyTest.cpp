@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,24 @@ protected:
         return sections;
     }
 
-    /// Whether every member that the console wrote is there with its value; the save's header may have moved on.
+    /// Whether every member that the console wrote is there with its value. The save's header moves on with every
+    /// write, and the phone keeps flags of its own in the same sections: whether it showed the editor's tutorial,
+    /// the account-link promotion and its notifications.
     static bool KeepsItsValues(const nlohmann::json& before, const nlohmann::json& after) {
+        static const std::set<std::string> phones = {"header",
+                                                     "Header",
+                                                     "first_avatar_custo",
+                                                     "kavrin_linked",
+                                                     "kavrin_ever_linked",
+                                                     "kavrin_flow_triggered",
+                                                     "notif_pprofile",
+                                                     "notif_store",
+                                                     "notif_pprogress"};
         if (!before.is_object()) {
             return before == after;
         }
         for (const auto& [name, value] : before.items()) {
-            if (name == "header" || name == "Header") {
+            if (phones.contains(name)) {
                 continue;
             }
             if (!after.is_object() || !after.contains(name) || !KeepsItsValues(value, after[name])) {
@@ -125,18 +137,21 @@ protected:
         }
     }
 
-    /// After a rest, the lock is off and something takes a tap, or back leads on.
+    /// After a rest, the lock is off and something takes a tap, or back leads on. What waits for the network (the
+    /// splash screen signs in) is given the real clock's time.
     void ExpectAWayOut(int action) {
-        Wait(3.0);
-        const Engine::Edition edition = CurrentEdition();
-        EXPECT_FALSE(UI::RegisterUI::IsLockedUIEvents(edition))
-            << "input still locked after action " << action << " " << Whereabouts();
-        if (TappablePoints().empty()) {
+        const auto settled = [] {
+            return !UI::RegisterUI::IsLockedUIEvents(CurrentEdition()) && !TappablePoints().empty();
+        };
+        Wait(1.0);
+        if (!WaitUntilReal(settled, 20.0)) {
             PressKey(Engine::KeyCode::Escape);
-            Wait(3.0);
-            EXPECT_FALSE(TappablePoints().empty())
-                << "no control takes a tap after action " << action << " " << Whereabouts();
+            (void)WaitUntilReal(settled, 20.0);
         }
+        EXPECT_FALSE(UI::RegisterUI::IsLockedUIEvents(CurrentEdition()))
+            << "input still locked after action " << action << " " << Whereabouts();
+        EXPECT_FALSE(TappablePoints().empty())
+            << "no control takes a tap after action " << action << " " << Whereabouts();
     }
 
     Testing::StandIns standIns;
