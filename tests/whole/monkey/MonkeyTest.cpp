@@ -50,8 +50,8 @@ protected:
         return sections;
     }
 
-    /// Whether every member that the console wrote is there with its value. The save's header moves on with every
-    /// write, and the phone keeps flags of its own in the same sections: whether it showed the editor's tutorial,
+    /// Whether every member and record that the console wrote is there with its value. The save's header moves on with
+    /// every write, and the phone keeps flags of its own in the same sections: whether it showed the editor's tutorial,
     /// the account-link promotion and its notifications.
     static bool KeepsItsValues(const nlohmann::json& before, const nlohmann::json& after) {
         static const std::set<std::string> phones = {"header",
@@ -63,6 +63,18 @@ protected:
                                                      "notif_pprofile",
                                                      "notif_store",
                                                      "notif_pprogress"};
+        if (before.is_array()) {
+            // The phone may add records of its own (a mastery it knows of, say) after the console's.
+            if (!after.is_array() || after.size() < before.size()) {
+                return false;
+            }
+            for (std::size_t at = 0; at < before.size(); ++at) {
+                if (!KeepsItsValues(before[at], after[at])) {
+                    return false;
+                }
+            }
+            return true;
+        }
         if (!before.is_object()) {
             return before == after;
         }
