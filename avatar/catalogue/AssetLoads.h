@@ -44,7 +44,13 @@ void LoadAssetAsync(Engine::AssetReference& reference,
     }
     const auto operation = reference.LoadAsync<T>();
     if (callback) {
-        operation->OnCompleted(nullptr, [operation, callback] { callback(ResultOf<T>(*operation)); });
+        // Held weakly: an operation whose callback held it would keep itself alive if it never completed.
+        const std::weak_ptr<Engine::AssetOperation> weak = operation;
+        operation->OnCompleted(nullptr, [weak, callback] {
+            if (const auto completed = weak.lock()) {
+                callback(ResultOf<T>(*completed));
+            }
+        });
     }
 }
 
