@@ -137,6 +137,18 @@ TEST_F(ResourceCounts, ReleasedItemsLeaveNothingOfTheirsLoaded) {
     EXPECT_FALSE(controller->View()->EquippedProps().empty());
 }
 
+TEST_F(ResourceCounts, ABodyThatGoesTakesItsPropsMaterialCopiesWithIt) {
+    Settle();
+    const Counts before = Count();
+    Wear(With(2, 2));
+    m_Manager->LoadPlayerAvatar(nullptr, With(3, 3), 1, false);
+    Settle();
+    EXPECT_GT(Count().materials, before.materials);
+    m_Manager->UnloadAvatars(0);
+    Settle();
+    EXPECT_EQ(Count().materials, before.materials);
+}
+
 TEST_F(ResourceCounts, AManagerThatGoesTakesItsBodiesAndPreviewsWithIt) {
     Settle();
     const Counts before = Count();
