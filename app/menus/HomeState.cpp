@@ -6,6 +6,7 @@
 #include "app/main/Main.h"
 #include "app/menus/BottomMenuUI.h"
 #include "app/save/MainSave.h"
+#include "app/states/ControlRegistry.h"
 #include "app/toolkit/animation/AnimActivator.h"
 #include "app/toolkit/animation/UI_CommonAnimator.h"
 #include "engine/core/device/Device.h"
@@ -59,6 +60,10 @@ void HomeState::OnPrefabLoaded(const std::string& name) {
     Engine::GameObject* ui = m_GuiPrefab.Get();
     if (ZADidaz::Finder::FindComponent(m_ConnectionToggle, ui, "ConnectionToggle")) {
         m_ConnectionToggle->GetGameObject()->SetActive(Main::IsDebug());
+        // The screen registered its controls while the switch was still hidden, and only shown toggles are taken.
+        if (Main::IsDebug() && GetRegisterUI()) {
+            GetRegisterUI()->RegisterUICallback(m_ConnectionToggle->GetGameObject(), false);
+        }
     }
     if (ZADidaz::Finder::FindComponent(m_HomeLayoutAnimator, ui, "Layout")) {
         m_StartSingButton = ZADidaz::Finder::FindTransform(m_HomeLayoutAnimator->GetGameObject(), "StartSingButton");

@@ -31,7 +31,7 @@ public:
     Engine::Ref<Engine::RuntimeAnimatorController> ingameController;
     Engine::Ref<Engine::RuntimeAnimatorController> defaultController;
     Engine::Ref<Engine::GameObject> microphone;  // optional
-    std::array<std::string, 3> validNames = {"Lumen", "Vesper", "Kairo"};
+    std::array<std::string, 3> validNames = {"Marisol", "Teodor", "Amaya"};
 
 protected:
     void OnStateChange(State state) override;

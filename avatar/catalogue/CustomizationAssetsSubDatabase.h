@@ -85,10 +85,14 @@ public:
         if (!callback) {
             return;
         }
-        // The content may be unloaded before the load ends; then nobody is told.
-        load->OnCompleted(nullptr, [self = this->weak_from_this(), index, load, callback] {
-            if (const auto database = self.lock()) {
-                callback(CustomizationLoadResult::Create<Variable>(database->At(index), *load));
+        // The content may be unloaded before the load ends; then nobody is told. The load is held weakly, so that
+        // one that never completes does not keep itself alive through its own callback.
+        const std::weak_ptr<Engine::AssetOperation> weakLoad = load;
+        load->OnCompleted(nullptr, [self = this->weak_from_this(), index, weakLoad, callback] {
+            const auto database = self.lock();
+            const auto completed = weakLoad.lock();
+            if (database && completed) {
+                callback(CustomizationLoadResult::Create<Variable>(database->At(index), *completed));
             }
         });
     }

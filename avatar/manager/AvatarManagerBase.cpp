@@ -10,6 +10,7 @@
 #include "avatar/components/AvatarScreenshot.h"
 #include "avatar/controllers/ActorAvatarController.h"
 #include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/manager/ManagerPreviewSource.h"
 #include "avatar/model/AvatarSavedData.h"
 #include "avatar/view/PlayerAvatarView.h"
 #include "engine/animation/controllers/AnimatorController.h"
@@ -92,6 +93,8 @@ AvatarManagerBase* AvatarManagerBase::Instance() {
 
 void AvatarManagerBase::Awake() {
     TheInstance() = this;
+    // Other players' looks are photographed here for the identity retrievers.
+    ManagerPreviewSource::Register();
     m_Wearers = std::make_shared<ManagerWearers>(this);
     ICustoWearers::SetInstance(m_Wearers);
     GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025)
@@ -120,6 +123,7 @@ void AvatarManagerBase::OnDestroy() {
     if (TheInstance().Get() == this) {
         TheInstance() = nullptr;
     }
+    ManagerPreviewSource::UnregisterIfUnused();
 }
 
 void AvatarManagerBase::Update() {

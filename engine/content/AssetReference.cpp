@@ -115,8 +115,9 @@ void AssetOperation::Release() {
     for (Object* result : results) {
         if (m_OwnsResult) {
             Destroy(result);
-        } else if (auto* asset = dynamic_cast<Asset*>(result)) {
-            Assets::UnloadIfUnused(*asset);
+        } else if (result != nullptr) {
+            // The loader is done with it: a data asset or template that nothing else holds goes too.
+            Assets::UnloadReleased(*result);
         }
     }
     std::erase_if(ProcessState<OpenOperations>().all, [this](const auto& each) { return each.get() == this; });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentReader.h"
@@ -11,6 +12,8 @@
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Files.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
 namespace {
@@ -30,7 +33,30 @@ struct AssetCache {
     std::map<std::string, Ref<Object>> loaded;
     std::map<std::string, std::pair<Node, bool>> expandedData;  // and whether it depends on the edition
     std::vector<std::string> openLayouts;
+    /// Released loads whose result was still held then: the next unload of the unused takes them once it is not.
+    std::set<const void*> released;
+    /// Per template: the handles to its root's components that it holds itself, counted when it was made.
+    std::map<const void*, long> ownComponentHandles;
+    /// The keys in the order they were first loaded, and per layout or data asset those that its loading loaded.
+    std::vector<std::string> loadOrder;
+    std::map<const void*, std::vector<std::string>> loadedWith;
 };
+
+/// Notes which keys the loading of `asset` brought into the cache after `mark`.
+void NoteLoadedWith(AssetCache& cache, const Ref<Object>& asset, std::size_t mark) {
+    if (asset && mark < cache.loadOrder.size()) {
+        cache.loadedWith[asset.Identity()].assign(cache.loadOrder.begin() + static_cast<long>(mark),
+                                                  cache.loadOrder.end());
+    }
+}
+
+long ComponentHandles(const GameObject& root) {
+    long handles = 0;
+    for (const Component* component : root.Components()) {
+        handles += component->GetLifetime().use_count() - 1;
+    }
+    return handles;
+}
 
 Ref<Object> ImportText(const AssetImporter::Request& request) {
     std::optional<std::string> text = Files::ReadText(request.file);
@@ -73,11 +99,15 @@ Ref<Object> LoadLayout(const std::string& path, Edition edition) {
         ContentFiles::ReadYaml(path).Fail("the layout refers to itself; use an AssetReference on the way");
     }
     cache.openLayouts.push_back(key);
+    const std::size_t mark = cache.loadOrder.size();
     const std::unique_ptr<AssetCache, void (*)(AssetCache*)> close(
         &cache, [](AssetCache* open) { open->openLayouts.pop_back(); });
     ContentReader reader(path, edition);
     const Ref<GameObject> root = reader.BuildObjects({Expander(edition).ExpandLayout(path)}).front();
     reader.Keep();
+    cache.ownComponentHandles[root.Identity()] = ComponentHandles(*root);
+    NoteLoadedWith(cache, root, mark);
+    cache.loadOrder.push_back(key);
     return cache.loaded[key] = root;
 }
 
@@ -100,11 +130,17 @@ Ref<Object> LoadData(const std::string& path, const std::string& part, Edition e
     if (slot || node.IsNull() || (part.empty() && node.Find("type") == nullptr)) {
         return slot;
     }
+    AssetCache& cache = ProcessState<AssetCache>();
+    const std::string key = fmt::format("{}#{}|{}", path, part, perEdition ? EditionName(edition) : "");
+    const std::size_t mark = cache.loadOrder.size();
     ContentReader reader(path, edition);
-    slot = reader.CreateAsset(node, part.empty() ? path.substr(path.rfind('/') + 1) : part);
-    reader.ReadAsset(*slot, node);
+    const Ref<Object> asset = reader.CreateAsset(node, part.empty() ? path.substr(path.rfind('/') + 1) : part);
+    cache.loaded[key] = asset;
+    cache.loadOrder.push_back(key);
+    reader.ReadAsset(*asset, node);
     reader.Keep();
-    return slot;
+    NoteLoadedWith(cache, asset, mark + 1);
+    return asset;
 }
 
 Ref<Object> LoadYaml(const std::string& path, const std::string& part, const TypeInfo& wanted) {
@@ -129,6 +165,7 @@ Ref<Object> Import(const Importer& importer, const std::string& path, const std:
         }
         try {
             slot = importer.import({path, part, *file});
+            ProcessState<AssetCache>().loadOrder.push_back(fmt::format("{}#{}|{}", path, part, fmt::ptr(&importer)));
         } catch (const std::exception& exception) {
             throw DataError(fmt::format("{}{}: {}", path, extension, exception.what()));
         }
@@ -149,8 +186,12 @@ Ref<Object> Assets::LoadOrThrow(std::string_view reference, const TypeInfo& type
     const size_t hash = reference.find('#');
     const std::string path(reference.substr(0, hash));
     const std::string part(hash != std::string_view::npos ? reference.substr(hash + 1) : "");
-    if (const Ref<Object> asset = AsWanted(LoadYaml(path, part, type), type)) {
-        return asset;
+    if (const Ref<Object> loaded = LoadYaml(path, part, type)) {
+        // Loaded again: no longer released.
+        ProcessState<AssetCache>().released.erase(loaded.Identity());
+        if (const Ref<Object> asset = AsWanted(loaded, type)) {
+            return asset;
+        }
     }
     for (const Importer& importer : Importers()) {
         const bool givesComponent = importer.type() == TypeOf<GameObject>() && type.IsA(TypeOf<Component>());
@@ -223,7 +264,99 @@ bool Assets::UnloadIfUnused(Asset& asset) {
     return true;
 }
 
+namespace {
+
+/// The handles to the object besides its own and the cache's; for a template, to its root's components too, besides
+/// those that it holds itself.
+long OtherHandles(const Object& object, const std::map<std::string, Ref<Object>>& loaded) {
+    const auto isThis = [&object](const auto& entry) { return entry.second.Identity() == object.GetLifetime().get(); };
+    long handles = object.GetLifetime().use_count() - 1 - std::ranges::count_if(loaded, isThis);
+    if (const auto* root = dynamic_cast<const GameObject*>(&object)) {
+        const auto& own = ProcessState<AssetCache>().ownComponentHandles;
+        const auto counted = own.find(object.GetLifetime().get());
+        handles += ComponentHandles(*root) - (counted != own.end() ? counted->second : 0);
+    }
+    return handles;
+}
+
+}  // namespace
+
+bool Assets::UnloadReleased(Object& result) {
+    auto& loaded = ProcessState<AssetCache>().loaded;
+    const auto isCached = [&loaded](const Object& object) {
+        return std::ranges::any_of(loaded, [&object](const auto& entry) { return entry.second.Get() == &object; });
+    };
+    // A load of a component gave the component of a template's root: the template is what was loaded.
+    Object* root = &result;
+    if (auto* component = dynamic_cast<Component*>(&result); component != nullptr && !isCached(result)) {
+        if (component->GetLifetime().use_count() > 1) {
+            return false;
+        }
+        root = component->GetGameObject();
+    }
+    if (root == nullptr || !isCached(*root)) {
+        auto* asset = dynamic_cast<Asset*>(&result);
+        return asset != nullptr && UnloadIfUnused(*asset);
+    }
+    Object& released = *root;
+    if (OtherHandles(released, loaded) > 0) {
+        ProcessState<AssetCache>().released.insert(released.GetLifetime().get());
+        return false;
+    }
+    ProcessState<AssetCache>().released.erase(released.GetLifetime().get());
+    // What something holds now and nothing holds once the released one is gone was held by it alone. Kept by key:
+    // a handle kept here would count as a holder.
+    std::vector<std::string> held;
+    for (const auto& [key, entry] : loaded) {
+        const Object* object = entry.Get();
+        if (object != nullptr && object != &released && OtherHandles(*object, loaded) > 0) {
+            held.push_back(key);
+        }
+    }
+    AssetCache& cache = ProcessState<AssetCache>();
+    // What its loading loaded and nothing else holds served only to make it.
+    const auto with = cache.loadedWith.find(released.GetLifetime().get());
+    if (with != cache.loadedWith.end()) {
+        held.insert(held.end(), with->second.begin(), with->second.end());
+        cache.loadedWith.erase(with);
+    }
+    std::erase_if(loaded, [&released](const auto& entry) { return entry.second.Get() == &released; });
+    cache.ownComponentHandles.erase(released.GetLifetime().get());
+    // Nothing points at it: its memory, and with it its handles to what it held, can go now.
+    ObjectStore::DestroyAndFree(released);
+    // One pass can free what holds another of them, so the passes go on while they free anything.
+    for (bool freed = true; freed;) {
+        freed = false;
+        for (const std::string& key : held) {
+            const auto entry = loaded.find(key);
+            Object* object = entry != loaded.end() ? entry->second.Get() : nullptr;
+            if (object != nullptr && OtherHandles(*object, loaded) == 0) {
+                freed = UnloadReleased(*object) || freed;
+            }
+        }
+    }
+    return true;
+}
+
 void Assets::UnloadUnused() {
+    AssetCache& cache = ProcessState<AssetCache>();
+    std::vector<std::string> releasedKeys;
+    std::set<const void*> stillCached;
+    for (const auto& [key, entry] : cache.loaded) {
+        if (entry && cache.released.contains(entry.Identity())) {
+            releasedKeys.push_back(key);
+            stillCached.insert(entry.Identity());
+        }
+    }
+    // Marks of assets that went some other way would otherwise fall on whatever takes their place.
+    cache.released = std::move(stillCached);
+    for (const std::string& key : releasedKeys) {
+        const auto entry = cache.loaded.find(key);
+        Object* object = entry != cache.loaded.end() ? entry->second.Get() : nullptr;
+        if (object != nullptr && OtherHandles(*object, cache.loaded) == 0) {
+            UnloadReleased(*object);
+        }
+    }
     std::vector<Asset*> assets;
     for (const Ref<Object>& object : ObjectStore::All()) {
         if (auto* asset = dynamic_cast<Asset*>(object.Get())) {

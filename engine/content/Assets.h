@@ -47,6 +47,11 @@ std::vector<Ref<T>> LoadAll(std::string_view folder) {
 void UnloadUnused();
 bool UnloadIfUnused(Asset& asset);
 
+/// What the release of a load does with its result: destroys it when nothing but the cache points at it, data asset
+/// or template too, and then the loaded assets, data assets and templates that only it held. False, and nothing
+/// destroyed, while anything else points at it.
+bool UnloadReleased(Object& loaded);
+
 }  // namespace Assets
 
 /// A constant of this type makes files with these extensions loadable as a class (or as one of its bases). The

@@ -34,7 +34,13 @@ void AddressablesQv::LoadSceneAsync(const std::string& sceneName, Engine::LoadSc
     }
     const std::shared_ptr<Engine::SceneOperation> operation = Engine::Scenes::LoadAsync(sceneName, mode);
     const Engine::Edition edition = Engine::ActiveEdition();
-    operation->OnCompleted(nullptr, [operation, sceneName, edition, callback = std::move(callback)] {
+    // Held weakly: an operation that held itself through its callback would outlive a load that never ends.
+    const std::weak_ptr<Engine::SceneOperation> weak = operation;
+    operation->OnCompleted(nullptr, [weak, sceneName, edition, callback = std::move(callback)] {
+        const std::shared_ptr<Engine::SceneOperation> operation = weak.lock();
+        if (!operation) {
+            return;
+        }
         const Engine::AssetStatus status = SceneStatus(*operation);
         if (status == Engine::AssetStatus::Succeeded) {
             Engine::ProcessState<LoadedScenes>().byEdition[edition][sceneName] = operation;
@@ -107,8 +113,11 @@ void AddressablesQv::InstantiateAssetAsync(const Engine::AssetReference& referen
     if (!callback) {
         return;
     }
-    operation->OnCompleted(nullptr, [operation, callback = std::move(callback)] {
-        callback(operation->Result().As<Engine::GameObject>());
+    const std::weak_ptr<Engine::AssetOperation> weak = operation;
+    operation->OnCompleted(nullptr, [weak, callback = std::move(callback)] {
+        if (const std::shared_ptr<Engine::AssetOperation> completed = weak.lock()) {
+            callback(completed->Result().As<Engine::GameObject>());
+        }
     });
 }
 

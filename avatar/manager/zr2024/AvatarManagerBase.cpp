@@ -6,6 +6,7 @@
 
 #include "avatar/guide/zr2024/AvatarGuide.h"
 #include "avatar/lipsync/zr2024/AvatarFeedback.h"
+#include "avatar/manager/ManagerPreviewSource.h"
 #include "avatar/model/zr2024/AvatarSavedData.h"
 #include "avatar/personalization/zr2024/Chroma.h"
 #include "avatar/personalization/zr2024/PersonalizableAnimation.h"
@@ -137,6 +138,8 @@ AvatarManagerBase::AvatarInstantiateEvent& AvatarManagerBase::onAvatarInstantiat
 
 void AvatarManagerBase::Awake() {
     Statics().instance = this;
+    // Other players' looks are photographed here for the identity retrievers.
+    ManagerPreviewSource::Register();
     _emptyPreview = NewPreviewTexture();
     AvatarGuide::EnableAvatar().Subscribe(this, &AvatarManagerBase::EnableAvatar);
     AvatarGuide::DisableAvatar().Subscribe(this, &AvatarManagerBase::DisableAvatar);
@@ -152,6 +155,10 @@ void AvatarManagerBase::OnDestroy() {
     if (Engine::Texture2D* empty = _emptyPreview.Get()) {
         Engine::ObjectStore::Destroy(*empty);
     }
+    if (Statics().instance.Get() == this) {
+        Statics().instance = nullptr;
+    }
+    ManagerPreviewSource::UnregisterIfUnused();
 }
 
 void AvatarManagerBase::Update() {

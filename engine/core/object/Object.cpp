@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <iterator>
 #include <map>
 
 #include "engine/core/log/Log.h"
@@ -81,6 +82,19 @@ void ObjectStore::DestroyPending() {
         }
     }
     std::erase_if(doomed, [](const Doomed& each) { return !each.object; });
+}
+
+void ObjectStore::DestroyAndFree(Object& object) {
+    auto& destroyed = Stored().destroyed;
+    const std::size_t mark = destroyed.size();
+    Destroy(object);
+    if (destroyed.size() < mark) {
+        return;
+    }
+    // Moved out first: freeing them may destroy others.
+    std::vector<std::shared_ptr<Object>> freed(std::make_move_iterator(destroyed.begin() + static_cast<long>(mark)),
+                                               std::make_move_iterator(destroyed.end()));
+    destroyed.resize(mark);
 }
 
 void ObjectStore::FreeDestroyed() {

@@ -57,6 +57,9 @@ public:
     /// Carries out the destructions that are due and frees the memory of the destroyed. The frame loop calls it.
     static void DestroyPending();
     static void FreeDestroyed();
+    /// Destroys the object and frees it at once with all that its destruction destroyed (a template's parts), so
+    /// that their handles to other objects are let go now. Only for an object that nothing points at any more.
+    static void DestroyAndFree(Object& object);
 };
 
 /// Makes an asset or another free-standing object. It lives until it is destroyed.

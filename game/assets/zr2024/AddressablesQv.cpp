@@ -19,7 +19,13 @@ std::map<std::string, std::shared_ptr<Engine::SceneOperation>>& Table2024() {
 
 void AddressablesQv::LoadSceneAsync(const std::string& sceneName, Engine::LoadSceneMode mode, SceneCallback callback) {
     const std::shared_ptr<Engine::SceneOperation> operation = Engine::Scenes::LoadAsync(sceneName, mode);
-    operation->OnCompleted(nullptr, [operation, sceneName, callback = std::move(callback)] {
+    // Held weakly: an operation that held itself through its callback would outlive a load that never ends.
+    const std::weak_ptr<Engine::SceneOperation> weak = operation;
+    operation->OnCompleted(nullptr, [weak, sceneName, callback = std::move(callback)] {
+        const std::shared_ptr<Engine::SceneOperation> operation = weak.lock();
+        if (!operation) {
+            return;
+        }
         if (operation->scene) {
             Table2024()[sceneName] = operation;
         } else {
@@ -62,7 +68,12 @@ void AddressablesQv::InstantiateAssetAsync(const Engine::AssetReference& assetre
                                            std::function<void(Engine::Ref<Engine::GameObject>)> callback) {
     const std::shared_ptr<Engine::AssetOperation> operation = assetref.InstantiateAsync(parent.Get());
     const std::string debugName = assetref.Path();
-    operation->OnCompleted(nullptr, [operation, debugName, callback = std::move(callback)] {
+    const std::weak_ptr<Engine::AssetOperation> weak = operation;
+    operation->OnCompleted(nullptr, [weak, debugName, callback = std::move(callback)] {
+        const std::shared_ptr<Engine::AssetOperation> operation = weak.lock();
+        if (!operation) {
+            return;
+        }
         if (operation->Status() == Engine::AssetStatus::Succeeded) {
             Engine::Log::Info("[AddressablesQv] InstantiateAssetAsync Success Loaded asset : " + debugName);
         } else {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <optional>
+
 #include "app/edition/GameManagerApp.h"
 #include "app/menus/BottomMenuUI.h"
 #include "app/menus/HomeState.h"
 #include "app/save/MainSave.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/controls/Toggle.h"
 #include "framework/scene/Finder.h"
@@ -123,6 +128,29 @@ TEST_F(HomeSwitch, OfflineWithoutASaveItShowsTheSampleSaveAndKeepsTheBackendBloc
     Switch(true);
     EXPECT_TRUE(GameManagerApp::IsOnlineMode(Edition()));
     EXPECT_FALSE(PlayfabManager::Instance(Edition())->BlockConnection);
+}
+
+TEST_F(HomeSwitch, ATapOnTheSwitchReachesTheScreen) {
+    // A developer build: the shipped start-up systems with their debug switch on.
+    const std::optional<std::filesystem::path> systems = Engine::ContentFiles::Find("Scenes/CoreSystems.yaml");
+    ASSERT_TRUE(systems);
+    std::ifstream file(*systems);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string off = "displayDebugInfo: false";
+    ASSERT_NE(text.find(off), std::string::npos);
+    text.replace(text.find(off), off.size(), "displayDebugInfo: true");
+    AddContent("Scenes/CoreSystems.yaml", text);
+    StartApp();
+    Wait(1.0);
+    Tap("CancelButton");
+    Wait(0.5);
+    const bool online = GameManagerApp::IsOnlineMode(Edition());
+    Tap("ConnectionToggle");
+    Step(2);
+    EXPECT_NE(GameManagerApp::IsOnlineMode(Edition()), online);
+    Tap("ConnectionToggle");
+    Step(2);
+    EXPECT_EQ(GameManagerApp::IsOnlineMode(Edition()), online);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(AvatarAnimations, OnlyActorsWithAMicrophoneNameSwitchControllersOutsideSo
     const Engine::Ref<Engine::GameObject> root = Build(R"(
 name: Actors
 children:
-  - name: Lumen_Body
+  - name: Marisol_Body
     Animator: {}
     ActorAvatarAnimations: {microphone: ./Mic}
     children: [{name: Mic}]
@@ -232,7 +232,7 @@ children:
         animations->SetIngameController(singing.Get());
         return animations;
     };
-    const auto singer = setUp("Lumen_Body");
+    const auto singer = setUp("Marisol_Body");
     const auto extra = setUp("Stagehand");
     using State = ActorAvatarAnimations::State;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "avatar/catalogue/Accessory.h"
+#include "avatar/catalogue/AssetLoads.h"
 #include "avatar/catalogue/CustoTitle.h"
 #include "avatar/model/AvatarSavedData.h"
 #include "game/save/CurrentSave.h"
@@ -65,6 +66,22 @@ TEST_F(Catalogue, AnswersTwoLoadsOfOneAssetOnceEach) {
     ASSERT_EQ(m_Answers.size(), 4u);
     EXPECT_EQ(m_Answers[3].Status, Status::Loaded);
     EXPECT_EQ(m_Catalogue->GetCustoByID(Id("HT_Cap")), m_Answers[3].Customization);
+}
+
+TEST_F(Catalogue, ALoadThatNeverEndsKeepsNothingAliveOnceItsOwnerIsGone) {
+    // What a callback holds is freed with its load: a load that held itself through its callback would outlive the
+    // process state that dropped it unfinished.
+    const auto catalogueSentinel = std::make_shared<int>(0);
+    m_Catalogue->LoadCustoByID(Id("HT_Cap"), [catalogueSentinel](const CustomizationLoadResult&) {});
+    const auto referenceSentinel = std::make_shared<int>(0);
+    Engine::AssetReference reference("ZR2025/Avatar/Palettes");
+    AssetLoads::LoadAssetAsync<Engine::Object>(reference, [referenceSentinel](const auto&) {});
+    reference.ReleaseAsset();
+    ASSERT_GT(catalogueSentinel.use_count(), 1);
+    m_Catalogue = nullptr;
+    Restart();
+    EXPECT_EQ(catalogueSentinel.use_count(), 1);
+    EXPECT_EQ(referenceSentinel.use_count(), 1);
 }
 
 TEST_F(Catalogue, GetsAnAssetOnTheSpotButNotWhileItsLoadIsInFlight) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <typeinfo>
 
 #include "avatar/controllers/PlayerAvatarController.h"
+#include "engine/content/Asset.h"
 #include "engine/content/AssetReference.h"
 #include "engine/content/Assets.h"
 #include "engine/core/object/Object.h"
@@ -92,6 +94,59 @@ TEST_F(ResourceCounts, RepeatedEditsComeBackToTheSameCountsAndKeepWornAssets) {
     m_Catalogue->ReleaseAllCustos(false);
     EXPECT_TRUE(IsLoaded(IdsOf(AccessoryType::Hat).at(1)));
     EXPECT_FALSE(IsLoaded(IdsOf(AccessoryType::Hat).at(3)));
+}
+
+TEST_F(ResourceCounts, ReleasedItemsLeaveNothingOfTheirsLoaded) {
+    // The loaded content by kind and name: data assets, textures, meshes and materials, and templates.
+    const auto loaded = [] {
+        std::map<std::string, int> kinds;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            if (!object) {
+                continue;
+            }
+            const Engine::Ref<Engine::GameObject> sceneObject = object.As<Engine::GameObject>();
+            if (sceneObject && !sceneObject->GetScene() && !sceneObject->GetTransform()->Parent()) {
+                kinds["template " + object->Name()]++;
+            } else if (object.As<Engine::Asset>()) {
+                kinds[std::string(typeid(*object.Get()).name()) + " " + object->Name()]++;
+            }
+        }
+        return kinds;
+    };
+    const std::shared_ptr<AvatarSavedData> first = With(1, 1);
+    Wear(first);
+    m_Catalogue->ReleaseAllCustos(false);
+    Settle();
+    const std::map<std::string, int> settled = loaded();
+    for (int round = 0; round < 2; ++round) {
+        for (int place = 2; place < 6; ++place) {
+            Wear(With(place, place));
+        }
+        Wear(first);
+    }
+    m_Catalogue->ReleaseAllCustos(false);
+    Settle();
+    EXPECT_EQ(loaded(), settled);
+    EXPECT_TRUE(IsLoaded(IdsOf(AccessoryType::Hat).at(1)));
+
+    // Worn again, a released item comes back whole.
+    Wear(With(3, 3));
+    EXPECT_TRUE(IsLoaded(IdsOf(AccessoryType::Hat).at(3)));
+    const auto controller = m_Manager->GetPlayerAvatarController(0);
+    ASSERT_TRUE(controller);
+    EXPECT_FALSE(controller->View()->EquippedProps().empty());
+}
+
+TEST_F(ResourceCounts, ABodyThatGoesTakesItsPropsMaterialCopiesWithIt) {
+    Settle();
+    const Counts before = Count();
+    Wear(With(2, 2));
+    m_Manager->LoadPlayerAvatar(nullptr, With(3, 3), 1, false);
+    Settle();
+    EXPECT_GT(Count().materials, before.materials);
+    m_Manager->UnloadAvatars(0);
+    Settle();
+    EXPECT_EQ(Count().materials, before.materials);
 }
 
 TEST_F(ResourceCounts, AManagerThatGoesTakesItsBodiesAndPreviewsWithIt) {

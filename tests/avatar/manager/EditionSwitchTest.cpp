@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "app/game/GameAppState.h"
+#include "app/ui/BlackFader.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/manager/zr2024/AvatarManagerBase.h"
+#include "engine/content/Assets.h"
+#include "engine/core/object/Object.h"
+#include "engine/graphics/materials/Material.h"
+#include "engine/graphics/meshes/Mesh.h"
+#include "engine/graphics/textures/RenderTexture.h"
+#include "engine/graphics/textures/Texture2D.h"
+#include "tests/support/shell/ShellFixture.h"
+
+namespace Quorvel {
+namespace {
+
+/// Everything of the graphics that is alive, whoever holds it.
+struct GraphicsCounts {
+    int textures = 0;
+    int renderTextures = 0;
+    int materials = 0;
+    int meshes = 0;
+
+    bool operator==(const GraphicsCounts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const GraphicsCounts& counts) {
+    return out << counts.textures << " textures, " << counts.renderTextures << " render textures, " << counts.materials
+               << " materials, " << counts.meshes << " meshes";
+}
+
+/// The whole app, switched from one edition to the other on the chooser and back.
+class EditionSwitch : public Testing::ShellFixture {
+protected:
+    static GraphicsCounts Count() {
+        GraphicsCounts counts;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            counts.textures += object.As<Engine::Texture2D>() ? 1 : 0;
+            counts.renderTextures += object.As<Engine::RenderTexture>() ? 1 : 0;
+            counts.materials += object.As<Engine::Material>() ? 1 : 0;
+            counts.meshes += object.As<Engine::Mesh>() ? 1 : 0;
+        }
+        return counts;
+    }
+
+    /// Waits until the edition's avatar manager has photographed the save's looks, then lets the unused go.
+    void Settle(Engine::Edition edition) {
+        const auto pictured = [edition] {
+            if (edition == Engine::Edition::ZR2025) {
+                const AvatarManagerBase* manager = AvatarManagerBase::Instance();
+                return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
+            }
+            const ZR2024::AvatarManagerBase* manager = ZR2024::AvatarManagerBase::Instance();
+            return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
+        };
+        ASSERT_TRUE(WaitUntil(pictured, 5.0));
+        Wait(1.5);
+        Engine::Assets::UnloadUnused();
+        Step(2);
+    }
+
+    void SwitchTo(Engine::Edition edition) {
+        const Engine::Edition from =
+            edition == Engine::Edition::ZR2024 ? Engine::Edition::ZR2025 : Engine::Edition::ZR2024;
+        QBGame::GameAppState::ActiveInstance(from)->ChangeAppVersion();
+        const std::string button = edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button";
+        ASSERT_TRUE(WaitFor(button));
+        ASSERT_TRUE(WaitUntil([] { return !QBGame::BlackFader::IsFading(); }, 2.0));
+        Tap(button);
+        ASSERT_TRUE(WaitUntil([edition] { return QBGame::GameAppState::ActiveSubFsm(edition) != nullptr; }, 3.0));
+        Wait(1.0);
+    }
+};
+
+TEST_F(EditionSwitch, TexturesMaterialsAndMeshesComeBackToTheirCountsAfterASwitchAndBack) {
+    StartApp(Engine::Edition::ZR2025);
+    Wait(1.0);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+        Wait(0.5);
+    }
+    Settle(Engine::Edition::ZR2025);
+    // The first round trip loads what each edition keeps for good; each later one must leave nothing more behind.
+    SwitchTo(Engine::Edition::ZR2024);
+    Settle(Engine::Edition::ZR2024);
+    SwitchTo(Engine::Edition::ZR2025);
+    Settle(Engine::Edition::ZR2025);
+    const GraphicsCounts first = Count();
+
+    SwitchTo(Engine::Edition::ZR2024);
+    Settle(Engine::Edition::ZR2024);
+    EXPECT_EQ(AvatarManagerBase::Instance(), nullptr) << "the 2025 manager goes with its edition";
+
+    SwitchTo(Engine::Edition::ZR2025);
+    Settle(Engine::Edition::ZR2025);
+    EXPECT_EQ(ZR2024::AvatarManagerBase::Instance(), nullptr) << "the 2024 manager goes with its edition";
+    EXPECT_EQ(Count(), first);
+}
+
+}  // namespace
+}  // namespace Quorvel
