@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "avatar/customization/screens/zr2024/CustomizationSubCategoriesAppState.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
 #include "avatar/customization/zr2024/CustomizationRandomState.h"
 #include "avatar/customization/zr2024/CustomizationSubCategoriesState.h"
@@ -130,6 +131,8 @@ TEST_F(Editor2024, ReopeningACategoryReusesItsButtons) {
     Tap("text:Hair");
     Wait(0.5);
     const auto subCategories = Get<CustomizationSubCategoriesState>("Pages/SubCategories");
+    // The app's variant, which refreshes what each sub-category offers whenever the page starts.
+    EXPECT_NE(dynamic_cast<CustomizationSubCategoriesAppState*>(subCategories.Get()), nullptr);
     std::set<const void*> first;
     for (const auto& button : subCategories->SubCategoriesButtons()) {
         first.insert(button.Get());
