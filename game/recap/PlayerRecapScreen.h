@@ -13,6 +13,7 @@
 #include "game/progressscreens/ClassicFeat.h"
 #include "game/progressscreens/FavoriteModePrefab.h"
 #include "game/progressscreens/PlayerProgress.h"
+#include "game/recap/SongPlays.h"
 #include "game/songs/GameSong.h"
 #include "game/terms/Term.h"
 
@@ -27,13 +28,9 @@ struct Mastery;
 class PlayerRecapScreen : public SubScreenState<PlayerProgressState> {
 public:
     /// What the recap derives from the song saves for one favourite theme and mode.
-    struct AboutMeData {
+    struct AboutMeData : SongPlays {
         explicit AboutMeData(Theme theme) : Theme_(theme) {}
 
-        std::pair<Engine::Ref<GameSong>, int> favoriteSong{nullptr, 0};
-        /// (song, best score, best medal count - 1), one per song.
-        std::vector<std::tuple<Engine::Ref<GameSong>, int, int>> bestSongs;
-        std::vector<std::pair<std::string, int>> favoriteArtists;
         Theme Theme_;
     };
 

@@ -25,8 +25,6 @@ namespace {
 
 const Engine::Registered<PlayerRecap> c_PlayerRecap2024Type("ZR2024.Quorvel.PlayerRecap");
 
-constexpr GameModes c_SavedModes[] = {GameModes::Career, GameModes::Classic, GameModes::Feat, GameModes::Fest};
-
 // The share image shows a career card that is taller than the other blocks' banners.
 constexpr float c_CareerBannerHeight = 250.0f;
 
@@ -311,59 +309,7 @@ void PlayerRecap::MakeFavoriteModeBlock(GameModes mode, bool stageLocal,
 
 PlayerRecap::AboutMeData PlayerRecap::ProcessPlayerRecapData(Genre favoriteGenre, GameModes favoriteMode) const {
     AboutMeData data(favoriteGenre);
-    // Artists in first-seen order, as the list of favourites is built from them before it is sorted.
-    std::vector<std::pair<std::string, int>> artistPlays;
-    const auto playsOf = [&artistPlays](const std::string& artist) -> int& {
-        for (auto& entry : artistPlays) {
-            if (entry.first == artist) {
-                return entry.second;
-            }
-        }
-        return artistPlays.emplace_back(artist, 0).second;
-    };
-    GameSongDatabase* database = GameSongDatabase::Instance(Engine::Edition::ZR2024);
-    if (database == nullptr) {
-        return data;
-    }
-    std::vector<Engine::Ref<GameSong>> songs = database->Songs();
-    std::stable_sort(songs.begin(), songs.end(), [](const Engine::Ref<GameSong>& a, const Engine::Ref<GameSong>& b) {
-        return a && b && a->Genre_ < b->Genre_;
-    });
-    for (const Engine::Ref<GameSong>& song : songs) {
-        if (!song) {
-            continue;
-        }
-        const std::shared_ptr<GameSongSavedData> saved = song->GetSavedData2024();
-        if (!saved) {
-            continue;
-        }
-        int total = 0;
-        bool hasTriple = false;
-        for (const GameModes mode : c_SavedModes) {
-            const GameSongSavedModeData* record = saved->SongDataByMode(mode);
-            playsOf(song->Artist) += record ? record->numPlayed : 0;
-            if (record == nullptr) {
-                continue;
-            }
-            total += record->numPlayed;
-            if (mode == favoriteMode && !hasTriple) {
-                data.bestSongs.emplace_back(song, record->maxScore, record->maxMedal - 1);
-                hasTriple = true;
-            }
-        }
-        if (total > data.favoriteSong.second) {
-            data.favoriteSong = {song, total};
-        }
-    }
-    for (const auto& [artist, count] : artistPlays) {
-        if (count != 0) {
-            data.favoriteArtists.emplace_back(artist, count);
-        }
-    }
-    std::sort(data.favoriteArtists.begin(), data.favoriteArtists.end(),
-              [](const auto& a, const auto& b) { return a.second > b.second; });
-    std::sort(data.bestSongs.begin(), data.bestSongs.end(),
-              [](const auto& a, const auto& b) { return std::get<1>(a) > std::get<1>(b); });
+    static_cast<SongPlays&>(data) = SongPlays::Gather(Engine::Edition::ZR2024, favoriteMode);
     return data;
 }
 

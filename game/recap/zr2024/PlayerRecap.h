@@ -16,6 +16,7 @@
 #include "game/enums/GameEnums.h"
 #include "game/progressscreens/ClassicFeat.h"
 #include "game/progressscreens/FavoriteModePrefab.h"
+#include "game/recap/SongPlays.h"
 #include "game/songs/GameSong.h"
 #include "game/songs/Genre.h"
 
@@ -30,13 +31,9 @@ struct Mastery;
 class PlayerRecap : public Engine::Behaviour {
 public:
     /// What the recap derives from the song saves for one favourite genre and mode.
-    struct AboutMeData {
+    struct AboutMeData : SongPlays {
         explicit AboutMeData(Genre genre) : favoriteGenre(genre) {}
 
-        std::pair<Engine::Ref<GameSong>, int> favoriteSong{nullptr, 0};
-        /// (song, best score, best medal count - 1), one per song.
-        std::vector<std::tuple<Engine::Ref<GameSong>, int, int>> bestSongs;
-        std::vector<std::pair<std::string, int>> favoriteArtists;
         Genre favoriteGenre;
     };
 

@@ -15,31 +15,17 @@
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
+#include "tests/custom/c2024/ShippedAvatarManager.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
 
-constexpr const char* c_ShippedManager = R"(name: Avatars
-ZR2024.Quorvel.AvatarManager:
-  AvatarParents: [./Slot0, ./Slot1, ./Slot2, ./Slot3, ./Slot4]
-  AvatarBasesRef: [ZR2024/Avatar/Bodies/Pop]
-  Lights: ./Lights
-  IsAvatarModified: {type: BooleanVariable, value: false}
-children:
-  - {name: Slot0}
-  - {name: Slot1}
-  - {name: Slot2}
-  - {name: Slot3}
-  - {name: Slot4}
-  - {name: Lights}
-)";
-
 /// The colours page of the shipped layout over the shipped body in render slot 0.
 class ColorsState2024 : public Testing::EngineFixture {
 protected:
     ColorsState2024() {
-        m_Manager = Build(c_ShippedManager)->GetComponent<AvatarManager>();
+        m_Manager = Build(c_ShippedAvatarManager)->GetComponent<AvatarManager>();
         m_Manager->LoadAvatar(nullptr, std::make_shared<AvatarSavedData>(0), 0, false);
         m_Render = m_Manager->GetAvatarRender(0);
         m_Page = LoadLayout("ZR2024/UI/Menu/Customization/ColorsPage");

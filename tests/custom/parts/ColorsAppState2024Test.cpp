@@ -8,25 +8,11 @@
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
+#include "tests/custom/c2024/ShippedAvatarManager.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
-
-constexpr const char* c_Manager = R"(name: Avatars
-ZR2024.Quorvel.AvatarManager:
-  AvatarParents: [./Slot0, ./Slot1, ./Slot2, ./Slot3, ./Slot4]
-  AvatarBasesRef: [ZR2024/Avatar/Bodies/Pop]
-  Lights: ./Lights
-  IsAvatarModified: {type: BooleanVariable, value: false}
-children:
-  - {name: Slot0}
-  - {name: Slot1}
-  - {name: Slot2}
-  - {name: Slot3}
-  - {name: Slot4}
-  - {name: Lights}
-)";
 
 // The shipped colours page with the app's page in place of the base, and the right-hand menu that it shares.
 constexpr const char* c_Page = R"(name: Page
@@ -70,7 +56,7 @@ children:
 class ColorsAppState2024 : public Testing::EngineFixture {
 protected:
     ColorsAppState2024() {
-        m_Manager = Build(c_Manager)->GetComponent<AvatarManager>();
+        m_Manager = Build(c_ShippedAvatarManager)->GetComponent<AvatarManager>();
         m_Manager->LoadAvatar(nullptr, std::make_shared<AvatarSavedData>(0), 0, false);
         m_Render = m_Manager->GetAvatarRender(0);
         const Engine::Ref<Engine::GameObject> page = Build(c_Page);
