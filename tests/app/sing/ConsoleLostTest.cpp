@@ -30,6 +30,7 @@ TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
     AllowErrors("Failure when receiving data from the peer");
     AllowErrors("Empty reply from server");
     AllowErrors("Server returned nothing");
+    AllowErrors("Failed sending data to the peer");
     Sing();
     standIns.Kill();
     ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::LitenetAutoConnection; }));
