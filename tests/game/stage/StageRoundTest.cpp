@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <optional>
+
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/FrameLoop.h"
