@@ -168,7 +168,11 @@ nlohmann::json ContentServer::Seasons(const std::string& edition) const {
         const int id = is2024 ? 20 + index : index;
         nlohmann::json season = {{"Id", id}, {"StartDate", SeasonDate(start)}, {"DurationDays", 30}};
         if (is2024) {
-            season["Mastery"] = {{"Id", id}, {"Name", fmt::format("Season {}", index + 1)}};
+            nlohmann::json steps = nlohmann::json::array();
+            for (const int needed : {100, 250, 500, 1000, 2000}) {
+                steps.push_back({{"valueNeeded", needed}, {"packageID", 0}});
+            }
+            season["Mastery"] = {{"Id", id}, {"Name", fmt::format("Season {}", index + 1)}, {"lvlSteps", steps}};
         } else {
             // The season masteries of the 2025 content are 20 and 21: the running season is the first.
             season["MasteryId"] = 19 + index;

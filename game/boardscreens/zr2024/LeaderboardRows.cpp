@@ -2,6 +2,7 @@
 
 #include "app/services/zr2024/ServicesManager.h"
 #include "app/services/zr2024/UserProfile.h"
+#include "game/boardscreens/OwnRowName.h"
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
 #include "online/facade/PlayfabInstance.h"
 
@@ -25,7 +26,8 @@ void FillFromEntry(const Engine::Ref<PlayerProgressLeaderboardEntry>& row,
     if (row->isMinorEntry) {
         row->ChangeColor(own);
     }
-    const std::string name = own ? std::string() : entry.DisplayName.value_or("");
+    // The phone's own user name is its login identity, which no row shows.
+    const std::string name = own ? OwnRowName() : entry.DisplayName.value_or("");
     row->RenderData(entry.PlayFabId, entry.Position + 1, name, "", entry.StatValue);
 }
 

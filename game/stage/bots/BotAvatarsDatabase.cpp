@@ -87,9 +87,14 @@ void BotAvatarsDatabase::LoadByIndex(int position, BotAvatarLoadEvent callback) 
         return;
     }
     const std::shared_ptr<Engine::AssetOperation> operation = asset.LoadAsync<BotAvatar>();
-    operation->OnCompleted(nullptr, [operation, callback = std::move(callback)] {
-        if (callback) {
-            callback(CreateLoadResult(*operation));
+    if (!callback) {
+        return;
+    }
+    // Weakly: the operation keeps its handlers, so a strong capture would keep it alive when it never completes.
+    const std::weak_ptr<Engine::AssetOperation> weak = operation;
+    operation->OnCompleted(nullptr, [weak, callback = std::move(callback)] {
+        if (const std::shared_ptr<Engine::AssetOperation> done = weak.lock()) {
+            callback(CreateLoadResult(*done));
         }
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/object/Edition.h"
 #include "engine/core/object/Owner.h"
+#include "engine/core/time/DateTime.h"
 #include "online/facade/PlayfabMultiplayer.h"
 
 namespace Quorvel {
@@ -21,6 +23,28 @@ public:
     /// allocation's order. The stage client fills it; it may throw to report that connecting failed.
     using Connector = std::function<void(const std::string& ticket, const std::string& address,
                                          const std::vector<int>& ports, const std::vector<std::string>& portNames)>;
+
+    /// A port of the allocation, as the backend describes it.
+    struct PortResponse {
+        std::string Name;
+        std::int32_t Num = 0;
+        std::string Protocol;
+    };
+
+    /// The backend's whole allocation record. The answer is read through the backend's own model, which names what
+    /// the checks need; this mirror keeps the rest of the record's shape at hand.
+    struct ServerResponse {
+        std::string SessionId;
+        std::string ServerId;
+        std::string VmId;
+        std::string IPV4Address;
+        std::string FQDN;
+        std::vector<PortResponse> Ports;
+        std::string Region;
+        std::string State;
+        std::vector<std::string> ConnectedPlayers;
+        std::optional<Engine::DateTime> LastStateTransitionTime;
+    };
 
     explicit StageMatchmaking(Engine::Edition edition = Engine::CreationEdition()) : m_Edition(edition) {}
 

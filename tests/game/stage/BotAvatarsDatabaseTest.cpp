@@ -108,5 +108,20 @@ TEST_F(BotAvatarsDatabaseTest, ReleasingEndsTheLoadAndIgnoresBotsThatWereNotLoad
     EXPECT_FALSE(database->references[0].asset.Operation());
 }
 
+TEST_F(BotAvatarsDatabaseTest, ALoadThatNeverCompletesKeepsNeitherItselfNorItsHandlerAlive) {
+    auto handler = std::make_shared<int>(0);
+    database->LoadByID("7", [handler](const BotAvatarLoadResult&) { ++*handler; });
+    const std::weak_ptr<Engine::AssetOperation> operation = database->references[0].asset.Operation();
+    const std::weak_ptr<int> held = handler;
+    handler.reset();
+    ASSERT_FALSE(operation.expired());
+    database->ReleaseByID("7");
+
+    // The frame that would have completed the load never comes.
+    Restart();
+    EXPECT_TRUE(operation.expired());
+    EXPECT_TRUE(held.expired());
+}
+
 }  // namespace
 }  // namespace Quorvel

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <optional>
+
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/popups/ServerDisconnectionPopup.h"
 #include "game/progressscreens/PlayerProgress.h"
@@ -96,6 +100,9 @@ protected:
     }
 
     void Connect(const std::string& key) {
+        // The server asks each channel for the identity as it joins, and the first channel answers: when the other
+        // joins first, that answer fails, and the first channel sends the identity once it is up.
+        AllowErrors("Send PlayerIdentity Failed");
         const std::string ports = standIns.Command("stage ports");
         const int reliable = std::stoi(ports.substr(0, ports.find(' ')));
         const int unreliable = std::stoi(ports.substr(ports.find(' ') + 1));
@@ -133,8 +140,10 @@ TEST_F(StageRoundTest, PlaysAWholeRoundWithTheBots) {
         .Subscribe(&listening, [&nextSongs](const std::string& id) { nextSongs.push_back(id); });
     JoinRound();
 
-    // Each channel asked for the time; the identity carries the empty name and the phone's platform.
-    ASSERT_TRUE(RunUntil([&serverTimes] { return serverTimes.size() == 2; }));
+    // A channel's connection asks for the time on the first channel, once that one is up: the first channel's own
+    // connection always does, the other's only when it comes second. The identity carries the empty name and the
+    // phone's platform.
+    ASSERT_TRUE(RunUntil([&serverTimes] { return !serverTimes.empty(); }));
     EXPECT_LT(std::abs((client->ServerTime() - Engine::DateTime::UtcNow()).TotalSeconds()), 60.0);
     const auto identity = standIns.WaitFor("stage.identity", 1, &Pump);
     EXPECT_EQ(identity[0].at("name"), "");
@@ -151,13 +160,15 @@ TEST_F(StageRoundTest, PlaysAWholeRoundWithTheBots) {
     ASSERT_TRUE(RunUntil([this] { return client->GetStageState()->State == StageStateEnum::Podium; }));
     EXPECT_EQ(client->MyRank(), 3) << "the bots sang better";
     ASSERT_TRUE(RunUntil([this] { return client->GetAvatarsData() && client->GetAvatarsData()->avatars.size() == 3; }));
-    // In the order of the answers: the own look at once, the bots once loaded.
-    const auto& podium = client->GetAvatarsData()->avatars;
-    EXPECT_EQ(podium[0].playerId, client->PlayfabId);
-    EXPECT_EQ(podium[1].playerId, "7");
-    ASSERT_TRUE(podium[1].avatarData);
-    EXPECT_EQ(podium[1].avatarData->genre, 1);
-    EXPECT_EQ(podium[2].playerId, "12");
+    // In the order of the answers, which a repeat of the state (the answer to a late identity) may change.
+    std::map<std::string, std::shared_ptr<AvatarSavedData>> looks;
+    for (const AvatarData& avatar : client->GetAvatarsData()->avatars) {
+        looks[avatar.playerId] = avatar.avatarData;
+    }
+    EXPECT_THAT(looks,
+                testing::UnorderedElementsAre(testing::Key("12"), testing::Key("7"), testing::Key(client->PlayfabId)));
+    ASSERT_TRUE(looks["7"]);
+    EXPECT_EQ(looks["7"]->genre, 1);
     EXPECT_THAT(nextSongs, testing::SizeIs(1)) << "the same next song is announced once";
 
     standIns.Command("stage elo 1000 1032");
@@ -200,6 +211,33 @@ TEST_F(StageRoundTest, ThePodiumsBotsStayInTheIdentityCacheUntilTheProgressScree
     EXPECT_FALSE(fromCache()) << "the stop forgets the identities";
 }
 
+TEST_F(StageRoundTest, ThePodiumIsPublishedOnlyOnceEveryLookHasAnswered) {
+    JoinRound();
+    bool podium = false;
+    Multiplayer::OnReceiveGameState(Engine::Edition::ZR2025)
+        .Subscribe(&listening, [this, &podium](const std::shared_ptr<MultiplayerShared::StageState>& state) {
+            // A repeat of the state, which the answer to a late identity brings, finds the bots in the cache.
+            if (state->State == StageStateEnum::Podium && !podium) {
+                podium = true;
+                EXPECT_EQ(client->GetAvatarsData(), nullptr) << "the bots' looks have not answered yet";
+            }
+        });
+    standIns.Command("stage state Podium 10");
+
+    // Looked at after every frame: the own look answers at once, the bots' a frame or more later.
+    std::optional<std::size_t> published;
+    ASSERT_TRUE(RunUntil([this, &podium, &published] {
+        if (podium && client->GetAvatarsData()) {
+            published = client->GetAvatarsData()->avatars.size();
+        }
+        return published.has_value();
+    }));
+    EXPECT_EQ(published, 3u);
+    for (const AvatarData& avatar : client->GetAvatarsData()->avatars) {
+        EXPECT_TRUE(avatar.avatarData) << avatar.playerId;
+    }
+}
+
 TEST_F(StageRoundTest, TheClientInstallsTheAppsHostForItsEditionWhereNoOtherIsRegistered) {
     EXPECT_EQ(IStageClientHost::Instance(), host) << "the test's host stays";
     host.reset();
@@ -228,16 +266,28 @@ TEST_F(StageRoundTest, TheClientInstallsTheAppsHostForItsEditionWhereNoOtherIsRe
 }
 
 TEST_F(StageRoundTest, ASilentServerGivesOnePopUpFifteenSecondsAfterThePlannedEnd) {
+    // Each state restarts the watch where it arrives, and repeats of a state may still be on their way: the stall is
+    // due 15 s after the planned end of the last state received, counted on the stepped clock from its arrival.
+    double due = 0.0;
+    Multiplayer::OnReceiveGameState(Engine::Edition::ZR2025)
+        .Subscribe(&listening, [&due](const std::shared_ptr<MultiplayerShared::StageState>& state) {
+            const double planned = (state->nextStateStartTime - Engine::DateTime::UtcNow()).TotalSeconds();
+            due = Engine::Time::NowPrecise() + std::max(planned, 0.0) + 15.0;
+        });
     JoinRound();
     standIns.Command("stage state Ingame 5");
-    ASSERT_TRUE(RunUntil([this] { return client->GetStageState()->nextStateStartTime > Engine::DateTime(); }));
+    ASSERT_TRUE(RunUntil([this] {
+        const double planned =
+            (client->GetStageState()->nextStateStartTime - Engine::DateTime::UtcNow()).TotalSeconds();
+        return planned < 10.0;
+    }));
     standIns.Command("stage silent");
     ExpectError("Stuck on the stage Ingame");
 
-    Wait(18.0);
+    ASSERT_TRUE(WaitUntil([&due] { return Engine::Time::NowPrecise() >= due - 1.0; }, 30.0));
     EXPECT_EQ(disconnections, 0);
     EXPECT_FALSE(popup->Opened());
-    Wait(3.0);
+    ASSERT_TRUE(WaitUntil([&due] { return Engine::Time::NowPrecise() >= due + 1.0; }, 30.0));
     EXPECT_EQ(disconnections, 1);
     EXPECT_TRUE(popup->Opened());
     EXPECT_FALSE(client->Connected());
