@@ -15,7 +15,6 @@
 #include "game/boards/HighScoreManager.h"
 #include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardAvatarsCache.h"
-#include "game/boardscreens/OwnRowName.h"
 #include "game/boardscreens/PlayerProgressLeaderboardEntry.h"
 #include "game/input/InputManager.h"
 #include "game/popups/OneBtnPopup.h"
@@ -321,7 +320,7 @@ void LeaderboardRecapScreen::FillFromEntry(const Engine::Ref<PlayerProgressLeade
     if (row->isMinorEntry) {
         row->ChangeColor(own);
     }
-    const std::string name = own ? OwnRowName(OwnName()) : entry.DisplayName.value_or("");
+    const std::string name = own ? OwnName() : entry.DisplayName.value_or("");
     row->RenderData(entry.PlayFabId, entry.Position + 1, name, "", entry.StatValue);
 }
 
@@ -430,8 +429,8 @@ void LeaderboardRecapScreen::RenderSingleEntry(std::size_t index, const Highscor
     if (row->isMinorEntry) {
         row->ChangeColor(own);
     }
-    row->RenderData(data.song, data.playfabId, static_cast<int>(index) + 1, own ? OwnRowName(OwnName()) : data.name,
-                    data.score, data.percent);
+    row->RenderData(data.song, data.playfabId, static_cast<int>(index) + 1, own ? OwnName() : data.name, data.score,
+                    data.percent);
     row->GetGameObject()->SetActive(true);
     row->UpdateLoading();
 }

@@ -2,7 +2,6 @@
 
 #include "app/services/zr2024/ServicesManager.h"
 #include "app/services/zr2024/UserProfile.h"
-#include "game/boardscreens/OwnRowName.h"
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
 #include "online/facade/PlayfabInstance.h"
 
@@ -26,8 +25,7 @@ void FillFromEntry(const Engine::Ref<PlayerProgressLeaderboardEntry>& row,
     if (row->isMinorEntry) {
         row->ChangeColor(own);
     }
-    // The phone's own user name is its login identity, which no row shows.
-    const std::string name = own ? OwnRowName() : entry.DisplayName.value_or("");
+    const std::string name = own ? std::string() : entry.DisplayName.value_or("");
     row->RenderData(entry.PlayFabId, entry.Position + 1, name, "", entry.StatValue);
 }
 

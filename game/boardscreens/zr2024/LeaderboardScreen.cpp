@@ -18,7 +18,6 @@
 #include "game/boards/HighScoreManager.h"
 #include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardAvatarsCache.h"
-#include "game/boardscreens/OwnRowName.h"
 #include "game/boardscreens/zr2024/LeaderboardRows.h"
 #include "game/boardscreens/zr2024/LeaderboardStageSelector.h"
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
@@ -388,7 +387,7 @@ void LeaderboardScreen::RenderHighScoreRow(std::size_t index, const HighscoreDat
         row->ChangeColor(own);
     }
     // The phone's own user name is its login identity, which no row shows.
-    row->RenderData(data.song, data.playfabId, static_cast<int>(index) + 1, own ? OwnRowName() : data.name, data.score,
+    row->RenderData(data.song, data.playfabId, static_cast<int>(index) + 1, own ? std::string() : data.name, data.score,
                     data.percent);
     row->GetGameObject()->SetActive(true);
     row->screenParent = Engine::Ref<LeaderboardLoadingOwner>(this);

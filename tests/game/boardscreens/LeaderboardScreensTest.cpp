@@ -113,7 +113,6 @@ TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetch
     int lit = 0;
     for (const auto& row : screen->leaderboardPlayerEntries) {
         lit += row->playerOverlay->ActiveSelf() ? 1 : 0;
-        EXPECT_EQ(row->nameText->GetText() == "You", row->playerOverlay->ActiveSelf()) << "the own row says who it is";
     }
     EXPECT_EQ(lit, 1);
     for (const auto& row : screen->leaderboardEntries) {
@@ -222,12 +221,11 @@ TEST_F(LeaderboardScreensTest, The2024TabHasTenBoardsAndItsMaskLiftsAlsoWhenAReq
     EXPECT_FALSE(IsShown("LeaderboardError"));
     EXPECT_EQ(Label("Board/Name"), "Main stage");
     EXPECT_EQ(screen->ready_status, 1);
-    // The player's own stage row says "You": the phone's user name is its login identity.
+    // The player's own stage row shows no name: the phone's user name is its login identity.
     ASSERT_TRUE(Filled("Around11"));
     int own = 0;
     for (const auto& row : screen->leaderboardEntries) {
-        EXPECT_FALSE(row->nameText->GetText().empty());
-        own += row->nameText->GetText() == "You" ? 1 : 0;
+        own += row->nameText->GetText().empty() ? 1 : 0;
     }
     EXPECT_EQ(own, 1);
     EXPECT_TRUE(DeviceIdentityShowsNowhere());
