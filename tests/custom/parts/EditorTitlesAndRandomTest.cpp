@@ -14,6 +14,7 @@
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/zr2025/AvatarModel.h"
+#include "game/input/InputManager.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -55,6 +56,8 @@ protected:
         return AvatarManagerBase::Instance()->GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot);
     }
 
+    static bool PadBlocked() { return Quorvel::InputManager::Instance(Engine::Edition::ZR2025)->GetBlockInput(); }
+
     static std::int32_t Id(const char* name) { return Quorvel::CustomizationAssetsDatabase::GetIdForName(name); }
 
     Testing::StandIns standIns;
@@ -63,6 +66,8 @@ protected:
 TEST_F(EditorTitlesAndRandomTest, TheTitlesListOpensOnTheWornTitleAndTheChoiceShowsOnTheTitlesButton) {
     ASSERT_TRUE(Editor().TitlePopUp());
     ASSERT_TRUE(Editor().TitleButton());
+    // As when a pad has been used: the list blocks it while it is busy and must give it back.
+    Quorvel::InputManager::Instance(Engine::Edition::ZR2025)->SetBlockInput(false, "a pad in use");
     Tap("TitlesCustoButton");
     Wait(1.0);
     // A new look wears a title of no mastery: the list opens on the blank entry of those titles.
@@ -85,6 +90,7 @@ TEST_F(EditorTitlesAndRandomTest, TheTitlesListOpensOnTheWornTitleAndTheChoiceSh
     EXPECT_FALSE(CanTap(encore)) << "the list slid away";
     EXPECT_EQ(Label("TitlesCustoButton/Texts/Label"), "Encore!");
     EXPECT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+    EXPECT_FALSE(PadBlocked()) << "closing the list gives the pad back to the editor";
 }
 
 TEST_F(EditorTitlesAndRandomTest, RandomReRollsCancelRestoresTheLookAndContinueKeepsIt) {
