@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/edition/GameManagerApp.h"
@@ -13,6 +14,7 @@
 #include "avatar/customization/zr2025/CustomizationSetter.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/model/AvatarSavedData.h"
 #include "avatar/model/zr2025/AvatarModel.h"
 #include "game/input/InputManager.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -54,6 +56,27 @@ protected:
 
     std::shared_ptr<Quorvel::PlayerAvatarController> Avatar() {
         return AvatarManagerBase::Instance()->GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot);
+    }
+
+    /// Puts on the title "Encore!" through the titles list and closes it again: a change to the look.
+    void WearEncore() {
+        Tap("TitlesCustoButton");
+        Wait(1.0);
+        const std::string encore = "AssetButton" + std::to_string(Id("TI_Encore"));
+        ASSERT_TRUE(
+            WaitUntil([&] { return CanTap(encore) && Get<Quorvel::CustomizationSetter>(encore)->IsLoaded(); }, 5.0));
+        Tap(encore);
+        Wait(0.5);
+        Tap("ReverseTitlesButton");
+        Wait(1.0);
+        ASSERT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+    }
+
+    /// How many saved looks wear the title.
+    static std::size_t LooksWearing(std::int32_t title) {
+        const auto& looks = AvatarManagerBase::Instance()->AvatarSavedDatas();
+        return static_cast<std::size_t>(std::count_if(
+            looks.begin(), looks.end(), [title](const auto& look) { return look && look->titleID == title; }));
     }
 
     static bool PadBlocked() { return Quorvel::InputManager::Instance(Engine::Edition::ZR2025)->GetBlockInput(); }
@@ -124,6 +147,38 @@ TEST_F(EditorTitlesAndRandomTest, RandomReRollsCancelRestoresTheLookAndContinueK
     Wait(1.0);
     EXPECT_NE(look(), recorded);
     EXPECT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+}
+
+TEST_F(EditorTitlesAndRandomTest, TheDoneControlAsksKeepEditingStaysAndSaveAndLeaveKeepsTheLook) {
+    WearEncore();
+    ASSERT_EQ(LooksWearing(Id("TI_Encore")), 0u);
+    Tap("QuitEditor");
+    Wait(1.0);
+    ASSERT_TRUE(CanTap("SaveAndQuit")) << "leaving asks whether to keep the look";
+    EXPECT_TRUE(CanTap("QuitDiscard"));
+    Tap("KeepEditing");
+    Wait(1.0);
+    EXPECT_FALSE(CanTap("SaveAndQuit"));
+    EXPECT_EQ(Editor().Screen()->CurrentPageState, Quorvel::AvatarCustomizationState::Categories);
+    EXPECT_EQ(Avatar()->Model()->TitleID(), Id("TI_Encore")) << "staying keeps the change";
+
+    Tap("QuitEditor");
+    Wait(1.0);
+    Tap("SaveAndQuit");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    EXPECT_EQ(LooksWearing(Id("TI_Encore")), 1u) << "the look is saved with its title";
+}
+
+TEST_F(EditorTitlesAndRandomTest, LeavingWithoutSavingDropsTheNewLook) {
+    const std::size_t looks = AvatarManagerBase::Instance()->AvatarSavedDatas().size();
+    WearEncore();
+    Tap("QuitEditor");
+    Wait(1.0);
+    Tap("QuitDiscard");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    EXPECT_EQ(AvatarManagerBase::Instance()->AvatarSavedDatas().size(), looks - 1)
+        << "the look made for this edit goes";
+    EXPECT_EQ(LooksWearing(Id("TI_Encore")), 0u);
 }
 
 }  // namespace
