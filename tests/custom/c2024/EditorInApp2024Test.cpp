@@ -5,9 +5,11 @@
 
 #include "app/edition/GameManagerApp.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
+#include "avatar/customization/zr2024/CustomizationRandomState.h"
 #include "avatar/customization/zr2024/PersonalizationSetter.h"
 #include "avatar/customization/zr2024/TitlePopUp.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
+#include "avatar/model/zr2024/TypedColor.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "game/input/InputManager.h"
@@ -52,6 +54,34 @@ protected:
         Tap("Look0/EditButton");
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
         Wait(1.0);
+    }
+
+    static Quorvel::ZR2024::AvatarRender& Render() {
+        return *Quorvel::ZR2024::AvatarManagerBase::Instance()->GetAvatarRender(0);
+    }
+
+    /// Everything that the edited avatar wears: items, chromas, dances, face presets, title and colours.
+    static std::string Look() {
+        Quorvel::ZR2024::AvatarRender& render = Render();
+        std::string text;
+        const auto add = [&text](const auto& values) {
+            for (const int value : values) {
+                text += std::to_string(value) + " ";
+            }
+            text += "| ";
+        };
+        add(render.AccessoriesIndex());
+        add(render.StoredChromasIndexes());
+        add(render.StoredAnimationsIndexes());
+        add(render.StoredBlendshapesIndexes());
+        text += std::to_string(render.StoredTitle()) + " | ";
+        for (const auto& colour : render.StoredColors()) {
+            if (colour) {
+                add(std::vector<int>{static_cast<int>(colour->type), colour->subColorIndex, colour->value,
+                                     colour->fadeValue});
+            }
+        }
+        return text;
     }
 
     static bool PadBlocked() { return Quorvel::InputManager::Instance(Engine::Edition::ZR2024)->GetBlockInput(); }
@@ -113,6 +143,33 @@ TEST_F(EditorInApp2024Test, TheTitlesPopUpOpensOnTheWornTitleAndTheChoiceShowsOn
     EXPECT_EQ(Label("TitlesButton/Label"), "Legend");
     EXPECT_FALSE(PadBlocked());
     EXPECT_TRUE(IsShown("Categories/NameRow/RandomLook")) << "back on the categories";
+}
+
+TEST_F(EditorInApp2024Test, RandomRerollsCancelRestoresTheLookExactlyAndContinueKeepsIt) {
+    OpenTheEditor();
+    const auto editor = Quorvel::ZR2024::AvatarCustomization::Instance();
+    const std::string recorded = Look();
+    Tap("RandomLook");
+    Wait(1.0);
+    const auto random = Get<Quorvel::ZR2024::CustomizationRandomState>("Pages/Random");
+    ASSERT_TRUE(random->RandomAvatar());
+    const std::vector<int> first = random->RandomAvatar()->personalizationsIndexes;
+    Tap("Random/Actions/Reroll");
+    Wait(1.0);
+    EXPECT_NE(random->RandomAvatar()->personalizationsIndexes, first) << "a roll draws another look";
+    Tap("Random/Actions/Drop");
+    Wait(1.0);
+    EXPECT_EQ(Look(), recorded) << "going back wears the look as it was";
+    EXPECT_FALSE(editor->GetIsAvatarModified());
+    ASSERT_TRUE(IsShown("Categories/NameRow/RandomLook"));
+
+    Tap("RandomLook");
+    Wait(1.0);
+    Tap("Random/Actions/Keep");
+    Wait(1.0);
+    EXPECT_NE(Look(), recorded);
+    EXPECT_TRUE(editor->GetIsAvatarModified());
+    EXPECT_TRUE(IsShown("Categories/NameRow/RandomLook"));
 }
 
 }  // namespace
