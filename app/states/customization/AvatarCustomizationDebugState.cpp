@@ -64,10 +64,20 @@ void AvatarCustomizationDebugState::Enter() {
     m_SavePopupValidated = false;
     Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2024)
         .Subscribe(this, &AvatarCustomizationDebugState::OnAvatarSaved);
+    // The avatar's card follows a title chosen in the titles pop-up.
+    Quorvel::ZR2024::AvatarRender::OnSetEquippedPersonalization().Subscribe(
+        this, [this](int, Quorvel::ZR2024::PersonalizationType type, int) {
+            Quorvel::ZR2024::AvatarManagerBase* manager = Quorvel::ZR2024::AvatarManagerBase::Instance();
+            Quorvel::ZR2024::AvatarRender* edited = manager != nullptr ? manager->GetAvatarRender(0) : nullptr;
+            if (type == Quorvel::ZR2024::PersonalizationType::Title && edited != nullptr && m_AvatarTitleText) {
+                m_AvatarTitleText->SetText(StoredTitleName(*edited));
+            }
+        });
 }
 
 void AvatarCustomizationDebugState::Exit() {
     Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2024).UnsubscribeAll(this);
+    Quorvel::ZR2024::AvatarRender::OnSetEquippedPersonalization().UnsubscribeAll(this);
     MenuState::Exit();
     HidePrefab();
     Quorvel::ZR2024::AvatarManagerApp::StopAvatarRender();

@@ -187,6 +187,10 @@ bool AvatarCustomizationState::OnUIButton(Engine::Button& button) {
         m_ToColor = false;
         return true;
     }
+    if (ButtonNames::Contains(name, "AndQuit") || ButtonNames::Contains(name, "QuitDiscard")) {
+        LeaveAfterQuitQuestion();
+        return true;
+    }
     if (ButtonNames::Contains(name, "Save")) {
         // The control's own action wrote the look, so it is no longer an unsaved new one.
         WriteValue(Key(EStateExchange::NewLook), false);
@@ -228,6 +232,18 @@ void AvatarCustomizationState::RouteAgainNextFrame(Engine::Ref<Engine::Button> b
             if (button) {
                 OnUIButton(*button);
             }
+        },
+        this);
+}
+
+void AvatarCustomizationState::LeaveAfterQuitQuestion() {
+    // The answer's own action has saved the look, or dropped the one made for this edit; either way no new look is
+    // left unsaved. The app's game manager does not go back, so the state leaves once that action has run.
+    WriteValue(Key(EStateExchange::NewLook), false);
+    ZADidaz::CoroutineManager::DelayOneFrame(
+        [this] {
+            m_SavePopupValidated = true;
+            Back(nullptr);
         },
         this);
 }

@@ -52,6 +52,8 @@ private:
     /// Loads the guide and takes the slot's controller; false when one of them is missing.
     bool SetUpAvatar();
     void RouteAgainNextFrame(Engine::Ref<Engine::Button> button);
+    /// After "save and leave" or "leave without saving" of the quit question.
+    void LeaveAfterQuitQuestion();
     void PlayOnUI(std::string_view animation, bool mirrored);
 
     Engine::Ref<Quorvel::AvatarCustomizationApp> m_AvatarStateMachine;

@@ -49,7 +49,7 @@ void AvatarCustomizationQuitAreYouSure::Open(std::shared_ptr<ProfileSaveData> pr
         manager->AddLayer(this, true);
     }
     if (quitButton) {
-        quitButton->GetGameObject()->SetActive(_profile && _profile->canQuitWithoutSave);
+        quitButton->GetGameObject()->SetActive(_profile && _profile->CanQuitWithoutSave);
     }
     SetupNavigation();
 }

@@ -33,10 +33,20 @@ void ConfirmQuitScreen::Describe(Engine::TypeBuilder<ConfirmQuitScreen>& type) {
     type.Field("quitButton", &ConfirmQuitScreen::quitButton);
     type.Field("saveAndQuitButton", &ConfirmQuitScreen::saveAndQuitButton);
     type.Field("cancelButton", &ConfirmQuitScreen::cancelButton);
+    type.Method("Open", &ConfirmQuitScreen::Open);
     type.Method("Quit", &ConfirmQuitScreen::Quit);
     type.Method("SaveAndQuit", &ConfirmQuitScreen::SaveAndQuit);
     type.Method("Cancel", &ConfirmQuitScreen::Cancel);
     type.Method("OnButtonSelected", &ConfirmQuitScreen::OnButtonSelected);
+}
+
+void ConfirmQuitScreen::Open() {
+    AvatarCustomization* screen = AvatarCustomization::Instance();
+    if (screen == nullptr || screen->CurrentPageState != AvatarCustomizationState::Categories) {
+        return;
+    }
+    screen->OnChangeState(AvatarCustomizationState::ConfirmQuit,
+                          AvatarCustomizationTransition::CategoriesToConfirmQuit);
 }
 
 void ConfirmQuitScreen::SetInteractable(bool interactable) const {

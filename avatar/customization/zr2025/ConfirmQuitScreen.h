@@ -6,8 +6,9 @@
 namespace Quorvel {
 
 /// The question that leaving the customisation screen asks: leave without saving (deleting an avatar that was made
-/// for this edit), save and leave, or stay in the editor. The layout's three buttons call `Quit`, `SaveAndQuit` and
-/// `Cancel`, and their selection calls `OnButtonSelected`. Main thread only.
+/// for this edit), save and leave, or stay in the editor. The category list's quit control calls `Open`; the layout's
+/// three buttons call `Quit`, `SaveAndQuit` and `Cancel`, and their selection calls `OnButtonSelected`. Main thread
+/// only.
 class ConfirmQuitScreen : public AvatarCustomizationScreen {
 public:
     static void Describe(Engine::TypeBuilder<ConfirmQuitScreen>& type);
@@ -16,6 +17,8 @@ public:
     void InitHelpers() override;
     void StopQv(Engine::PlayableDirector* transition, bool isStopScene) override;
 
+    /// Brings the question in from the category list, the one page with a transition to it; nothing elsewhere.
+    void Open();
     void Quit();
     void SaveAndQuit();
     void Cancel();

@@ -228,11 +228,18 @@ void TitlePopUp::UpdateScene() {
 void TitlePopUp::Back() {
     LayerHooks::CallBlockInput(GetEdition(), true, "Back - TitlePopUp");
     InitCurrentTitle();
+    const bool onStack = Opened();
     Close(false, false);
+    // Shown without the layer stack (the app slides it in and out), it has closed as soon as it is asked to.
+    if (!onStack) {
+        OnClosed();
+    }
 }
 
 void TitlePopUp::OnClosed() {
     LayerPopUp::OnClosed();
+    // Opening, Back and a chosen title block the pad while the pop-up is busy; the screen below takes it again.
+    LayerHooks::CallBlockInput(GetEdition(), false, "OnClosed - TitlePopUp");
     if (autoScroll) {
         autoScroll->StopQv();
     }

@@ -163,7 +163,7 @@ void LooksState::EditLook(std::int32_t id) {
     profile->selectedLookId = id;
     profile->newAvatarId = -1;
     profile->restorePreviousAvatar = true;
-    profile->canQuitWithoutSave = true;
+    profile->CanQuitWithoutSave = true;
     SetFlag(ToCusto, true);
 }
 
@@ -187,7 +187,7 @@ std::shared_ptr<AvatarSavedData> LooksState::CreateNamedLook() {
     }
     profile->avatarSavedDatas.push_back(look);
     profile->restorePreviousAvatar = true;
-    profile->canQuitWithoutSave = true;
+    profile->CanQuitWithoutSave = true;
     profile->previousLookId = profile->selectedLookId;
     profile->selectedLookId = id;
     profile->newAvatarId = id;

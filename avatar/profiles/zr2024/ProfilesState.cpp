@@ -247,7 +247,7 @@ std::shared_ptr<ProfileSaveData> ProfilesState::CreateNamedProfile(const std::op
     record->previousLookId = record->selectedLookId;
     record->selectedLookId = 0;
     record->restorePreviousAvatar = true;
-    record->canQuitWithoutSave = true;
+    record->CanQuitWithoutSave = true;
     record->newAvatarId = 0;
     if (AvatarManagerBase* avatars = AvatarManagerBase::Instance()) {
         avatars->EnqueueScreenshot(record->SelectedAvatarSaved(), {});

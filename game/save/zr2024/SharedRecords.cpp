@@ -51,7 +51,7 @@ void ProfileSaveData::Clone(const ProfileSaveData& other) {
     selectedLookId = other.selectedLookId;
     previousLookId = other.previousLookId;
     newAvatarId = other.newAvatarId;
-    canQuitWithoutSave = other.canQuitWithoutSave;
+    CanQuitWithoutSave = other.CanQuitWithoutSave;
 }
 
 void ProfileSaveData::InitDefault(const AvatarSavedData& skinLook, std::int32_t titlePosition) {
@@ -79,7 +79,7 @@ void ProfileSaveData::SelectEditAvatar(std::int32_t lookId, bool restorePrevious
     newAvatarId = -1;
     restorePreviousAvatar = restorePrevious;
     selectedLookId = lookId;
-    canQuitWithoutSave = true;
+    CanQuitWithoutSave = true;
 }
 
 void ProfileSaveData::SelectNewAvatar(std::int32_t lookId, bool restorePrevious, bool canQuit) {
@@ -87,7 +87,7 @@ void ProfileSaveData::SelectNewAvatar(std::int32_t lookId, bool restorePrevious,
     previousLookId = selectedLookId;
     newAvatarId = lookId;
     selectedLookId = lookId;
-    canQuitWithoutSave = canQuit;
+    CanQuitWithoutSave = canQuit;
 }
 
 void ProfileSaveData::RestorePreviousAvatar() {
@@ -96,7 +96,7 @@ void ProfileSaveData::RestorePreviousAvatar() {
     } else {
         previousLookId = selectedLookId;
     }
-    canQuitWithoutSave = true;
+    CanQuitWithoutSave = true;
 }
 
 void ProfileSaveData::RemoveNewAvatar() {

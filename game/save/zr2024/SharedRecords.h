@@ -57,7 +57,7 @@ struct ProfileSaveData {
     std::int32_t previousLookId = 0;
     std::int32_t newAvatarId = -1;  // -1: no new look
     bool restorePreviousAvatar = true;
-    bool canQuitWithoutSave = true;
+    bool CanQuitWithoutSave = true;
     Engine::Node unknown;
 };
 

@@ -34,7 +34,9 @@ void MachineStateScreen::LateUpdate() {
 }
 
 void MachineStateScreen::OnTransitionEnd() {
+    const Engine::Ref<MSState> leaving = currentState;
     MachineGraph::EndTransition(*this);
+    lastState = leaving;
 }
 
 void MachineStateScreen::PauseScene() {

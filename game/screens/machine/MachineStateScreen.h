@@ -20,6 +20,8 @@ public:
 
     Engine::Ref<MSState> firstState;
     Engine::Ref<MSState> currentState;
+    /// The state that the last finished transition left; none before the first.
+    Engine::Ref<MSState> lastState;
     Engine::Ref<MSTransition> currentTransition;
 
 protected:

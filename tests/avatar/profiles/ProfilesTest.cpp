@@ -82,11 +82,11 @@ TEST_F(Profiles, A2024ProfileTracksTheLookBeingMadeAndUndoesIt) {
     profile.SelectNewAvatar(1, false, false);
     EXPECT_EQ(profile.selectedLookId, 1);
     EXPECT_TRUE(profile.IsNewAvatar());
-    EXPECT_FALSE(profile.canQuitWithoutSave);
+    EXPECT_FALSE(profile.CanQuitWithoutSave);
     profile.RestorePreviousAvatar();
     EXPECT_EQ(profile.selectedLookId, 1);
     EXPECT_EQ(profile.previousLookId, 1);
-    EXPECT_TRUE(profile.canQuitWithoutSave);
+    EXPECT_TRUE(profile.CanQuitWithoutSave);
 
     profile.RemoveNewAvatar();
     EXPECT_EQ(profile.avatarSavedDatas.size(), 1U);

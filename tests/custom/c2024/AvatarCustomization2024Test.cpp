@@ -61,14 +61,14 @@ TEST_F(AvatarCustomization2024, TheQuitQuestionOffersQuitOnlyWhenTheProfileMayBe
     popUp->cancelButton = button("Cancel");
 
     auto profile = std::make_shared<ProfileSaveData>(1, "Alex", true);
-    profile->canQuitWithoutSave = false;
+    profile->CanQuitWithoutSave = false;
     popUp->Open(profile);
     EXPECT_FALSE(popUp->quitButton->GetGameObject()->ActiveSelf());
     EXPECT_EQ(popUp->saveAndQuitButton->GetNavigation().right.Get(), popUp->cancelButton.Get());
     EXPECT_EQ(popUp->saveAndQuitButton->GetNavigation().left.Get(), popUp->cancelButton.Get()) << "wraps";
     EXPECT_EQ(popUp->cancelButton->GetNavigation().right.Get(), popUp->saveAndQuitButton.Get());
 
-    profile->canQuitWithoutSave = true;
+    profile->CanQuitWithoutSave = true;
     popUp->Open(profile);
     EXPECT_TRUE(popUp->quitButton->GetGameObject()->ActiveSelf());
     EXPECT_EQ(popUp->quitButton->GetNavigation().left.Get(), popUp->cancelButton.Get());

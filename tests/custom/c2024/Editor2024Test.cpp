@@ -14,6 +14,7 @@
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
 #include "game/save/zr2024/SharedRecords.h"
+#include "game/screens/machine/MSState.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tools/gallery/avatar/customization/Editor2024Stage.h"
 
@@ -128,8 +129,10 @@ TEST_F(Editor2024, TheLookIsRenamedOnTheKeyboardRecolouredBySlidingAndSaved) {
 }
 
 TEST_F(Editor2024, ReopeningACategoryReusesItsButtons) {
+    const auto editor = Get<AvatarCustomization>("QvAvatarCustomization");
     Tap("text:Hair");
     Wait(0.5);
+    EXPECT_EQ(editor->lastState, Get<MSState>("States/Categories")) << "the state that the page change left";
     const auto subCategories = Get<CustomizationSubCategoriesState>("Pages/SubCategories");
     // The app's variant, which refreshes what each sub-category offers whenever the page starts.
     EXPECT_NE(dynamic_cast<CustomizationSubCategoriesAppState*>(subCategories.Get()), nullptr);
@@ -140,6 +143,7 @@ TEST_F(Editor2024, ReopeningACategoryReusesItsButtons) {
     ASSERT_EQ(first.size(), 3u);
     Tap("SubCategories/Bar/Return");
     Wait(0.5);
+    EXPECT_EQ(editor->lastState, Get<MSState>("States/SubCategories"));
     Tap("text:Hair");
     Wait(0.5);
     std::set<const void*> again;

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/edition/GameManagerApp.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
+#include "avatar/customization/zr2024/CustomizationRandomState.h"
+#include "avatar/customization/zr2024/PersonalizationSetter.h"
+#include "avatar/customization/zr2024/TitlePopUp.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
+#include "avatar/model/zr2024/TypedColor.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "avatar/renderer/zr2024/AvatarRender.h"
+#include "game/input/InputManager.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -12,6 +21,7 @@ namespace QBGame::ZR2024 {
 namespace {
 
 using Quorvel::ZR2024::AvatarSavedData;
+using Quorvel::ZR2024::PersonalizationSetter;
 using Quorvel::ZR2024::ProfileManager;
 using Quorvel::ZR2024::ProfileSaveData;
 
@@ -30,20 +40,59 @@ protected:
         ProfileSaveData& main = Quorvel::ZR2024::CurrentSave().saveSharedWritable.mainProfileData;
         main = ProfileSaveData(0, "Singer", true);
         main.avatarSavedDatas = {std::make_shared<AvatarSavedData>(0)};
+        main.avatarSavedDatas.front()->titleId = c_Encore;
         ProfileManager::Instance()->LoadProfiles();
     }
+
+    void OpenTheEditor() {
+        Tap("BM_AvatarButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+        Wait(0.5);
+        Tap("MainProfile");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+        Tap("Look0/EditButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        Wait(1.0);
+    }
+
+    static Quorvel::ZR2024::AvatarRender& Render() {
+        return *Quorvel::ZR2024::AvatarManagerBase::Instance()->GetAvatarRender(0);
+    }
+
+    /// Everything that the edited avatar wears: items, chromas, dances, face presets, title and colours.
+    static std::string Look() {
+        Quorvel::ZR2024::AvatarRender& render = Render();
+        std::string text;
+        const auto add = [&text](const auto& values) {
+            for (const int value : values) {
+                text += std::to_string(value) + " ";
+            }
+            text += "| ";
+        };
+        add(render.AccessoriesIndex());
+        add(render.StoredChromasIndexes());
+        add(render.StoredAnimationsIndexes());
+        add(render.StoredBlendshapesIndexes());
+        text += std::to_string(render.StoredTitle()) + " | ";
+        for (const auto& colour : render.StoredColors()) {
+            if (colour) {
+                add(std::vector<int>{static_cast<int>(colour->type), colour->subColorIndex, colour->value,
+                                     colour->fadeValue});
+            }
+        }
+        return text;
+    }
+
+    static bool PadBlocked() { return Quorvel::InputManager::Instance(Engine::Edition::ZR2024)->GetBlockInput(); }
+
+    // Positions in the 2024 title list.
+    static constexpr int c_Encore = 5;
+    static constexpr int c_Legend = 7;
 };
 
 TEST_F(EditorInApp2024Test, ALooksPencilOpensTheEditorOnThatLookWithItsAvatar) {
-    Tap("BM_AvatarButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
-    Wait(0.5);
-    Tap("MainProfile");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
-    Wait(0.5);
-    Tap("Look0/EditButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
-    Wait(1.0);
+    OpenTheEditor();
 
     Quorvel::ZR2024::AvatarCustomization* editor = Quorvel::ZR2024::AvatarCustomization::Instance();
     ASSERT_NE(editor, nullptr);
@@ -53,6 +102,74 @@ TEST_F(EditorInApp2024Test, ALooksPencilOpensTheEditorOnThatLookWithItsAvatar) {
     Tap("text:Hair");
     Wait(0.5);
     EXPECT_TRUE(IsShown("SubCategoryButtonHairs"));
+}
+
+TEST_F(EditorInApp2024Test, TheTitlesPopUpOpensOnTheWornTitleAndTheChoiceShowsOnTheLooksCard) {
+    // The app's screens are not on the 2024 stack, so it reports itself empty whenever a pop-up leaves it.
+    AllowErrors("[LayersChanged] No layer available");
+    OpenTheEditor();
+    EXPECT_EQ(Label("AvatarTitle"), "Encore!");
+
+    Tap("TitlesButton");
+    Wait(1.0);
+    ASSERT_TRUE(IsShown("QvTitlePopUp"));
+    EXPECT_EQ(Label("QvTitlePopUp/Frame/Worn/Name"), "\"Encore!\"");
+    EXPECT_TRUE(Get<PersonalizationSetter>("AssetButtonTI_Encore")->IsEquipped());
+    EXPECT_FALSE(IsShown("AssetButtonTI_Newcomer")) << "the entry of no mastery stands for wearing no title";
+    const auto popUp = Get<Quorvel::ZR2024::TitlePopUp>("QvTitlePopUp");
+    // One header for each mastery that grants a title, in the order of the masteries list.
+    std::vector<std::string> headers;
+    for (const auto& header : popUp->Headers()) {
+        headers.push_back(header->GroupName().value_or("?"));
+    }
+    EXPECT_EQ(headers.size(), 7u);
+    EXPECT_FALSE(PadBlocked()) << "the pop-up takes the pad once it has started";
+
+    Tap("AssetButtonTI_Legend");
+    Wait(1.0);
+    EXPECT_FALSE(IsShown("QvTitlePopUp")) << "a chosen title closes the pop-up";
+    EXPECT_EQ(Quorvel::ZR2024::AvatarManagerBase::Instance()->GetAvatarRender(0)->StoredTitle(), c_Legend);
+    EXPECT_EQ(Label("TitlesButton/Label"), "Legend");
+    EXPECT_EQ(Label("AvatarTitle"), "Legend") << "the look's card shows the choice";
+    EXPECT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
+    EXPECT_FALSE(PadBlocked()) << "closing gives the pad back to the editor";
+
+    Tap("TitlesButton");
+    Wait(1.0);
+    EXPECT_TRUE(Get<PersonalizationSetter>("AssetButtonTI_Legend")->IsEquipped()) << "it reopens on the new title";
+    Tap("CloseTitles");
+    Wait(1.0);
+    EXPECT_FALSE(IsShown("QvTitlePopUp"));
+    EXPECT_EQ(Label("TitlesButton/Label"), "Legend");
+    EXPECT_FALSE(PadBlocked());
+    EXPECT_TRUE(IsShown("Categories/NameRow/RandomLook")) << "back on the categories";
+}
+
+TEST_F(EditorInApp2024Test, RandomRerollsCancelRestoresTheLookExactlyAndContinueKeepsIt) {
+    OpenTheEditor();
+    const auto editor = Quorvel::ZR2024::AvatarCustomization::Instance();
+    const std::string recorded = Look();
+    Tap("RandomLook");
+    Wait(1.0);
+    const auto random = Get<Quorvel::ZR2024::CustomizationRandomState>("Pages/Random");
+    ASSERT_TRUE(random->RandomAvatar());
+    const std::vector<int> first = random->RandomAvatar()->personalizationsIndexes;
+    Tap("Random/Actions/Reroll");
+    Wait(1.0);
+    EXPECT_NE(random->RandomAvatar()->personalizationsIndexes, first) << "a roll draws another look";
+    Tap("Random/Actions/Drop");
+    Wait(1.0);
+    EXPECT_EQ(Look(), recorded) << "going back wears the look as it was";
+    EXPECT_FALSE(editor->GetIsAvatarModified());
+    ASSERT_TRUE(IsShown("Categories/NameRow/RandomLook"));
+
+    Tap("RandomLook");
+    Wait(1.0);
+    Tap("Random/Actions/Keep");
+    Wait(1.0);
+    EXPECT_NE(Look(), recorded);
+    EXPECT_TRUE(editor->GetIsAvatarModified());
+    EXPECT_TRUE(IsShown("Categories/NameRow/RandomLook"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/edition/GameManagerApp.h"
@@ -13,7 +14,9 @@
 #include "avatar/customization/zr2025/CustomizationSetter.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/model/AvatarSavedData.h"
 #include "avatar/model/zr2025/AvatarModel.h"
+#include "game/input/InputManager.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -55,6 +58,29 @@ protected:
         return AvatarManagerBase::Instance()->GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot);
     }
 
+    /// Puts on the title "Encore!" through the titles list and closes it again: a change to the look.
+    void WearEncore() {
+        Tap("TitlesCustoButton");
+        Wait(1.0);
+        const std::string encore = "AssetButton" + std::to_string(Id("TI_Encore"));
+        ASSERT_TRUE(
+            WaitUntil([&] { return CanTap(encore) && Get<Quorvel::CustomizationSetter>(encore)->IsLoaded(); }, 5.0));
+        Tap(encore);
+        Wait(0.5);
+        Tap("ReverseTitlesButton");
+        Wait(1.0);
+        ASSERT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+    }
+
+    /// How many saved looks wear the title.
+    static std::size_t LooksWearing(std::int32_t title) {
+        const auto& looks = AvatarManagerBase::Instance()->AvatarSavedDatas();
+        return static_cast<std::size_t>(std::count_if(
+            looks.begin(), looks.end(), [title](const auto& look) { return look && look->titleID == title; }));
+    }
+
+    static bool PadBlocked() { return Quorvel::InputManager::Instance(Engine::Edition::ZR2025)->GetBlockInput(); }
+
     static std::int32_t Id(const char* name) { return Quorvel::CustomizationAssetsDatabase::GetIdForName(name); }
 
     Testing::StandIns standIns;
@@ -63,6 +89,8 @@ protected:
 TEST_F(EditorTitlesAndRandomTest, TheTitlesListOpensOnTheWornTitleAndTheChoiceShowsOnTheTitlesButton) {
     ASSERT_TRUE(Editor().TitlePopUp());
     ASSERT_TRUE(Editor().TitleButton());
+    // As when a pad has been used: the list blocks it while it is busy and must give it back.
+    Quorvel::InputManager::Instance(Engine::Edition::ZR2025)->SetBlockInput(false, "a pad in use");
     Tap("TitlesCustoButton");
     Wait(1.0);
     // A new look wears a title of no mastery: the list opens on the blank entry of those titles.
@@ -85,6 +113,7 @@ TEST_F(EditorTitlesAndRandomTest, TheTitlesListOpensOnTheWornTitleAndTheChoiceSh
     EXPECT_FALSE(CanTap(encore)) << "the list slid away";
     EXPECT_EQ(Label("TitlesCustoButton/Texts/Label"), "Encore!");
     EXPECT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+    EXPECT_FALSE(PadBlocked()) << "closing the list gives the pad back to the editor";
 }
 
 TEST_F(EditorTitlesAndRandomTest, RandomReRollsCancelRestoresTheLookAndContinueKeepsIt) {
@@ -118,6 +147,38 @@ TEST_F(EditorTitlesAndRandomTest, RandomReRollsCancelRestoresTheLookAndContinueK
     Wait(1.0);
     EXPECT_NE(look(), recorded);
     EXPECT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+}
+
+TEST_F(EditorTitlesAndRandomTest, TheDoneControlAsksKeepEditingStaysAndSaveAndLeaveKeepsTheLook) {
+    WearEncore();
+    ASSERT_EQ(LooksWearing(Id("TI_Encore")), 0u);
+    Tap("QuitEditor");
+    Wait(1.0);
+    ASSERT_TRUE(CanTap("SaveAndQuit")) << "leaving asks whether to keep the look";
+    EXPECT_TRUE(CanTap("QuitDiscard"));
+    Tap("KeepEditing");
+    Wait(1.0);
+    EXPECT_FALSE(CanTap("SaveAndQuit"));
+    EXPECT_EQ(Editor().Screen()->CurrentPageState, Quorvel::AvatarCustomizationState::Categories);
+    EXPECT_EQ(Avatar()->Model()->TitleID(), Id("TI_Encore")) << "staying keeps the change";
+
+    Tap("QuitEditor");
+    Wait(1.0);
+    Tap("SaveAndQuit");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    EXPECT_EQ(LooksWearing(Id("TI_Encore")), 1u) << "the look is saved with its title";
+}
+
+TEST_F(EditorTitlesAndRandomTest, LeavingWithoutSavingDropsTheNewLook) {
+    const std::size_t looks = AvatarManagerBase::Instance()->AvatarSavedDatas().size();
+    WearEncore();
+    Tap("QuitEditor");
+    Wait(1.0);
+    Tap("QuitDiscard");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    EXPECT_EQ(AvatarManagerBase::Instance()->AvatarSavedDatas().size(), looks - 1)
+        << "the look made for this edit goes";
+    EXPECT_EQ(LooksWearing(Id("TI_Encore")), 0u);
 }
 
 }  // namespace

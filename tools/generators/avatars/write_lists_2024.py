@@ -212,12 +212,21 @@ def skins_file(lists):
     return text
 
 
+# The 2024 mastery that grants each title, by id in ZR2024/Progression/Masteries. The first title's -1 stands for
+# wearing none; the 2024 titles pop-up lists the others under their masteries.
+TITLE_MASTERIES_2024 = {
+    "TI_Newcomer": -1, "TI_Headliner": 8, "TI_SeasonStar": 0, "TI_Crooner": 7, "TI_Showstopper": 3,
+    "TI_Encore": 0, "TI_Duettist": 9, "TI_Legend": 0, "TI_PartyStarter": 1, "TI_FestivalHero": 11,
+}
+
+
 def titles_file():
     text = ("# The 2024 titles, in the order that saved looks point into.\n"
             "# Written by tools/generators/avatars/write_lists_2024.py.\nassets:\n")
-    for index, (name, term, mastery, _) in enumerate(TITLES):
+    for index, (name, term, _, _) in enumerate(TITLES):
         text += ("  %s: {type: ZR2024.Quorvel.PersonalizableTitleVariable, value: {PersonalizationID: %s, Id: %d, "
-                 "term: {Value: AvatarCustomization/Titles/%s}, masteryId: -1}}\n" % (name, name, index, term))
+                 "term: {Value: AvatarCustomization/Titles/%s}, masteryId: %d}}\n" %
+                 (name, name, index, term, TITLE_MASTERIES_2024[name]))
     text += "  List:\n    type: ZR2024.Quorvel.DataAssets.Collections.PersonalizableTitleList\n    items: [%s]\n" % (
         ", ".join(reference("#" + title[0]) for title in TITLES))
     return text
