@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/debug/DC_Launcher.h"
 #include "app/edition/GameManagerApp.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/animation/timelines/PlayableDirector.h"
+#include "engine/core/reflection/Members.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -32,18 +37,39 @@ protected:
         main.avatarSavedDatas = {std::make_shared<AvatarSavedData>(0)};
         ProfileManager::Instance()->LoadProfiles();
     }
+
+    /// From the avatar tab into the editor of the main profile's first look.
+    void OpenEditor() {
+        Tap("BM_AvatarButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+        Wait(0.5);
+        Tap("MainProfile");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+        Tap("Look0/EditButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        Wait(1.0);
+    }
+
+    /// Renames the look on the editor's keyboard, so that the working copy differs from the saved profile.
+    void RenameTo(const std::string& name) {
+        Tap("ProfileNameButton");
+        Wait(0.5);
+        for (const char letter : name) {
+            Tap("Entry/Letters/text:" + std::string(1, letter));
+        }
+        // The word keys all come from one template; enter is the last of the row.
+        TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
+        Wait(0.5);
+        ASSERT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
+    }
+
+    static std::string SavedName() { return ProfileManager::Instance()->MainProfile()->Data->name; }
 };
 
 TEST_F(EditorInApp2024Test, ALooksPencilOpensTheEditorOnThatLookWithItsAvatar) {
-    Tap("BM_AvatarButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
-    Wait(0.5);
-    Tap("MainProfile");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
-    Wait(0.5);
-    Tap("Look0/EditButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
-    Wait(1.0);
+    OpenEditor();
+    EXPECT_FALSE(IsShown("DebugAvatarBtn")) << "the developer control is hidden in the shipped app";
 
     Quorvel::ZR2024::AvatarCustomization* editor = Quorvel::ZR2024::AvatarCustomization::Instance();
     ASSERT_NE(editor, nullptr);
@@ -53,6 +79,66 @@ TEST_F(EditorInApp2024Test, ALooksPencilOpensTheEditorOnThatLookWithItsAvatar) {
     Tap("text:Hair");
     Wait(0.5);
     EXPECT_TRUE(IsShown("SubCategoryButtonHairs"));
+}
+
+TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsTheEdit) {
+    OpenEditor();
+    RenameTo("Ada");
+    ASSERT_EQ(SavedName(), "Singer");
+
+    // No player is signed in, so the write that follows the photo fails.
+    Tap("SaveButton");
+    Step(4);
+    const auto capture = Get<Engine::PlayableDirector>("QvAvatarCustomization/Capture");
+    ASSERT_EQ(capture->State(), Engine::PlayState::Playing) << "the capture plays first";
+    EXPECT_GT(Get<Engine::CanvasGroup>("AvatarView/Flash")->Alpha(), 0.0f) << "the flash is up";
+    EXPECT_EQ(SavedName(), "Singer") << "nothing is saved while the photo is taken";
+
+    ASSERT_TRUE(WaitUntil([&] { return capture->State() != Engine::PlayState::Playing; }, 5.0));
+    Wait(0.5);
+    EXPECT_EQ(SavedName(), "Ada") << "the profile is saved once the photo is taken";
+    EXPECT_EQ(Get<Engine::CanvasGroup>("AvatarView/Flash")->Alpha(), 0.0f);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"))
+        << "the refused write says so";
+    Tap("CloseButton");
+    Wait(0.5);
+    EXPECT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the edit stays on screen";
+    EXPECT_TRUE(IsShown("Categories/NameRow"));
+}
+
+TEST_F(EditorInApp2024Test, TheDeveloperControlOpensTheEditorOnItsOwnScreenWhoseSaveQuestionGuardsLeaving) {
+    // The developer setting that shows the control.
+    ASSERT_TRUE(
+        Engine::CallMethod(*DC_Launcher::Inst(Edition()), "m_StartState", Engine::Boxed::Of(EStartState::Game)));
+    OpenEditor();
+    ASSERT_TRUE(IsShown("DebugAvatarBtn"));
+    Tap("DebugAvatarBtn");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationDebug));
+    Wait(1.0);
+    EXPECT_EQ(Label("Header/Title"), "2024 editor");
+    EXPECT_EQ(Label("ProfileName"), "Singer");
+    EXPECT_FALSE(IsShown("DebugAvatarBtn"));
+    ASSERT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->AvatarLoaded());
+
+    // Unchanged, back leaves at once.
+    Tap("Header/Back");
+    ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomizationDebug; }, 3.0));
+    Wait(1.0);
+
+    // Changed, back asks first; yes saves the look and then leaves.
+    ASSERT_TRUE(IsShown("DebugAvatarBtn"));
+    Tap("DebugAvatarBtn");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationDebug));
+    Wait(1.0);
+    RenameTo("Ada");
+    Tap("Header/Back");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    EXPECT_EQ(TopScreen(), EAppState::AvatarCustomizationDebug);
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomizationDebug; }, 3.0));
+    EXPECT_EQ(SavedName(), "Ada") << "yes saved the edit";
 }
 
 }  // namespace
