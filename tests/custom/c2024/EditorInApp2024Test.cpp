@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 
 namespace QBGame::ZR2024 {
@@ -23,6 +24,9 @@ using Quorvel::ZR2024::ProfileSaveData;
 /// The 2024 app reaching its look editor from the looks of the main profile "Singer".
 class EditorInApp2024Test : public Testing::ShellFixture {
 protected:
+    /// The flow logs no missing object and no missing term.
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
+
     void SetUp() override {
         StartApp(Engine::Edition::ZR2024);
         Wait(1.0);

@@ -14,6 +14,7 @@
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/zr2025/AvatarModel.h"
+#include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -25,6 +26,9 @@ using Quorvel::AvatarManagerBase;
 /// The 2025 look editor in the real app, on a new look, worked by touch: its titles list and its random look.
 class EditorTitlesAndRandomTest : public Testing::ShellFixture {
 protected:
+    /// The flow logs no missing object and no missing term.
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
+
     void SetUp() override {
         AllowErrors("[ReadSongs]");
         standIns.Command("backend link " + DeviceId());

@@ -25,6 +25,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Text.h"
+#include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -46,13 +47,7 @@ protected:
     }
 
     /// The editor logs no missing object and no missing term.
-    void TearDown() override {
-        for (const std::string& line : LogLines()) {
-            EXPECT_EQ(line.find("not found"), std::string::npos) << line;
-            EXPECT_EQ(line.find("Missing"), std::string::npos) << line;
-            EXPECT_EQ(line.find("is invalid"), std::string::npos) << line;
-        }
-    }
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
 
     void StartOnline() {
         StartApp(Engine::Edition::ZR2025, "QvSplashScreen");
