@@ -2,6 +2,7 @@
 
 #include "app/debug/DC_Launcher.h"
 #include "app/edition/GameManagerApp.h"
+#include "app/save/DeviceId.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
@@ -13,6 +14,7 @@
 #include "game/save/zr2024/SaveGlobals.h"
 #include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
+#include "tests/support/standins/StandIns.h"
 
 namespace QBGame::ZR2024 {
 namespace {
@@ -143,6 +145,58 @@ TEST_F(EditorInApp2024Test, TheDeveloperControlOpensTheEditorOnItsOwnScreenWhose
     Tap("ValidateButton");
     ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomizationDebug; }, 3.0));
     EXPECT_EQ(SavedName(), "Ada") << "yes saved the edit";
+}
+
+/// The 2024 app signed in to the backend stand-in as the console's linked phone, whose main profile "Mira" has a look.
+class EditorOnline2024Test : public Testing::ShellFixture {
+protected:
+    void SetUp() override {
+        AllowErrors("[ReadSongs]");
+        standIns.Command("backend link " + DeviceId());
+        standIns.Command(
+            R"(backend set 2024 savesharedwritable '{"Header": {"SaveVersion": 2, "SaveNumber": 12}, )"
+            R"("MainProfileData": {"id": 0, "name": "Mira", "used": true, "avatarSavedDatas": [{"id": 0}]}}')");
+        StartApp(Engine::Edition::ZR2024, "QvSplashScreen");
+        ASSERT_TRUE(WaitUntilReal([] { return GameManagerApp::IsOnlineMode(Engine::Edition::ZR2024); }, 20.0));
+        ASSERT_TRUE(WaitUntilReal([this] { return Logged("RetrieveUserData Success"); }, 20.0));
+        ASSERT_TRUE(WaitUntil([this] { return IsShown("BM_AvatarButton"); }, 10.0));
+        Wait(1.0);
+        if (IsShown("PopUpText")) {
+            Tap("CancelButton");
+            Wait(0.5);
+        }
+    }
+
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
+
+    Testing::StandIns standIns;
+};
+
+TEST_F(EditorOnline2024Test, SavingPhotographsTheLookWritesItToTheBackendAndLeavesForTheLooks) {
+    Tap("BM_AvatarButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+    Wait(0.5);
+    Tap("MainProfile");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    Tap("Look0/EditButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(1.0);
+    Tap("ProfileNameButton");
+    Wait(0.5);
+    for (const char* letter : {"A", "d", "a"}) {
+        Tap("Entry/Letters/text:" + std::string(letter));
+    }
+    TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
+    Wait(0.5);
+
+    Tap("SaveButton");
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0))
+        << "the editor leaves once the backend has taken the save";
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("PopUpText")) << "nothing is asked on the way out";
+    EXPECT_NE(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
+    EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->name, "Ada");
 }
 
 }  // namespace
