@@ -1,5 +1,7 @@
 #include "app/states/customization/AvatarCustomizationDebugState.h"
 
+#include <utility>
+
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/states/customization/ButtonNames.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/routines/CoroutineManager.h"
+#include "game/input/InputManager.h"
 #include "game/save/zr2024/SharedRecords.h"
 #include "online/save/GameSaveManagerApp.h"
 
@@ -49,7 +52,10 @@ AvatarCustomizationDebugState::AvatarCustomizationDebugState(EAppState key) : Me
 }
 
 void AvatarCustomizationDebugState::Enter() {
-    Quorvel::ZR2024::AvatarManagerApp::SetAvatarRender();
+    // The 2025 line runs without the 2024 avatars, so there is no guide to show.
+    if (Quorvel::ZR2024::AvatarManagerBase::Instance() != nullptr) {
+        Quorvel::ZR2024::AvatarManagerApp::SetAvatarRender();
+    }
     ShowPrefab();
     MenuState::Enter();
     Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
@@ -62,6 +68,7 @@ void AvatarCustomizationDebugState::Enter() {
         m_AvatarTitleText->SetText(StoredTitleName(*render));
     }
     m_SavePopupValidated = false;
+    m_LeaveOnSaved = false;
     Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2024)
         .Subscribe(this, &AvatarCustomizationDebugState::OnAvatarSaved);
     // The avatar's card follows a title chosen in the titles pop-up.
@@ -80,7 +87,9 @@ void AvatarCustomizationDebugState::Exit() {
     Quorvel::ZR2024::AvatarRender::OnSetEquippedPersonalization().UnsubscribeAll(this);
     MenuState::Exit();
     HidePrefab();
-    Quorvel::ZR2024::AvatarManagerApp::StopAvatarRender();
+    if (Quorvel::ZR2024::AvatarManagerBase::Instance() != nullptr) {
+        Quorvel::ZR2024::AvatarManagerApp::StopAvatarRender();
+    }
 }
 
 void AvatarCustomizationDebugState::OnPrefabLoaded(const std::string& name) {
@@ -126,9 +135,7 @@ bool AvatarCustomizationDebugState::OnUIButton(Engine::Button& button) {
         return true;
     }
     if (ButtonNames::Contains(name, "Save")) {
-        if (m_AvatarStateMachine) {
-            m_AvatarStateMachine->SaveCurrentProfile();
-        }
+        SaveByControl();
         return true;
     }
     if (ButtonNames::Contains(name, "DebugAvatar")) {
@@ -144,7 +151,7 @@ void AvatarCustomizationDebugState::ShowSavePopup(Engine::Button& button) {
         [this, pressed] {
             ZADidaz::CoroutineManager::DelayOneFrame(
                 [this, pressed] {
-                    if (m_AvatarStateMachine) {
+                    if (m_AvatarStateMachine && Quorvel::ZR2024::ProfileManager::Instance() != nullptr) {
                         m_AvatarStateMachine->SaveCurrentProfile();
                     }
                     m_SavePopupValidated = true;
@@ -174,9 +181,32 @@ void AvatarCustomizationDebugState::RouteAgainNextFrame(Engine::Ref<Engine::Butt
         this);
 }
 
+void AvatarCustomizationDebugState::SaveByControl() {
+    if (!m_AvatarStateMachine || Quorvel::ZR2024::ProfileManager::Instance() == nullptr || m_LeaveOnSaved) {
+        return;
+    }
+    m_LeaveOnSaved = true;
+    m_AvatarStateMachine->SaveAndQuit(true);
+}
+
 void AvatarCustomizationDebugState::OnAvatarSaved(bool success) {
     if (!success) {
         ShowCustomizationError("PlayfabSaveFailed");
+        if (std::exchange(m_LeaveOnSaved, false)) {
+            // The save routine blocked the pads for a screen change that does not come: the edit stays here.
+            if (const Engine::Ref<Quorvel::InputManager> input =
+                    Quorvel::InputManager::Instance(Engine::Edition::ZR2024)) {
+                input->SetBlockInput(false, "OnAvatarSaved - AvatarCustomizationDebugState");
+            }
+        }
+        return;
+    }
+    if (std::exchange(m_LeaveOnSaved, false)) {
+        // The look and the profile are saved now, so leaving asks nothing and deletes nothing.
+        WriteValue(Key(EStateExchange::NewLook), false);
+        WriteValue(Key(EStateExchange::NewProfile), false);
+        m_SavePopupValidated = true;
+        Back({});
     }
 }
 

@@ -31,6 +31,7 @@ public:
     void InitNewProfile();
     /// The yes/no question; the answer routes the same button again one frame later.
     void ShowSavePopup(Engine::Button& button);
+    /// A refused write keeps the edit on screen; one that the save control asked for leaves once it is accepted.
     void OnAvatarSaved(bool success);
 
     Quorvel::ZR2024::AvatarCustomization* Screen() const { return m_AvatarStateMachine.Get(); }
@@ -44,12 +45,16 @@ protected:
     /// True when leaving now would lose something: a changed look, or a profile or look made for this edit.
     bool HasUnsavedChanges() const;
     void RouteAgainNextFrame(Engine::Ref<Engine::Button> button);
+    /// The save control: the editor photographs the look, saves it and writes the save; the screen is left once the
+    /// backend has taken it. Without a profile manager there is nothing to save.
+    void SaveByControl();
 
     Engine::Ref<Engine::GameObject> m_RightMenu;
     Engine::Ref<Engine::Text> m_ProfileNameText;
     Engine::Ref<Engine::Text> m_AvatarTitleText;
     Engine::Ref<Quorvel::ZR2024::AvatarCustomization> m_AvatarStateMachine;
     bool m_SavePopupValidated = false;
+    bool m_LeaveOnSaved = false;  // the save control's write is under way
 };
 
 }  // namespace QBGame

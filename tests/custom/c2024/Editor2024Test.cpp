@@ -114,7 +114,8 @@ TEST_F(Editor2024, TheLookIsRenamedOnTheKeyboardRecolouredBySlidingAndSaved) {
     // The gallery has no backend, so the save manager's write of the player's save goes nowhere.
     AllowErrors("PlayfabInstance null");
     Tap("SaveButton");
-    Wait(0.5);
+    // The save follows the photo of the look.
+    Wait(1.0);
     const std::shared_ptr<ProfileSaveData>& profile = m_Stage->Profile();
     EXPECT_EQ(profile->name, "Ada");
     const std::shared_ptr<AvatarSavedData> look = profile->SelectedAvatarSaved();

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/debug/DC_Launcher.h"
 #include "app/edition/GameManagerApp.h"
+#include "app/save/DeviceId.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
 #include "avatar/customization/zr2024/CustomizationRandomState.h"
 #include "avatar/customization/zr2024/PersonalizationSetter.h"
@@ -12,10 +15,15 @@
 #include "avatar/model/zr2024/TypedColor.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
+#include "engine/animation/timelines/PlayableDirector.h"
+#include "engine/core/reflection/Members.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "game/input/InputManager.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
+#include "tests/support/standins/StandIns.h"
 
 namespace QBGame::ZR2024 {
 namespace {
@@ -28,6 +36,9 @@ using Quorvel::ZR2024::ProfileSaveData;
 /// The 2024 app reaching its look editor from the looks of the main profile "Singer".
 class EditorInApp2024Test : public Testing::ShellFixture {
 protected:
+    /// The flow logs no missing object and no missing term.
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
+
     void SetUp() override {
         StartApp(Engine::Edition::ZR2024);
         Wait(1.0);
@@ -44,6 +55,7 @@ protected:
         ProfileManager::Instance()->LoadProfiles();
     }
 
+    /// From the avatar tab into the editor of the main profile's first look.
     void OpenTheEditor() {
         Tap("BM_AvatarButton");
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
@@ -55,6 +67,21 @@ protected:
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
         Wait(1.0);
     }
+
+    /// Renames the look on the editor's keyboard, so that the working copy differs from the saved profile.
+    void RenameTo(const std::string& name) {
+        Tap("ProfileNameButton");
+        Wait(0.5);
+        for (const char letter : name) {
+            Tap("Entry/Letters/text:" + std::string(1, letter));
+        }
+        // The word keys all come from one template; enter is the last of the row.
+        TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
+        Wait(0.5);
+        ASSERT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
+    }
+
+    static std::string SavedName() { return ProfileManager::Instance()->MainProfile()->Data->name; }
 
     static Quorvel::ZR2024::AvatarRender& Render() {
         return *Quorvel::ZR2024::AvatarManagerBase::Instance()->GetAvatarRender(0);
@@ -93,6 +120,7 @@ protected:
 
 TEST_F(EditorInApp2024Test, ALooksPencilOpensTheEditorOnThatLookWithItsAvatar) {
     OpenTheEditor();
+    EXPECT_FALSE(IsShown("DebugAvatarBtn")) << "the developer control is hidden in the shipped app";
 
     Quorvel::ZR2024::AvatarCustomization* editor = Quorvel::ZR2024::AvatarCustomization::Instance();
     ASSERT_NE(editor, nullptr);
@@ -170,6 +198,118 @@ TEST_F(EditorInApp2024Test, RandomRerollsCancelRestoresTheLookExactlyAndContinue
     EXPECT_NE(Look(), recorded);
     EXPECT_TRUE(editor->GetIsAvatarModified());
     EXPECT_TRUE(IsShown("Categories/NameRow/RandomLook"));
+}
+
+TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsTheEdit) {
+    OpenTheEditor();
+    RenameTo("Ada");
+    ASSERT_EQ(SavedName(), "Singer");
+
+    // No player is signed in, so the write that follows the photo fails.
+    Tap("SaveButton");
+    Step(4);
+    const auto capture = Get<Engine::PlayableDirector>("QvAvatarCustomization/Capture");
+    ASSERT_EQ(capture->State(), Engine::PlayState::Playing) << "the capture plays first";
+    EXPECT_GT(Get<Engine::CanvasGroup>("AvatarView/Flash")->Alpha(), 0.0f) << "the flash is up";
+    EXPECT_EQ(SavedName(), "Singer") << "nothing is saved while the photo is taken";
+
+    ASSERT_TRUE(WaitUntil([&] { return capture->State() != Engine::PlayState::Playing; }, 5.0));
+    Wait(0.5);
+    EXPECT_EQ(SavedName(), "Ada") << "the profile is saved once the photo is taken";
+    EXPECT_EQ(Get<Engine::CanvasGroup>("AvatarView/Flash")->Alpha(), 0.0f);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"))
+        << "the refused write says so";
+    Tap("CloseButton");
+    Wait(0.5);
+    EXPECT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the edit stays on screen";
+    EXPECT_TRUE(IsShown("Categories/NameRow"));
+}
+
+TEST_F(EditorInApp2024Test, TheDeveloperControlOpensTheEditorOnItsOwnScreenWhoseSaveQuestionGuardsLeaving) {
+    // The developer setting that shows the control.
+    ASSERT_TRUE(
+        Engine::CallMethod(*DC_Launcher::Inst(Edition()), "m_StartState", Engine::Boxed::Of(EStartState::Game)));
+    OpenTheEditor();
+    ASSERT_TRUE(IsShown("DebugAvatarBtn"));
+    Tap("DebugAvatarBtn");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationDebug));
+    Wait(1.0);
+    EXPECT_EQ(Label("Header/Title"), "2024 editor");
+    EXPECT_EQ(Label("ProfileName"), "Singer");
+    EXPECT_FALSE(IsShown("DebugAvatarBtn"));
+    ASSERT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->AvatarLoaded());
+
+    // Unchanged, back leaves at once.
+    Tap("Header/Back");
+    ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomizationDebug; }, 3.0));
+    Wait(1.0);
+
+    // Changed, back asks first; yes saves the look and then leaves.
+    ASSERT_TRUE(IsShown("DebugAvatarBtn"));
+    Tap("DebugAvatarBtn");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationDebug));
+    Wait(1.0);
+    RenameTo("Ada");
+    Tap("Header/Back");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    EXPECT_EQ(TopScreen(), EAppState::AvatarCustomizationDebug);
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomizationDebug; }, 3.0));
+    EXPECT_EQ(SavedName(), "Ada") << "yes saved the edit";
+}
+
+/// The 2024 app signed in to the backend stand-in as the console's linked phone, whose main profile "Mira" has a look.
+class EditorOnline2024Test : public Testing::ShellFixture {
+protected:
+    void SetUp() override {
+        AllowErrors("[ReadSongs]");
+        standIns.Command("backend link " + DeviceId());
+        standIns.Command(
+            R"(backend set 2024 savesharedwritable '{"Header": {"SaveVersion": 2, "SaveNumber": 12}, )"
+            R"("MainProfileData": {"id": 0, "name": "Mira", "used": true, "avatarSavedDatas": [{"id": 0}]}}')");
+        StartApp(Engine::Edition::ZR2024, "QvSplashScreen");
+        ASSERT_TRUE(WaitUntilReal([] { return GameManagerApp::IsOnlineMode(Engine::Edition::ZR2024); }, 20.0));
+        ASSERT_TRUE(WaitUntilReal([this] { return Logged("RetrieveUserData Success"); }, 20.0));
+        ASSERT_TRUE(WaitUntil([this] { return IsShown("BM_AvatarButton"); }, 10.0));
+        Wait(1.0);
+        if (IsShown("PopUpText")) {
+            Tap("CancelButton");
+            Wait(0.5);
+        }
+    }
+
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
+
+    Testing::StandIns standIns;
+};
+
+TEST_F(EditorOnline2024Test, SavingPhotographsTheLookWritesItToTheBackendAndLeavesForTheLooks) {
+    Tap("BM_AvatarButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+    Wait(0.5);
+    Tap("MainProfile");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    Tap("Look0/EditButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(1.0);
+    Tap("ProfileNameButton");
+    Wait(0.5);
+    for (const char* letter : {"A", "d", "a"}) {
+        Tap("Entry/Letters/text:" + std::string(letter));
+    }
+    TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
+    Wait(0.5);
+
+    Tap("SaveButton");
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0))
+        << "the editor leaves once the backend has taken the save";
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("PopUpText")) << "nothing is asked on the way out";
+    EXPECT_NE(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
+    EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->name, "Ada");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "avatar/model/AvatarSavedData.h"
 #include "avatar/model/zr2025/AvatarModel.h"
 #include "game/input/InputManager.h"
+#include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -28,6 +29,9 @@ using Quorvel::AvatarManagerBase;
 /// The 2025 look editor in the real app, on a new look, worked by touch: its titles list and its random look.
 class EditorTitlesAndRandomTest : public Testing::ShellFixture {
 protected:
+    /// The flow logs no missing object and no missing term.
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
+
     void SetUp() override {
         AllowErrors("[ReadSongs]");
         standIns.Command("backend link " + DeviceId());

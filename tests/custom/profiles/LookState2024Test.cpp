@@ -10,6 +10,7 @@
 #include "game/save/zr2024/SaveGlobals.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/GameSaveManagerApp.h"
+#include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 
 namespace QBGame::ZR2024 {
@@ -23,6 +24,9 @@ using Quorvel::ZR2024::ProfileSaveData;
 /// "Mo" has two. No player is signed in, so every write of the save fails as a write to the backend does.
 class LookState2024Test : public Testing::ShellFixture {
 protected:
+    /// The flow logs no missing object and no missing term.
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
+
     void SetUp() override {
         StartApp(Engine::Edition::ZR2024);
         Wait(1.0);

@@ -5,6 +5,7 @@
 #include "engine/core/device/Device.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 
 namespace QBGame::ZR2024 {
@@ -17,6 +18,9 @@ using Quorvel::ZR2024::ProfileSaveData;
 /// The 2024 avatar tab by touch: the profiles, a profile's looks, the naming of a new profile.
 class ProfileFlow2024Test : public Testing::ShellFixture {
 protected:
+    /// The flow logs no missing object and no missing term.
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
+
     void SetUp() override {
         if (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()).find("German") !=
             std::string::npos) {

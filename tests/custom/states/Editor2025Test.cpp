@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/debug/DC_Launcher.h"
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
 #include "app/states/customization/AvatarCustomizationState.h"
@@ -20,9 +21,11 @@
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
 #include "avatar/model/zr2025/AvatarModel.h"
+#include "engine/core/reflection/Members.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Text.h"
+#include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -44,13 +47,7 @@ protected:
     }
 
     /// The editor logs no missing object and no missing term.
-    void TearDown() override {
-        for (const std::string& line : LogLines()) {
-            EXPECT_EQ(line.find("not found"), std::string::npos) << line;
-            EXPECT_EQ(line.find("Missing"), std::string::npos) << line;
-            EXPECT_EQ(line.find("is invalid"), std::string::npos) << line;
-        }
-    }
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
 
     void StartOnline() {
         StartApp(Engine::Edition::ZR2025, "QvSplashScreen");
@@ -137,6 +134,7 @@ TEST_F(Editor2025Test, ANewLookIsEditedByTouchSavedToTheBackendAndThereAfterARes
     const std::size_t before = Avatars().AvatarSavedDatas().size();
     CreateLook();
     ASSERT_TRUE(Editor().Controller()) << "the editor holds the customisation slot's avatar";
+    EXPECT_FALSE(IsShown("DebugAvatarBtn")) << "the developer control is hidden in the shipped app";
     const std::int32_t hat = WearAnotherHat();
     ASSERT_NE(hat, 0);
     EXPECT_TRUE(Avatars().CustomizationSetup->IsModified());
@@ -305,6 +303,42 @@ TEST_F(Editor2025Test, ALockedItemShowsWhatUnlocksItUntilTheBackendsProgressUnlo
     Tap("text:" + name);
     Wait(0.5);
     EXPECT_EQ(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat);
+}
+
+TEST_F(Editor2025Test, TheDeveloperControlLeadsToThe2024EditorWhoseSaveQuestionGuardsLeaving) {
+    // The developer setting that shows the control.
+    ASSERT_TRUE(
+        Engine::CallMethod(*DC_Launcher::Inst(Edition()), "m_StartState", Engine::Boxed::Of(EStartState::Game)));
+    const std::size_t before = Avatars().AvatarSavedDatas().size();
+    CreateLook();
+    ASSERT_TRUE(IsShown("DebugAvatarBtn"));
+    Tap("DebugAvatarBtn");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationDebug));
+    Wait(1.0);
+    // This edition has no 2024 avatars: the screen says so and offers no page of the editor.
+    EXPECT_EQ(Label("Unavailable/Message"),
+              LocalizationWrapper::GetLocalizedText("AvatarCustomization/DebugUnavailable"));
+    EXPECT_FALSE(IsShown("Categories/NameRow"));
+    ExpectEveryTermTranslated();
+
+    // The look made for this visit is unsaved, so back asks; declining drops that look and leaves.
+    Tap("Header/Back");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    EXPECT_EQ(TopScreen(), EAppState::AvatarCustomizationDebug);
+    Tap("CancelButton");
+    ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomizationDebug; }, 3.0));
+    Wait(1.0);
+    ASSERT_EQ(TopScreen(), EAppState::AvatarCustomization) << "back leads to the editor that the control left";
+    ASSERT_TRUE(WaitUntil([this] { return Screen()->CanReleaseInput(); }, 10.0));
+    Tap("Header/Back");
+    Wait(0.5);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+    }
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    EXPECT_EQ(Avatars().AvatarSavedDatas().size(), before) << "only the new look is gone";
 }
 
 }  // namespace

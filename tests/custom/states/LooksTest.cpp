@@ -7,6 +7,7 @@
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
+#include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 
 namespace QBGame {
@@ -15,6 +16,9 @@ namespace {
 /// The 2025 looks from the bottom bar's avatar tab, and the question that the editor asks when it is left.
 class LooksTest : public Testing::ShellFixture {
 protected:
+    /// The flow logs no missing object and no missing term.
+    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
+
     void SetUp() override {
         StartApp(Engine::Edition::ZR2025);
         Wait(1.0);
