@@ -24,7 +24,9 @@
 #include "engine/animation/controllers/AnimatorController.h"
 #include "engine/content/Assets.h"
 #include "engine/content/terms/Terms.h"
+#include "engine/core/object/Object.h"
 #include "engine/core/reflection/Enum.h"
+#include "engine/graphics/materials/Material.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -251,6 +253,41 @@ TEST_F(AvatarContent2024, ALookWhoseBodyCannotBeMadeGetsThePlaceholder) {
     ASSERT_TRUE(WaitUntil([&] { return !pictures.empty(); }, 1.0));
     EXPECT_EQ(pictures.front(), manager.AvatarPlaceholder());
     EXPECT_FALSE(manager.IsTakingScreenshot());
+}
+
+TEST_F(AvatarContent2024, ABodyThatGoesTakesItsPropsMaterialCopiesWithIt) {
+    AvatarManager& manager = StartGameManager();
+    // Material copies are counted by their names; bakes leave theirs for a second, and what nobody holds goes when
+    // the game unloads the unused.
+    const auto copies = [] {
+        int count = 0;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            count += object && object.As<Engine::Material>() && object->Name().find("(Instance)") != std::string::npos;
+        }
+        return count;
+    };
+    const auto settle = [this] {
+        Wait(1.5);
+        Engine::Assets::UnloadUnused();
+        Step();
+    };
+    const auto dressed = [](int hat, int glasses) {
+        std::shared_ptr<AvatarSavedData> look = Look(0);
+        look->personalizationsIndexes[static_cast<std::size_t>(AccessoryType::Hats)] = hat;
+        look->personalizationsIndexes[static_cast<std::size_t>(AccessoryType::Glasses)] = glasses;
+        return look;
+    };
+    settle();
+    const int before = copies();
+    ASSERT_TRUE(manager.LoadAvatar(nullptr, dressed(2, 2), 0, false));
+    ASSERT_TRUE(manager.LoadAvatar(nullptr, dressed(3, 3), 1, false));
+    // A second look on a body replaces its props.
+    ASSERT_TRUE(manager.LoadAvatar(nullptr, dressed(4, 1), 0, false));
+    settle();
+    ASSERT_GT(copies(), before);
+    manager.UnloadAvatars(0);
+    settle();
+    EXPECT_EQ(copies(), before);
 }
 
 TEST_F(AvatarContent2024, ANewProfilesLookShowsTheProfileManagersPicture) {
