@@ -22,6 +22,8 @@
 #include "game/animators/AnimatorParameterSetter.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
+#include "game/screens/stack/GameManager.h"
+#include "game/songs/GameSong.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
 
@@ -449,6 +451,11 @@ void AvatarManagerBase::FinishPlayerLoad(PlayerAvatarController& controller, int
         if (auto* animations = dynamic_cast<PlayerAvatarAnimations*>(view->AvatarAnimations())) {
             animations->SetState(PlayerAvatarAnimations::State::Picture);
         }
+    }
+    // A body made while a song is on sings that song's moves once it goes on stage.
+    const Engine::Ref<GameManager> game = GameManager::Instance();
+    if (const auto* song = game ? dynamic_cast<const GameSong*>(game->CurrentGameSong().Get()) : nullptr) {
+        controller.SetIngameAnimatorController(*song);
     }
     UpdateAnimator(avatarIndex);
     if (view) {

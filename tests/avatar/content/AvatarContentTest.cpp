@@ -34,6 +34,7 @@
 #include "game/binding/events/GameEvent.h"
 #include "game/career/Actor.h"
 #include "game/career/zr2024/CareerContent.h"
+#include "game/screens/stack/GameManager.h"
 #include "game/screens/stack/zr2024/GameManager.h"
 #include "game/songs/GameSong.h"
 #include "tests/support/engine/EngineFixture.h"
@@ -116,6 +117,17 @@ TEST_F(AvatarContent, The2025BodySingsTheThemesMovesReactsToTheEditorAndMouthsTh
     controller->SetIngameAnimatorController(*Song({}));
     animations->UpdateAnimator();
     EXPECT_EQ(NameOf(animations->Animator()->Controller().Get()), "InGame");
+
+    // A body made while a song is on takes that song's moves.
+    GameManager::Instance()->SetCurrentGameSong(Song({static_cast<std::int32_t>(Theme::Love)}).Get());
+    const std::shared_ptr<PlayerAvatarController> singer =
+        manager->LoadPlayerAvatar(nullptr, std::make_shared<AvatarSavedData>(), 1, false);
+    ASSERT_TRUE(singer && singer->View());
+    auto* singing = dynamic_cast<PlayerAvatarAnimations*>(singer->View()->AvatarAnimations());
+    ASSERT_NE(singing, nullptr);
+    singing->SetState(PlayerAvatarAnimations::State::Ingame);
+    EXPECT_EQ(NameOf(singing->Animator()->Controller().Get()), "InGameLove");
+    GameManager::Instance()->SetCurrentGameSong(nullptr);
 
     // The editor's idle, and the bounce of an item put on.
     const Engine::Ref<AvatarState> state = Load<AvatarState>("ZR2025/Avatar/AvatarState#State");
