@@ -539,6 +539,16 @@ Engine::Routine AvatarManagerBase::Randomize(Engine::Transform* /*avatarGuide*/,
 
 // Previews.
 
+Engine::Ref<Engine::Texture2D> AvatarManagerBase::CopyOfPicture(const Engine::Texture2D& picture,
+                                                                std::int32_t avatarID) {
+    Engine::Ref<Engine::Texture2D> copy =
+        Engine::Texture2D::Create(picture.Width(), picture.Height(), picture.Format(), false);
+    copy->SetName(fmt::format("Avatar Preview {}", avatarID));
+    copy->LoadRawTextureData(picture.GetRawTextureData());
+    copy->Apply();
+    return copy;
+}
+
 Engine::Ref<Engine::Texture2D> AvatarManagerBase::GetEmptyTexture(std::int32_t avatarID) {
     Engine::Ref<Engine::Texture2D> texture = NewPreviewTexture();
     texture->SetName(fmt::format("Avatar Preview {}", avatarID));
@@ -633,11 +643,13 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
         asd ? LoadPlayerAvatar(nullptr, asd, c_ScreenshotSlot, true) : nullptr;
     if (body.expired()) {
         // Nothing to photograph: the set is put back as after a picture, and the caller, who may be waiting for
-        // the picture to show it, gets the placeholder in its place.
+        // the picture to show it, gets the placeholder in its place: a copy of its own when it owns the pictures
+        // that it is given, so that it cannot destroy the placeholder itself.
         EndScreenshot();
         Engine::Log::Warning("[AvatarManager].TakeScreenshot - no body for the look: the placeholder stands in", this);
         if (onScreenshotTaken) {
-            onScreenshotTaken(AvatarPlaceholder);
+            onScreenshotTaken(cache || !AvatarPlaceholder ? AvatarPlaceholder
+                                                          : CopyOfPicture(*AvatarPlaceholder, asd ? asd->id : 0));
         }
         co_return;
     }

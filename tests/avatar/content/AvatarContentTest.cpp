@@ -166,7 +166,8 @@ TEST_F(AvatarContent, A2025LookWhoseBodyCannotBeMadeGetsThePlaceholder) {
     manager->EnqueueScreenshot(std::make_shared<AvatarSavedData>(), false,
                                [&](Engine::Ref<Engine::Texture2D> picture) { pictures.push_back(picture); });
     ASSERT_TRUE(WaitUntil([&] { return !pictures.empty(); }, 1.0));
-    EXPECT_EQ(pictures.front(), manager->AvatarPlaceholder);
+    ASSERT_TRUE(pictures.front());
+    EXPECT_EQ(pictures.front()->GetRawTextureData(), manager->AvatarPlaceholder->GetRawTextureData());
     EXPECT_FALSE(manager->IsTakingScreenshot());
 }
 

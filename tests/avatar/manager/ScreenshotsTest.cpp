@@ -3,6 +3,7 @@
 #include "avatar/catalogue/Accessory.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/view/PlayerAvatarView.h"
+#include "engine/core/object/Object.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "online/save/SaveOutcome.h"
@@ -130,7 +131,18 @@ TEST_F(Screenshots, ALookWithoutABodyPutsTheSetBackAndGivesThePlaceholder) {
     EXPECT_FALSE(m_Manager->IsTakingScreenshot());
     ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 1.0));
     EXPECT_EQ(taken, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(pictures.front(), m_Manager->AvatarPlaceholder);
+    // The caller owns the pictures of looks without a preview of their own: it gets a copy that it may destroy.
+    ASSERT_TRUE(pictures.front());
+    EXPECT_NE(pictures.front(), m_Manager->AvatarPlaceholder);
+    EXPECT_EQ(pictures.front()->GetRawTextureData(), m_Manager->AvatarPlaceholder->GetRawTextureData());
+    Engine::Destroy(pictures.front().Get());
+    Step();
+    EXPECT_TRUE(m_Manager->AvatarPlaceholder);
+
+    // A look's own preview is not the caller's: it gets the placeholder itself.
+    m_Manager->EnqueueScreenshot(m_Manager->GetASDForAvatarID(0), true, Record("cached"));
+    ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 1.0));
+    EXPECT_EQ(pictures.back(), m_Manager->AvatarPlaceholder);
 }
 
 TEST_F(Screenshots, EveryLookOfALoadedSaveGetsItsPreviewAndTheSaveIsReportedOnce) {
