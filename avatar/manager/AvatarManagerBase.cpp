@@ -22,6 +22,8 @@
 #include "game/animators/AnimatorParameterSetter.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
+#include "game/screens/stack/GameManager.h"
+#include "game/songs/GameSong.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
 
@@ -450,6 +452,11 @@ void AvatarManagerBase::FinishPlayerLoad(PlayerAvatarController& controller, int
             animations->SetState(PlayerAvatarAnimations::State::Picture);
         }
     }
+    // A body made while a song is on sings that song's moves once it goes on stage.
+    const Engine::Ref<GameManager> game = GameManager::Instance();
+    if (const auto* song = game ? dynamic_cast<const GameSong*>(game->CurrentGameSong().Get()) : nullptr) {
+        controller.SetIngameAnimatorController(*song);
+    }
     UpdateAnimator(avatarIndex);
     if (view) {
         view->SetupAvatarFeedback();
@@ -531,6 +538,16 @@ Engine::Routine AvatarManagerBase::Randomize(Engine::Transform* /*avatarGuide*/,
 }
 
 // Previews.
+
+Engine::Ref<Engine::Texture2D> AvatarManagerBase::CopyOfPicture(const Engine::Texture2D& picture,
+                                                                std::int32_t avatarID) {
+    Engine::Ref<Engine::Texture2D> copy =
+        Engine::Texture2D::Create(picture.Width(), picture.Height(), picture.Format(), false);
+    copy->SetName(fmt::format("Avatar Preview {}", avatarID));
+    copy->LoadRawTextureData(picture.GetRawTextureData());
+    copy->Apply();
+    return copy;
+}
 
 Engine::Ref<Engine::Texture2D> AvatarManagerBase::GetEmptyTexture(std::int32_t avatarID) {
     Engine::Ref<Engine::Texture2D> texture = NewPreviewTexture();
@@ -625,8 +642,15 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
     const std::weak_ptr<PlayerAvatarController> body =
         asd ? LoadPlayerAvatar(nullptr, asd, c_ScreenshotSlot, true) : nullptr;
     if (body.expired()) {
-        // Nothing to photograph: the set is put back as after a picture, and nobody is called.
+        // Nothing to photograph: the set is put back as after a picture, and the caller, who may be waiting for
+        // the picture to show it, gets the placeholder in its place: a copy of its own when it owns the pictures
+        // that it is given, so that it cannot destroy the placeholder itself.
         EndScreenshot();
+        Engine::Log::Warning("[AvatarManager].TakeScreenshot - no body for the look: the placeholder stands in", this);
+        if (onScreenshotTaken) {
+            onScreenshotTaken(cache || !AvatarPlaceholder ? AvatarPlaceholder
+                                                          : CopyOfPicture(*AvatarPlaceholder, asd ? asd->id : 0));
+        }
         co_return;
     }
     co_await Engine::Frames(2);

@@ -145,6 +145,8 @@ public:
     // Previews and screenshots.
     /// A new blank preview named "Avatar Preview {id}".
     static Engine::Ref<Engine::Texture2D> GetEmptyTexture(std::int32_t avatarID);
+    /// A new texture with the picture's pixels, named as the previews of that avatar are.
+    static Engine::Ref<Engine::Texture2D> CopyOfPicture(const Engine::Texture2D& picture, std::int32_t avatarID);
     /// `fallback` for no data, data of the wrong size, or a fill that fails (logged).
     static Engine::Ref<Engine::Texture2D> CreatePreviewTexture(const std::vector<std::uint8_t>* previewData,
                                                                Engine::Ref<Engine::Texture2D> fallback);

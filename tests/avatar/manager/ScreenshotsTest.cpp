@@ -3,6 +3,7 @@
 #include "avatar/catalogue/Accessory.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/view/PlayerAvatarView.h"
+#include "engine/core/object/Object.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "online/save/SaveOutcome.h"
@@ -118,17 +119,30 @@ TEST_F(Screenshots, ACancelThatComesTooLateStaysWithItsScreenshot) {
     EXPECT_EQ(taken, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(Screenshots, ALookWithoutABodyPutsTheSetBackAndCallsNobody) {
+TEST_F(Screenshots, ALookWithoutABodyPutsTheSetBackAndGivesThePlaceholder) {
     LoadSave({Look(0)});
     ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 2.0));
+    m_Manager->AvatarPlaceholder = Engine::Texture2D::Create(8, 8);
     m_Manager->m_PlayerAvatarLoader = nullptr;
     m_Manager->EnqueueScreenshot(m_Manager->GetASDForAvatarID(0), false, Record("a"));
+    m_Manager->EnqueueScreenshot(m_Manager->GetASDForAvatarID(0), false, Record("b"));
     Step();
-    EXPECT_FALSE(m_Manager->IsTakingScreenshot());
     EXPECT_FALSE(m_Manager->LightsPicture->ActiveSelf());
-    EXPECT_FALSE(m_Manager->TryCancelScreenshot(m_Manager->GetASDForAvatarID(0)));  // nothing is running for it
-    Step(10);
-    EXPECT_TRUE(taken.empty());
+    EXPECT_FALSE(m_Manager->IsTakingScreenshot());
+    ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 1.0));
+    EXPECT_EQ(taken, (std::vector<std::string>{"a", "b"}));
+    // The caller owns the pictures of looks without a preview of their own: it gets a copy that it may destroy.
+    ASSERT_TRUE(pictures.front());
+    EXPECT_NE(pictures.front(), m_Manager->AvatarPlaceholder);
+    EXPECT_EQ(pictures.front()->GetRawTextureData(), m_Manager->AvatarPlaceholder->GetRawTextureData());
+    Engine::Destroy(pictures.front().Get());
+    Step();
+    EXPECT_TRUE(m_Manager->AvatarPlaceholder);
+
+    // A look's own preview is not the caller's: it gets the placeholder itself.
+    m_Manager->EnqueueScreenshot(m_Manager->GetASDForAvatarID(0), true, Record("cached"));
+    ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 1.0));
+    EXPECT_EQ(pictures.back(), m_Manager->AvatarPlaceholder);
 }
 
 TEST_F(Screenshots, EveryLookOfALoadedSaveGetsItsPreviewAndTheSaveIsReportedOnce) {
