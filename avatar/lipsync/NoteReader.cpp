@@ -1,6 +1,7 @@
 #include "avatar/lipsync/NoteReader.h"
 
 #include "avatar/lipsync/NoteReaderBlendshapes.h"
+#include "engine/content/terms/Terms.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/text/Utf16.h"
@@ -100,6 +101,19 @@ void NoteReader::SetLanguage(std::string_view cultureName) {
     } else {
         SetLanguage(Language::EN);
     }
+}
+
+void NoteReader::OnEnable() {
+    Engine::Terms::OnLanguageChanged().Subscribe(this, &NoteReader::FollowAppLanguage);
+    FollowAppLanguage();
+}
+
+void NoteReader::OnDisable() {
+    Engine::Terms::OnLanguageChanged().Unsubscribe(this, &NoteReader::FollowAppLanguage);
+}
+
+void NoteReader::FollowAppLanguage() {
+    SetLanguage(Engine::Terms::CurrentLanguage().Code);
 }
 
 void NoteReader::LaunchNoteReader(const std::string& lyrics, float length, bool isBot) {

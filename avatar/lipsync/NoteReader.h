@@ -14,7 +14,8 @@ class NoteReaderBlendshapes;
 
 /// Turns the lyric text of a sung note into a mouth shape (a phoneme class such as "A" or "OH") with small letter
 /// tables for English, French, Spanish and German, and hands it with the note's length to the face's
-/// `NoteReaderBlendshapes`. The caller that sings calls `LaunchNoteReader` once per note. Main thread only.
+/// `NoteReaderBlendshapes`. The caller that sings calls `LaunchNoteReader` once per note. While enabled it reads the
+/// lyrics in the app's language, and follows it when it changes. Main thread only.
 class NoteReader : public Engine::Behaviour {
 public:
     /// Phoneme and its options separated by "/", in the order in which they are tried.
@@ -36,7 +37,7 @@ public:
     /// "-1" leaves the running note alone.
     void ApplyBlendshapes(const std::string& phoneme, float length, bool isBot);
 
-    /// Makes the three tables of that language the active ones; English at first.
+    /// Makes the three tables of that language the active ones, until the app's language changes; English at first.
     void SetLanguage(Language language);
     /// By the language code of a culture name ("fr", "fr-FR", ...); English for one without tables.
     void SetLanguage(std::string_view cultureName);
@@ -47,7 +48,13 @@ public:
     bool startClosed = false;
     bool endClosed = false;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void FollowAppLanguage();
+
     static std::string Clean(const std::string& text);
     static const std::string* Search(const GraphemeTable& table, std::string_view cleaned);
 

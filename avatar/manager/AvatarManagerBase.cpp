@@ -625,8 +625,13 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
     const std::weak_ptr<PlayerAvatarController> body =
         asd ? LoadPlayerAvatar(nullptr, asd, c_ScreenshotSlot, true) : nullptr;
     if (body.expired()) {
-        // Nothing to photograph: the set is put back as after a picture, and nobody is called.
+        // Nothing to photograph: the set is put back as after a picture, and the caller, who may be waiting for
+        // the picture to show it, gets the placeholder in its place.
         EndScreenshot();
+        Engine::Log::Warning("[AvatarManager].TakeScreenshot - no body for the look: the placeholder stands in", this);
+        if (onScreenshotTaken) {
+            onScreenshotTaken(AvatarPlaceholder);
+        }
         co_return;
     }
     co_await Engine::Frames(2);

@@ -445,17 +445,32 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
     // never waits for one that is gone.
     struct Closing {
         AvatarManagerBase* manager;
-        ~Closing() { manager->EndScreenshot(); }
+        bool ended = false;
+
+        void End() {
+            if (!ended) {
+                ended = true;
+                manager->EndScreenshot();
+            }
+        }
+        ~Closing() { End(); }
     };
 
     SetActive(LightsPicture, true);
     m_IsTakingScreenshot = true;
     _currentScreenshotAvatar = look;
-    const Closing closing{this};
+    Closing closing{this};
 
     const Engine::Ref<AvatarRender> render =
         look ? LoadAvatar(nullptr, look, numAvatarSlots - 1, true) : static_cast<AvatarRender*>(nullptr);
     if (!render) {
+        // The caller, who may be waiting for the picture to show it, gets the placeholder in its place. The
+        // screenshot ends first, so that the caller may start the next one.
+        closing.End();
+        Engine::Log::Warning("[AvatarManager].TakeScreenshot - no body for the look: the placeholder stands in", this);
+        if (callback) {
+            callback(dynamic_cast<Engine::Texture2D*>(m_AvatarPlaceholder.Get()));
+        }
         co_return;
     }
     co_await Engine::Frames(2);

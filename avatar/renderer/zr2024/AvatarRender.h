@@ -217,11 +217,9 @@ public:
 
     // Preview pictures by look position, 0 to 4.
     Engine::Ref<Engine::Texture> GetAvatarPreview(int lookIndex) const;
-    /// Puts the picture of a new profile there.
+    /// Puts the 2024 profile manager's picture of a new profile there; nothing without a profile manager.
     void SetDefaultPreview(int index);
     void SetAvatarPreview(int lookIndex, Engine::Texture* texture);
-    /// The picture of a new profile, which the 2024 profile manager provides.
-    static void SetNewProfilePicture(Engine::Texture* picture);
 
     // Content, set up on the body template.
     Engine::Ref<Engine::AnimatorOverrideController> overrideControllerMenu;

@@ -5,10 +5,10 @@
 
 #include "avatar/personalization/zr2024/PersonalizableAnimation.h"
 #include "avatar/personalization/zr2024/PersonalizableTitle.h"
+#include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/math/Random.h"
-#include "engine/core/object/ProcessState.h"
 #include "engine/core/reflection/Enum.h"
 #include "engine/graphics/textures/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -19,10 +19,6 @@ namespace Quorvel::ZR2024 {
 namespace {
 
 constexpr const char* c_NotImplemented = "Personalization type not implemented";
-
-struct NewProfilePicture {
-    Engine::Ref<Engine::Texture> picture;
-};
 
 }  // namespace
 
@@ -352,11 +348,11 @@ void AvatarRender::SetAvatarPreview(int lookIndex, Engine::Texture* texture) {
 }
 
 void AvatarRender::SetDefaultPreview(int index) {
-    SetAvatarPreview(index, Engine::ProcessState<NewProfilePicture>().picture.Get());
-}
-
-void AvatarRender::SetNewProfilePicture(Engine::Texture* picture) {
-    Engine::ProcessState<NewProfilePicture>().picture = picture;
+    const ProfileManager* profiles = ProfileManager::Instance();
+    if (profiles == nullptr) {
+        return;
+    }
+    SetAvatarPreview(index, profiles->AvatarNewProfile.Get());
 }
 
 Engine::RoutineHandle AvatarRender::StartRefresh(Engine::Routine routine) {

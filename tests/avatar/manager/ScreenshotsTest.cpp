@@ -118,17 +118,19 @@ TEST_F(Screenshots, ACancelThatComesTooLateStaysWithItsScreenshot) {
     EXPECT_EQ(taken, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(Screenshots, ALookWithoutABodyPutsTheSetBackAndCallsNobody) {
+TEST_F(Screenshots, ALookWithoutABodyPutsTheSetBackAndGivesThePlaceholder) {
     LoadSave({Look(0)});
     ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 2.0));
+    m_Manager->AvatarPlaceholder = Engine::Texture2D::Create(8, 8);
     m_Manager->m_PlayerAvatarLoader = nullptr;
     m_Manager->EnqueueScreenshot(m_Manager->GetASDForAvatarID(0), false, Record("a"));
+    m_Manager->EnqueueScreenshot(m_Manager->GetASDForAvatarID(0), false, Record("b"));
     Step();
-    EXPECT_FALSE(m_Manager->IsTakingScreenshot());
     EXPECT_FALSE(m_Manager->LightsPicture->ActiveSelf());
-    EXPECT_FALSE(m_Manager->TryCancelScreenshot(m_Manager->GetASDForAvatarID(0)));  // nothing is running for it
-    Step(10);
-    EXPECT_TRUE(taken.empty());
+    EXPECT_FALSE(m_Manager->IsTakingScreenshot());
+    ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 1.0));
+    EXPECT_EQ(taken, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(pictures.front(), m_Manager->AvatarPlaceholder);
 }
 
 TEST_F(Screenshots, EveryLookOfALoadedSaveGetsItsPreviewAndTheSaveIsReportedOnce) {

@@ -153,7 +153,7 @@ def build_actor(path):
                       parent="Head_M", translation=tuple(-c for c in HEAD_CENTRE)),
              MeshNode("Actor_Tie", [tie], [Material("M_Actor_Tie", (0.85, 0.2, 0.45, 1), roughness=0.5)],
                       parent="Neck_M", translation=tuple(-c for c in NECK))]
-    return build_body(path, "Actor", fixed_parts=parts, bounce=1.3, period=2.6, skin=(0.89, 0.7, 0.56, 1))
+    return build_body(path, "Singer", fixed_parts=parts, bounce=1.3, period=2.6, skin=(0.89, 0.7, 0.56, 1))
 
 
 __all__ = ["build_actor", "build_body", "BODY_MATERIALS", "LOCATORS", "ADDITIONAL_LOCATORS"]

@@ -371,16 +371,38 @@ def make_preset_icon(job):
     return name
 
 
+def make_placeholder(folder):
+    """The picture shown for a look that has none yet, or whose body could not be made: the singer's outline, a
+    head between two floating hands, in soft grey on a clear ground."""
+    from avatar_paint import coverage, ellipse_distance
+
+    shapes = [(0.5, 0.42, 0.24, 0.27), (0.2, 0.8, 0.09, 0.1), (0.8, 0.8, 0.09, 0.1)]
+
+    def shade(x, y):
+        inside = max(coverage(ellipse_distance(x, y, *shape), 0.01) for shape in shapes)
+        if inside <= 0.0:
+            return None
+        light = 0.78 - 0.18 * y
+        return (light * 0.86, light * 0.84, light * 0.95, 0.9 * inside)
+
+    image = Image(256)
+    image.paint(shade)
+    write_png(image, folder / "Placeholder.png")
+
+
 def main():
     folder = Path(sys.argv[1]) / "Avatar"
+    make_placeholder(folder)
     jobs = [(folder, item.name) for item in items_2025()]
     every_preset = list(PRESETS_2025.items()) + list(OWN_PRESETS_2024.items())
     presets = [(folder, kind, name, shapes) for kind, entries in every_preset for name, shapes in entries]
     with multiprocessing.Pool(3) as pool:
-        bodies = [pool.apply_async(build_body, (folder / "Bodies" / "Singer2025.glb", "Singer2025")),
-                  pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Pop.glb", "Singer2024_Pop"),
+        # Every body's root node has one name, so that the clips of one body move the others: the 2024 genres'
+        # moves are shared by every body.
+        bodies = [pool.apply_async(build_body, (folder / "Bodies" / "Singer2025.glb", "Singer")),
+                  pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Pop.glb", "Singer"),
                                    {"bounce": 1.5, "period": 2.2}),
-                  pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Ballad.glb", "Singer2024_Ballad"),
+                  pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Ballad.glb", "Singer"),
                                    {"bounce": 0.6, "period": 4.2}),
                   pool.apply_async(build_actor, (folder / "Bodies" / "Actor.glb",))]
         pool.map(make_item, jobs, chunksize=1)

@@ -200,7 +200,9 @@ def renderer_file(lists):
         text += "".join("        - %s\n" % entry for entry in entries)
     text += "  personalizationsAnimations:\n"
     for kind in ANIMATION_TYPES:
-        animations = ", ".join("{IsConstantValue: true, ConstantValue: {PersonalizationID: AN_%s%d}}" % (kind, k)
+        # The first dance of a type is its genre's usual moves; the others are the variants beside them.
+        animations = ", ".join("{IsConstantValue: true, ConstantValue: {PersonalizationID: AN_%s%d, animatorOverride: "
+                               "\"ZR2024/Avatar/Animations/Genres#%s%s\"}}" % (kind, k, kind, k or "")
                                for k in range(3))
         text += "    - {type: %s, animations: [%s]}\n" % (kind, animations)
     text += '  avatarSkins: "ZR2024/Avatar/Skins#List"\n  personalizationTitles: "ZR2024/Avatar/Titles#List"\n'

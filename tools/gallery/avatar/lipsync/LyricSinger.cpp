@@ -35,6 +35,11 @@ void LyricSinger::Start() {
         return;
     }
     Engine::GameObject& face = *headNode->GetGameObject();
+    // A body that sings by itself brings its reader along.
+    if (const Engine::Ref<Quorvel::NoteReader> own = face.GetComponent<Quorvel::NoteReader>()) {
+        m_Reader = own;
+        return;
+    }
     const Engine::Ref<Quorvel::NoteReaderBlendshapes> mouth = face.AddComponent<Quorvel::NoteReaderBlendshapes>();
     mouth->skinnedMeshRenderer = head;
     for (const char* phoneme : c_Phonemes) {

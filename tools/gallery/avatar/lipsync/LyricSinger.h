@@ -16,8 +16,8 @@ class NoteReader;
 namespace Gallery {
 
 /// Sings a list of lyric syllables with the head of the 2025 body below its object (the first "Head" found at its
-/// start), one note after the other, through a note reader that drives the head's mouth shapes as a bot's do (a fixed
-/// opening). Shows each syllable and its mouth shape. Main thread.
+/// start), one note after the other, through the head's note reader (one of its own when the body has none), which
+/// drives the mouth shapes as a bot's do (a fixed opening). Shows each syllable and its mouth shape. Main thread.
 class LyricSinger : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeBuilder<LyricSinger>& type);
