@@ -11,6 +11,7 @@
 #include "engine/core/object/Edition.h"
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/materials/Material.h"
+#include "engine/graphics/meshes/Mesh.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
@@ -49,6 +50,11 @@ TEST_F(Body2024Test, EachShippedBodyPointsTheRendererAtItsModelAndTakesALook) {
         EXPECT_NE(hands[0]->Name().find("M_Nails"), std::string::npos);
         EXPECT_EQ(hands[0]->RenderQueue(), 3000);
         EXPECT_NE(hands[1]->Name().find("M_Hands"), std::string::npos);
+        // Each material draws its own part: the nails are the small first part, the hands the rest. Drawn the other
+        // way round, gloves that hide the nails hid the whole hand and left its nails floating in skin colour.
+        const Engine::Ref<Engine::Mesh> mesh = body->HandsGeo->SharedMesh();
+        ASSERT_EQ(mesh->SubMeshCount(), 2);
+        EXPECT_LT(mesh->Triangles(0).size(), mesh->Triangles(1).size());
 
         EXPECT_EQ(body->personalizationsBones.size(), 12u);
         for (const TypedBone& bone : body->personalizationsBones) {
