@@ -74,6 +74,59 @@ nlohmann::json Songs2025(std::size_t bucket, Clock::time_point now) {
     return {{"songs", songs}};
 }
 
+/// The console account's look, in the form the app keeps it: the catalogue's ids (hashes of the item names) per face
+/// shape and accessory type, palette positions with their colours, and the title.
+nlohmann::json Look2025() {
+    const auto color = [](int type, int sub, int value, std::array<float, 3> rgb) {
+        return nlohmann::json{
+            {"Type", type}, {"SubColorIndex", sub}, {"Value", value}, {"Color", {rgb[0], rgb[1], rgb[2], 1.0f}}};
+    };
+    return {{"id", 0},
+            {"genre", 0},
+            {"blendshapeIDs", {-1920225634, 329740768, 732302190, 279259556, -1837762556, 1840215578}},
+            {"accessoryIDs",
+             {1043603078, 478818324, 2125025484, -1417799687, 261952855, 350311006, 1188640302, -1654762686, 350653476,
+              -376138095, 1781651821, 1446861512, 198024356, -407918012, -1271109610, -891789226, -1306303875,
+              -1389490787}},
+            {"chromaIDs", std::vector<int>(18, 0)},
+            {"colors",
+             {color(0, 0, 3, {0.478f, 0.294f, 0.180f}), color(2, 0, 2, {0.784f, 0.608f, 0.369f}),
+              color(2, 1, 1, {0.247f, 0.655f, 0.710f}), color(3, 0, 3, {0.557f, 0.184f, 0.145f}),
+              color(9, 0, 3, {0.482f, 0.380f, 1.0f}), color(13, 0, 4, {0.949f, 0.757f, 0.306f}),
+              color(13, 1, 3, {0.957f, 0.957f, 0.957f}), color(17, 0, 0, {0.165f, 0.165f, 0.180f})}},
+            {"titleID", -210874878}};
+}
+
+/// The 2024 main profile with one look: per accessory type and face type a position in the renderer's lists.
+nlohmann::json MainProfile2024() {
+    std::vector<int> accessories(23, 0);
+    accessories[1] = 1;  // arched eyebrows
+    accessories[4] = 1;  // a bob
+    accessories[5] = 1;  // the second skin tone, with its hands
+    accessories[12] = 1;
+    accessories[6] = 1;   // lip gloss
+    accessories[8] = 4;   // a beret
+    accessories[17] = 2;  // round glasses
+    accessories[19] = 2;  // a jacket
+    accessories[20] = 2;  // blue eyes
+    std::vector<int> faces(23, 0);
+    faces[0] = 1;  // oval
+    faces[1] = 1;  // wide eyes
+    faces[5] = 3;  // a smile
+    const nlohmann::json hair = {
+        {"Type", 4}, {"SubColorIndex", 0}, {"Value", 2}, {"FadeValue", 0}, {"Color", {0.784f, 0.608f, 0.369f, 1.0f}}};
+    const nlohmann::json look = {{"id", 0},
+                                 {"name", "Mira"},
+                                 {"genre", 0},
+                                 {"blendshapes", faces},
+                                 {"colors", {hair}},
+                                 {"chromasIndexes", std::vector<int>(23, 0)},
+                                 {"personalizationsIndexes", accessories},
+                                 {"animationsIndexes", std::vector<int>(6, 0)},
+                                 {"titleId", 0}};
+    return {{"id", 0}, {"name", "Mira"}, {"avatarSavedDatas", {look}}, {"used", true}, {"selectedLookId", 0}};
+}
+
 nlohmann::json Save2025(Clock::time_point now) {
     const Clock::time_point saved = now - std::chrono::hours(5);
     const nlohmann::json header{{"version", 0}, {"number", 14}, {"time", HeaderTime(saved)}};
@@ -90,7 +143,7 @@ nlohmann::json Save2025(Clock::time_point now) {
         save[fmt::format("savesongs{}", bucket)] = Record(Songs2025(bucket, now), saved, "Private");
     }
     save["saveidentity"] = Record({{"display_name", "Mira Vantoli"}}, saved, "Public");
-    save["saveavatars"] = Record({{"avatars_data", nlohmann::json::array()}}, saved, "Private");
+    save["saveavatars"] = Record({{"avatars_data", {Look2025()}}}, saved, "Private");
     save["savesharedreadable"] = Record({{"fav_songs", {c_Songs[0], c_Songs[3]}},
                                          {"local_podiums", 9},
                                          {"local_victories", 4},
@@ -125,8 +178,9 @@ nlohmann::json Save2024(Clock::time_point now) {
                                          {"MainPodiumsCount", 11},
                                          {"ConcertsPlayed", {18, 2}}},
                                         saved, "Private");
-    save["savesharedwritable"] =
-        Record({{"Header", header}, {"SavedPlaylists", nlohmann::json::array()}}, saved, "Private");
+    save["savesharedwritable"] = Record(
+        {{"Header", header}, {"MainProfileData", MainProfile2024()}, {"SavedPlaylists", nlohmann::json::array()}},
+        saved, "Private");
     return save;
 }
 

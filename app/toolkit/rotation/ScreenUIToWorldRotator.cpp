@@ -91,6 +91,10 @@ Engine::Vector3 ScreenUIToWorldRotator::MouseToWorld() const {
 
 void ScreenUIToWorldRotator::OnPointerDown(Engine::PointerEventData& /*eventData*/) {
     m_IsMouseDown = true;
+    // The avatar may have come after the area started, or have been replaced by the next look's body since.
+    if (!m_Target) {
+        m_Target = FindAvatar(GetEdition());
+    }
     const Engine::Vector3 point = MouseToWorld();
     m_LastMouseWorldPos = Engine::Vector2(point.x, point.y);
 }

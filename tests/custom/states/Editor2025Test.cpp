@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/debug/DC_Launcher.h"
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
+#include "app/states/customization/AvatarCustomizationLookState.h"
 #include "app/states/customization/AvatarCustomizationState.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
+#include "app/toolkit/rotation/ScreenUIRotatorObject.h"
 #include "avatar/catalogue/CustomizationAsset.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/catalogue/ICustoRewards.h"
@@ -14,6 +17,8 @@
 #include "avatar/customization/parts/BaseColorSetter.h"
 #include "avatar/customization/parts/ColorsContainer.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/customization/screens/AvatarDisplay.h"
+#include "avatar/customization/screens/AvatarsScreen.h"
 #include "avatar/customization/zr2025/AssetsContainer.h"
 #include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
 #include "avatar/customization/zr2025/CustomizationSetter.h"
@@ -21,11 +26,15 @@
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
 #include "avatar/model/zr2025/AvatarModel.h"
+#include "avatar/view/PlayerAvatarView.h"
+#include "engine/animation/controllers/Animator.h"
 #include "engine/core/reflection/Members.h"
+#include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/custom/flow/FlowLog.h"
+#include "tests/support/shell/PictureSummary.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -35,6 +44,12 @@ namespace {
 using Quorvel::AvatarManagerBase;
 using Quorvel::AvatarSavedData;
 using Quorvel::CustomizationSetter;
+
+/// How far a transform is turned from its rest orientation, in degrees.
+float TurnOf(const Engine::Transform& transform) {
+    const float w = std::min(1.0f, std::abs(transform.LocalRotation().w));
+    return 2.0f * std::acos(w) * 180.0f / 3.14159265f;
+}
 
 /// The 2025 look editor in the real app, signed in to the backend stand-in as the console's linked phone, and worked
 /// by touch from the avatar tab.
@@ -339,6 +354,57 @@ TEST_F(Editor2025Test, TheDeveloperControlLeadsToThe2024EditorWhoseSaveQuestionG
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
     Wait(0.5);
     EXPECT_EQ(Avatars().AvatarSavedDatas().size(), before) << "only the new look is gone";
+}
+
+// The stand-in's seeded save holds a look; the editor builds it as a skinned, animated body and draws it into its
+// picture, where a drag turns it, the spin goes on after the finger lifts and the body then turns back.
+TEST_F(Editor2025Test, TheBackendsLookIsDrawnInTheEditorAndADragTurnsIt) {
+    OpenLooks();
+    ASSERT_FALSE(Avatars().AvatarSavedDatas().empty());
+    const std::shared_ptr<AvatarSavedData> saved = Avatars().AvatarSavedDatas().front();
+    constexpr std::int32_t c_SeededSkin = 1043603078;  // the first accessory id of the seeded look
+    ASSERT_EQ(saved->accessoryIDs[0], c_SeededSkin) << "the look came from the backend's save";
+    const auto& looks = dynamic_cast<AvatarCustomizationLookState&>(
+        *Screens().GetState(AppKey(EAppState::AvatarCustomizationLooks, Edition())));
+    Tap(looks.AvatarsScreen()->AvatarDisplays().front()->GetGameObject()->Name());
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    ASSERT_TRUE(WaitUntil([this] { return Editor().Controller() && Editor().Controller()->View(); }, 10.0));
+    Wait(1.0);
+    const Engine::Ref<Quorvel::PlayerAvatarView> view = Editor().Controller()->View();
+    AvatarSavedData shown;
+    Editor().Controller()->Model()->SaveToASD(shown);
+    EXPECT_EQ(shown.accessoryIDs, saved->accessoryIDs);
+
+    // Skinned and animated: the head follows a skeleton whose bones move by themselves.
+    const Engine::Ref<Engine::SkinnedMeshRenderer> head = view->HeadRenderer;
+    ASSERT_TRUE(head);
+    ASSERT_FALSE(head->Bones().empty());
+    ASSERT_TRUE(view->GetGameObject()->GetComponent<Engine::Animator>()->Controller());
+    std::vector<Engine::Vector3> bones;
+    for (const Engine::Ref<Engine::Transform>& bone : head->Bones()) {
+        bones.push_back(bone->Position());
+    }
+    Wait(0.4);
+    bool moved = false;
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        moved = moved || glm::distance(bones[i], head->Bones()[i]->Position()) > 1e-4f;
+    }
+    EXPECT_TRUE(moved) << "the idle animation moves the skeleton";
+
+    const Testing::PictureSummary before = Testing::PictureSummary::Of("ZR2025/UI/Menu/Customization/AvatarView");
+    EXPECT_GT(before.DrawnShare(), 0.08) << "the avatar fills a good part of the picture";
+    EXPECT_GT(before.colours, 150u) << "a lit, textured body, not a flat shape";
+
+    Engine::Transform* body = view->GetTransform();
+    ASSERT_TRUE(view->GetGameObject()->GetComponent<QBGame::ScreenUIRotatorObject>());
+    Swipe("AvatarView/Picture", Engine::Vector2(-420.0f, 0.0f), 0.3);
+    const float turned = TurnOf(*body);
+    EXPECT_GT(turned, 8.0f) << "the drag turns the avatar";
+    Step(3);
+    EXPECT_GT(TurnOf(*body), turned + 0.5f) << "it spins on after the finger lifts";
+    const Testing::PictureSummary after = Testing::PictureSummary::Of("ZR2025/UI/Menu/Customization/AvatarView");
+    EXPECT_GT(Testing::PictureSummary::Difference(before, after), 0.01) << "the picture shows the turn";
+    EXPECT_TRUE(WaitUntil([body] { return TurnOf(*body) < 1.0f; }, 8.0)) << "it turns back to rest";
 }
 
 }  // namespace

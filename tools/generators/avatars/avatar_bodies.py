@@ -77,8 +77,9 @@ def base_disc():
 
 
 def build_body(path, root_name, skeleton_extras=(), head_shapes=HEAD_SHAPES, fixed_parts=(), bounce=1.0, period=3.0,
-               skin=(1, 1, 1, 1)):
-    """One body file. The 2024 variants differ by how they move; the actor wears fixed parts in fixed colours."""
+               skin=(1, 1, 1, 1), nails_first=False):
+    """One body file. The 2024 variants differ by how they move, and their hands draw the nails first, as the 2024
+    renderer takes the hands' first material for the nails; the actor wears fixed parts in fixed colours."""
     skeleton = add_locators(make_skeleton())
 
     def joint(name):
@@ -120,7 +121,7 @@ def build_body(path, root_name, skeleton_extras=(), head_shapes=HEAD_SHAPES, fix
                                picture=tex.lashes().png())
     meshes = [
         MeshNode("Head", [head, lashes], [m["head"], m["lashes"]], skinned=True),
-        MeshNode("Hands", [hands, nails], [m["hands"], m["nails"]], skinned=True),
+        MeshNode("Hands", [nails, hands] if nails_first else [hands, nails], [m["hands"], m["nails"]], skinned=True),
         MeshNode("Eye_L_Geo", [left_eye], [m["eyes"]], skinned=True),
         MeshNode("Eye_R_Geo", [right_eye], [m["eyes"]], skinned=True),
         MeshNode("Base", [base_disc()], [m["base"]]),

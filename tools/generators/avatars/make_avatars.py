@@ -401,9 +401,9 @@ def main():
         # moves are shared by every body.
         bodies = [pool.apply_async(build_body, (folder / "Bodies" / "Singer2025.glb", "Singer")),
                   pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Pop.glb", "Singer"),
-                                   {"bounce": 1.5, "period": 2.2}),
+                                   {"bounce": 1.5, "period": 2.2, "nails_first": True}),
                   pool.apply_async(build_body, (folder / "Bodies" / "Singer2024_Ballad.glb", "Singer"),
-                                   {"bounce": 0.6, "period": 4.2}),
+                                   {"bounce": 0.6, "period": 4.2, "nails_first": True}),
                   pool.apply_async(build_actor, (folder / "Bodies" / "Actor.glb",))]
         pool.map(make_item, jobs, chunksize=1)
         pool.map(make_preset_icon, presets, chunksize=1)

@@ -23,6 +23,9 @@ TYPES_2024 = [
 ]
 
 # Types whose lists hold a single empty entry, or a few items borrowed from another type.
+# The types whose texture set is a layer of the head's or the hands' baked maps.
+SKIN_LAYERS = {"Beards", "Eyebrows", "EyeMakeUp", "Hairs", "Skin", "Lipstick", "Skins", "FaceMakeUp", "Gloves",
+               "Hands"}
 BORROWED = {"Necklaces": ["NC_Chain"], "Piercings": ["ER_Studs"]}
 
 PALETTES_2024 = {
@@ -105,9 +108,14 @@ def accessory(name, kind_2024, item):
             extra = ['{prop: "Avatar/Props/%s_%s", bone: %s}' % (item.name, bone, bone) for bone in model if
                      bone != "main"]
             fields.append("additionalsProps: [%s]" % ", ".join(extra))
-    # Hands show the skin's second set; a beard without a model shows only its stubble on the face.
-    skin_only = kind_2024 == "Hands" or (kind_2024 == "Beards" and not item.model)
-    fields.append('texture: "%s#%s"' % (graphics, "Additional" if skin_only else "Default"))
+    # The texture set of a type that is painted on the head or the hands becomes a layer of that part, laid over
+    # the whole face or hand. A model brings its own pictures, so such an item paints only its second set (the
+    # scalp's shadow under hair, stubble under a beard), or nothing; hands show the skin's second set.
+    if kind_2024 in SKIN_LAYERS and (item.model or kind_2024 == "Hands"):
+        if item.additional:
+            fields.append('texture: "%s#Additional"' % graphics)
+    else:
+        fields.append('texture: "%s#%s"' % (graphics, "Additional" if kind_2024 == "Beards" else "Default"))
     if not item.has_color:
         fields.append("hasColor: false")
     if item.secondary:
@@ -116,7 +124,8 @@ def accessory(name, kind_2024, item):
         fields.append("Flatten: true")
     if item.cover_nails:
         fields.append("CoverNails: true")
-    if item.chromas:
+    # The eyes take their irises only from a chroma, so each pupil lists its own pictures as its one chroma.
+    if item.chromas or kind_2024 == "Pupils":
         chromas = ['{IsConstantValue: true, ConstantValue: {PersonalizationID: %s_Own, textureASN: "%s#Default"}}' %
                    (name, graphics)]
         for chroma in item.chromas:
