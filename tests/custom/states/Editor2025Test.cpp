@@ -22,6 +22,8 @@
 #include "avatar/model/zr2025/AvatarModel.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
@@ -305,6 +307,49 @@ TEST_F(Editor2025Test, ALockedItemShowsWhatUnlocksItUntilTheBackendsProgressUnlo
     Tap("text:" + name);
     Wait(0.5);
     EXPECT_EQ(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat);
+}
+
+TEST_F(Editor2025Test, ANewItemIsBadgedOnItsCategorySubCategoryAndButtonAndItemsShowTheirNames) {
+    // The console marks the fedora new; the app reads the save when it is in front again.
+    const std::int32_t fedora = Quorvel::CustomizationAssetsDatabase::GetIdForName("HT_Fedora");
+    standIns.Command("backend set 2025 savesharedreadable '{\"new_personalizations\": [" + std::to_string(fedora) +
+                     "]}'");
+    standIns.Command("backend bump 2025");
+    const int loads = CountLogged("RetrieveUserData Success");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0));
+    Wait(1.0);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+        Wait(0.5);
+    }
+
+    CreateLook();
+    EXPECT_TRUE(IsShown("CategoryButtonAccessories/New"));
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("SubCategoryButtonHats/New"));
+    EXPECT_FALSE(IsShown("SubCategoryButtonGlasses/New"));
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    ExpectEveryTermTranslated();
+
+    const Quorvel::AssetsContainer* grid = Screen()->AssetsScreen()->Container();
+    ASSERT_TRUE(WaitUntil(
+        [grid] {
+            return std::all_of(grid->Setters.begin(), grid->Setters.end(),
+                               [](const auto& setter) { return setter->IsLoaded(); });
+        },
+        5.0));
+    for (const Engine::Ref<CustomizationSetter>& setter : grid->Setters) {
+        const float badge =
+            setter->GetTransform()->Find("New")->GetGameObject()->GetComponent<Engine::CanvasGroup>()->Alpha();
+        EXPECT_EQ(badge, setter->CustoID() == fedora ? 1.0f : 0.0f) << setter->text->GetText();
+        EXPECT_FALSE(setter->text->GetText().starts_with("HT_")) << "an item shows its name, not its key";
+    }
+    EXPECT_TRUE(IsShown("text:Fedora"));
+    EXPECT_TRUE(IsShown("text:Top hat"));
 }
 
 }  // namespace
