@@ -4,6 +4,7 @@
 
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
+#include "app/states/customization/AvatarCustomizationLookState.h"
 #include "app/states/customization/AvatarCustomizationState.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/catalogue/CustomizationAsset.h"
@@ -13,6 +14,8 @@
 #include "avatar/customization/parts/BaseColorSetter.h"
 #include "avatar/customization/parts/ColorsContainer.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/customization/screens/AvatarDisplay.h"
+#include "avatar/customization/screens/AvatarsScreen.h"
 #include "avatar/customization/zr2025/AssetsContainer.h"
 #include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
 #include "avatar/customization/zr2025/CustomizationSetter.h"
@@ -87,6 +90,11 @@ protected:
     }
 
     Quorvel::AvatarCustomizationApp* Screen() { return Editor().Screen(); }
+
+    AvatarCustomizationLookState& Looks() {
+        return dynamic_cast<AvatarCustomizationLookState&>(
+            *Screens().GetState(AppKey(EAppState::AvatarCustomizationLooks, Edition())));
+    }
 
     AvatarManagerBase& Avatars() { return *AvatarManagerBase::Instance(); }
 
@@ -350,6 +358,48 @@ TEST_F(Editor2025Test, ANewItemIsBadgedOnItsCategorySubCategoryAndButtonAndItems
     }
     EXPECT_TRUE(IsShown("text:Fedora"));
     EXPECT_TRUE(IsShown("text:Top hat"));
+}
+
+TEST_F(Editor2025Test, AnItemThatClashesWithTheWornHairNamesTheClashAndIsNotWorn) {
+    // A look with curls, made and saved by touch, then opened again from the looks.
+    const std::int32_t curls = Quorvel::CustomizationAssetsDatabase::GetIdForName("HA_Curls");
+    const std::int32_t cap = Quorvel::CustomizationAssetsDatabase::GetIdForName("HT_Cap");
+    CreateLook();
+    Tap("CategoryButtonPilosity");
+    Wait(1.0);
+    Tap("SubCategoryButtonHairs");
+    Wait(1.5);
+    Tap("text:Curls");
+    Wait(0.5);
+    Tap("Header/Back");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    const auto& displays = Looks().AvatarsScreen()->AvatarDisplays();
+    const auto curly = std::find_if(displays.begin(), displays.end(), [curls](const auto& display) {
+        const auto& ids = display->SavedData->accessoryIDs;
+        return std::find(ids.begin(), ids.end(), curls) != ids.end();
+    });
+    ASSERT_NE(curly, displays.end()) << "the look with curls is listed";
+    // The looks' cards share one name.
+    (*curly)->GetGameObject()->SetName("CurlyLook");
+    Tap("CurlyLook");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    ASSERT_TRUE(WaitUntil([this] { return Screen() && Screen()->CanReleaseInput(); }, 10.0));
+    Wait(0.5);
+
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    Tap("text:Cap");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("Tooltip"));
+    EXPECT_EQ(Label("Tooltip/Message"), "Cannot be worn with: Hair");
+    EXPECT_TRUE(IsShown("Tooltip/Incompatible"));
+    EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), cap) << "the cap is not worn";
 }
 
 }  // namespace
