@@ -6,6 +6,7 @@
 
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/catalogue/ICustoRewards.h"
+#include "engine/content/terms/Terms.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/graphics/textures/Sprite.h"
@@ -33,6 +34,10 @@ void CustomizationAsset::Describe(Engine::TypeBuilder<CustomizationAsset>& type)
     type.Field("rewardIcon", &CustomizationAsset::rewardIcon);
 }
 
+std::optional<std::string> CustomizationAsset::Localized() const {
+    return Engine::Terms::TryTranslate("AvatarCustomization/Items/" + Name);
+}
+
 Engine::Ref<Engine::Sprite> CustomizationAsset::GetCustoIcon() {
     return AssetLoads::GetAsset<Engine::Sprite>(custoIcon);
 }
@@ -50,6 +55,13 @@ void CustomizationAsset::LoadRewardIcon(LoadIconEvent callback) {
 }
 
 void CustomizationAsset::LoadIcon(Engine::AssetReference& reference, LoadIconEvent callback) {
+    // An asset without an icon is not broken: there is nothing to load, and the answer says so without an error.
+    if (!reference.IsSet()) {
+        if (callback) {
+            callback(*this, {Engine::AssetStatus::None, nullptr});
+        }
+        return;
+    }
     if (!callback) {
         AssetLoads::LoadAssetAsync<Engine::Sprite>(reference, nullptr);
         return;

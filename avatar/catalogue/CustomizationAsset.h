@@ -34,12 +34,13 @@ public:
     virtual ~CustomizationAsset() = default;
 
     virtual Type CustoType() const = 0;
-    /// The text a player reads; none for most kinds.
-    virtual std::optional<std::string> Localized() const { return std::nullopt; }
+    /// The name a player reads: the term "AvatarCustomization/Items/" + `Name`; none when the terms lack it.
+    virtual std::optional<std::string> Localized() const;
     /// Null while a started load is in flight; an unstarted one is finished on the spot.
     virtual Engine::Ref<Engine::Sprite> GetCustoIcon();
     /// The reward icon when one is set, else the item's icon.
     virtual Engine::Ref<Engine::Sprite> GetRewardIcon();
+    /// Calls back when the icon is loaded; at once, with the status None and no sprite, when the asset has none.
     virtual void LoadCustoIcon(LoadIconEvent callback);
     virtual void LoadRewardIcon(LoadIconEvent callback);
     virtual bool IsCustoIconLoaded() const { return custoIcon.Operation() != nullptr; }

@@ -48,7 +48,7 @@ void CustomizationAssetsState::Describe(Engine::TypeBuilder<CustomizationAssetsS
     type.Field("assetsTitle", &CustomizationAssetsState::assetsTitle);
     type.Field("colorsHelper", &CustomizationAssetsState::colorsHelper);
     type.Field("newColors", &CustomizationAssetsState::newColors);
-    type.Field("colorButton", &CustomizationAssetsState::colorButton);
+    type.Field("colorsEntry", &CustomizationAssetsState::colorsEntry);
     type.Field("subCategoryIcon", &CustomizationAssetsState::subCategoryIcon);
     type.Field("iconDatabase", &CustomizationAssetsState::iconDatabase);
     type.Method("GoBack", &CustomizationAssetsState::GoBack);
@@ -248,8 +248,8 @@ void CustomizationAssetsState::OpenColors() {
 }
 
 void CustomizationAssetsState::ShowColorButton() {
-    if (colorButton) {
-        colorButton->SetActive(_equippedSetter && !_equippedSetter->IsLocked && _equippedSetter->HasColors &&
+    if (colorsEntry) {
+        colorsEntry->SetActive(_equippedSetter && !_equippedSetter->IsLocked && _equippedSetter->HasColors &&
                                _equippedSetter->personalizationType == PersonalizationType::Accessory);
     }
 }

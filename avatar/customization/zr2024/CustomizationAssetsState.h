@@ -46,7 +46,8 @@ public:
     /// Not handed to the setters.
     void OnAssetSelected(PersonalizationSetter* setter);
     void OnAssetDeselected(PersonalizationSetter* setter);
-    void OnAssetEquipped(PersonalizationSetter* setter);
+    /// The setter becomes the worn one. Virtual so that the app's variant also offers its colour button.
+    virtual void OnAssetEquipped(PersonalizationSetter* setter);
 
     const std::vector<Engine::Ref<PersonalizationSetter>>& AssetsButtons() const { return m_AssetsButtons; }
     const Engine::Ref<PersonalizationSetter>& EquippedSetter() const { return _equippedSetter; }
@@ -78,7 +79,7 @@ public:
     Engine::Ref<Engine::Text> colorsHelper;
     Engine::Ref<Engine::GameObject> newColors;
     /// Shown while the worn item can be recoloured; it calls `OpenColors`.
-    Engine::Ref<Engine::GameObject> colorButton;
+    Engine::Ref<Engine::GameObject> colorsEntry;
     Engine::Ref<Engine::Image> subCategoryIcon;
     Engine::Ref<PersonalizationIconDatabase> iconDatabase;
 

@@ -6,15 +6,18 @@
 
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/personalization/zr2024/Accessory.h"
+#include "avatar/personalization/zr2024/IPersonalizationMasteries.h"
 #include "avatar/personalization/zr2024/PersonalizationIconDatabase.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/animation/controllers/Animator.h"
 #include "engine/content/terms/Terms.h"
 #include "engine/core/log/Log.h"
+#include "engine/core/text/Culture.h"
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/rects/RectTransformPercentPosition.h"
 #include "game/scroll/AutoScrollRect.h"
 #include "game/ui/ButtonDisplay.h"
 
@@ -64,6 +67,11 @@ void PersonalizationSetter::Describe(Engine::TypeBuilder<PersonalizationSetter>&
     type.Field("infoBulle", &PersonalizationSetter::infoBulle);
     type.Field("HoveredPersonalizationMastery", &PersonalizationSetter::HoveredPersonalizationMastery);
     type.Field("HoveredPersonalizationMasteryIcon", &PersonalizationSetter::HoveredPersonalizationMasteryIcon);
+    type.Field("itemName", &PersonalizationSetter::itemName);
+    type.Field("bubbleName", &PersonalizationSetter::bubbleName);
+    type.Field("bubbleProgress", &PersonalizationSetter::bubbleProgress);
+    type.Field("bubbleProgressMarker", &PersonalizationSetter::bubbleProgressMarker);
+    type.Field("bubbleProgressFill", &PersonalizationSetter::bubbleProgressFill);
     type.Field("iconDatabase", &PersonalizationSetter::iconDatabase);
     type.Field("CategoryBright", &PersonalizationSetter::CategoryBright);
     type.Field("CategoryDark", &PersonalizationSetter::CategoryDark);
@@ -146,9 +154,26 @@ void PersonalizationSetter::ReadState(AvatarRender& render) {
             image->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
         }
     }
+    if (itemName) {
+        itemName->SetText(LocalizedName());
+    }
     if (personalizationType == PersonalizationType::Chroma && isEquipped) {
         OnEquipped.Raise(this);
     }
+}
+
+std::string PersonalizationSetter::LocalizedName() const {
+    if (UnlockablePersonalization) {
+        return UnlockablePersonalization->Localized().value_or(std::string());
+    }
+    // Blend-shape presets are no unlockable items: their name is the object's, "AssetButton" + the preset's name.
+    if (personalizationType == PersonalizationType::Blendshape) {
+        const std::string& name = GetGameObject()->Name();
+        const std::string_view prefix = "AssetButton";
+        const std::string preset = name.starts_with(prefix) ? name.substr(prefix.size()) : name;
+        return Engine::Terms::TryTranslate("AvatarCustomization/Items/" + preset).value_or(std::string());
+    }
+    return std::string();
 }
 
 void PersonalizationSetter::RefreshAnimator() {
@@ -176,10 +201,14 @@ void PersonalizationSetter::RefreshNew() {
 }
 
 bool PersonalizationSetter::IsItemAuthorizedApp() {
+    if (bubbleProgress) {
+        bubbleProgress->SetActive(false);
+    }
+    if (HoveredPersonalizationMasteryIcon) {
+        HoveredPersonalizationMasteryIcon->GetGameObject()->SetActive(false);
+    }
     if (IsLocked) {
-        if (HoveredPersonalizationMastery) {
-            HoveredPersonalizationMastery->SetText(Engine::Terms::Translate("AvatarCustomiozationLockedItem"));
-        }
+        ShowLockedInfo();
         ShowInfo();
         return false;
     }
@@ -210,8 +239,41 @@ bool PersonalizationSetter::IsItemAuthorizedApp() {
 }
 
 void PersonalizationSetter::ShowInfo() {
+    if (bubbleName) {
+        bubbleName->SetText(LocalizedName());
+    }
     if (infoBulle) {
         infoBulle->SetActive(true);
+    }
+}
+
+void PersonalizationSetter::ShowLockedInfo() {
+    std::string text = Engine::Terms::Translate("AvatarCustomiozationLockedItem");
+    const std::shared_ptr<IPersonalizationMasteries> masteries = IPersonalizationMasteries::Instance();
+    const std::optional<IPersonalizationMasteries::Requirement> requirement =
+        masteries && UnlockablePersonalization ? masteries->GetRequirement(*UnlockablePersonalization) : std::nullopt;
+    if (requirement) {
+        const std::optional<std::string> format = Engine::Terms::TryTranslate("AvatarCustomization/UnlockRequirement");
+        if (format) {
+            text += "\n" +
+                    Engine::Culture::Current().FormatComposite(*format, requirement->masteryName, requirement->level);
+        }
+        if (bubbleProgress) {
+            bubbleProgress->SetActive(true);
+        }
+        if (bubbleProgressMarker) {
+            bubbleProgressMarker->SetPercentPosition(requirement->progress, Engine::RectTransform::Axis::Horizontal);
+        }
+        if (bubbleProgressFill) {
+            bubbleProgressFill->SetColor(requirement->color);
+        }
+        if (HoveredPersonalizationMasteryIcon && requirement->icon) {
+            HoveredPersonalizationMasteryIcon->SetSprite(requirement->icon);
+            HoveredPersonalizationMasteryIcon->GetGameObject()->SetActive(true);
+        }
+    }
+    if (HoveredPersonalizationMastery) {
+        HoveredPersonalizationMastery->SetText(text);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "avatar/model/zr2024/PersonalizationTypes.h"
@@ -21,6 +22,7 @@ class Material;
 namespace Quorvel {
 class AutoScrollRect;
 class ButtonDisplay;
+class RectTransformPercentPosition;
 }  // namespace Quorvel
 
 namespace Quorvel::ZR2024 {
@@ -85,6 +87,14 @@ public:
     Engine::Ref<Engine::GameObject> infoBulle;
     Engine::Ref<Engine::Text> HoveredPersonalizationMastery;
     Engine::Ref<Engine::Image> HoveredPersonalizationMasteryIcon;
+    /// The item's name on the button and in the bubble.
+    Engine::Ref<Engine::Text> itemName;
+    Engine::Ref<Engine::Text> bubbleName;
+    /// The bubble's progress track towards the level that unlocks a locked item: shown only when a mastery grants
+    /// it, with its marker at the player's progress and its fill in the mastery's colour.
+    Engine::Ref<Engine::GameObject> bubbleProgress;
+    Engine::Ref<RectTransformPercentPosition> bubbleProgressMarker;
+    Engine::Ref<Engine::Image> bubbleProgressFill;
     std::shared_ptr<ZR2024::UnlockablePersonalization> UnlockablePersonalization;
     /// Where item icons come from; the grid hands over its screen's database.
     Engine::Ref<PersonalizationIconDatabase> iconDatabase;
@@ -108,6 +118,9 @@ private:
     void ReadState(AvatarRender& render);
     void Apply(AvatarRender& render);
     void ShowInfo();
+    /// The locked text, followed by the mastery level that unlocks the item when a mastery grants it.
+    void ShowLockedInfo();
+    std::string LocalizedName() const;
     void PlayValidationSound() const;
     static AvatarRender* Render();
 

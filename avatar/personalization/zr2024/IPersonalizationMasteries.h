@@ -4,6 +4,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+
+#include "engine/core/math/Color.h"
+#include "engine/core/object/Ref.h"
+
+namespace Engine {
+class Sprite;
+}  // namespace Engine
 
 namespace Quorvel::MultiplayerShared {
 struct SeasonSkuConfig;
@@ -23,6 +31,15 @@ public:
         bool seasonal = false;
     };
 
+    /// What a locked item waits for, as its information bubble tells it.
+    struct Requirement {
+        std::string masteryName;
+        int level = 0;                     // the level of the mastery that grants the item
+        float progress = 0.0f;             // how far the player is through the current level, from 0 to 1
+        Engine::Ref<Engine::Sprite> icon;  // of the player's current level; null without icons
+        Engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    };
+
     using SeasonsSource = std::function<std::shared_ptr<MultiplayerShared::SeasonSkuConfig>()>;
 
     virtual ~IPersonalizationMasteries() = default;
@@ -40,6 +57,10 @@ public:
         const UnlockablePersonalization& item) const = 0;
     /// The player's saved progress in the mastery reaches the step that grants the package.
     virtual bool HasUnlockedPersonalization(std::int32_t masteryId, std::int32_t packageId) const = 0;
+    /// The mastery level that grants the item and the player's way there; none when no mastery grants it.
+    virtual std::optional<Requirement> GetRequirement(const UnlockablePersonalization& /*item*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace Quorvel::ZR2024

@@ -4,6 +4,7 @@
 
 #include "avatar/personalization/zr2024/IPersonalizationMasteries.h"
 #include "avatar/personalization/zr2024/PersonalizationVariables.h"
+#include "engine/content/terms/Terms.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
@@ -22,6 +23,10 @@ void UnlockablePersonalization::Describe(Engine::TypeBuilder<UnlockablePersonali
     type.Field("Tags", &UnlockablePersonalization::Tags);
     type.Field("IsEmpty", &UnlockablePersonalization::IsEmpty);
     type.Field("IsStorySpecific", &UnlockablePersonalization::IsStorySpecific);
+}
+
+std::optional<std::string> UnlockablePersonalization::Localized() const {
+    return Engine::Terms::TryTranslate("AvatarCustomization/Items/" + PersonalizationID);
 }
 
 bool UnlockablePersonalization::Locked() const {

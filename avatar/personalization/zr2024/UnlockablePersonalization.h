@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "avatar/model/zr2024/PersonalizationTypes.h"
@@ -22,6 +23,10 @@ public:
     bool Locked() const;
     /// Whether the item may be offered: a locked seasonal reward only during its own season.
     bool IsValid() const;
+
+    /// The name a player reads: the term "AvatarCustomization/Items/" + `PersonalizationID`; none when the terms
+    /// lack it.
+    std::optional<std::string> Localized() const;
 
     bool IsNew() const { return m_IsNew; }
     void SetIsNew(bool value) { m_IsNew = value; }

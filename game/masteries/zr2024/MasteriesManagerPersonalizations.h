@@ -18,6 +18,7 @@ public:
     std::optional<std::int32_t> GetPackageFromUnlockablePersonalization(
         const UnlockablePersonalization& item) const override;
     bool HasUnlockedPersonalization(std::int32_t masteryId, std::int32_t packageId) const override;
+    std::optional<Requirement> GetRequirement(const UnlockablePersonalization& item) const override;
 
 private:
     Engine::Ref<MasteriesManager> m_Manager;

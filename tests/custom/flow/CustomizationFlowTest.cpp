@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/catalogue/ICustoAssetsSubDatabase.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/zr2025/AssetsContainer.h"
@@ -15,6 +16,7 @@
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/events/EventData.h"
+#include "engine/ui/graphics/Image.h"
 #include "tests/avatar/manager/ManagerFixture.h"
 
 namespace Quorvel {
@@ -290,6 +292,29 @@ TEST_F(CustomizationFlow, ALockedItemShowsItsRequirementAndIsNotWornUntilUnlocke
     EXPECT_FALSE(unlocked->IsLocked());
     unlocked->SetPersonalization();
     EXPECT_EQ(WornHat(), locked);
+}
+
+TEST_F(CustomizationFlow, AnItemWithoutAnIconLoadsNothingAndShowsNoIcon) {
+    // Item buttons with an icon; the hat that is not worn loses its icon.
+    const auto icon = Engine::GameObject::Create("Icon");
+    icon->AddComponent<Engine::Image>();
+    icon->GetTransform()->SetParent(m_Grid->customizationSetterPrefab->GetTransform(), false);
+    m_Grid->customizationSetterPrefab->iconImage = icon->GetComponent<Engine::Image>();
+    const std::int32_t bare = OtherHat();
+    const std::shared_ptr<CustomizationAsset> asset = CustomizationAssetsDatabase::GetInstance()->GetCustoByID(bare);
+    ASSERT_TRUE(asset);
+    asset->custoIcon = Engine::AssetReference();
+
+    OpenHats();
+    const Engine::Ref<CustomizationSetter> setter = SetterOf(bare);
+    ASSERT_TRUE(setter);
+    ASSERT_TRUE(WaitUntil([&] { return setter->IsLoaded(); }, 5.0));
+    Wait(0.5);
+    EXPECT_FALSE(setter->iconImage->GetSprite());
+    const Engine::Ref<CustomizationSetter> worn = SetterOf(WornHat());
+    ASSERT_TRUE(worn);
+    EXPECT_TRUE(worn->iconImage->GetSprite()) << "the others still load theirs";
+    EXPECT_EQ(CountLogged("Cannot load"), 0);
 }
 
 TEST_F(CustomizationFlow, ReopeningTheGridReusesItsButtons) {

@@ -32,6 +32,8 @@
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/PictureSummary.h"
@@ -97,6 +99,11 @@ protected:
     }
 
     Quorvel::AvatarCustomizationApp* Screen() { return Editor().Screen(); }
+
+    AvatarCustomizationLookState& Looks() {
+        return dynamic_cast<AvatarCustomizationLookState&>(
+            *Screens().GetState(AppKey(EAppState::AvatarCustomizationLooks, Edition())));
+    }
 
     AvatarManagerBase& Avatars() { return *AvatarManagerBase::Instance(); }
 
@@ -405,6 +412,91 @@ TEST_F(Editor2025Test, TheBackendsLookIsDrawnInTheEditorAndADragTurnsIt) {
     const Testing::PictureSummary after = Testing::PictureSummary::Of("ZR2025/UI/Menu/Customization/AvatarView");
     EXPECT_GT(Testing::PictureSummary::Difference(before, after), 0.01) << "the picture shows the turn";
     EXPECT_TRUE(WaitUntil([body] { return TurnOf(*body) < 1.0f; }, 8.0)) << "it turns back to rest";
+}
+
+TEST_F(Editor2025Test, ANewItemIsBadgedOnItsCategorySubCategoryAndButtonAndItemsShowTheirNames) {
+    // The console marks the fedora new; the app reads the save when it is in front again.
+    const std::int32_t fedora = Quorvel::CustomizationAssetsDatabase::GetIdForName("HT_Fedora");
+    standIns.Command("backend set 2025 savesharedreadable '{\"new_personalizations\": [" + std::to_string(fedora) +
+                     "]}'");
+    standIns.Command("backend bump 2025");
+    const int loads = CountLogged("RetrieveUserData Success");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0));
+    Wait(1.0);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+        Wait(0.5);
+    }
+
+    CreateLook();
+    EXPECT_TRUE(IsShown("CategoryButtonAccessories/New"));
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("SubCategoryButtonHats/New"));
+    EXPECT_FALSE(IsShown("SubCategoryButtonGlasses/New"));
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    ExpectEveryTermTranslated();
+
+    const Quorvel::AssetsContainer* grid = Screen()->AssetsScreen()->Container();
+    ASSERT_TRUE(WaitUntil(
+        [grid] {
+            return std::all_of(grid->Setters.begin(), grid->Setters.end(),
+                               [](const auto& setter) { return setter->IsLoaded(); });
+        },
+        5.0));
+    for (const Engine::Ref<CustomizationSetter>& setter : grid->Setters) {
+        const float badge =
+            setter->GetTransform()->Find("New")->GetGameObject()->GetComponent<Engine::CanvasGroup>()->Alpha();
+        EXPECT_EQ(badge, setter->CustoID() == fedora ? 1.0f : 0.0f) << setter->text->GetText();
+        EXPECT_FALSE(setter->text->GetText().starts_with("HT_")) << "an item shows its name, not its key";
+    }
+    EXPECT_TRUE(IsShown("text:Fedora"));
+    EXPECT_TRUE(IsShown("text:Top hat"));
+}
+
+TEST_F(Editor2025Test, AnItemThatClashesWithTheWornHairNamesTheClashAndIsNotWorn) {
+    // A look with curls, made and saved by touch, then opened again from the looks.
+    const std::int32_t curls = Quorvel::CustomizationAssetsDatabase::GetIdForName("HA_Curls");
+    const std::int32_t cap = Quorvel::CustomizationAssetsDatabase::GetIdForName("HT_Cap");
+    CreateLook();
+    Tap("CategoryButtonPilosity");
+    Wait(1.0);
+    Tap("SubCategoryButtonHairs");
+    Wait(1.5);
+    Tap("text:Curls");
+    Wait(0.5);
+    Tap("Header/Back");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    const auto& displays = Looks().AvatarsScreen()->AvatarDisplays();
+    const auto curly = std::find_if(displays.begin(), displays.end(), [curls](const auto& display) {
+        const auto& ids = display->SavedData->accessoryIDs;
+        return std::find(ids.begin(), ids.end(), curls) != ids.end();
+    });
+    ASSERT_NE(curly, displays.end()) << "the look with curls is listed";
+    // The looks' cards share one name.
+    (*curly)->GetGameObject()->SetName("CurlyLook");
+    Tap("CurlyLook");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    ASSERT_TRUE(WaitUntil([this] { return Screen() && Screen()->CanReleaseInput(); }, 10.0));
+    Wait(0.5);
+
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    Tap("text:Cap");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("Tooltip"));
+    EXPECT_EQ(Label("Tooltip/Message"), "Cannot be worn with: Hair");
+    EXPECT_TRUE(IsShown("Tooltip/Incompatible"));
+    EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), cap) << "the cap is not worn";
 }
 
 }  // namespace

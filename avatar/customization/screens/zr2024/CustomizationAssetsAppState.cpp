@@ -6,6 +6,8 @@
 #include "app/toolkit/animation/UI_CommonAnimator.h"
 #include "avatar/customization/zr2024/SubCategory.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
+#include "avatar/personalization/zr2024/Accessory.h"
+#include "avatar/personalization/zr2024/PersonalizationLists.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/core/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -50,7 +52,10 @@ void CustomizationAssetsAppState::InitAssets() {
     }
     CustomizationAssetsState::InitAssets();
     SetColorButtonActive(_equippedSetter && CanBeColoured(*_equippedSetter));
-    StartRoutine(ScrollToSelected());
+    // The categories page also fills the grid while it is hidden; there is nothing to scroll then.
+    if (IsActiveAndEnabled()) {
+        StartRoutine(ScrollToSelected());
+    }
 }
 
 void CustomizationAssetsAppState::SetColorButtonActive(bool active) {
@@ -83,9 +88,27 @@ void CustomizationAssetsAppState::StopQv() {
     }
 }
 
+void CustomizationAssetsAppState::OnAssetEquipped(PersonalizationSetter* setter) {
+    CustomizationAssetsState::OnAssetEquipped(setter);
+    SetColorButtonActive(setter != nullptr && CanBeColoured(*setter));
+}
+
 void CustomizationAssetsAppState::OnColorButton() {
-    if (_equippedSetter && CanBeColoured(*_equippedSetter) && toColors) {
-        toColors->SetValue(true);
+    AvatarRender* render = Render();
+    const std::shared_ptr<SubCategory> subCategory = SubCategoryVariable::Read(currentSubCategory.Get());
+    if (_equippedSetter && CanBeColoured(*_equippedSetter) && render != nullptr && subCategory) {
+        const std::shared_ptr<AccessoriesList> list = subCategory->GetAccessoriesList(*render);
+        const auto& worn = render->AccessoriesIndex();
+        const auto type = static_cast<std::size_t>(subCategory->index);
+        if (list && type < worn.size()) {
+            const int index = worn[type];
+            std::shared_ptr<Accessory> accessory;
+            if (index >= 0 && index < static_cast<int>(list->personalizations.size()) &&
+                list->personalizations[static_cast<std::size_t>(index)]) {
+                accessory = list->personalizations[static_cast<std::size_t>(index)]->Value();
+            }
+            ToColors(accessory, list.get(), _equippedSetter->GetGameObject());
+        }
     }
     if (colorButton) {
         colorButton->OnClick.Clear();

@@ -18,9 +18,12 @@ public:
 
     void InitAssets() override;
     void StopQv() override;
+    /// The base's, then the colour button is offered exactly when the worn item is unlocked and has colours.
+    void OnAssetEquipped(PersonalizationSetter* setter) override;
 
     /// Plays "NoColorAnim" when the offer changes.
     void SetColorButtonActive(bool active);
+    /// The colours of the worn accessory, when it is unlocked and has colours.
     void OnColorButton();
     void OnBackButton();
     /// Puts the worn item in view at the end of the frame; ends without scrolling when a part of the row is missing.
