@@ -154,8 +154,10 @@ TEST_F(EditorTitlesAndRandomTest, RandomReRollsCancelRestoresTheLookAndContinueK
 }
 
 TEST_F(EditorTitlesAndRandomTest, TheDoneControlAsksKeepEditingStaysAndSaveAndLeaveKeepsTheLook) {
+    // The seeded look may wear the title already: what counts is the new look.
+    const std::size_t wearing = LooksWearing(Id("TI_Encore"));
     WearEncore();
-    ASSERT_EQ(LooksWearing(Id("TI_Encore")), 0u);
+    ASSERT_EQ(LooksWearing(Id("TI_Encore")), wearing) << "nothing is saved while editing";
     Tap("QuitEditor");
     Wait(1.0);
     ASSERT_TRUE(CanTap("SaveAndQuit")) << "leaving asks whether to keep the look";
@@ -170,11 +172,12 @@ TEST_F(EditorTitlesAndRandomTest, TheDoneControlAsksKeepEditingStaysAndSaveAndLe
     Wait(1.0);
     Tap("SaveAndQuit");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
-    EXPECT_EQ(LooksWearing(Id("TI_Encore")), 1u) << "the look is saved with its title";
+    EXPECT_EQ(LooksWearing(Id("TI_Encore")), wearing + 1) << "the look is saved with its title";
 }
 
 TEST_F(EditorTitlesAndRandomTest, LeavingWithoutSavingDropsTheNewLook) {
     const std::size_t looks = AvatarManagerBase::Instance()->AvatarSavedDatas().size();
+    const std::size_t wearing = LooksWearing(Id("TI_Encore"));
     WearEncore();
     Tap("QuitEditor");
     Wait(1.0);
@@ -182,7 +185,7 @@ TEST_F(EditorTitlesAndRandomTest, LeavingWithoutSavingDropsTheNewLook) {
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
     EXPECT_EQ(AvatarManagerBase::Instance()->AvatarSavedDatas().size(), looks - 1)
         << "the look made for this edit goes";
-    EXPECT_EQ(LooksWearing(Id("TI_Encore")), 0u);
+    EXPECT_EQ(LooksWearing(Id("TI_Encore")), wearing);
 }
 
 }  // namespace
