@@ -18,6 +18,7 @@ public:
     BlendshapeType Type = BlendshapeType::FaceShapes;
 };
 
-class CustoBlendshapesDatabaseVariable : public CustomizationAssetsSubDatabaseVariable<CustoBlendshapesDatabase, CustoBlendshape> {};
+class CustoBlendshapesDatabaseVariable
+    : public CustomizationAssetsSubDatabaseVariable<CustoBlendshapesDatabase, CustoBlendshape> {};
 
 }  // namespace Quorvel

@@ -34,9 +34,9 @@ class SubCategoryLinker;
 using LinkableCategory = Quorvel::Link::LinkableValue<std::shared_ptr<Category>, CategoryLinker>;
 using LinkableSubCategory = Quorvel::Link::LinkableValue<std::shared_ptr<SubCategory>, SubCategoryLinker>;
 
-class CategoryLinker : public Quorvel::DataAssets::Variables::VariableLinker<std::shared_ptr<Category>,
-                                                                             CategoryVariable, CategoryReference,
-                                                                             LinkableCategory> {};
+class CategoryLinker
+    : public Quorvel::DataAssets::Variables::VariableLinker<std::shared_ptr<Category>, CategoryVariable,
+                                                            CategoryReference, LinkableCategory> {};
 class SubCategoryLinker
     : public Quorvel::DataAssets::Variables::VariableLinker<std::shared_ptr<SubCategory>, SubCategoryVariable,
                                                             SubCategoryReference, LinkableSubCategory> {};
