@@ -107,9 +107,9 @@ namespace Testing {
 namespace {
 
 TEST_F(SoundEventTest, AControllerPlaysWithTheScreensParametersOnly) {
-    AddContent("Sounds/Loop.yaml",
-               "type: SoundEventVariable\n_soundevent: \"event:/Music/Loop\"\n"
-               "Parameters: [{GameScreen: Home, ParameterString: [Intensity], ParameterValue: [7]}]\n");
+    WriteFile("Sounds/Loop.yaml",
+              "type: SoundEventVariable\n_soundevent: \"event:/Music/Loop\"\n"
+              "Parameters: [{GameScreen: Home, ParameterString: [Intensity], ParameterValue: [7]}]\n");
     const auto asset = Engine::Assets::Load<Quorvel::SoundEventVariable>("Sounds/Loop");
     ASSERT_TRUE(asset);
     EXPECT_EQ(asset->EventPath, "event:/Music/Loop");
