@@ -4,14 +4,17 @@
 
 #include "avatar/catalogue/Accessory.h"
 #include "avatar/catalogue/CustomizationAssetsSubDatabase.h"
+#include "avatar/catalogue/CustomizationAssetsSubDatabaseVariable.h"
 #include "game/binding/collections/TypedLists.h"
 
 namespace Quorvel {
 
+class AccessoriesDatabaseVariable;
+
 /// The accessories of one slot, with the colour palettes offered for it: one palette per sub-colour index.
 class AccessoriesDatabase : public CustomizationAssetsSubDatabase<Accessory> {
 public:
-    using Variable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<AccessoriesDatabase>>;
+    using Variable = AccessoriesDatabaseVariable;
 
     static void Describe(Engine::TypeBuilder<AccessoriesDatabase>& type);
 
@@ -19,6 +22,6 @@ public:
     std::vector<Engine::Ref<DataAssets::Collections::ColorList>> Colors;
 };
 
-using AccessoriesDatabaseVariable = AccessoriesDatabase::Variable;
+class AccessoriesDatabaseVariable : public CustomizationAssetsSubDatabaseVariable<AccessoriesDatabase, Accessory> {};
 
 }  // namespace Quorvel

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "avatar/catalogue/CustomizationAsset.h"
+#include "avatar/catalogue/CustomizationAssetVariable.h"
 #include "avatar/catalogue/CustomizationLoadResult.h"
 #include "avatar/props/GraphicAssetsReference.h"
-#include "game/binding/variables/DataAssetVariable.h"
 
 namespace Quorvel {
+
+class AccessoryVariable;
 
 class Chroma;
 
@@ -19,7 +21,7 @@ class Chroma;
 /// id and its props and textures by a reference to its graphic assets, loaded apart from the accessory itself.
 class Accessory : public CustomizationAsset {
 public:
-    using Variable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<Accessory>>;
+    using Variable = AccessoryVariable;
     /// The graphic assets and how their load went.
     using GraphicAssetsResult = GraphicAssetsReference::Result;
     using GraphicAssetsEvent = std::function<void(const GraphicAssetsResult&)>;
@@ -71,6 +73,6 @@ public:
     bool CoverNails = false;  // gloves that hide the nails
 };
 
-using AccessoryVariable = Accessory::Variable;
+class AccessoryVariable : public CustomizationAssetVariable<Accessory> {};
 
 }  // namespace Quorvel

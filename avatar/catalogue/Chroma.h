@@ -3,16 +3,18 @@
 #include <memory>
 
 #include "avatar/catalogue/CustomizationAsset.h"
+#include "avatar/catalogue/CustomizationAssetVariable.h"
 #include "engine/content/Asset.h"
-#include "game/binding/variables/DataAssetVariable.h"
 
 namespace Quorvel {
+
+class ChromaVariable;
 
 /// Another look of an accessory: the texture sets that replace its own. The texture sets are data assets of the
 /// avatar view, which reads them.
 class Chroma : public CustomizationAsset {
 public:
-    using Variable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<Chroma>>;
+    using Variable = ChromaVariable;
 
     static void Describe(Engine::TypeBuilder<Chroma>& type);
 
@@ -22,6 +24,6 @@ public:
     Engine::Ref<Engine::DataAsset> AdditionalTexture;
 };
 
-using ChromaVariable = Chroma::Variable;
+class ChromaVariable : public CustomizationAssetVariable<Chroma> {};
 
 }  // namespace Quorvel

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "avatar/catalogue/CustomizationAsset.h"
-#include "game/binding/variables/DataAssetVariable.h"
+#include "avatar/catalogue/CustomizationAssetVariable.h"
 
 namespace Quorvel {
+
+class CustoBlendshapeVariable;
 
 /// A face shape of one blend-shape slot: weights for blend shapes of the face mesh.
 class CustoBlendshape : public CustomizationAsset {
 public:
-    using Variable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<CustoBlendshape>>;
+    using Variable = CustoBlendshapeVariable;
 
     /// One weight, 0 to 100, of the blend shape at that index of the face mesh.
     struct BlendshapeValue {
@@ -32,6 +34,6 @@ public:
     BlendshapeType type = BlendshapeType::FaceShapes;
 };
 
-using CustoBlendshapeVariable = CustoBlendshape::Variable;
+class CustoBlendshapeVariable : public CustomizationAssetVariable<CustoBlendshape> {};
 
 }  // namespace Quorvel

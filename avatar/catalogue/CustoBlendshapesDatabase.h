@@ -2,19 +2,23 @@
 
 #include "avatar/catalogue/CustoBlendshape.h"
 #include "avatar/catalogue/CustomizationAssetsSubDatabase.h"
+#include "avatar/catalogue/CustomizationAssetsSubDatabaseVariable.h"
 
 namespace Quorvel {
+
+class CustoBlendshapesDatabaseVariable;
 
 /// The face shapes of one blend-shape slot.
 class CustoBlendshapesDatabase : public CustomizationAssetsSubDatabase<CustoBlendshape> {
 public:
-    using Variable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<CustoBlendshapesDatabase>>;
+    using Variable = CustoBlendshapesDatabaseVariable;
 
     static void Describe(Engine::TypeBuilder<CustoBlendshapesDatabase>& type);
 
     BlendshapeType Type = BlendshapeType::FaceShapes;
 };
 
-using CustoBlendshapesDatabaseVariable = CustoBlendshapesDatabase::Variable;
+class CustoBlendshapesDatabaseVariable
+    : public CustomizationAssetsSubDatabaseVariable<CustoBlendshapesDatabase, CustoBlendshape> {};
 
 }  // namespace Quorvel

@@ -4,16 +4,18 @@
 #include <memory>
 
 #include "avatar/catalogue/CustomizationAsset.h"
-#include "game/binding/variables/DataAssetVariable.h"
+#include "avatar/catalogue/CustomizationAssetVariable.h"
 #include "game/terms/Term.h"
 
 namespace Quorvel {
+
+class CustoTitleVariable;
 
 /// A title shown under the player's name. A title that a mastery grants shows that mastery's icon, which is always
 /// at hand, instead of icons of its own.
 class CustoTitle : public CustomizationAsset {
 public:
-    using Variable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<CustoTitle>>;
+    using Variable = CustoTitleVariable;
 
     static void Describe(Engine::TypeBuilder<CustoTitle>& type);
 
@@ -39,6 +41,6 @@ private:
     void AnswerWithMasteryIcon(const LoadIconEvent& callback);
 };
 
-using CustoTitleVariable = CustoTitle::Variable;
+class CustoTitleVariable : public CustomizationAssetVariable<CustoTitle> {};
 
 }  // namespace Quorvel

@@ -2,15 +2,18 @@
 
 #include "avatar/catalogue/CustoTitle.h"
 #include "avatar/catalogue/CustomizationAssetsSubDatabase.h"
+#include "avatar/catalogue/CustomizationAssetsSubDatabaseVariable.h"
 
 namespace Quorvel {
+
+class CustoTitlesDatabaseVariable;
 
 /// Every title.
 class CustoTitlesDatabase : public CustomizationAssetsSubDatabase<CustoTitle> {
 public:
-    using Variable = DataAssets::Variables::DataAssetVariable<std::shared_ptr<CustoTitlesDatabase>>;
+    using Variable = CustoTitlesDatabaseVariable;
 };
 
-using CustoTitlesDatabaseVariable = CustoTitlesDatabase::Variable;
+class CustoTitlesDatabaseVariable : public CustomizationAssetsSubDatabaseVariable<CustoTitlesDatabase, CustoTitle> {};
 
 }  // namespace Quorvel

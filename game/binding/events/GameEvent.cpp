@@ -24,11 +24,15 @@ void GameEvent::RegisterListener(IEventListener* listener) {
     std::erase_if(m_Listeners, [listener](const auto& entry) { return SameListener(entry, listener); });
     m_Listeners.emplace_back(listener);
     // Stable, so that a listener ends behind the earlier ones of its order and is raised before them.
-    std::stable_sort(m_Listeners.begin(), m_Listeners.end(), [](const auto& a, const auto& b) {
-        const int orderA = a ? a->Order() : 0;
-        const int orderB = b ? b->Order() : 0;
-        return orderA > orderB;
-    });
+    std::stable_sort(m_Listeners.begin(), m_Listeners.end(),
+                     [](const auto& a, const auto& b) { return CompareListenerOrder(a, b) < 0; });
+}
+
+int GameEvent::CompareListenerOrder(const Engine::Ref<IEventListener>& a, const Engine::Ref<IEventListener>& b) {
+    const int orderA = a ? a->Order() : 0;
+    const int orderB = b ? b->Order() : 0;
+    // Compared rather than subtracted, so that extreme orders cannot overflow.
+    return (orderB > orderA) - (orderB < orderA);
 }
 
 void GameEvent::UnregisterListener(IEventListener* listener) {

@@ -29,6 +29,9 @@ private:
     int Order() const override { return 0; }
     void OnEventRaised() override { Raise(); }
 
+    /// Negative when `a` goes before `b` in the list: the higher order first. A gone listener counts as order 0.
+    static int CompareListenerOrder(const Engine::Ref<IEventListener>& a, const Engine::Ref<IEventListener>& b);
+
     std::vector<Engine::Ref<IEventListener>> m_Listeners;  // highest order at the front
 };
 

@@ -13,6 +13,8 @@ template <class TReference>
 class GameEventTypedListener : public Engine::Behaviour, public IEventListener {
 public:
     using ValueType = typename TReference::ValueType;
+    /// The reaction, bound in content, that takes the parameter's value.
+    using ResponseEvent = Engine::BoundEvent<ValueType>;
 
     static void Describe(Engine::TypeBuilder<GameEventTypedListener>& type) {
         type.Property(
@@ -34,7 +36,7 @@ public:
     void OnEventRaised() final { Responds.Raise(Parameter.Value()); }
 
     TReference Parameter;
-    Engine::BoundEvent<ValueType> Responds;
+    ResponseEvent Responds;
 
 protected:
     void OnEnable() override { m_Registration.Enable(*this); }

@@ -4,15 +4,52 @@
 
 namespace Quorvel::Event {
 
-// The listeners of the engine's own value types; the term listener is declared beside the term.
-using GameEventBooleanListener = GameEventTypedListener<DataAssets::Variables::BooleanReference>;
-using GameEventColorListener = GameEventTypedListener<DataAssets::Variables::ColorReference>;
-using GameEventFloatListener = GameEventTypedListener<DataAssets::Variables::FloatReference>;
-using GameEventIntListener = GameEventTypedListener<DataAssets::Variables::IntReference>;
-using GameEventStringListener = GameEventTypedListener<DataAssets::Variables::StringReference>;
-using GameEventEngineObjectListener = GameEventTypedListener<DataAssets::Variables::EngineObjectReference>;
-using GameEventSpriteListener = GameEventTypedListener<DataAssets::Variables::SpriteReference>;
-using GameEventTextureListener = GameEventTypedListener<DataAssets::Variables::TextureReference>;
-using GameEventTransformListener = GameEventTypedListener<DataAssets::Variables::TransformReference>;
+// The listeners of the engine's own value types, each naming its reaction's event as content knows it; the term
+// listener is declared beside the term.
+
+class GameEventBooleanListener : public GameEventTypedListener<DataAssets::Variables::BooleanReference> {
+public:
+    using EngineEventBoolean = ResponseEvent;
+};
+
+class GameEventColorListener : public GameEventTypedListener<DataAssets::Variables::ColorReference> {
+public:
+    using EngineEventColor = ResponseEvent;
+};
+
+class GameEventFloatListener : public GameEventTypedListener<DataAssets::Variables::FloatReference> {
+public:
+    using EngineEventFloat = ResponseEvent;
+};
+
+class GameEventIntListener : public GameEventTypedListener<DataAssets::Variables::IntReference> {
+public:
+    using EngineEventInt = ResponseEvent;
+};
+
+class GameEventStringListener : public GameEventTypedListener<DataAssets::Variables::StringReference> {
+public:
+    using EngineEventString = ResponseEvent;
+};
+
+class GameEventEngineObjectListener : public GameEventTypedListener<DataAssets::Variables::EngineObjectReference> {
+public:
+    using EngineEventEngineObject = ResponseEvent;
+};
+
+class GameEventSpriteListener : public GameEventTypedListener<DataAssets::Variables::SpriteReference> {
+public:
+    using EngineEventSprite = ResponseEvent;
+};
+
+class GameEventTextureListener : public GameEventTypedListener<DataAssets::Variables::TextureReference> {
+public:
+    using EngineEventTexture = ResponseEvent;
+};
+
+class GameEventTransformListener : public GameEventTypedListener<DataAssets::Variables::TransformReference> {
+public:
+    using EngineEventTransform = ResponseEvent;
+};
 
 }  // namespace Quorvel::Event

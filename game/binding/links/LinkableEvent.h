@@ -21,6 +21,10 @@ public:
     void SetLinks(std::vector<Engine::Ref<Engine::Object>> targets) { links = std::move(targets); }
 
 private:
+    /// Negative when `listenerA` goes first: listeners before the other entries, then the higher order.
+    static int CompareListenerOrder(const Engine::Ref<Engine::Object>& listenerA,
+                                    const Engine::Ref<Engine::Object>& listenerB);
+
     std::vector<Engine::Ref<Engine::Object>> links;
 };
 

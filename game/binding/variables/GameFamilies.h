@@ -117,6 +117,9 @@ using ActorVariableList = DataAssetList<Engine::Ref<Variables::ActorVariable>>;
 
 namespace Quorvel::Event {
 
-using GameEventTermListener = GameEventTypedListener<DataAssets::Variables::TermReference>;
+class GameEventTermListener : public GameEventTypedListener<DataAssets::Variables::TermReference> {
+public:
+    using EngineEventTerm = ResponseEvent;
+};
 
 }  // namespace Quorvel::Event

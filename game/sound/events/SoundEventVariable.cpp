@@ -18,7 +18,7 @@ void SoundParameters::Describe(Engine::TypeBuilder<SoundParameters>& type) {
 }
 
 void SoundEventVariable::Describe(Engine::TypeBuilder<SoundEventVariable>& type) {
-    type.Field("EventPath", &SoundEventVariable::EventPath);
+    type.Field("_soundevent", &SoundEventVariable::EventPath);
     type.Field("Parameters", &SoundEventVariable::Parameters);
     type.Method("Play", &SoundEventVariable::Play);
     type.Method("Stop", &SoundEventVariable::Stop);

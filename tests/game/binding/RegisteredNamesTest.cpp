@@ -93,5 +93,21 @@ TEST_F(RegisteredNamesTest, EveryGameValueFamilyIsFoundInBothEditions) {
     EXPECT_NE(Engine::Types::Find("TermReferenceByHelperIdDictionary", Engine::Edition::ZR2025), nullptr);
 }
 
+// The category pages of the two editions have categories of their own, so every member differs by edition.
+TEST_F(RegisteredNamesTest, EachEditionHasItsOwnCategoryFamilies) {
+    for (const char* value : {"Category", "SubCategory"}) {
+        const std::string type(value);
+        for (const char* member : {"Variable", "OnChangeVariable", "Reference", "Linker", "List", "VariableList"}) {
+            const std::string name = type + member;
+            const Engine::TypeInfo* found2024 = Engine::Types::Find(name, Engine::Edition::ZR2024);
+            const Engine::TypeInfo* found2025 = Engine::Types::Find(name, Engine::Edition::ZR2025);
+            EXPECT_NE(found2024, nullptr) << name;
+            EXPECT_NE(found2025, nullptr) << name;
+            EXPECT_NE(found2024, found2025) << name;
+        }
+        EXPECT_NE(Engine::Types::Find("ZR2024.Linkable" + type), Engine::Types::Find("ZR2025.Linkable" + type));
+    }
+}
+
 }  // namespace
 }  // namespace Quorvel

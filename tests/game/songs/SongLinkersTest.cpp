@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/Assets.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -11,6 +12,7 @@
 #include "game/songs/linkers/GameSongTextureLinker.h"
 #include "game/songs/linkers/LinkableGameSong.h"
 #include "game/songs/linkers/SingableInfosLinker.h"
+#include "game/songs/linkers/SingableMaterialLinker.h"
 #include "game/songs/linkers/SingableTextureLinker.h"
 #include "online/backend/BackendSession.h"
 #include "tests/game/songs/SongsOnlineFixture.h"
@@ -176,6 +178,44 @@ children:
     image->SetTexture(Engine::Texture2D::Create(2, 2));
     picture->SetValue(nullptr);
     EXPECT_EQ(image->GetTexture(), nullptr);
+}
+
+TEST_F(SongLinkers, TheMaterialLinkerShowsTheCoverOnceItIsCachedAndNoneWithoutASong) {
+    Testing::PublicFiles covers;
+    const Engine::Ref<Engine::Texture2D> art = Engine::Texture2D::Create(4, 4);
+    const std::vector<std::uint8_t> png = art->EncodeToPNG();
+    covers.Serve("/assets/covers/glass_parade.png", std::string(png.begin(), png.end()));
+    ConfigureWithPublicFiles(Engine::Edition::ZR2025, covers);
+    AddContent("Test/Cover.yaml", "type: Material\n");
+    AddContent("Test/Current.yaml", "type: SingableVariable\n");
+    const auto material = Engine::Assets::Load<Engine::Material>("Test/Cover");
+    const auto current = Engine::Assets::Load<DataAssets::Variables::SingableVariable>("Test/Current");
+    ASSERT_TRUE(material && current);
+    material->SetMainTexture(art.Get());
+
+    const Engine::Ref<Engine::GameObject> root = Build(R"(
+name: Sleeve
+SingableMaterialLinker: {mat: Test/Cover, singable: {IsConstantValue: false, Variable: Test/Current}}
+)");
+    auto linker = root->GetComponent<SingableMaterialLinker>();
+    EXPECT_EQ(material->MainTexture(), nullptr);
+
+    Engine::Ref<GameSong> song = Song(Engine::Edition::ZR2025, "glass_parade");
+    song->Sub = true;
+    current->SetValue(song);
+    linker->UpdateVariables();
+    // The cover is on its way: nothing shows until a refresh after it has arrived.
+    EXPECT_EQ(material->MainTexture(), nullptr);
+    ASSERT_TRUE(WaitUntilReal([&] { return covers.requests.load() == 1; }));
+    ASSERT_TRUE(WaitUntilReal([&] {
+        linker->UpdateVariables();
+        return material->MainTexture() != nullptr;
+    }));
+    EXPECT_EQ(material->MainTexture()->Name(), "glass_parade_Cover");
+
+    current->SetValue(nullptr);
+    linker->UpdateVariables();
+    EXPECT_EQ(material->MainTexture(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/audio/events/EventInstance.h"
+#include "engine/content/Assets.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/sound/components/SoundEventController.h"
 #include "game/sound/events/AudioSpectrum.h"
@@ -106,10 +107,12 @@ namespace Testing {
 namespace {
 
 TEST_F(SoundEventTest, AControllerPlaysWithTheScreensParametersOnly) {
-    const Engine::Ref<Quorvel::SoundEventVariable> asset =
-        Engine::DataAsset::CreateInstance<Quorvel::SoundEventVariable>();
-    asset->EventPath = "event:/Music/Loop";
-    asset->Parameters = {{"Home", {"Intensity"}, {7}}};
+    WriteFile("Sounds/Loop.yaml",
+              "type: SoundEventVariable\n_soundevent: \"event:/Music/Loop\"\n"
+              "Parameters: [{GameScreen: Home, ParameterString: [Intensity], ParameterValue: [7]}]\n");
+    const auto asset = Engine::Assets::Load<Quorvel::SoundEventVariable>("Sounds/Loop");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->EventPath, "event:/Music/Loop");
     const auto controller = Engine::GameObject::Create("Sounds")->AddComponent<Quorvel::SoundEventController>();
     controller->soundEvent = asset;
 
