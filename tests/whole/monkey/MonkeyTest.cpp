@@ -187,6 +187,8 @@ TEST_F(MonkeyTest, RandomUseLeavesTheAppUsableAndTheConsoleSaveIntact) {
     AllowErrors("[ReadSongs]");
     // While the stand-ins restart, calls fail as a lost network makes them fail (a signed address that never came
     // leaves its download without one), and the screens report it as errors.
+    // The settings' log-out unlinks the phone from the account; the sign-ins after it find no player and say so.
+    AllowErrors("User not found");
     for (const char* cut : {"Server returned nothing", "SSL connect error", "Couldn't connect", "Connection refused",
                             "URL using bad/illegal format", "Failure when receiving data from the peer",
                             "Failed sending data to the peer", "Timeout was reached", "Send failure", "Recv failure",
