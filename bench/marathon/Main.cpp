@@ -157,6 +157,14 @@ void Run() {
     }
     const double endMegabytes = ResidentMegabytes();
     const double singingEnd = MonotonicSeconds();
+    fmt::print("marathon_minutes {:.1f}\n", rounds * interval / 60.0);
+    fmt::print("marathon_reconnections {}\n", reconnections.size());
+    fmt::print("marathon_reconnection_ms_max {:.0f}\n", 1000.0 * longestReconnection);
+    fmt::print("marathon_memory_mb {:.1f}\n", endMegabytes);
+    fmt::print("marathon_memory_growth_mb {:.1f}\n", endMegabytes - settledMegabytes);
+    // The phone stops sending, so that the recordings are no longer growing while they are read.
+    Engine::FrameLoop::SendPause(true);
+    RunFrames(1.0);
 
     int atReconnections = 0;
     int elsewhere = 0;
@@ -170,13 +178,8 @@ void Run() {
         (std::ranges::any_of(reconnections, within) ? atReconnections : elsewhere) += 1;
     }
 
-    fmt::print("marathon_minutes {:.1f}\n", rounds * interval / 60.0);
-    fmt::print("marathon_reconnections {}\n", reconnections.size());
-    fmt::print("marathon_reconnection_ms_max {:.0f}\n", 1000.0 * longestReconnection);
     fmt::print("marathon_glitches_at_reconnections {}\n", atReconnections);
     fmt::print("marathon_glitches_elsewhere {}\n", elsewhere);
-    fmt::print("marathon_memory_mb {:.1f}\n", endMegabytes);
-    fmt::print("marathon_memory_growth_mb {:.1f}\n", endMegabytes - settledMegabytes);
     std::filesystem::remove_all(data);
 }
 

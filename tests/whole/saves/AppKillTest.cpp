@@ -76,7 +76,8 @@ std::string MainSaveValue(const fs::path& folder, std::string_view key) {
     if (!text) {
         return {};
     }
-    const Engine::Node& value = Engine::Json::Parse(*text)[key]["Value"];
+    const Engine::Node save = Engine::Json::Parse(*text);
+    const Engine::Node& value = save[key]["Value"];
     return value.IsScalar() ? value.AsText() : std::string();
 }
 
