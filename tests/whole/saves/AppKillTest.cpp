@@ -107,37 +107,56 @@ TEST_F(AppKill, KillingTheAppAtRandomMomentsLeavesItsSavesAndPreferencesReadable
     const Testing::StandIns standIns;
     standIns.Command("backend link " + deviceId);
 
-    // The moments run from before the first frame to well after the sign-in, which writes the saves.
-    std::mt19937 random(20261229);
-    std::uniform_int_distribution<int> delay(0, 4000);
-    const int kills = KillsFromEnvironment();
-    int killsAfterWrites = 0;
-    for (int kill = 0; kill < kills; ++kill) {
-        const fs::file_time_type before = LastWrite(folder);
-        const pid_t app = LaunchApp(standIns, folder);
-        ASSERT_NE(app, 0) << "The app did not start";
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
-        ::kill(app, SIGKILL);
-        int status = 0;
-        waitpid(app, &status, 0);
-        const std::string when = "after kill " + std::to_string(kill);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The app ended on its own " << when;
-
-        killsAfterWrites += LastWrite(folder) > before ? 1 : 0;
+    // What the next start reads is all there.
+    const auto expectWhole = [&](const std::string& when) {
         ExpectReadable(folder, when);
-        // What the next start reads is all there.
         Restart();
         EXPECT_EQ(MainSaveValue(folder, "AppVersion"), "ZR2025") << when;
         EXPECT_EQ(MainSaveValue(folder, "KAVRINPopupHome"), "1") << when;
         EXPECT_EQ(Engine::Preferences::GetString(c_MarkKey), c_Mark) << when;
         EXPECT_EQ(QBGame::DeviceId(), deviceId) << when;
-        if (HasFailure()) {
-            break;
-        }
+    };
+    const auto killApp = [](pid_t app, const std::string& when) {
+        ::kill(app, SIGKILL);
+        int status = 0;
+        waitpid(app, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The app ended on its own " << when;
+    };
+
+    // The first start is killed just after its first write, and tells how long a start takes to write on this
+    // build and machine: the moments of the others run from before the first frame to well after the sign-in, which
+    // writes the saves again.
+    const fs::file_time_type untouched = LastWrite(folder);
+    const auto launched = std::chrono::steady_clock::now();
+    const pid_t first = LaunchApp(standIns, folder);
+    ASSERT_NE(first, 0) << "The app did not start";
+    while (LastWrite(folder) == untouched && std::chrono::steady_clock::now() - launched < std::chrono::minutes(1)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const auto firstWrite =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
+    killApp(first, "after the first write");
+    ASSERT_GT(LastWrite(folder), untouched) << "The app wrote nothing within a minute";
+    expectWhole("after the first write");
+
+    std::mt19937 random(20261229);
+    std::uniform_int_distribution<long> delay(0, std::max<long>(4000, 10 * firstWrite.count()));
+    const int kills = KillsFromEnvironment();
+    int killsAfterWrites = 0;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        const fs::file_time_type before = LastWrite(folder);
+        const pid_t app = LaunchApp(standIns, folder);
+        ASSERT_NE(app, 0) << "The app did not start";
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        const std::string when = "after kill " + std::to_string(kill);
+        killApp(app, when);
+        killsAfterWrites += LastWrite(folder) > before ? 1 : 0;
+        expectWhole(when);
     }
     // Else the kills all came before the app wrote anything, and showed nothing.
     EXPECT_GT(killsAfterWrites, 0);
     RecordProperty("kills_after_writes", killsAfterWrites);
+    RecordProperty("first_write_ms", static_cast<int>(firstWrite.count()));
 }
 
 }  // namespace
