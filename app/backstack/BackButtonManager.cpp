@@ -176,6 +176,12 @@ void BackButtonManager::SetLastState(GenericAppState& current, Done done) {
     }
     const Entry previous = RemoveLastState();
     if (!previous) {
+        // Nothing was noted to go back to, yet a screen may lie under this one on its machine (its entry was spent
+        // by an earlier back that found it still stacked): closing uncovers it, where doing nothing would leave a
+        // screen without a way out.
+        if (current.Fsm() != nullptr && current.Fsm()->StateStackCount() > 1) {
+            Close(current, *currentEntry, std::move(done));
+        }
         return;
     }
     if (currentEntry->OverPreviousState) {

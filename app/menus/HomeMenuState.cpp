@@ -44,6 +44,14 @@ bool HomeMenuState::OnUIButton(Engine::Button& button) {
     return false;
 }
 
+void HomeMenuState::OpenTab(EAppState screen) {
+    if (screen == EAppState::Home) {
+        CloseWithAnim(nullptr);
+        return;
+    }
+    CloseWithHomeTowards(screen);
+}
+
 void HomeMenuState::CloseWithHomeTowards(EAppState state) {
     CloseWithAnim([this, state] {
         auto* home = Fsm() ? dynamic_cast<GenericAppState*>(Fsm()->GetState(AppStateKey(EAppState::Home))) : nullptr;

@@ -14,6 +14,10 @@ public:
     void Exit() override;
     bool OnUIButton(Engine::Button& button) override;
 
+protected:
+    /// The bar below the sheet takes taps too: its tabs leave Home as the menu's own entries do.
+    void OpenTab(EAppState screen) override;
+
 private:
     /// Closes this pop-up, then Home, then asks for the screen.
     void CloseWithHomeTowards(EAppState state);

@@ -118,7 +118,7 @@ bool MenuState::OnUIButton(Engine::Button& button) {
                 return true;
             }
         }
-        CloseTowards(is2024 ? tab.Screen2024 : tab.Screen2025);
+        OpenTab(is2024 ? tab.Screen2024 : tab.Screen2025);
         return true;
     }
     return false;
@@ -174,6 +174,10 @@ void MenuState::RequestState(EAppState state) {
 
 void MenuState::CloseTowards(EAppState state) {
     CloseWithAnim([this, state] { RequestState(state); });
+}
+
+void MenuState::OpenTab(EAppState screen) {
+    CloseTowards(screen);
 }
 
 void MenuState::LoadBackground() {

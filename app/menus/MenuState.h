@@ -81,6 +81,8 @@ protected:
     void RequestState(EAppState state);
     /// Closes with the closing animation, then asks for the screen.
     void CloseTowards(EAppState state);
+    /// A tab of the bottom bar was taken: this screen closes towards the tab's screen.
+    virtual void OpenTab(EAppState screen);
 
     bool m_LoadBackground = false;
     Engine::Ref<Engine::GameObject> m_Background;

@@ -16,9 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/game/GameAppState.h"
 #include "app/save/MainSave.h"
-#include "app/states/AppStateKeys.h"
+#include "bench/support/AppJourney.h"
 #include "engine/audio/files/SoundWriter.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Settings.h"
@@ -28,7 +27,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasPicture.h"
-#include "link/screens/MicrophoneScreenState.h"
 #include "tests/support/standins/StandIns.h"
 #include "tools/driver/Driver.h"
 
@@ -70,22 +68,6 @@ bool StepUntil(const std::function<bool()>& condition, int frames) {
     return condition();
 }
 
-bool IsTop(const ZADidaz::ReferenceKey& key) {
-    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2025);
-    return screens && screens->TopState() && screens->TopState()->Reference() == key;
-}
-
-bool IsHome() {
-    return IsTop(QBGame::AppKey(QBGame::EAppState::Home, Engine::Edition::ZR2025));
-}
-
-bool IsSinging() {
-    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2025);
-    const auto* microphone =
-        screens ? dynamic_cast<const QBGame::MicrophoneScreenState*>(screens->TopState()) : nullptr;
-    return microphone && microphone->DisplayMode() == QBGame::MicrophoneScreenState::EMicroDisplayMode::Playing;
-}
-
 /// The 99th percentile of the main thread's time for a frame. With `realPace` the frames come at the device's rate
 /// of the real clock, as the microphone's samples and the console's packets do.
 double FrameP99(int frames, bool realPace) {
@@ -117,26 +99,6 @@ std::string WriteVoice(const std::filesystem::path& folder) {
     return path.string();
 }
 
-/// From Home through the pairing tutorial and the console's code to the microphone screen, as a newcomer goes.
-bool PairAndSing(const Testing::StandIns& standIns) {
-    using Testing::Driver;
-    Driver::Tap("StartSingButton");
-    if (!Driver::WaitUntil([] { return Driver::IsShown("NextPageButton"); }, 8.0)) {
-        return false;
-    }
-    Driver::Wait(0.5);
-    while (Driver::IsShown("NextPageButton")) {
-        Driver::Tap("NextPageButton");
-        Driver::Wait(0.6);
-    }
-    Driver::Tap("CloseButton");
-    Driver::Wait(1.0);
-    for (const char digit : standIns.PairingCode()) {
-        Driver::Tap(std::string(1, digit));
-    }
-    return Driver::WaitUntilReal(IsSinging, 20.0);
-}
-
 }  // namespace
 
 int main() {
@@ -164,7 +126,7 @@ int main() {
     Engine::Settings::Set("folders.persistent", data.string());
     Engine::Scenes::Load("Start");
     // Signing in to the stand-ins takes real time.
-    if (!Testing::Driver::WaitUntilReal(IsHome, 30.0)) {
+    if (!Testing::Driver::WaitUntilReal(BenchSupport::IsHome, 30.0)) {
         fmt::print(stderr, "Home did not show\n");
         return 1;
     }
@@ -172,7 +134,7 @@ int main() {
     const double homeMegabytes = ResidentMegabytes();
     const double homeFrame = FrameP99(1500, false);
 
-    if (!PairAndSing(standIns)) {
+    if (!BenchSupport::PairAndSing(standIns)) {
         fmt::print(stderr, "The phone did not come to sing\n");
         return 1;
     }

@@ -33,6 +33,9 @@ public:
         return continues;
     }
 
+    /// Takes the sample as the one that the ramp is at, whatever came before.
+    void Start(float sample) { m_Frame = RampMicrophone::FrameOf(sample); }
+
     int Frame() const { return static_cast<int>(m_Frame); }
     double Travelled() const { return m_Travelled; }
 
@@ -49,6 +52,27 @@ double Percentile(std::vector<double> values, double percent) {
     }
     std::ranges::sort(values);
     return values[static_cast<std::size_t>(percent / 100.0 * static_cast<double>(values.size() - 1))];
+}
+
+std::vector<double> BrokenPacketTimes(const std::vector<Packet>& packets) {
+    std::vector<double> times;
+    RampTracker tracker;
+    bool started = false;
+    for (const Packet& packet : packets) {
+        bool isWhole = true;
+        for (const float sample : packet.Samples) {
+            if (!started) {
+                tracker.Start(sample);
+                started = true;
+                continue;
+            }
+            isWhole &= tracker.Follow(sample);
+        }
+        if (!isWhole) {
+            times.push_back(packet.Time);
+        }
+    }
+    return times;
 }
 
 void PrintFigures(const Phase& phase, const std::vector<Packet>& packets, const RampMicrophone& microphone) {

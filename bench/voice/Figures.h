@@ -25,6 +25,10 @@ struct Phase {
 /// Throws for an empty list.
 double Percentile(std::vector<double> values, double percent);
 
+/// The arrival times of the packets whose samples do not continue the ramp of the ones before; the first sample of
+/// the first packet starts the ramp.
+std::vector<double> BrokenPacketTimes(const std::vector<Packet>& packets);
+
 /// Prints the delay, the glitches, the pitch error and the mixer's load of one phase.
 void PrintFigures(const Phase& phase, const std::vector<Packet>& packets, const RampMicrophone& microphone);
 

@@ -9,13 +9,12 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <sstream>
 #include <thread>
 #include <utility>
 
+#include "bench/voice/ConsoleRecording.h"
 #include "bench/voice/Figures.h"
 #include "engine/audio/devices/AudioSystem.h"
-#include "engine/audio/files/SoundFiles.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/scene/FrameLoop.h"
@@ -94,31 +93,6 @@ std::vector<Phase> Sing() {
     return phases;
 }
 
-std::vector<float> ReadConsoleRecording(const Testing::StandIns& standIns) {
-    std::shared_ptr<Audio::SampleSound> sound;
-    if (Audio::LoadSound(standIns.Received("console.audio").at(0).at("file"), sound) != Audio::Result::Ok) {
-        throw std::runtime_error("Cannot read what the console heard");
-    }
-    std::vector<float> samples(sound->Frames());
-    sound->Read(0, samples);
-    // The file's full scale is one step more than the phone's.
-    for (float& sample : samples) {
-        sample *= 32768.0f / 32767.0f;
-    }
-    return samples;
-}
-
-std::vector<Packet> CutIntoPackets(std::span<const float> heard, const Testing::StandIns& standIns) {
-    std::vector<Packet> packets;
-    std::istringstream arrivals(standIns.Command("console arrivals"));
-    double nanoseconds = 0.0;
-    for (std::size_t count = 0; arrivals >> nanoseconds >> count && count <= heard.size();) {
-        packets.push_back({nanoseconds * 1e-9, heard.first(count)});
-        heard = heard.subspan(count);
-    }
-    return packets;
-}
-
 void Run() {
     const Testing::StandIns standIns;
     Engine::Settings::Set("folders.persistent", (standIns.Folder() / "phone").string());
@@ -130,8 +104,8 @@ void Run() {
 
     fmt::print("voice_floor_ms_p50 {:.2f}\n", MeasureFloor());
     const std::vector<Phase> phases = Sing();
-    const std::vector<float> heard = ReadConsoleRecording(standIns);
-    const std::vector<Packet> packets = CutIntoPackets(heard, standIns);
+    const std::vector<float> heard = ReadConsoleRecording(standIns.Received("console.audio").at(0).at("file"));
+    const std::vector<Packet> packets = CutIntoPackets(heard, standIns, 1);
     for (const Phase& phase : phases) {
         PrintFigures(phase, packets, microphone);
     }

@@ -27,13 +27,19 @@ double MonotonicSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-RampMicrophone::RampMicrophone() : PlaybackMicrophone("Ramp", MakeRamp(), true) {
-    m_Deliveries.reserve(100000);
+RampMicrophone::RampMicrophone(bool notesDeliveries)
+    : PlaybackMicrophone("Ramp", MakeRamp(), true), m_NotesDeliveries(notesDeliveries) {
+    if (m_NotesDeliveries) {
+        m_Deliveries.reserve(100000);
+    }
 }
 
 bool RampMicrophone::Open(int rate, int channels, Sink sink) {
     return PlaybackMicrophone::Open(rate, channels, [this, sink = std::move(sink)](std::span<const float> samples) {
-        m_Deliveries.push_back({MonotonicSeconds(), static_cast<int>(FrameOf(samples.front()) + 1) / c_BlockFrames});
+        if (m_NotesDeliveries) {
+            m_Deliveries.push_back(
+                {MonotonicSeconds(), static_cast<int>(FrameOf(samples.front()) + 1) / c_BlockFrames});
+        }
         sink(samples);
     });
 }

@@ -16,7 +16,9 @@ class RampMicrophone : public Engine::Audio::PlaybackMicrophone {
 public:
     static constexpr int c_Period = 96 * 256;  // frames
 
-    RampMicrophone();
+    /// Without `notesDeliveries` it keeps nothing per block, for a run long enough that the notes would show in
+    /// its memory; DeliveryOf then knows no frame.
+    explicit RampMicrophone(bool notesDeliveries = true);
 
     bool Open(int rate, int channels, Sink sink) override;
 
@@ -31,6 +33,7 @@ private:
         int Block;  // of the sawtooth
     };
 
+    bool m_NotesDeliveries;
     std::vector<Delivery> m_Deliveries;
 };
 

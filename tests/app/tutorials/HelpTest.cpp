@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/backstack/BackButtonManager.h"
 #include "app/menus/BottomMenuUI.h"
 #include "app/tutorials/BaseTutorialState.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -97,6 +98,40 @@ TEST_P(HelpTest, TheAppDescriptionLeadsToTheMicrophoneTopic) {
     EXPECT_EQ(BottomMenuUI::Instance(Edition())->CurrentSelectedButton(), EBottomMenuButton::Help);
     Tap("HelpMicrophoneButton");
     EXPECT_TRUE(WaitForScreen(EAppState::LinkingTutorial));
+}
+
+TEST_P(HelpTest, BackLeadsToTheScreenUnderneathWhenNoneWasNotedToGoBackTo) {
+    // A back that finds its screen still stacked spends that screen's entry; the screens opened over it afterwards
+    // have none to go back to, which spending every entry here stands for.
+    const auto spendEntries = [this] {
+        const Engine::Ref<BackButtonManager> manager = BackButtonManager::Instance(Edition());
+        while (manager->RemoveLastState()) {
+        }
+    };
+    Tap("AvatarCustomizationButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationTutorial));
+    Wait(0.5);
+    Tap("PairingTutorialButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::PlayfabSyncTutorial));
+    Wait(0.5);
+    spendEntries();
+
+    PressKey(Engine::KeyCode::Escape);
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationTutorial));
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("PairingTutorialButton"));
+    Tap("PairingTutorialButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::PlayfabSyncTutorial));
+    Wait(0.5);
+    spendEntries();
+    Tap("NextPageButton");
+    Wait(0.6);
+    Tap("NextPageButton");
+    Wait(0.6);
+    Tap("CloseButton");
+    EXPECT_TRUE(WaitForScreen(EAppState::AvatarCustomizationTutorial));
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("Header/Back"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, HelpTest, testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024),

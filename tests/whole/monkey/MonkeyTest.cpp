@@ -18,6 +18,7 @@
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/events/UiPointer.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 #include "tools/driver/ObjectQuery.h"
@@ -89,17 +90,22 @@ protected:
         return true;
     }
 
-    /// Where the app is, for a failure's message.
-    static std::string Whereabouts() {
-        std::string text;
+    /// The screens on the stack, the top first, or "no screen".
+    static std::string Screens() {
         const auto* machine = GameAppState::ActiveSubFsm(CurrentEdition());
-        if (machine != nullptr && machine->TopState() != nullptr) {
-            text = "on " + machine->TopState()->Name() + "\n";
-        } else {
-            text = "on no screen\n";
+        std::string text;
+        for (int depth = 0; machine != nullptr && depth < machine->StateStackCount(); ++depth) {
+            if (const auto* state = machine->GetStackState(depth)) {
+                // "QBGame.HomeState - QBGame.EAppState.Home" reads as "QBGame.HomeState".
+                const std::string& name = state->Name();
+                text += (text.empty() ? "" : " < ") + name.substr(0, name.find(" - "));
+            }
         }
-        return text + Testing::DescribeScene();
+        return text.empty() ? "no screen" : text;
     }
+
+    /// Where the app is, for a failure's message.
+    static std::string Whereabouts() { return "on " + Screens() + "\n" + Testing::DescribeScene(); }
 
     static Engine::Edition CurrentEdition() { return Main::ChosenEdition().value_or(Engine::Edition::ZR2025); }
 
@@ -128,7 +134,12 @@ protected:
         if (points.empty()) {
             return false;
         }
-        TapAt(points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(random)]);
+        const Engine::Vector2 point = points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(random)];
+        // The log then tells what each tap meant to hit.
+        if (const Engine::GameObject* hit = Engine::UiPointer::HitTest(point)) {
+            Engine::Log::Info("Monkey taps " + hit->Path());
+        }
+        TapAt(point);
         return true;
     }
 
@@ -176,6 +187,8 @@ TEST_F(MonkeyTest, RandomUseLeavesTheAppUsableAndTheConsoleSaveIntact) {
     AllowErrors("[ReadSongs]");
     // While the stand-ins restart, calls fail as a lost network makes them fail (a signed address that never came
     // leaves its download without one), and the screens report it as errors.
+    // The settings' log-out unlinks the phone from the account; the sign-ins after it find no player and say so.
+    AllowErrors("User not found");
     for (const char* cut : {"Server returned nothing", "SSL connect error", "Couldn't connect", "Connection refused",
                             "URL using bad/illegal format", "Failure when receiving data from the peer",
                             "Failed sending data to the peer", "Timeout was reached", "Send failure", "Recv failure",
@@ -192,7 +205,7 @@ TEST_F(MonkeyTest, RandomUseLeavesTheAppUsableAndTheConsoleSaveIntact) {
     for (int action = 1; action <= actions; ++action) {
         const int chosen = kind(random);
         // The log then tells what led to a failure.
-        Engine::Log::Info(fmt::format("Monkey action {}: {} on {}", action, chosen, Whereabouts().substr(0, 40)));
+        Engine::Log::Info(fmt::format("Monkey action {}: {} on {}", action, chosen, Screens()));
         switch (chosen) {
             case 0:
                 if (!TapAControl(random)) {

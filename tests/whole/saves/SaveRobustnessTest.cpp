@@ -94,11 +94,12 @@ int CountDrafts() {
     return drafts;
 }
 
-/// True as soon as the process is writing, which shows by its draft, false when it begins no write within a
-/// second. A draft bears the number of the thread that writes it.
+/// True as soon as the process is writing, which shows by its draft, false when it begins no write within ten
+/// seconds (a writer under the sanitizers on a busy machine can take a second or more to come round). A draft bears
+/// the number of the thread that writes it.
 bool WaitForDraft(pid_t writer) {
     const std::string suffix = "." + std::to_string(writer) + ".tmp";
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < end) {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Engine::DataFolders::Persistent())) {
             if (entry.path().string().ends_with(suffix)) {
@@ -173,7 +174,7 @@ TEST_F(SaveRobustness, AKillAtAnyMomentLeavesTheLastWholeSave) {
         // Every other kill waits for a write in progress, which a random moment seldom meets: the writes are
         // short beside the rest of a round.
         if (kill % 2 == 1) {
-            ASSERT_TRUE(WaitForDraft(child)) << "No write began within a second";
+            ASSERT_TRUE(WaitForDraft(child)) << "No write began within ten seconds";
         }
         ::kill(child, SIGKILL);
         int status = 0;
