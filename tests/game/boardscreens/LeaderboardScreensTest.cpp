@@ -164,15 +164,23 @@ TEST_F(LeaderboardScreensTest, The2025PodiumRowsShowTheirPlayersBodies) {
     const std::vector<std::string> pictures = {"gallery/progress/layouts/ZR2025/Podium1",
                                                "gallery/progress/layouts/ZR2025/Podium2",
                                                "gallery/progress/layouts/ZR2025/Podium3"};
-    std::vector<Testing::PictureSummary> drawn(pictures.size());
-    const bool allDrawn = WaitUntilReal([&] {
+    ASSERT_TRUE(WaitUntilReal([&] {
         Step();
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
-            drawn[i] = Testing::PictureSummary::Of(pictures[i]);
-        }
-        return std::ranges::all_of(
-            drawn, [](const auto& picture) { return picture.DrawnShare() > 0.15 && picture.colours > 40; });
-    });
+        return std::ranges::all_of(std::span(screen->leaderboardEntries).first(3),
+                                   [](const auto& row) { return row->avatarCanvasGroup->Alpha() == 1.0f; });
+    }));
+    // Each read draws a whole frame, so the bodies get a few seconds to appear rather than the usual wait.
+    std::vector<Testing::PictureSummary> drawn(pictures.size());
+    const bool allDrawn = WaitUntilReal(
+        [&] {
+            Step();
+            for (std::size_t i = 0; i < pictures.size(); ++i) {
+                drawn[i] = Testing::PictureSummary::Of(pictures[i]);
+            }
+            return std::ranges::all_of(
+                drawn, [](const auto& picture) { return picture.DrawnShare() > 0.15 && picture.colours > 40; });
+        },
+        5.0);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         EXPECT_GT(drawn[i].DrawnShare(), 0.15) << pictures[i];
         EXPECT_GT(drawn[i].colours, 40u) << pictures[i];
