@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "app/services/ServicesManager.h"
 #include "engine/core/device/Device.h"
@@ -18,6 +20,7 @@
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
 #include "game/progressscreens/PlayerProgress.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/shell/PictureSummary.h"
 #include "tests/support/standins/StandIns.h"
 
 namespace Quorvel {
@@ -146,6 +149,43 @@ TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetch
         return Label("Around1/Name") == c_NoEntry && Label("Around11/Name") == c_NoEntry;
     }));
     standIns.Command("heal");
+}
+
+TEST_F(LeaderboardScreensTest, The2025PodiumRowsShowTheirPlayersBodies) {
+    SignIn(Engine::Edition::ZR2025, "progress/Progress");
+    Press(Engine::KeyCode::L, 2.0);
+    const auto screen = Find("Pages/Leaderboard")->GetComponent<LeaderboardRecapScreen>();
+    ASSERT_TRUE(screen);
+    Press(Engine::KeyCode::DownArrow);
+    Switch(screen, Engine::KeyCode::T, 1);
+
+    // A body is a shaded figure of many colours; the grey circle that stands in for a missing one has a single
+    // colour, and a camera that draws nothing leaves the picture clear.
+    const std::vector<std::string> pictures = {"gallery/progress/layouts/ZR2025/Podium1",
+                                               "gallery/progress/layouts/ZR2025/Podium2",
+                                               "gallery/progress/layouts/ZR2025/Podium3"};
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return std::ranges::all_of(std::span(screen->leaderboardEntries).first(3),
+                                   [](const auto& row) { return row->avatarCanvasGroup->Alpha() == 1.0f; });
+    }));
+    // Each read draws a whole frame, so the bodies get a few seconds to appear rather than the usual wait.
+    std::vector<Testing::PictureSummary> drawn(pictures.size());
+    const bool allDrawn = WaitUntilReal(
+        [&] {
+            Step();
+            for (std::size_t i = 0; i < pictures.size(); ++i) {
+                drawn[i] = Testing::PictureSummary::Of(pictures[i]);
+            }
+            return std::ranges::all_of(
+                drawn, [](const auto& picture) { return picture.DrawnShare() > 0.15 && picture.colours > 40; });
+        },
+        5.0);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_GT(drawn[i].DrawnShare(), 0.15) << pictures[i];
+        EXPECT_GT(drawn[i].colours, 40u) << pictures[i];
+    }
+    EXPECT_TRUE(allDrawn);
 }
 
 TEST_F(LeaderboardScreensTest, A2025ConnectionLostGivesThePopUpAndTheFirstTab) {
