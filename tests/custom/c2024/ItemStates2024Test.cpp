@@ -7,6 +7,7 @@
 #include "avatar/customization/zr2024/PersonalizationSetter.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/personalization/zr2024/Accessory.h"
+#include "avatar/personalization/zr2024/Chroma.h"
 #include "avatar/personalization/zr2024/PersonalizationLists.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/content/terms/Terms.h"
@@ -35,6 +36,9 @@ protected:
             if (const auto item = Item(AccessoryType::Hats, id)) {
                 item->IsStorySpecific = false;
             }
+        }
+        if (m_StoryChroma) {
+            m_StoryChroma->IsStorySpecific = false;
         }
     }
 
@@ -98,6 +102,7 @@ protected:
     Engine::EditionScope m_Edition{Engine::Edition::ZR2024};
     Engine::Ref<AvatarRender> m_Render;
     std::vector<std::string> m_Story;
+    std::shared_ptr<Chroma> m_StoryChroma;
 };
 
 TEST_F(ItemStates2024, EachButtonShowsWhetherItIsWornLockedNewOrClashingAndItsName) {
@@ -183,6 +188,34 @@ TEST_F(ItemStates2024, TheColourButtonOpensTheColoursOfAnItemWornFromTheGrid) {
     Wait(0.5);
     EXPECT_EQ(Get<Engine::CanvasGroup>("Pages/Colors")->Alpha(), 1.0f) << "the colours page is in front";
     EXPECT_EQ(Get<Engine::CanvasGroup>("Pages/Assets")->Alpha(), 0.0f);
+}
+
+TEST_F(ItemStates2024, TheChromaButtonsShowTheWornChromaAndALockedOne) {
+    Wear(AccessoryType::Hats, "HT_Cap");
+    m_Render->SetChroma(1, AccessoryType::Hats, false);
+    const auto cap = Item(AccessoryType::Hats, "HT_Cap");
+    ASSERT_TRUE(cap && cap->chromas.size() == 2);
+    // The cap's own look is locked by the story: a pooled button that was worn before must still show the lock.
+    m_StoryChroma = cap->chromas[0]->Value();
+    m_StoryChroma->IsStorySpecific = true;
+    OpenHats();
+    Tap("Bar/Colours");
+    Wait(0.5);
+
+    const auto shown = [this](const std::string& chroma, const std::string& mark) {
+        return Get<Engine::CanvasGroup>("ChromaButton" + chroma + "/" + mark)->Alpha();
+    };
+    EXPECT_EQ(shown("HT_Cap_Night", "Worn"), 1.0f);
+    EXPECT_EQ(shown("HT_Cap_Night", "Lock"), 0.0f);
+    EXPECT_EQ(shown("HT_Cap_Own", "Lock"), 1.0f);
+    EXPECT_EQ(shown("HT_Cap_Own", "Worn"), 0.0f);
+    Picture("chromas.png");
+
+    // A locked chroma is not worn, so the worn mark stays where it was.
+    Tap("ChromaButtonHT_Cap_Own");
+    Wait(0.3);
+    EXPECT_EQ(shown("HT_Cap_Night", "Worn"), 1.0f);
+    EXPECT_EQ(shown("HT_Cap_Own", "Worn"), 0.0f);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -126,6 +127,8 @@ TEST_F(ItemsInApp2024Test, ALockedItemShowsItsMasteryUntilTheBackendsProgressUnl
     EXPECT_NE(message.find("Reach level 5 in "), std::string::npos) << message;
     EXPECT_TRUE(IsShown("InfoBubble/Progress")) << "the mastery's progress shows";
     EXPECT_TRUE(IsShown("InfoBubble/MasteryIcon")) << "with the icon of the player's level";
+    EXPECT_EQ(Get<Engine::Image>("InfoBubble/Progress/Marker")->GetColor(), Engine::Color::White())
+        << "the marker takes the pop mastery's colour, which the masteries leave white";
     EXPECT_EQ(WornHat(), before) << "a locked item is not worn";
     ExpectEveryTextTranslated();
     Picture("app-locked.png");
@@ -162,6 +165,35 @@ TEST_F(ItemsInApp2024Test, ALockedItemShowsItsMasteryUntilTheBackendsProgressUnl
     EXPECT_FALSE(IsShown("InfoBubble"));
     EXPECT_NE(WornHat(), before);
     EXPECT_EQ(Shown("HT_Crown", "Worn"), 1.0f);
+}
+
+TEST_F(ItemsInApp2024Test, ATitleRewardStaysLockedUntilItsMasteryLevelAndTheWornTitleIsMarked) {
+    // The app's screens are not on the 2024 stack, so it reports itself empty whenever a pop-up leaves it.
+    AllowErrors("[LayersChanged] No layer available");
+    OpenEditor();
+    Tap("TitlesButton");
+    Wait(0.5);
+    Tap("AssetButtonTI_Legend");
+    Wait(0.5);
+    Tap("TitlesButton");
+    Wait(0.5);
+    const auto shown = [this](const std::string& title, const std::string& mark) {
+        return Get<Engine::CanvasGroup>("AssetButton" + title + "/" + mark)->Alpha();
+    };
+    EXPECT_EQ(shown("TI_Legend", "Worn"), 1.0f);
+    EXPECT_EQ(shown("TI_Legend", "Lock"), 0.0f);
+    // The party starter is the reward of level 3 of the pop mastery, where the player is at level 2.
+    EXPECT_EQ(shown("TI_PartyStarter", "Lock"), 1.0f);
+    EXPECT_EQ(shown("TI_PartyStarter", "Worn"), 0.0f);
+    ExpectEveryTextTranslated();
+    Picture("app-titles.png");
+
+    Tap("AssetButtonTI_PartyStarter");
+    Wait(0.5);
+    EXPECT_EQ(shown("TI_Legend", "Worn"), 1.0f) << "a locked title is not worn";
+    Tap("CloseTitles");
+    Wait(0.5);
+    EXPECT_EQ(Label("TitlesButton/Label"), "Legend");
 }
 
 TEST_F(ItemsInApp2024Test, AnItemThatClashesWithTheWornHairNamesTheClashAndIsNotWorn) {
