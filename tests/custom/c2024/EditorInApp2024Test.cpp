@@ -28,7 +28,7 @@
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "tests/custom/flow/FlowLog.h"
-#include "tests/support/shell/PictureSummary.h"
+#include "tests/support/shell/AvatarOnScreen.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -39,12 +39,6 @@ using Quorvel::ZR2024::AvatarSavedData;
 using Quorvel::ZR2024::PersonalizationSetter;
 using Quorvel::ZR2024::ProfileManager;
 using Quorvel::ZR2024::ProfileSaveData;
-
-/// How far a transform is turned from its rest orientation, in degrees.
-float TurnOf(const Engine::Transform& transform) {
-    const float w = std::min(1.0f, std::abs(transform.LocalRotation().w));
-    return 2.0f * std::acos(w) * 180.0f / 3.14159265f;
-}
 
 /// The 2024 app reaching its look editor from the looks of the main profile "Singer".
 class EditorInApp2024Test : public Testing::ShellFixture {
@@ -380,31 +374,11 @@ TEST_F(SavedLookInApp2024Test, TheBackendsLookIsDrawnInTheEditorAndADragTurnsIt)
     ASSERT_TRUE(body->HeadGeo);
     ASSERT_FALSE(body->HeadGeo->Bones().empty());
     ASSERT_TRUE(body->GetGameObject()->GetComponent<Engine::Animator>()->Controller());
-    std::vector<Engine::Vector3> bones;
-    for (const Engine::Ref<Engine::Transform>& bone : body->HeadGeo->Bones()) {
-        bones.push_back(bone->Position());
-    }
-    Wait(0.4);
-    bool moved = false;
-    for (std::size_t i = 0; i < bones.size(); ++i) {
-        moved = moved || glm::distance(bones[i], body->HeadGeo->Bones()[i]->Position()) > 1e-4f;
-    }
-    EXPECT_TRUE(moved) << "the idle animation moves the skeleton";
+    Testing::ExpectTheSkeletonMovesByItself(body->HeadGeo->Bones());
 
-    const Testing::PictureSummary before = Testing::PictureSummary::Of("ZR2024/UI/Menu/Customization/AvatarView");
-    EXPECT_GT(before.DrawnShare(), 0.08) << "the avatar fills a good part of the picture";
-    EXPECT_GT(before.colours, 150u) << "a lit, textured body, not a flat shape";
-
-    Engine::Transform* turning = body->GetTransform();
     ASSERT_TRUE(body->GetGameObject()->GetComponent<QBGame::ScreenUIRotatorObject>());
-    Swipe("AvatarView/Picture", Engine::Vector2(-420.0f, 0.0f), 0.3);
-    const float turned = TurnOf(*turning);
-    EXPECT_GT(turned, 8.0f) << "the drag turns the avatar";
-    Step(3);
-    EXPECT_GT(TurnOf(*turning), turned + 0.5f) << "it spins on after the finger lifts";
-    const Testing::PictureSummary after = Testing::PictureSummary::Of("ZR2024/UI/Menu/Customization/AvatarView");
-    EXPECT_GT(Testing::PictureSummary::Difference(before, after), 0.01) << "the picture shows the turn";
-    EXPECT_TRUE(WaitUntil([turning] { return TurnOf(*turning) < 1.0f; }, 8.0)) << "it turns back to rest";
+    Testing::ExpectADragTurnsTheAvatar(*body->GetTransform(), "AvatarView/Picture",
+                                       "ZR2024/UI/Menu/Customization/AvatarView");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/custom/flow/FlowLog.h"
-#include "tests/support/shell/PictureSummary.h"
+#include "tests/support/shell/AvatarOnScreen.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -46,12 +46,6 @@ namespace {
 using Quorvel::AvatarManagerBase;
 using Quorvel::AvatarSavedData;
 using Quorvel::CustomizationSetter;
-
-/// How far a transform is turned from its rest orientation, in degrees.
-float TurnOf(const Engine::Transform& transform) {
-    const float w = std::min(1.0f, std::abs(transform.LocalRotation().w));
-    return 2.0f * std::acos(w) * 180.0f / 3.14159265f;
-}
 
 /// The 2025 look editor in the real app, signed in to the backend stand-in as the console's linked phone, and worked
 /// by touch from the avatar tab.
@@ -387,31 +381,11 @@ TEST_F(Editor2025Test, TheBackendsLookIsDrawnInTheEditorAndADragTurnsIt) {
     ASSERT_TRUE(head);
     ASSERT_FALSE(head->Bones().empty());
     ASSERT_TRUE(view->GetGameObject()->GetComponent<Engine::Animator>()->Controller());
-    std::vector<Engine::Vector3> bones;
-    for (const Engine::Ref<Engine::Transform>& bone : head->Bones()) {
-        bones.push_back(bone->Position());
-    }
-    Wait(0.4);
-    bool moved = false;
-    for (std::size_t i = 0; i < bones.size(); ++i) {
-        moved = moved || glm::distance(bones[i], head->Bones()[i]->Position()) > 1e-4f;
-    }
-    EXPECT_TRUE(moved) << "the idle animation moves the skeleton";
+    Testing::ExpectTheSkeletonMovesByItself(head->Bones());
 
-    const Testing::PictureSummary before = Testing::PictureSummary::Of("ZR2025/UI/Menu/Customization/AvatarView");
-    EXPECT_GT(before.DrawnShare(), 0.08) << "the avatar fills a good part of the picture";
-    EXPECT_GT(before.colours, 150u) << "a lit, textured body, not a flat shape";
-
-    Engine::Transform* body = view->GetTransform();
     ASSERT_TRUE(view->GetGameObject()->GetComponent<QBGame::ScreenUIRotatorObject>());
-    Swipe("AvatarView/Picture", Engine::Vector2(-420.0f, 0.0f), 0.3);
-    const float turned = TurnOf(*body);
-    EXPECT_GT(turned, 8.0f) << "the drag turns the avatar";
-    Step(3);
-    EXPECT_GT(TurnOf(*body), turned + 0.5f) << "it spins on after the finger lifts";
-    const Testing::PictureSummary after = Testing::PictureSummary::Of("ZR2025/UI/Menu/Customization/AvatarView");
-    EXPECT_GT(Testing::PictureSummary::Difference(before, after), 0.01) << "the picture shows the turn";
-    EXPECT_TRUE(WaitUntil([body] { return TurnOf(*body) < 1.0f; }, 8.0)) << "it turns back to rest";
+    Testing::ExpectADragTurnsTheAvatar(*view->GetTransform(), "AvatarView/Picture",
+                                       "ZR2025/UI/Menu/Customization/AvatarView");
 }
 
 TEST_F(Editor2025Test, ANewItemIsBadgedOnItsCategorySubCategoryAndButtonAndItemsShowTheirNames) {

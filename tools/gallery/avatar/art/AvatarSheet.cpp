@@ -24,6 +24,7 @@
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "framework/extensions/TransformExtensions.h"
 
 namespace Gallery {
 namespace {
@@ -52,13 +53,6 @@ struct Worn {
     Engine::Color Second = Engine::Color::White();
     std::vector<Engine::Ref<AccessoryProp>> Props;
 };
-
-void SetLayer(Engine::Transform& transform, int layer) {
-    transform.GetGameObject()->SetLayer(layer);
-    for (int child = 0; child < transform.ChildCount(); ++child) {
-        SetLayer(*transform.GetChild(child), layer);
-    }
-}
 
 std::shared_ptr<TextureASN> SetOf(const Engine::Ref<Engine::DataAsset>& asset) {
     const auto* variable = dynamic_cast<const TextureASNVariable*>(asset.Get());
@@ -114,7 +108,7 @@ void AvatarSheet::Awake() {
             body->GetTransform()->SetLocalPosition({static_cast<float>(column) * m_Spacing - width / 2,
                                                     height / 2 - static_cast<float>(row) * m_Spacing, 0.0f});
             Dress(*body, m_FirstLook + row * m_Columns + column);
-            SetLayer(*body->GetTransform(), GetGameObject()->Layer());
+            ZADidaz::EngineExtensions::SetLayer(body->GetTransform(), GetGameObject()->Layer(), true);
             m_Bodies.push_back(body);
         }
     }

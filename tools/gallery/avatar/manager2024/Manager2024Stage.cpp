@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "framework/extensions/TransformExtensions.h"
 
 namespace Gallery {
 namespace {
@@ -21,13 +22,6 @@ constexpr int c_ShownSlot = 0;
 constexpr int c_DrawSlot = 1;
 // Slots stand apart, so that each camera sees one body.
 constexpr float c_SlotSpacing = 12.0f;
-
-void SetLayer(Engine::Transform& transform, int layer) {
-    transform.GetGameObject()->SetLayer(layer);
-    for (int child = 0; child < transform.ChildCount(); ++child) {
-        SetLayer(*transform.GetChild(child), layer);
-    }
-}
 
 }  // namespace
 
@@ -124,7 +118,7 @@ Engine::Routine Manager2024Stage::Draw(int seed) {
 
 void Manager2024Stage::Update() {
     // Models come and go with every change; they take the stage's layer as they come.
-    SetLayer(*GetTransform(), GetGameObject()->Layer());
+    ZADidaz::EngineExtensions::SetLayer(GetTransform(), GetGameObject()->Layer(), true);
     AvatarManager* manager = Manager();
     if (manager != nullptr && m_TurnSpeed != 0.0f) {
         manager->RotateAvatar(c_ShownSlot, m_TurnSpeed * Engine::Time::Delta());

@@ -6,18 +6,12 @@
 #include "engine/core/log/Log.h"
 #include "engine/core/math/Random.h"
 #include "engine/scene/Instantiate.h"
+#include "framework/extensions/TransformExtensions.h"
 
 namespace Gallery {
 namespace {
 
 const Engine::Registered<RandomLooksSheet> c_RandomLooksSheetType;
-
-void SetLayer(Engine::Transform& transform, int layer) {
-    transform.GetGameObject()->SetLayer(layer);
-    for (int child = 0; child < transform.ChildCount(); ++child) {
-        SetLayer(*transform.GetChild(child), layer);
-    }
-}
 
 }  // namespace
 
@@ -52,7 +46,7 @@ void RandomLooksSheet::Draw(int seed) {
         controller->Randomize(true);
     }
     // The props of the new looks came from templates on another layer.
-    SetLayer(*GetTransform(), GetGameObject()->Layer());
+    ZADidaz::EngineExtensions::SetLayer(GetTransform(), GetGameObject()->Layer(), true);
 }
 
 Engine::Ref<Quorvel::PlayerAvatarView> RandomLooksSheet::MakeBody(int place) {
@@ -62,7 +56,7 @@ Engine::Ref<Quorvel::PlayerAvatarView> RandomLooksSheet::MakeBody(int place) {
     const int row = place / m_Columns;
     root->SetLocalPosition({(static_cast<float>(column) - 0.5f * static_cast<float>(m_Columns - 1)) * m_Spacing.x,
                             (0.5f * static_cast<float>(m_Rows - 1) - static_cast<float>(row)) * m_Spacing.y, 0.0f});
-    SetLayer(*root, GetGameObject()->Layer());
+    ZADidaz::EngineExtensions::SetLayer(root, GetGameObject()->Layer(), true);
     view->Init(*m_Baker);
     return view;
 }

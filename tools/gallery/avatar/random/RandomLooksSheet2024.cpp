@@ -7,6 +7,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "framework/extensions/TransformExtensions.h"
 
 namespace Gallery {
 namespace {
@@ -14,13 +15,6 @@ namespace {
 using namespace Quorvel::ZR2024;
 
 const Engine::Registered<RandomLooksSheet2024> c_RandomLooksSheet2024Type;
-
-void PutOnLayer(Engine::Transform& transform, int layer) {
-    transform.GetGameObject()->SetLayer(layer);
-    for (int child = 0; child < transform.ChildCount(); ++child) {
-        PutOnLayer(*transform.GetChild(child), layer);
-    }
-}
 
 }  // namespace
 
@@ -91,7 +85,7 @@ void RandomLooksSheet2024::PlaceBody(int place, const std::shared_ptr<AvatarSave
 
 void RandomLooksSheet2024::Update() {
     // The looks' props come from templates on another layer.
-    PutOnLayer(*GetTransform(), GetGameObject()->Layer());
+    ZADidaz::EngineExtensions::SetLayer(GetTransform(), GetGameObject()->Layer(), true);
 }
 
 }  // namespace Gallery

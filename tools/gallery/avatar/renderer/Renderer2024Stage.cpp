@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "framework/extensions/TransformExtensions.h"
 
 namespace Gallery {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 using namespace Quorvel::ZR2024;
 
 const Engine::Registered<Renderer2024Stage> c_Renderer2024StageType;
-
-void SetLayer(Engine::Transform& transform, int layer) {
-    transform.GetGameObject()->SetLayer(layer);
-    for (int child = 0; child < transform.ChildCount(); ++child) {
-        SetLayer(*transform.GetChild(child), layer);
-    }
-}
 
 }  // namespace
 
@@ -59,7 +53,7 @@ void Renderer2024Stage::Update() {
         return;
     }
     // Models come and go with every change; they take the stage's layer as they come.
-    SetLayer(*m_Body->GetTransform(), GetGameObject()->Layer());
+    ZADidaz::EngineExtensions::SetLayer(m_Body->GetTransform(), GetGameObject()->Layer(), true);
     if (m_TurnSpeed == 0.0f) {
         return;
     }
