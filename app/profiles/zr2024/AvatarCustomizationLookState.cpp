@@ -265,24 +265,33 @@ void AvatarCustomizationLookState::EditLook(std::int32_t id) {
 
 void AvatarCustomizationLookState::DeleteLookPopup(const std::shared_ptr<AvatarSavedData>& look) {
     const std::weak_ptr<AvatarSavedData> weak = look;
+    const std::weak_ptr<ProfileSaveData> owner = CustomizedProfile();
     Main::YesNoPopUp(
         LocalizationWrapper::GetLocalizedText("DeleteLookPopupText"), std::nullopt,
         look && !look->name.empty() ? std::optional<std::string>(look->name) : std::nullopt,
-        [this, weak] {
-            if (const std::shared_ptr<AvatarSavedData> target = weak.lock()) {
-                DeleteLook(target);
+        [this, weak, owner] {
+            const std::shared_ptr<AvatarSavedData> target = weak.lock();
+            const std::shared_ptr<ProfileSaveData> profile = owner.lock();
+            if (target && profile) {
+                DeleteLook(*profile, target);
             }
         },
         [] {}, nullptr, std::string());
 }
 
-void AvatarCustomizationLookState::DeleteLook(const std::shared_ptr<AvatarSavedData>& look) {
-    if (m_LooksState) {
+void AvatarCustomizationLookState::DeleteLook(ProfileSaveData& profile, const std::shared_ptr<AvatarSavedData>& look) {
+    // The question can be answered after the screen has been left, when the profile being customised may be
+    // another: the look leaves the profile that it was asked about, and the screen is drawn anew as it opens again.
+    if (Active() && &profile == CustomizedProfile().get() && m_LooksState) {
         m_LooksState->DeleteLook(look);
+    } else if (!Quorvel::ZR2024::LooksState::RemoveLook(profile, look)) {
+        return;
     }
     WriteSave();
-    UpdateButtonsVisibility();
-    ShowProfile();
+    if (Active()) {
+        UpdateButtonsVisibility();
+        ShowProfile();
+    }
 }
 
 void AvatarCustomizationLookState::DeleteProfilePopup(const std::shared_ptr<ProfileSaveData>& profile) {

@@ -41,7 +41,8 @@ public:
     void UpdateButtonsVisibility();
     void EditLook(std::int32_t id);
     void DeleteLookPopup(const std::shared_ptr<Quorvel::ZR2024::AvatarSavedData>& look);
-    void DeleteLook(const std::shared_ptr<Quorvel::ZR2024::AvatarSavedData>& look);
+    void DeleteLook(Quorvel::ZR2024::ProfileSaveData& profile,
+                    const std::shared_ptr<Quorvel::ZR2024::AvatarSavedData>& look);
     /// Goes back to the profiles screen and asks it to delete the profile.
     void DeleteProfile(const std::shared_ptr<Quorvel::ZR2024::ProfileSaveData>& profile);
     void OnAvatarSaved(bool success);
