@@ -6,9 +6,12 @@
 #include "game/boards/GlobalTendenciesManager.h"
 #include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
+#include "game/screens/layers/zr2024/ScreenBehaviour.h"
 #include "game/screens/routines/BehaviourManager.h"
 #include "game/songs/GameSongDatabase.h"
 #include "online/packs/DLCManager.h"
+
+#include <limits>
 
 namespace QBGame::ZR2024 {
 namespace {
@@ -26,6 +29,13 @@ void GameManagerApp::Awake() {
         return;
     }
     SetInstance(this);
+    // The app's screens are states, not layers of this stack: one layer at the bottom stands for them, so that a
+    // pop-up that leaves the stack hands the front back to them instead of leaving the stack empty.
+    const Engine::Ref<Quorvel::ZR2024::ScreenBehaviour> screens =
+        GetGameObject()->AddComponent<Quorvel::ZR2024::ScreenBehaviour>();
+    screens->Priority = std::numeric_limits<std::int32_t>::min();
+    screens->StartScene();
+    AddLayer(screens.Get(), false);
     // The input layer registers itself with the screen layers, so that they can block and release its input. The
     // masteries manager initialises itself as it wakes.
     if (const Engine::Ref<Quorvel::InputManager> input = GetComponentInChildren<Quorvel::InputManager>(true)) {

@@ -140,8 +140,6 @@ TEST_F(EditorInApp2024Test, ALooksPencilOpensTheEditorOnThatLookWithItsAvatar) {
 }
 
 TEST_F(EditorInApp2024Test, TheTitlesPopUpOpensOnTheWornTitleAndTheChoiceShowsOnTheLooksCard) {
-    // The app's screens are not on the 2024 stack, so it reports itself empty whenever a pop-up leaves it.
-    AllowErrors("[LayersChanged] No layer available");
     OpenTheEditor();
     EXPECT_EQ(Label("AvatarTitle"), "Encore!");
 

@@ -168,8 +168,6 @@ TEST_F(ItemsInApp2024Test, ALockedItemShowsItsMasteryUntilTheBackendsProgressUnl
 }
 
 TEST_F(ItemsInApp2024Test, ATitleRewardStaysLockedUntilItsMasteryLevelAndTheWornTitleIsMarked) {
-    // The app's screens are not on the 2024 stack, so it reports itself empty whenever a pop-up leaves it.
-    AllowErrors("[LayersChanged] No layer available");
     OpenEditor();
     Tap("TitlesButton");
     Wait(0.5);
