@@ -1,14 +1,13 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "engine/core/object/Event.h"
 #include "sdk/core/client/IKavrinSdkComponent.h"
+#include "sdk/core/collections/PackUploadQueue.h"
 #include "sdk/core/helpers/ABackgroundUpdate.h"
 #include "sdk/core/logs/InternalLogger.h"
 #include "sdk/core/states/SdkStates.h"
@@ -64,9 +63,7 @@ private:
     std::unique_ptr<StateObserver<ClientInfo>> m_ClientInfo;
     std::unique_ptr<StateObserver<SdkSessionInfo>> m_SessionInfo;
     std::shared_ptr<FactsApi::Client> m_Api;
-    mutable std::mutex m_QueueMutex;
-    std::deque<FactPack> m_PacksQueue;
-    std::atomic<bool> m_Sending = false;
+    PackUploadQueue<FactPack> m_PacksQueue;
     std::atomic<bool> m_ForceFlushOnError = true;
     Engine::SubscriptionId m_OnLog{};
     Engine::SubscriptionId m_OnLogContext{};

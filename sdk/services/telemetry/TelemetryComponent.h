@@ -1,13 +1,12 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "sdk/core/client/IKavrinSdkComponent.h"
+#include "sdk/core/collections/PackUploadQueue.h"
 #include "sdk/core/helpers/ABackgroundUpdate.h"
 #include "sdk/core/states/SdkStates.h"
 #include "sdk/services/telemetry/TelemetryApi.h"
@@ -53,9 +52,7 @@ private:
     std::unique_ptr<StateObserver<ServerContextWrapper>> m_ServerContext;
     std::unique_ptr<StateObserver<ToolContextWrapper>> m_ToolContext;
     std::shared_ptr<IConnectionManager> m_ConnectionManager;
-    mutable std::mutex m_QueueMutex;
-    std::deque<TelemetryPack> m_PacksQueue;
-    std::atomic<bool> m_Sending = false;  // two sends of the queue never overlap
+    PackUploadQueue<TelemetryPack> m_PacksQueue;
     std::atomic<bool> m_ForceFlushOnError = false;
     std::unique_ptr<TelemetryEventWriter> m_EventWriter;  // last: its thread stops before the rest goes
 };
