@@ -16,7 +16,7 @@ namespace Kavrin {
 /// The packs that a writer has built and that wait for their upload, oldest first, as the telemetry and facts
 /// components keep them. Packs are added from any thread. `SendHead` uploads the oldest one; a pack whose upload
 /// failed stays at the head for the next try unless the caller drops it, so later packs wait behind it. Two sends
-/// never overlap: a send that meets one under way waits for it.
+/// never overlap: a send that meets one under way waits for it. The queue must outlive the sends it starts.
 template <class TPack>
 class PackUploadQueue {
 public:
@@ -36,6 +36,24 @@ public:
     /// Nothing when the queue is empty. A failure of `send` goes to `failed` and not further; the head is removed
     /// when it was sent or when `dropOnFailure` says so.
     Task<void> SendHead(Sender send, FailureHandler failed, bool dropOnFailure) {
+        auto sending = SendOne(std::move(send), std::move(failed), dropOnFailure);
+        co_await sending;
+    }
+
+    /// Sends pack after pack until the queue is empty or one fails, for a component that goes away: what is left
+    /// behind a failure is lost with it.
+    Task<void> SendAll(Sender send, FailureHandler failed, bool dropOnFailure) {
+        while (Count() > 0) {
+            auto sending = SendOne(send, failed, dropOnFailure);
+            if (!co_await sending) {
+                co_return;
+            }
+        }
+    }
+
+private:
+    /// Whether the head was sent; false also for an empty queue.
+    Task<bool> SendOne(Sender send, FailureHandler failed, bool dropOnFailure) {
         while (m_Sending.exchange(true)) {
             co_await Scheduler::Yield();
         }
@@ -52,7 +70,7 @@ public:
             }
         }
         if (!head) {
-            co_return;
+            co_return false;
         }
         bool sent = false;
         std::exception_ptr failure;
@@ -70,9 +88,9 @@ public:
             const std::scoped_lock lock(m_Mutex);
             m_Packs.pop_front();
         }
+        co_return sent;
     }
 
-private:
     mutable std::mutex m_Mutex;
     std::deque<TPack> m_Packs;
     std::atomic<bool> m_Sending = false;

@@ -199,18 +199,22 @@ Task<void> FactsComponent::Send(const FactPack& pack) {
     }
 }
 
-Task<void> FactsComponent::CheckAndSendFactPacks() {
-    return m_PacksQueue.SendHead([this](const FactPack& pack) { return Send(pack); },
-                                 [this](std::exception_ptr failure) {
-                                     m_Logger->Log(KavrinLogType::Error, c_FactsErrors + "/WriteBinaryPack", "{0}",
-                                                   {ExceptionText::ErrorMessage(failure)});
-                                 },
-                                 m_ForceFlushOnError);
+Task<void> FactsComponent::CheckAndSendFactPacks(bool all) {
+    auto send = [this](const FactPack& pack) { return Send(pack); };
+    auto failed = [this](std::exception_ptr failure) {
+        m_Logger->Log(KavrinLogType::Error, c_FactsErrors + "/WriteBinaryPack", "{0}",
+                      {ExceptionText::ErrorMessage(failure)});
+    };
+    if (all) {
+        return m_PacksQueue.SendAll(send, failed, m_ForceFlushOnError);
+    }
+    return m_PacksQueue.SendHead(send, failed, m_ForceFlushOnError);
 }
 
+/// Every pack still queued goes, the final one last; a failure ends it.
 Task<void> FactsComponent::Unregister() {
     m_FactWriter->Shutdown();
-    auto last = CheckAndSendFactPacks();
+    auto last = CheckAndSendFactPacks(true);
     co_await last;
     // Lines written later would only grow a buffer that no loop flushes any more.
     if (m_InternalLogger) {

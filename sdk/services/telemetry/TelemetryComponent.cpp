@@ -116,17 +116,22 @@ Task<void> TelemetryComponent::Send(const TelemetryPack& pack) {
     }
 }
 
-Task<void> TelemetryComponent::CheckAndSend() {
-    return m_PacksQueue.SendHead([this](const TelemetryPack& pack) { return Send(pack); },
-                                 [this](std::exception_ptr failure) {
-                                     LogError("/SendTelemetryPack", "{0}", {ExceptionText::ErrorMessage(failure)});
-                                 },
-                                 m_ForceFlushOnError);
+Task<void> TelemetryComponent::CheckAndSend(bool all) {
+    auto send = [this](const TelemetryPack& pack) { return Send(pack); };
+    auto failed = [this](std::exception_ptr failure) {
+        LogError("/SendTelemetryPack", "{0}", {ExceptionText::ErrorMessage(failure)});
+    };
+    if (all) {
+        return m_PacksQueue.SendAll(send, failed, m_ForceFlushOnError);
+    }
+    return m_PacksQueue.SendHead(send, failed, m_ForceFlushOnError);
 }
 
+/// Every pack still queued goes, not only the oldest: the writer's last one is often behind others that waited for
+/// the client to come online. A failure ends it.
 Task<void> TelemetryComponent::Unregister() {
     m_EventWriter->Shutdown();
-    auto last = CheckAndSend();
+    auto last = CheckAndSend(true);
     co_await last;
 }
 
