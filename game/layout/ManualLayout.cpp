@@ -1,6 +1,8 @@
 #include "game/layout/ManualLayout.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Quorvel {
 
@@ -55,6 +57,9 @@ void ManualLayout::AddSlot(Engine::Vector2 size, bool updateSize) {
 }
 
 void ManualLayout::RemoveSlot(int index, bool updateSize) {
+    if (index < 0 || index >= SlotCount()) {
+        throw std::out_of_range("ManualLayout.RemoveSlot() failed - There is no slot " + std::to_string(index));
+    }
     m_Slots.erase(m_Slots.begin() + index);
     if (updateSize) {
         FitToContentSize();

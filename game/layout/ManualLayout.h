@@ -42,7 +42,8 @@ public:
     /// Lays out the authored elements afresh, skipping missing ones.
     void InitDefaultElements();
     void AddSlot(Engine::Vector2 size, bool updateSize);
-    /// The slots after it keep their rectangles until `Rebuild`.
+    /// The slots after it keep their rectangles until `Rebuild`. Throws std::out_of_range for a slot that is not there,
+    /// as `SetElement` does.
     void RemoveSlot(int index, bool updateSize);
     /// The elements stay where they are.
     void Clear();

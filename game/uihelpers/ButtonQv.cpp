@@ -37,12 +37,27 @@ void ButtonQv::InitQv() {
     }
 }
 
-void ButtonQv::AddListener(std::function<void()> action) {
-    animator->GetBehaviour<ButtonPressedSmb>()->EngineEvent()->Subscribe(this, std::move(action));
+namespace {
+
+/// Before InitQv, or when content bound none, the behaviour has no event yet: the listener starts one.
+template <class TBehaviour>
+Engine::BoundEvent<>& EventOf(TBehaviour& behaviour) {
+    if (!behaviour.EngineEvent()) {
+        behaviour.SetEngineEvent(std::make_shared<Engine::BoundEvent<>>());
+    }
+    return *behaviour.EngineEvent();
 }
 
+}  // namespace
+
+/// Throws Engine::NullReferenceError without an animator or its pressed behaviour.
+void ButtonQv::AddListener(std::function<void()> action) {
+    EventOf(*animator->GetBehaviour<ButtonPressedSmb>()).Subscribe(this, std::move(action));
+}
+
+/// Throws Engine::NullReferenceError without an animator or its hovered behaviour.
 void ButtonQv::AddHoverListener(std::function<void()> action) {
-    animator->GetBehaviour<ButtonHoveredSmb>()->EngineEvent()->Subscribe(this, std::move(action));
+    EventOf(*animator->GetBehaviour<ButtonHoveredSmb>()).Subscribe(this, std::move(action));
 }
 
 }  // namespace Quorvel::UI

@@ -7,8 +7,8 @@
 
 namespace Quorvel {
 
-/// A read-only dictionary keyed by int that also finds the value of the closest key below or above one, stepping
-/// one key at a time. Lookups that find nothing give the default value. Main thread only.
+/// A read-only dictionary keyed by int that also finds the value of the closest key below or above one. Lookups that
+/// find nothing give the default value. Main thread only.
 template <class TValue, class TIntKeyValue>
 class IntDatabase : public DataAssets::Collections::DataAssetDictionaryReadOnly<int, TValue, TIntKeyValue> {
 public:
@@ -30,27 +30,33 @@ public:
         return best;
     }
 
-    /// The value of the greatest key not above `key`.
+    /// The value of the greatest key not above `key`. One pass rather than a step per key, so that a level read from
+    /// a save far above the last reward costs no more than a near one.
     TValue GetClosestValueLower(int key) const {
-        for (; key >= GetMinKey(); --key) {
-            if (this->ContainsKey(key)) {
-                return (*this)[key];
-            }
-        }
-        return TValue();
+        return Closest(
+            [key](int id, const TIntKeyValue* best, int bestId) { return id <= key && (!best || id > bestId); });
     }
 
     /// The value of the smallest key not below `key`.
     TValue GetClosestValueUpper(int key) const {
-        for (; GetMaxKey() >= key; ++key) {
-            if (this->ContainsKey(key)) {
-                return (*this)[key];
-            }
-            if (key == std::numeric_limits<int>::max()) {
-                break;
+        return Closest(
+            [key](int id, const TIntKeyValue* best, int bestId) { return id >= key && (!best || id < bestId); });
+    }
+
+private:
+    /// The first item of the best id wins, as for the indexer.
+    template <class Takes>
+    TValue Closest(Takes takes) const {
+        const TIntKeyValue* found = nullptr;
+        int foundId = 0;
+        for (const TIntKeyValue& item : this->Items()) {
+            const int id = this->Of(item).Id();
+            if (takes(id, found, foundId)) {
+                found = &item;
+                foundId = id;
             }
         }
-        return TValue();
+        return found != nullptr ? this->Of(*found).Value() : TValue();
     }
 };
 

@@ -7,6 +7,8 @@
 namespace Quorvel::Link {
 namespace {
 
+const Engine::Registered<LinkableEvent> c_LinkableEventType("Quorvel.Link.LinkableEvent");
+
 Event::IEventListener* AsListener(const Engine::Ref<Engine::Object>& entry) {
     return dynamic_cast<Event::IEventListener*>(entry.Get());
 }

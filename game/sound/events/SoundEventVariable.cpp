@@ -38,6 +38,15 @@ void SoundEventVariable::SetParameter(const std::string& name, std::int32_t valu
     Event().SetParameterValue(name, static_cast<float>(value));
 }
 
+void SoundEventVariable::GetParameterValue(const std::string& name, float& value, float& finalValue) const {
+    if (!m_Sound) {
+        value = 0.0f;
+        finalValue = 0.0f;
+        return;
+    }
+    m_Sound->GetParameterValue(name, value, finalValue);
+}
+
 void SoundEventVariable::Play() {
     SoundEvent& sound = Event();
     if (!sound.IsPlaying()) {

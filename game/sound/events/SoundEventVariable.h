@@ -28,6 +28,8 @@ public:
     ~SoundEventVariable() override;
 
     void SetParameter(const std::string& name, std::int32_t value);
+    /// Both 0 before the event was made; asking does not make it.
+    void GetParameterValue(const std::string& name, float& value, float& finalValue) const;
     /// Once, not looping, unless it plays already.
     void Play();
     void Stop();

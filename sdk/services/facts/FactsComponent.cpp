@@ -63,8 +63,7 @@ Task<void> FactsComponent::Register(const ComponentContext& context) {
     m_FactWriter = std::make_unique<FactWriter>(
         FactsBufferSizeBytes, Engine::TimeSpan::FromSeconds(FactsBufferTimeoutSeconds), *m_SessionInfo, *m_SdkState,
         [this](FactPack pack) {
-            const std::scoped_lock lock(m_QueueMutex);
-            m_PacksQueue.push_back(std::move(pack));
+            m_PacksQueue.Push(std::move(pack));
             return true;
         },
         m_Logger);
@@ -153,8 +152,7 @@ void FactsComponent::RemoveAllContext() {
 }
 
 std::size_t FactsComponent::QueuedPacks() const {
-    const std::scoped_lock lock(m_QueueMutex);
-    return m_PacksQueue.size();
+    return m_PacksQueue.Count();
 }
 
 bool FactsComponent::IsBackgroundUpdateReady() {
@@ -201,47 +199,22 @@ Task<void> FactsComponent::Send(const FactPack& pack) {
     }
 }
 
-Task<void> FactsComponent::CheckAndSendFactPacks() {
-    while (m_Sending.exchange(true)) {
-        co_await Scheduler::Yield();
-    }
-    struct EndOfSend {
-        ~EndOfSend() { flag = false; }
-        std::atomic<bool>& flag;
-    } end{m_Sending};
-
-    std::optional<FactPack> head;
-    {
-        const std::scoped_lock lock(m_QueueMutex);
-        if (!m_PacksQueue.empty()) {
-            head = m_PacksQueue.front();
-        }
-    }
-    if (!head) {
-        co_return;
-    }
-    bool sent = false;
-    std::exception_ptr failure;
-    try {
-        auto sending = Send(*head);
-        co_await sending;
-        sent = true;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
+Task<void> FactsComponent::CheckAndSendFactPacks(bool all) {
+    auto send = [this](const FactPack& pack) { return Send(pack); };
+    auto failed = [this](std::exception_ptr failure) {
         m_Logger->Log(KavrinLogType::Error, c_FactsErrors + "/WriteBinaryPack", "{0}",
                       {ExceptionText::ErrorMessage(failure)});
+    };
+    if (all) {
+        return m_PacksQueue.SendAll(send, failed, m_ForceFlushOnError);
     }
-    if (sent || m_ForceFlushOnError) {
-        const std::scoped_lock lock(m_QueueMutex);
-        m_PacksQueue.pop_front();
-    }
+    return m_PacksQueue.SendHead(send, failed, m_ForceFlushOnError);
 }
 
+/// Every pack still queued goes, the final one last; a failure ends it.
 Task<void> FactsComponent::Unregister() {
     m_FactWriter->Shutdown();
-    auto last = CheckAndSendFactPacks();
+    auto last = CheckAndSendFactPacks(true);
     co_await last;
     // Lines written later would only grow a buffer that no loop flushes any more.
     if (m_InternalLogger) {

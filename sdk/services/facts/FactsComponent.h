@@ -1,14 +1,13 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "engine/core/object/Event.h"
 #include "sdk/core/client/IKavrinSdkComponent.h"
+#include "sdk/core/collections/PackUploadQueue.h"
 #include "sdk/core/helpers/ABackgroundUpdate.h"
 #include "sdk/core/logs/InternalLogger.h"
 #include "sdk/core/states/SdkStates.h"
@@ -20,8 +19,8 @@ namespace Kavrin {
 /// Turns every line of the client's log into a fact, records the client's identity (versions, title, environment,
 /// session, user, role) as global context, and sends the oldest pack of its writer at each background update under
 /// the user's, the server's or the tool's context. A failed pack is dropped unless ForceFlushOnError is cleared.
-/// Unregistered late (250): the writer's final pack is sent then, and the component stops listening to the log and
-/// the contexts.
+/// Unregistered late (250): the queued packs and the writer's final one are sent then, and the component stops
+/// listening to the log and the contexts.
 class FactsComponent : public ABackgroundUpdate, public IKavrinSdkComponent {
 public:
     static constexpr int FactsBufferSizeBytes = 10000000;
@@ -51,7 +50,8 @@ private:
     void CheckApi(bool ignoreState);
     template <class Context>
     void ContextUpdate(const Context* oldContext, const Context* newContext, const char* role);
-    Task<void> CheckAndSendFactPacks();
+    /// The oldest pack, or with `all` every queued pack until one fails.
+    Task<void> CheckAndSendFactPacks(bool all = false);
     Task<void> Send(const FactPack& pack);
 
     std::shared_ptr<IConnectionManager> m_ConnectionManager;
@@ -64,9 +64,7 @@ private:
     std::unique_ptr<StateObserver<ClientInfo>> m_ClientInfo;
     std::unique_ptr<StateObserver<SdkSessionInfo>> m_SessionInfo;
     std::shared_ptr<FactsApi::Client> m_Api;
-    mutable std::mutex m_QueueMutex;
-    std::deque<FactPack> m_PacksQueue;
-    std::atomic<bool> m_Sending = false;
+    PackUploadQueue<FactPack> m_PacksQueue;
     std::atomic<bool> m_ForceFlushOnError = true;
     Engine::SubscriptionId m_OnLog{};
     Engine::SubscriptionId m_OnLogContext{};

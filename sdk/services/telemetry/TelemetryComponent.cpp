@@ -30,8 +30,7 @@ Task<void> TelemetryComponent::Register(const ComponentContext& context) {
     m_EventWriter = std::make_unique<TelemetryEventWriter>(
         *m_SdkState, *m_SessionInfo, EventsBufferSizeBytes, Engine::TimeSpan::FromSeconds(EventsBufferTimeoutSeconds),
         [this](TelemetryPack pack) {
-            const std::scoped_lock lock(m_QueueMutex);
-            m_PacksQueue.push_back(std::move(pack));
+            m_PacksQueue.Push(std::move(pack));
             return true;
         },
         m_Logger);
@@ -53,8 +52,7 @@ void TelemetryComponent::CheckApi(bool ignoreState) {
 }
 
 std::size_t TelemetryComponent::QueuedPacks() const {
-    const std::scoped_lock lock(m_QueueMutex);
-    return m_PacksQueue.size();
+    return m_PacksQueue.Count();
 }
 
 bool TelemetryComponent::SubmitEvent(std::optional<std::string> eventType, int eventVersion,
@@ -118,46 +116,22 @@ Task<void> TelemetryComponent::Send(const TelemetryPack& pack) {
     }
 }
 
-Task<void> TelemetryComponent::CheckAndSend() {
-    // The client runs one update pass at a time; the send at unregistration waits for one under way.
-    while (m_Sending.exchange(true)) {
-        co_await Scheduler::Yield();
+Task<void> TelemetryComponent::CheckAndSend(bool all) {
+    auto send = [this](const TelemetryPack& pack) { return Send(pack); };
+    auto failed = [this](std::exception_ptr failure) {
+        LogError("/SendTelemetryPack", "{0}", {ExceptionText::ErrorMessage(failure)});
+    };
+    if (all) {
+        return m_PacksQueue.SendAll(send, failed, m_ForceFlushOnError);
     }
-    struct EndOfSend {
-        ~EndOfSend() { flag = false; }
-        std::atomic<bool>& flag;
-    } end{m_Sending};
-
-    std::optional<TelemetryPack> head;
-    {
-        const std::scoped_lock lock(m_QueueMutex);
-        if (!m_PacksQueue.empty()) {
-            head = m_PacksQueue.front();
-        }
-    }
-    bool sent = false;
-    if (head) {
-        std::exception_ptr failure;
-        try {
-            auto sending = Send(*head);
-            co_await sending;
-            sent = true;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure) {
-            LogError("/SendTelemetryPack", "{0}", {ExceptionText::ErrorMessage(failure)});
-        }
-    }
-    if (head && (sent || m_ForceFlushOnError)) {
-        const std::scoped_lock lock(m_QueueMutex);
-        m_PacksQueue.pop_front();
-    }
+    return m_PacksQueue.SendHead(send, failed, m_ForceFlushOnError);
 }
 
+/// Every pack still queued goes, not only the oldest: the writer's last one is often behind others that waited for
+/// the client to come online. A failure ends it.
 Task<void> TelemetryComponent::Unregister() {
     m_EventWriter->Shutdown();
-    auto last = CheckAndSend();
+    auto last = CheckAndSend(true);
     co_await last;
 }
 

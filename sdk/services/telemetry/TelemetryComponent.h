@@ -1,13 +1,12 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "sdk/core/client/IKavrinSdkComponent.h"
+#include "sdk/core/collections/PackUploadQueue.h"
 #include "sdk/core/helpers/ABackgroundUpdate.h"
 #include "sdk/core/states/SdkStates.h"
 #include "sdk/services/telemetry/TelemetryApi.h"
@@ -18,7 +17,7 @@ namespace Kavrin {
 /// Takes telemetry events from any thread, has its writer pack them, and sends the oldest queued pack at each
 /// background update while the client is online and not suspended: for the signed-in user, else for the server; a
 /// pack for which no identity exists is dropped. A failed send keeps its pack at the head of the queue, unless
-/// ForceFlushOnError. Unregistered late (240): the writer's last pack is sent then.
+/// ForceFlushOnError. Unregistered late (240): the queued packs and the writer's last one are sent then.
 class TelemetryComponent : public ABackgroundUpdate, public IKavrinSdkComponent {
 public:
     static constexpr int EventsBufferSizeBytes = 2000000;
@@ -41,7 +40,8 @@ protected:
 
 private:
     void CheckApi(bool ignoreState);
-    Task<void> CheckAndSend();
+    /// The oldest pack, or with `all` every queued pack until one fails.
+    Task<void> CheckAndSend(bool all = false);
     Task<void> Send(const TelemetryPack& pack);
     void LogError(const std::string& suffix, const std::string& format, const std::vector<LogArgument>& arguments);
 
@@ -53,9 +53,7 @@ private:
     std::unique_ptr<StateObserver<ServerContextWrapper>> m_ServerContext;
     std::unique_ptr<StateObserver<ToolContextWrapper>> m_ToolContext;
     std::shared_ptr<IConnectionManager> m_ConnectionManager;
-    mutable std::mutex m_QueueMutex;
-    std::deque<TelemetryPack> m_PacksQueue;
-    std::atomic<bool> m_Sending = false;  // two sends of the queue never overlap
+    PackUploadQueue<TelemetryPack> m_PacksQueue;
     std::atomic<bool> m_ForceFlushOnError = false;
     std::unique_ptr<TelemetryEventWriter> m_EventWriter;  // last: its thread stops before the rest goes
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "game/animated/ActivateArray.h"
 #include "game/animated/AnchorsKeeper.h"
 #include "game/animated/AnimatedInt.h"
 #include "game/animated/targets/AnimatedAnchoredPositionAxis.h"
@@ -8,6 +9,7 @@
 #include "game/animated/targets/AnimatedLayoutElementSize.h"
 #include "game/animated/targets/AnimatedManualLayoutPadding.h"
 #include "game/animated/targets/AnimatedManualLayoutSpacing.h"
+#include "game/animated/targets/AnimatedPosition.h"
 #include "game/animated/targets/AnimatedRectTransformCorners.h"
 #include "game/animated/targets/AnimatedSizeAxis.h"
 #include "game/animated/targets/AnimatedSizeDelta.h"
@@ -217,6 +219,43 @@ TEST_F(AnimatedTargetTest, FollowHalvesTheDistanceAndTheEndMovesNothing) {
     EXPECT_FLOAT_EQ(mover->GetTransform()->Position().x, 6);
     follow.SetToEndValue();
     EXPECT_FLOAT_EQ(mover->GetTransform()->Position().x, 6);
+}
+
+// Under a moved parent the world and the local position are different values: each run keeps to the one it chose.
+TEST_F(AnimatedTargetTest, PositionMovesTheWorldOrTheLocalPlaceAsChosen) {
+    const auto parent = Engine::GameObject::Create("Parent");
+    parent->GetTransform()->SetPosition({100, 0, 0});
+    const auto child = Engine::GameObject::Create("Child");
+    child->GetTransform()->SetParent(parent->GetTransform(), false);
+
+    AnimatedPosition world;
+    world.SetTarget(child->GetTransform());
+    world.SetEndValue({110, 0, 0});
+    world.Init();
+    world.UpdateValue(0.5f);
+    EXPECT_FLOAT_EQ(child->GetTransform()->Position().x, 105);
+    EXPECT_FLOAT_EQ(child->GetTransform()->LocalPosition().x, 5);
+
+    AnimatedPosition local;
+    local.SetLocal(true);
+    local.SetTarget(child->GetTransform());
+    local.SetEndValue({10, 0, 0});
+    local.Init();
+    local.UpdateValue(0.5f);
+    EXPECT_FLOAT_EQ(child->GetTransform()->LocalPosition().x, 7.5f);
+    local.SetToEndValue();
+    EXPECT_FLOAT_EQ(child->GetTransform()->Position().x, 110);
+}
+
+TEST_F(AnimatedTargetTest, AnActivateArraySwitchesItsObjectsInOrderAndSkipsMissingOnes) {
+    const auto a = Engine::GameObject::Create("A");
+    const auto b = Engine::GameObject::Create("B");
+    b->SetActive(false);
+    ActivateArray array;
+    array.objects = {{a, false}, {nullptr, true}, {b, true}, {a, true}};
+    array.Activate();
+    EXPECT_TRUE(a->ActiveSelf()) << "the later entry for the same object wins";
+    EXPECT_TRUE(b->ActiveSelf());
 }
 
 TEST_F(AnimatedTargetTest, AnchorsKeeperUndoesAnchorChangesAndRefusesPlainTransforms) {

@@ -93,6 +93,87 @@ TEST_F(RegisteredNamesTest, EveryGameValueFamilyIsFoundInBothEditions) {
     EXPECT_NE(Engine::Types::Find("TermReferenceByHelperIdDictionary", Engine::Edition::ZR2025), nullptr);
 }
 
+// Every other class of the binding that content may name, in the editions that have it.
+TEST_F(RegisteredNamesTest, EveryBindingClassIsFoundInTheEditionsThatHaveIt) {
+    std::vector<std::string> both;
+    std::vector<std::string> only2025;
+    std::vector<std::string> only2024;
+    for (const char* value :
+         {"Term", "Boolean", "Color", "Float", "Int", "String", "EngineObject", "Sprite", "Texture", "Transform"}) {
+        both.push_back(std::string(value) + "LinkerPrevious");
+    }
+    for (const char* value :
+         {"Actor",   "TextureASN", "Category",  "SubCategory", "Difficulty", "GameSong",       "Genre",
+          "Mastery", "Medal",      "Singable",  "SortType",    "Theme",      "InputId",        "Term",
+          "Boolean", "Color",      "Float",     "Int",         "String",     "EngineObject",   "Key",
+          "Sprite",  "Texture",    "Transform", "Material",    "Animator",   "TextureEmission"}) {
+        both.push_back(std::string("Linkable") + value);
+    }
+    for (const char* value :
+         {"AccessoriesList", "Accessory", "Chroma", "PersonalizableAnimation", "PersonalizableTitle",
+          "CareerAchievement", "CareerSkill", "AvatarAsset", "Background", "BackgroundType"}) {
+        const std::string type(value);
+        for (const char* member : {"Variable", "OnChangeVariable", "Reference"}) {
+            only2024.push_back(type + member);
+        }
+    }
+    for (const char* name : {"LinkableEvent",
+                             "GameEventTermListener",
+                             "BooleanNotLinker",
+                             "ColorLerpLinker",
+                             "SoundEventVariable",
+                             "BadgeReward",
+                             "BadgeRewardsDatabase",
+                             "RenderTextureDynamicResolutionList",
+                             "FloatByGameModesDictionary",
+                             "FloatByMicrophoneTypeDictionary",
+                             "IntByGameModesDictionary",
+                             "IntByNoteScoreDictionary",
+                             "SpriteByIntDictionary",
+                             "StringByInputIdDictionary",
+                             "ColorByGameModesDictionary",
+                             "IntBySpriteDictionary",
+                             "SpriteByGameModesDictionary",
+                             "SpriteByInputIdDictionary",
+                             "TermByGameModesDictionary",
+                             "TermByMedalDictionary",
+                             "TermByMedalDictionaryByGameModesDictionary",
+                             "SpriteByInputIdDictionaryGetter",
+                             "SpriteByMedalDictionaryGetter",
+                             "TermByMedalDictionaryGetter"}) {
+        both.emplace_back(name);
+    }
+    for (const char* name : {"TermControllerLinker", "SettingsGameEventListener", "CustoBlendshapeVariable",
+                             "CustoTitleVariable", "AccessoriesDatabaseVariable", "ChromasDatabaseVariable",
+                             "CustoBlendshapesDatabaseVariable", "CustoTitlesDatabaseVariable"}) {
+        only2025.emplace_back(name);
+    }
+    for (const char* name :
+         {"AvatarSkinOnChangeVariable", "AvatarReward", "GameModesLinker", "BackgroundTypeByBackgroundDictionary",
+          "SpriteByBackgroundDictionary", "ColorByGameModesDictionaryGetter", "SpriteByGameModesDictionaryGetter",
+          "TermByGameModesDictionaryGetter", "BackgroundTypeByBackgroundDictionaryGetter",
+          "SpriteByBackgroundDictionaryGetter"}) {
+        only2024.emplace_back(name);
+    }
+    for (const std::string& name : both) {
+        only2024.push_back(name);
+        only2025.push_back(name);
+    }
+    for (const std::string& name : only2025) {
+        EXPECT_NE(Engine::Types::Find(name, Engine::Edition::ZR2025), nullptr) << name;
+    }
+    for (const std::string& name : only2024) {
+        EXPECT_NE(Engine::Types::Find(name, Engine::Edition::ZR2024), nullptr) << name;
+    }
+    // The 2025 accessories and chromas are catalogue items, the 2024 ones plain values.
+    for (const char* name : {"AccessoryVariable", "ChromaVariable"}) {
+        EXPECT_NE(Engine::Types::Find(name, Engine::Edition::ZR2025), nullptr) << name;
+        EXPECT_NE(Engine::Types::Find(name, Engine::Edition::ZR2024),
+                  Engine::Types::Find(name, Engine::Edition::ZR2025))
+            << name;
+    }
+}
+
 // The category pages of the two editions have categories of their own, so every member differs by edition.
 TEST_F(RegisteredNamesTest, EachEditionHasItsOwnCategoryFamilies) {
     for (const char* value : {"Category", "SubCategory"}) {

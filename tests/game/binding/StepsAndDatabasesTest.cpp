@@ -79,6 +79,9 @@ TEST_F(StepsAndDatabasesTest, ShowsTheEmblemOfTheClosestLowerLevel) {
     EXPECT_EQ(emblems->GetClosestValueUpper(6)->UnlockLevel(), 10);
     EXPECT_FALSE(emblems->GetClosestValueUpper(11));
     EXPECT_EQ(emblems->GetMinKey(), 1);
+    // A level far beyond the last reward, as a damaged save may hold, is answered at once.
+    EXPECT_EQ(emblems->GetClosestValueLower(std::numeric_limits<int>::max())->UnlockLevel(), 10);
+    EXPECT_EQ(emblems->GetClosestValueUpper(std::numeric_limits<int>::min())->UnlockLevel(), 1);
 
     const auto none = Engine::DataAsset::CreateInstance<EmblemRewardsDatabase>();
     EXPECT_EQ(none->GetMinKey(), std::numeric_limits<int>::max());

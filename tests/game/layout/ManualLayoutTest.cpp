@@ -70,6 +70,9 @@ TEST_F(ManualLayoutTest, SlotsMoveOnlyWhenRebuilt) {
 
     column.RemoveSlot(0, false);
     EXPECT_FLOAT_EQ(column.SlotAt(0).rect.y, -15) << "the others keep their rectangles";
+    EXPECT_THROW(column.RemoveSlot(2, false), std::out_of_range);
+    EXPECT_THROW(column.SetElement(-1, nullptr), std::out_of_range);
+    EXPECT_EQ(column.SlotCount(), 2);
     Element("B")->RectTransform()->SetSizeDelta({30, 50});
     EXPECT_EQ(TopLeft(Element("C")), Engine::Vector2(0, -40));
 

@@ -129,5 +129,38 @@ TEST_F(SoundEventTest, AControllerPlaysWithTheScreensParametersOnly) {
     EXPECT_FALSE(asset->Sound()->IsPlaying());
 }
 
+// Reads before the first use answer 0 without making the event; playing twice starts it once.
+TEST_F(SoundEventTest, AnAssetMakesItsEventOnFirstUseOnly) {
+    WriteFile("Sounds/Loop.yaml", "type: SoundEventVariable\n_soundevent: \"event:/Music/Loop\"\n");
+    const auto asset = Engine::Assets::Load<Quorvel::SoundEventVariable>("Sounds/Loop");
+    ASSERT_TRUE(asset);
+    float value = -1.0f;
+    float final = -1.0f;
+    asset->GetParameterValue("Intensity", value, final);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(final, 0.0f);
+    float since = -1.0f;
+    float before = -1.0f;
+    EXPECT_FALSE(asset->GetBeatTime(since, before));
+    EXPECT_EQ(since, 0.0f);
+    EXPECT_EQ(before, 0.0f);
+    asset->Stop();
+    EXPECT_EQ(asset->Sound(), nullptr);
+
+    asset->SetParameter("Intensity", 3);
+    asset->GetParameterValue("Intensity", value, final);
+    EXPECT_EQ(value, 3.0f);
+    asset->Play();
+    ASSERT_TRUE(asset->Sound()->IsPlaying());
+    const auto first = asset->Sound();
+    asset->Play();
+    EXPECT_EQ(asset->Sound(), first);
+    EXPECT_TRUE(asset->Sound()->IsPlaying());
+    asset->Stop();
+    EXPECT_FALSE(asset->Sound()->IsPlaying());
+    asset->Play();
+    EXPECT_TRUE(asset->Sound()->IsPlaying());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -146,6 +146,9 @@ Animator:
     const auto button = Get<UI::ButtonQv>("Press");
     button->InitQv();
     EXPECT_EQ(button->Button().Get(), Get<Engine::Button>("Press").Get());
+    // Listening to a state that the animator lacks is refused, not a crash.
+    EXPECT_THROW(button->AddListener([] {}), Engine::NullReferenceError);
+    EXPECT_THROW(button->AddHoverListener([] {}), Engine::NullReferenceError);
 }
 
 TEST_F(SmallComponentsTest, AButtonClicksWhenItsPressedStateIsLeft) {
@@ -165,6 +168,12 @@ Animator:
 )");
     const auto button = Get<UI::ButtonQv>("Press");
     const auto animator = Get<Engine::Animator>("Press");
+    // A listener added before the button is initialised hears the press too, until InitQv drops it.
+    int early = 0;
+    button->AddListener([&early] { ++early; });
+    animator->SetTrigger("Pressed");
+    Wait(0.5);
+    EXPECT_EQ(early, 1);
     button->InitQv();
     std::vector<std::string> calls;
     button->AddListener([&calls] { calls.push_back("click"); });

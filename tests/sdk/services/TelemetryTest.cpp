@@ -95,6 +95,38 @@ TEST_F(Telemetry, RefusesAnAbsentEventAndSendsTheRestAtTheEnd) {
     EXPECT_EQ(Servers().Received("sdk.telemetry").size(), 2u);
 }
 
+// Packs wait in the queue while nobody updates the client; going away sends them all, oldest first.
+TEST_F(Telemetry, SendsEveryQueuedPackWhenItGoes) {
+    std::size_t packs = 0;
+    for (const char* type : {"one", "two", "three"}) {
+        m_Telemetry->SubmitEvent(type, 1, "{}");
+        Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(16));
+        ++packs;
+        ASSERT_TRUE(Testing::Eventually([&] { return m_Telemetry->QueuedPacks() == packs; }));
+    }
+    m_Telemetry->SubmitEvent("last", 1, "{}");
+    Await(m_Client->DisposeAsync());
+    const auto received = Servers().Received("sdk.telemetry");
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received[0].at("type"), "one");
+    EXPECT_EQ(received[2].at("type"), "three");
+    EXPECT_EQ(received[3].at("type"), "last");
+}
+
+TEST_F(Telemetry, GoingAwayStopsAtTheFirstPackThatFails) {
+    std::size_t packs = 0;
+    for (const char* type : {"one", "two"}) {
+        m_Telemetry->SubmitEvent(type, 1, "{}");
+        Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(16));
+        ++packs;
+        ASSERT_TRUE(Testing::Eventually([&] { return m_Telemetry->QueuedPacks() == packs; }));
+    }
+    Servers().Command("fail SendTelemetryPack 503");
+    Await(m_Client->DisposeAsync());
+    EXPECT_TRUE(Servers().Received("sdk.telemetry").empty());
+    EXPECT_EQ(Log->In("SDK/Error/TelemetryComponent/SendTelemetryPack").size(), 1u);
+}
+
 TEST_F(Telemetry, LaysOutThePackBlocks) {
     Kavrin::Api::Telemetry::TelemetryEventBaseEntry first;
     first.SetEventType("abcdef");  // 8 bytes encoded
