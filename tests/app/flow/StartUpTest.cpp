@@ -9,6 +9,7 @@
 #include "app/save/MainSave.h"
 #include "app/save/zr2024/ProgressionSave.h"
 #include "app/states/AppStateKeys.h"
+#include "app/toolkit/panels/LevelSelectorUI.h"
 #include "app/ui/BlackFader.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/storage/Files.h"
@@ -177,6 +178,34 @@ TEST_F(StartUp, The2024TemplateGoesOnAtTheLevelItsProgressionReached) {
     StartApp();
     ASSERT_TRUE(WaitForScreen(edition, EAppState::WaitingPlay));
     EXPECT_EQ(FSMState::ReadValue<int>(AppKey(EStateExchange::LevelToLoad, edition), -1, false), 2);
+
+    // The level selector's choice is the level to load and the progression's level.
+    Wait(1.0);
+    QBGame::UI::LevelSelectorUI::OnLevelSelected().Raise(1);
+    EXPECT_EQ(FSMState::ReadValue<int>(AppKey(EStateExchange::LevelToLoad, edition), -1, false), 1);
+    EXPECT_EQ(QBGame::ZR2024::ProgressionSave::CurrentLevel(), 1);
+}
+
+TEST_F(StartUp, TheTemplatesLevelMenuLoadsTheLevelThatTheSelectorChose) {
+    const std::optional<std::filesystem::path> systems = Engine::ContentFiles::Find("Scenes/CoreSystems.yaml");
+    ASSERT_TRUE(systems);
+    std::string text = Engine::Files::ReadText(*systems).value();
+    const std::string splash = "startState: QvSplashScreen";
+    ASSERT_NE(text.find(splash), std::string::npos);
+    text.replace(text.find(splash), splash.size(), "startState: Game");
+    AddContent("Scenes/CoreSystems.yaml", text);
+    // The loading state and the template menu both fade in from black; the second finds the fader busy.
+    AllowErrors("fader already in use");
+    StartApp();
+    Choose("ZR2025Button");
+    const Engine::Edition edition = Engine::Edition::ZR2025;
+    ASSERT_TRUE(WaitForScreen(edition, EAppState::MainMenu));
+    Wait(1.0);
+
+    ExpectError("MainMenuState.OnLevelSelected() failed, incorrect lvlIdx selected: 99");
+    QBGame::UI::LevelSelectorUI::OnLevelSelected().Raise(99);
+    QBGame::UI::LevelSelectorUI::OnLevelSelected().Raise(2);
+    EXPECT_TRUE(WaitForScreen(edition, EAppState::DeviceID));
 }
 
 }  // namespace
