@@ -3,7 +3,10 @@
 #include "app/edition/EVersion.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
+#include "app/menus/BottomMenuUI.h"
 #include "app/save/MainSave.h"
+#include "app/save/zr2024/ProgressionSave.h"
+#include "app/toolkit/animation/UI_CommonAnimator.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
@@ -108,7 +111,9 @@ void GameAppState::CreateSubFsm() {
     }
     PushSubFsm(machine, true);
     if (Main::MainMenuInGame()) {
-        WriteValue(Key(EStateExchange::LevelToLoad), 0);
+        // The 2024 template goes on at the level its progression save reached.
+        const int level = edition == Engine::Edition::ZR2024 ? ZR2024::ProgressionSave::CurrentLevel() : 0;
+        WriteValue(Key(EStateExchange::LevelToLoad), level);
     }
     machine->SetState(Key(EGameState::Loading));
     m_GameFsms.push_back(machine);
@@ -179,12 +184,18 @@ ZADidaz::AdvancedFSM::FSM* GameAppState::GetGameFsm(int index) const {
     return m_GameFsms[index].get();
 }
 
-bool GameAppState::ReadAppState(EAppState& appStateKey, EAppState defaultValue, bool resetAppState) const {
-    appStateKey = ReadValue<EAppState>(Key(EStateExchange::AppState), defaultValue, false);
-    if (resetAppState) {
-        WriteValue(Key(EStateExchange::AppState), defaultValue);
+bool GameAppState::ReadAppState(EStateExchange appStateKey, EAppState defaultValue, bool resetAppState) {
+    const EAppState screen = ReadValue<EAppState>(Key(appStateKey), defaultValue);
+    if (screen == EAppState::Count) {
+        return false;
     }
-    return appStateKey != defaultValue;
+    if (Fsm()) {
+        Fsm()->SetState(Key(screen));
+    }
+    if (resetAppState) {
+        WriteValue(Key(appStateKey), EAppState::Count);
+    }
+    return true;
 }
 
 void GameAppState::BackToMenu() {
@@ -226,6 +237,10 @@ void GameAppState::ChangeAppVersion() {
     CloseWithFade(
         [this] {
             MainSave::SetAppVersion(EVersion::Count);
+            // The bar lives under the persistent canvas and would stand over the chooser and the other edition.
+            if (const Engine::Ref<BottomMenuUI> bar = BottomMenuUI::Instance(GetEdition()); bar && bar->Animator()) {
+                Engine::Destroy(bar->Animator()->GetGameObject());
+            }
             ShutdownGameFsms();
             // Chosen again in this process, the line starts at its splash screen.
             WriteValue(Key(EStateExchange::StateToLoad), EAppState::SplashScreen);

@@ -42,8 +42,9 @@ public:
         FSM* machine = GetGameFsm(index);
         return machine ? dynamic_cast<T*>(machine->GetState(stateKey)) : nullptr;
     }
-    /// Reads the exchange value AppState; true when it was there and not `defaultValue`.
-    bool ReadAppState(EAppState& appStateKey, EAppState defaultValue, bool resetAppState) const;
+    /// Requests on this state's machine the screen that the exchange value `appStateKey` names (`defaultValue`, stored,
+    /// when it is missing); with `resetAppState` the value becomes Count. False, and nothing requested, for Count.
+    bool ReadAppState(EStateExchange appStateKey, EAppState defaultValue, bool resetAppState);
     void BackToMenu();
     void BackToMenu(ZADidaz::AdvancedFSM::FSMState* state, bool disconnect);
     /// Back to the edition chooser.

@@ -4,6 +4,7 @@
 #include "app/save/zr2024/ProgressionSave.h"
 #include "app/sheets/LevelDesignRSD.h"
 #include "app/template/game/QBGameManager.h"
+#include "app/toolkit/panels/LevelSelectorUI.h"
 #include "engine/core/log/Log.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/checks/Validity.h"
@@ -23,6 +24,7 @@ WaitingPlayState::WaitingPlayState() : MenuState(EAppState::WaitingPlay) {
 void WaitingPlayState::Enter() {
     LoadPrefab();
     MenuState::Enter();
+    UI::LevelSelectorUI::OnLevelSelected().Subscribe(this, &WaitingPlayState::OnLevelSelected);
     LockedBlackFadeOut({}, 0.5f, true);
     const Engine::Ref<Gameplay::QBGameManager> game = Gameplay::QBGameManager::Instance(GetEdition());
     if (ZADidaz::EngineExtensions::IsValid(game, "GameManager.Instance")) {
@@ -32,6 +34,7 @@ void WaitingPlayState::Enter() {
 
 void WaitingPlayState::Exit() {
     MenuState::Exit();
+    UI::LevelSelectorUI::OnLevelSelected().Unsubscribe(this, &WaitingPlayState::OnLevelSelected);
     if (const Engine::Ref<Gameplay::QBGameManager> game = Gameplay::QBGameManager::Instance(GetEdition())) {
         game->OnGameStart.Unsubscribe(this, &WaitingPlayState::OnGameStart);
     }

@@ -5,7 +5,7 @@
 namespace QBGame {
 
 /// The template's waiting screen before a level: "Play" starts the template game, a chosen level is loaded. The
-/// level selector calls OnLevelSelected. Main thread only.
+/// level selector is heard while the screen is entered. Main thread only.
 class WaitingPlayState : public MenuState {
 public:
     WaitingPlayState();

@@ -1,7 +1,9 @@
 #include "app/menus/MainMenuState.h"
 
 #include "app/game/StateRegistry.h"
+#include "app/save/zr2024/ProgressionSave.h"
 #include "app/sheets/LevelDesignRSD.h"
+#include "app/toolkit/panels/LevelSelectorUI.h"
 #include "engine/core/log/Log.h"
 #include "engine/ui/controls/Button.h"
 
@@ -22,13 +24,14 @@ MainMenuState::MainMenuState() : MenuState(EAppState::MainMenu) {
 void MainMenuState::Enter() {
     LoadPrefab();
     MenuState::Enter();
-    // The template's level selector is not part of the app: a level is chosen through OnLevelSelected.
+    UI::LevelSelectorUI::OnLevelSelected().Subscribe(this, &MainMenuState::OnLevelSelected);
     LockedBlackFadeOut(nullptr, 0.5f, true);
 }
 
 void MainMenuState::Exit() {
     MenuState::Exit();
     UnloadPrefab();
+    UI::LevelSelectorUI::OnLevelSelected().Unsubscribe(this, &MainMenuState::OnLevelSelected);
 }
 
 void MainMenuState::OnLevelSelected(int levelIndex) {
@@ -42,6 +45,9 @@ void MainMenuState::OnLevelSelected(int levelIndex) {
 
 void MainMenuState::SelectLevel(int levelIndex) {
     WriteValue(Key(EStateExchange::LevelToLoad), levelIndex);
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        ZR2024::ProgressionSave::SetCurrentLevel(levelIndex);
+    }
     CloseWithFade([this] { OnPlayFadeEnded(); }, 0.5f);
 }
 

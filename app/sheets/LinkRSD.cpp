@@ -1,13 +1,8 @@
 #include "app/sheets/LinkRSD.h"
 
-#include <map>
-
-#include "app/main/Main.h"
+#include "app/sheets/RegionRows.h"
 #include "app/sheets/StoreRegion.h"
-#include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
-#include "engine/core/reflection/Enum.h"
-#include "framework/log/QBLog.h"
 #include "framework/sheets/RSD.h"
 
 namespace QBGame {
@@ -15,13 +10,8 @@ namespace {
 
 const Engine::Registered<LinkRSD> c_LinkRSDType("QBGame.LinkRSD");
 
-struct LinkRSDStatics {
-    std::map<ERegion, std::shared_ptr<LinkRSD>> regionToRSD;
-    std::shared_ptr<LinkRSD> instance;
-};
-
-LinkRSDStatics& LinkRSDState() {
-    return Engine::ProcessState<LinkRSDStatics>();
+RegionRows<LinkRSD>& LinkRSDState() {
+    return Engine::ProcessState<RegionRows<LinkRSD>>();
 }
 
 }  // namespace
@@ -43,59 +33,28 @@ void LinkRSD::Describe(Engine::TypeBuilder<LinkRSD>& type) {
 }
 
 void LinkRSD::Init() {
-    LinkRSDState().regionToRSD.clear();
     FetchLinks();
     SetInstance(GetRegion());
     ZADidaz::RSD::RegisterOnPullSuccess(&LinkRSD::FetchLinks, true);
 }
 
 void LinkRSD::FetchLinks() {
-    auto& table = LinkRSDState().regionToRSD;
-    table.clear();
-    for (const std::shared_ptr<LinkRSD>& row : ZADidaz::RSD::GetSheet<LinkRSD>("Links2024")) {
-        if (table.contains(row->Region)) {
-            Main::PopUpError("LinkRSD.FetchLinks() - Multiple Link instance detected: " + Engine::EnumName(row->Region),
-                             std::nullopt);
-            continue;
-        }
-        table.emplace(row->Region, row);
-        Engine::Log::Info("fetch: " + Engine::EnumName(row->Region));
-    }
+    LinkRSDState().Fetch("Links2024", "LinkRSD");
 }
 
 ERegion LinkRSD::GetRegion() {
-    const std::string currency = StoreRegion::Currency();
-    if (currency == "AUD") {
-        return ERegion::Australian;
-    }
-    const std::string country = StoreRegion::Country();
-    if (country == "FR") {
-        return ERegion::French;
-    }
-    if (country == "ES") {
-        return ERegion::Spanish;
-    }
-    if (country == "DE") {
-        return ERegion::German;
-    }
-    return ERegion::International;
+    return StoreRegion::Region(false);
 }
 
 void LinkRSD::SetInstance(ERegion region) {
-    const auto& table = LinkRSDState().regionToRSD;
-    const auto found = table.find(region);
-    if (found == table.end()) {
-        ZADidaz::QBLog::LogRed("LinkRSD.SetInstance(region) - Did not find region: " + Engine::EnumName(region));
-        return;
-    }
-    LinkRSDState().instance = found->second;
+    LinkRSDState().Select(region, "LinkRSD");
 }
 
 std::shared_ptr<LinkRSD> LinkRSD::Instance() {
-    if (!LinkRSDState().instance) {
+    if (!LinkRSDState().Current()) {
         Init();
     }
-    return LinkRSDState().instance;
+    return LinkRSDState().Current();
 }
 
 }  // namespace QBGame

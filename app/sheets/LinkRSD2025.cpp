@@ -1,13 +1,8 @@
 #include "app/sheets/LinkRSD2025.h"
 
-#include <map>
-
-#include "app/main/Main.h"
+#include "app/sheets/RegionRows.h"
 #include "app/sheets/StoreRegion.h"
-#include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
-#include "engine/core/reflection/Enum.h"
-#include "framework/log/QBLog.h"
 #include "framework/sheets/RSD.h"
 
 namespace QBGame {
@@ -15,13 +10,8 @@ namespace {
 
 const Engine::Registered<LinkRSD2025> c_LinkRSD2025Type("QBGame.LinkRSD2025");
 
-struct LinkRSD2025Statics {
-    std::map<ERegion, std::shared_ptr<LinkRSD2025>> regionToRSD;
-    std::shared_ptr<LinkRSD2025> instance;
-};
-
-LinkRSD2025Statics& LinkRSD2025State() {
-    return Engine::ProcessState<LinkRSD2025Statics>();
+RegionRows<LinkRSD2025>& LinkRSD2025State() {
+    return Engine::ProcessState<RegionRows<LinkRSD2025>>();
 }
 
 }  // namespace
@@ -35,63 +25,28 @@ void LinkRSD2025::Describe(Engine::TypeBuilder<LinkRSD2025>& type) {
 }
 
 void LinkRSD2025::Init() {
-    LinkRSD2025State().regionToRSD.clear();
     FetchLinks();
     SetInstance(GetRegion());
     ZADidaz::RSD::RegisterOnPullSuccess(&LinkRSD2025::FetchLinks, true);
 }
 
 void LinkRSD2025::FetchLinks() {
-    auto& table = LinkRSD2025State().regionToRSD;
-    table.clear();
-    for (const std::shared_ptr<LinkRSD2025>& row : ZADidaz::RSD::GetSheet<LinkRSD2025>("Links2025")) {
-        if (table.contains(row->Region)) {
-            Main::PopUpError(
-                "LinkRSD2025.FetchLinks() - Multiple Link instance detected: " + Engine::EnumName(row->Region),
-                std::nullopt);
-            continue;
-        }
-        table.emplace(row->Region, row);
-        Engine::Log::Info("fetch: " + Engine::EnumName(row->Region));
-    }
+    LinkRSD2025State().Fetch("Links2025", "LinkRSD2025");
 }
 
 ERegion LinkRSD2025::GetRegion() {
-    const std::string currency = StoreRegion::Currency();
-    if (currency == "AUD") {
-        return ERegion::Australian;
-    }
-    if (currency == "GBP") {
-        return ERegion::UnitedKingdom;
-    }
-    const std::string country = StoreRegion::Country();
-    if (country == "FR") {
-        return ERegion::French;
-    }
-    if (country == "ES") {
-        return ERegion::Spanish;
-    }
-    if (country == "DE") {
-        return ERegion::German;
-    }
-    return ERegion::International;
+    return StoreRegion::Region(true);
 }
 
 void LinkRSD2025::SetInstance(ERegion region) {
-    const auto& table = LinkRSD2025State().regionToRSD;
-    const auto found = table.find(region);
-    if (found == table.end()) {
-        ZADidaz::QBLog::LogRed("LinkRSD2025.SetInstance(region) - Did not find region: " + Engine::EnumName(region));
-        return;
-    }
-    LinkRSD2025State().instance = found->second;
+    LinkRSD2025State().Select(region, "LinkRSD2025");
 }
 
 std::shared_ptr<LinkRSD2025> LinkRSD2025::Instance() {
-    if (!LinkRSD2025State().instance) {
+    if (!LinkRSD2025State().Current()) {
         Init();
     }
-    return LinkRSD2025State().instance;
+    return LinkRSD2025State().Current();
 }
 
 }  // namespace QBGame

@@ -19,4 +19,25 @@ std::string StoreRegion::Currency() {
     return c_RegionCurrency.Get();
 }
 
+ERegion StoreRegion::Region(bool byPound) {
+    const std::string currency = Currency();
+    if (currency == "AUD") {
+        return ERegion::Australian;
+    }
+    if (byPound && currency == "GBP") {
+        return ERegion::UnitedKingdom;
+    }
+    const std::string country = Country();
+    if (country == "FR") {
+        return ERegion::French;
+    }
+    if (country == "ES") {
+        return ERegion::Spanish;
+    }
+    if (country == "DE") {
+        return ERegion::German;
+    }
+    return ERegion::International;
+}
+
 }  // namespace QBGame

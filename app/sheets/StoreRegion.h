@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/sheets/SheetEnums.h"
+
 namespace QBGame {
 
 /// The phone's region settings, as the store links read them: the two-letter region and the ISO currency. They are
@@ -9,6 +11,9 @@ namespace QBGame {
 struct StoreRegion {
     static std::string Country();
     static std::string Currency();
+    /// The region whose store links the phone gets: from the currency first (the Australian dollar, and the pound
+    /// where `byPound`), then from the two-letter region; International for any other.
+    static ERegion Region(bool byPound);
 };
 
 }  // namespace QBGame

@@ -115,6 +115,20 @@ TEST_F(SheetRows, TheStoreRegionComesFromTheCurrencyFirst) {
     Engine::Settings::Unset("region.currency");
 }
 
+TEST_F(SheetRows, ASecondLinkRowOfARegionIsReportedAndARegionWithoutARowKeepsTheRowBefore) {
+    ExpectError("LinkRSD2025.FetchLinks() - Multiple Link instance detected: French");
+    AddContent("Common/RapidSheetData/Links2025.sheet",
+               "- {Region: International, StoreXboxLink: everywhere}\n"
+               "- {Region: French, StoreXboxLink: first}\n"
+               "- {Region: French, StoreXboxLink: second}\n");
+    Engine::Settings::Set("region.country", "FR");
+    EXPECT_EQ(QBGame::LinkRSD2025::Instance()->StoreXboxLink, "first");
+    ExpectError("LinkRSD2025.SetInstance(region) - Did not find region: German");
+    QBGame::LinkRSD2025::SetInstance(ERegion::German);
+    EXPECT_EQ(QBGame::LinkRSD2025::Instance()->StoreXboxLink, "first");
+    Engine::Settings::Unset("region.country");
+}
+
 TEST_F(SheetRows, ASecondGamepadRowOfATypeIsReportedAndTheFirstKept) {
     ExpectError("Multiple Gamepad instance detected: Switch");
     AddContent("Common/RapidSheetData/Gamepad.sheet",

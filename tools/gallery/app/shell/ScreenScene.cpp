@@ -1,7 +1,9 @@
 #include "tools/gallery/app/shell/ScreenScene.h"
 
 #include "app/menus/CreditsState.h"
+#include "app/popups/InfoPopUp.h"
 #include "app/popups/LosePopUp.h"
+#include "app/popups/PauseState.h"
 #include "app/popups/PlayfabConnectionState.h"
 #include "app/popups/RateGamePopUp.h"
 #include "app/popups/TestAppState.h"
@@ -51,6 +53,8 @@ void ScreenScene::Start() {
         first = MakeQBObject<BannerHostState>();
     } else if (m_Screen == "TestApp") {
         first = MakeQBObject<QBGame::TestAppState>();
+    } else if (m_Screen == "Pause") {
+        first = MakeQBObject<QBGame::PauseState>();
     } else if (m_Screen == "PlayfabConnection") {
         // The gallery has no backend: the pop-up shows a phone without a network, which it leaves at once.
         Engine::Device::Profile().Reachability = Engine::NetworkReachability::NotReachable;
@@ -59,6 +63,15 @@ void ScreenScene::Start() {
     if (first) {
         m_Machine->RegisterState(first);
         m_Machine->SetState(first->Reference());
+        return;
+    }
+    if (m_Screen == "Info") {
+        // No flow of the app registers it; its messages show it, as the pooled pop-ups' do.
+        const auto info = MakeQBObject<QBGame::InfoPopUp>();
+        m_Machine->RegisterState(info);
+        info->ReceiveData(std::string("DebugInfo"), {ZADidaz::Value(std::string("Build 2.4.1")), ZADidaz::Value()});
+        info->ReceiveData(std::string("Info"),
+                          {ZADidaz::Value(std::string("Your console is up to date.")), ZADidaz::Value()});
         return;
     }
     m_Machine->RegisterState(MakeQBObject<QBGame::RateGamePopUp>());

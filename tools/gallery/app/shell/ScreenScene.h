@@ -9,8 +9,8 @@
 namespace Gallery {
 
 /// Runs screens of the app that no flow of the app opens (the credits, the side menu, the notification banner, the
-/// rating and end-of-level pop-ups, the test screens) on a machine of its own, on the scene's canvas, with the UI
-/// toolkit installed. `screen` names what it shows. Main thread only.
+/// pause screen, the information pop-up, the rating and end-of-level pop-ups, the test screens) on a machine of its
+/// own, on the scene's canvas, with the UI toolkit installed. `screen` names what it shows. Main thread only.
 class ScreenScene : public ZADidaz::QBBehaviour {
 public:
     static void Describe(Engine::TypeBuilder<ScreenScene>& type);
