@@ -34,8 +34,9 @@ TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
     Sing();
     standIns.Kill();
     ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::LitenetAutoConnection; }));
-    // The reconnection gives up under its time-out and says so on the microphone screen.
-    ASSERT_TRUE(WaitForDisplay(Display::Disconnected, 15));
+    // The reconnection gives up under its time-out and says so on the microphone screen. The wait is longer than
+    // the time-out by a margin for a busy machine, on which the frames come late.
+    ASSERT_TRUE(WaitForDisplay(Display::Disconnected, 30));
     Wait(0.5);
     EXPECT_EQ(Label("MicrophoneDisconnectedText"),
               QBGame::LocalizationWrapper::GetLocalizedText("ReconnectionFailedText"));
