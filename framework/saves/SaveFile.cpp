@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* c_XmlRoot = "SaveGame";
 constexpr const char* c_EmptySaveMessage = "string file is Null Or Empty";
+constexpr const char* c_DamagedExtension = ".damaged";
 
 /// Empty for a value outside the enumeration.
 std::string ExtensionOf(SaveFile::EOutputMode mode) {
@@ -98,9 +99,26 @@ void SaveFile::Initialize() {
     } catch (const std::exception& failure) {
         QBLog::Log("Error", fmt::format("SaveFile.LoadSave() failed - Recreating deprecated save file: '{}' - {}",
                                         m_Reference.ToString(), failure.what()));
+        KeepDamagedFile();
         m_IsDirty = true;
     }
     WriteSave();
+}
+
+void SaveFile::KeepDamagedFile() const {
+    // The defaults are about to replace the file, and a person may still recover the player's values from it.
+    const bool fromFile = m_OutputMode == EOutputMode::Binary || !Hooks().LoadData;
+    IO::Bytes bytes;
+    if (m_PreventSave || !fromFile || !IO::LoadFile(SavePath(), bytes)) {
+        return;
+    }
+    const std::string kept = FileName() + c_DamagedExtension;
+    try {
+        IO::SaveFile(SaveFolder(), kept, bytes);
+        QBLog::Log("Error", "SaveFile: the unreadable save was kept as " + kept);
+    } catch (const std::exception& failure) {
+        QBLog::Log("Error", failure.what());
+    }
 }
 
 void SaveFile::LoadSave() {

@@ -118,6 +118,11 @@ TEST_F(SaveFileTest, ABadFileIsRewrittenOrLeftAlone) {
         EXPECT_EQ(Open().GetValue("Count"), 5) << text;
         EXPECT_TRUE(Logged(line)) << text;
         EXPECT_EQ(Stored(), isRewritten ? defaults : text);
+        // Only a file that could not be read is kept: one of another revision is old by design.
+        const bool isKept = line.starts_with(failed);
+        EXPECT_EQ(Stored(".json.damaged"), isKept ? text : "no file") << text;
+        EXPECT_EQ(Logged("the unreadable save was kept as MainSave.json.damaged"), isKept) << text;
+        std::filesystem::remove(Path(".json.damaged"));
     }
 }
 
