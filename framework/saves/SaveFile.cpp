@@ -44,6 +44,15 @@ Value MemberOf(const Value& entry, const char* member) {
     return table->Get(member);
 }
 
+/// The binary form has no tag for some kinds, a boolean among them: a file that holds one reads back empty, and the
+/// next start would then delete it with every other value.
+bool ReadsBack(const ByteArray& bytes) {
+    int index = 0;
+    bool error = false;
+    Data::TypedBinarySerializer::ParseBinary(bytes, true, index, error);
+    return !error;
+}
+
 int FileRevisionOf(const Hashtable& table) {
     return MemberOf(table.Get(SaveFile::c_FileRevision), SaveFile::c_KeyValue).As<int>();
 }
@@ -231,7 +240,11 @@ void SaveFile::StoreTable() const {
             return;
         }
         case EOutputMode::Binary:
-            IO::SaveFile(SaveFolder(), FileName(), Data::TypedBinarySerializer::ToBinary(m_SaveTable));
+            if (const ByteArray bytes = Data::TypedBinarySerializer::ToBinary(m_SaveTable); ReadsBack(bytes)) {
+                IO::SaveFile(SaveFolder(), FileName(), bytes);
+            } else {
+                QBLog::Log("Error", "Failed to convert save to binary file");
+            }
             return;
     }
     QBLog::Log("Error", "ESaveOutputMode ot handled: " + Engine::EnumName(m_OutputMode));

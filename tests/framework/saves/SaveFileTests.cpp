@@ -165,6 +165,18 @@ TEST_F(SaveFileTest, ARefusedWriteStaysDirtyUntilOneSucceeds) {
     EXPECT_EQ(Open().GetValue("Count"), 9);
 }
 
+TEST_F(SaveFileTest, ABinarySaveRefusesAValueItCouldNotReadBack) {
+    Open(EOutputMode::Binary).SetValue("Count", 9);
+    m_Save->WriteSave();
+    const std::string written = Stored(".bin");
+
+    m_Save->SetValue("Name", true);
+    m_Save->WriteSave();
+    EXPECT_TRUE(Logged("Error - Failed to convert save to binary file"));
+    EXPECT_EQ(Stored(".bin"), written);
+    EXPECT_EQ(Open(EOutputMode::Binary).GetValue("Count"), 9);
+}
+
 TEST_F(SaveFileTest, TheHooksReplaceTheFile) {
     std::map<std::string, std::string> store;
     SaveFile::Hooks() = {
