@@ -30,7 +30,6 @@ TEST_F(ContainerTest, PairsAndTriplesHashCompareAndPrintByContent) {
     Pair<int, int>::SetHashWidth(1);
     EXPECT_EQ(IntPair(1, 2).GetHashCode(), 3);
     EXPECT_EQ(FloatPair::HashWidth(), 65535);
-    Pair<int, int>::SetHashWidth(65535);
 
     IntPair recycled(5, 6);
     recycled.Recycle();
