@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/math/Vector.h"
+#include "engine/core/object/ProcessState.h"
 #include "framework/data/Value.h"
 #include "framework/object/QBObject.h"
 
@@ -35,8 +36,8 @@ public:
     void SetB(T2 b) { m_B = std::move(b); }
 
     /// The multiplier of the second value's hash, one for each instantiation.
-    static std::int32_t HashWidth() { return s_HashWidth; }
-    static void SetHashWidth(std::int32_t width) { s_HashWidth = width; }
+    static std::int32_t HashWidth() { return Engine::ProcessState<HashWidthState>().Width; }
+    static void SetHashWidth(std::int32_t width) { Engine::ProcessState<HashWidthState>().Width = width; }
 
     virtual bool Equals(const Pair* other) const {
         return other != nullptr && Value::From(m_A) == Value::From(other->m_A) &&
@@ -50,7 +51,7 @@ public:
     std::int32_t GetHashCode() const override {
         const auto a = static_cast<std::uint32_t>(Value::From(m_A).Hash());
         const auto b = static_cast<std::uint32_t>(Value::From(m_B).Hash());
-        return static_cast<std::int32_t>(a + static_cast<std::uint32_t>(s_HashWidth) * b);
+        return static_cast<std::int32_t>(a + static_cast<std::uint32_t>(HashWidth()) * b);
     }
 
     std::string ToString() const override {
@@ -66,7 +67,10 @@ public:
     bool operator==(const Pair& other) const { return Equals(&other); }
 
 private:
-    static inline std::int32_t s_HashWidth = 65535;
+    /// Nested, so that each instantiation has its own.
+    struct HashWidthState {
+        std::int32_t Width = 65535;
+    };
 
     T1 m_A{};
     T2 m_B{};

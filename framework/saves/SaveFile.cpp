@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* c_XmlRoot = "SaveGame";
 constexpr const char* c_EmptySaveMessage = "string file is Null Or Empty";
+constexpr const char* c_DamagedExtension = ".damaged";
 
 /// Empty for a value outside the enumeration.
 std::string ExtensionOf(SaveFile::EOutputMode mode) {
@@ -41,6 +42,15 @@ Value MemberOf(const Value& entry, const char* member) {
         throw InvalidCastError("An entry of the save is not a table");
     }
     return table->Get(member);
+}
+
+/// The binary form has no tag for some kinds, a boolean among them: a file that holds one reads back empty, and the
+/// next start would then delete it with every other value.
+bool ReadsBack(const ByteArray& bytes) {
+    int index = 0;
+    bool error = false;
+    Data::TypedBinarySerializer::ParseBinary(bytes, true, index, error);
+    return !error;
 }
 
 int FileRevisionOf(const Hashtable& table) {
@@ -98,9 +108,26 @@ void SaveFile::Initialize() {
     } catch (const std::exception& failure) {
         QBLog::Log("Error", fmt::format("SaveFile.LoadSave() failed - Recreating deprecated save file: '{}' - {}",
                                         m_Reference.ToString(), failure.what()));
+        KeepDamagedFile();
         m_IsDirty = true;
     }
     WriteSave();
+}
+
+void SaveFile::KeepDamagedFile() const {
+    // The defaults are about to replace the file, and a person may still recover the player's values from it.
+    const bool fromFile = m_OutputMode == EOutputMode::Binary || !Hooks().LoadData;
+    IO::Bytes bytes;
+    if (m_PreventSave || !fromFile || !IO::LoadFile(SavePath(), bytes)) {
+        return;
+    }
+    const std::string kept = FileName() + c_DamagedExtension;
+    try {
+        IO::SaveFile(SaveFolder(), kept, bytes);
+        QBLog::Log("Error", "SaveFile: the unreadable save was kept as " + kept);
+    } catch (const std::exception& failure) {
+        QBLog::Log("Error", failure.what());
+    }
 }
 
 void SaveFile::LoadSave() {
@@ -213,7 +240,11 @@ void SaveFile::StoreTable() const {
             return;
         }
         case EOutputMode::Binary:
-            IO::SaveFile(SaveFolder(), FileName(), Data::TypedBinarySerializer::ToBinary(m_SaveTable));
+            if (const ByteArray bytes = Data::TypedBinarySerializer::ToBinary(m_SaveTable); ReadsBack(bytes)) {
+                IO::SaveFile(SaveFolder(), FileName(), bytes);
+            } else {
+                QBLog::Log("Error", "Failed to convert save to binary file");
+            }
             return;
     }
     QBLog::Log("Error", "ESaveOutputMode ot handled: " + Engine::EnumName(m_OutputMode));

@@ -94,6 +94,7 @@ private:
     std::string LoadText() const;
     void StoreText(const std::string& text) const;
     void StoreTable() const;
+    void KeepDamagedFile() const;
 
     void RebuildSaveTable();
     void ReloadSaveTable(const HashtablePtr& stored);

@@ -25,6 +25,15 @@ TEST_F(ContainerTest, PairsAndTriplesHashCompareAndPrintByContent) {
     EXPECT_EQ(table.Get(std::make_shared<Pair<int, int>>(1, 2)), "found");
     EXPECT_FALSE(table.ContainsKey(std::make_shared<FloatPair>(1.0f, 2.0f)));
     EXPECT_FALSE(IntPair(1, 2).Equals(Value(std::make_shared<IntTriple>(1, 2, 0))));
+
+    // Each instantiation has its own width.
+    Pair<int, int>::SetHashWidth(1);
+    EXPECT_EQ(IntPair(1, 2).GetHashCode(), 3);
+    EXPECT_EQ(FloatPair::HashWidth(), 65535);
+
+    IntPair recycled(5, 6);
+    recycled.Recycle();
+    EXPECT_TRUE(recycled == IntPair(0, 0));
 }
 
 TEST_F(ContainerTest, IntegersRoundToEvenAndWrap) {

@@ -122,6 +122,40 @@ TEST_F(FSMTest, APopUpSendsTheScreenAndItsSubStateToTheBackAndBringsThemBack) {
     EXPECT_THAT(TakeTrace(), ElementsAre("PopUp Exit", "Home BackToFront", "Tab BackToFront"));
 }
 
+TEST_F(FSMTest, APoolMachinePushesWithoutAskingAndASequentialOneAsksTheTopOnly) {
+    m_Home->Consents = false;
+    m_Fsm->SetDefaultLogical(FSM::ELogical::Pool);
+    m_Fsm->SetState("PopUp");
+    NextFrame();
+    EXPECT_FALSE(m_Home->NeedToExit());
+    EXPECT_THAT(Stack(), ElementsAre("PopUp", "Home"));
+
+    m_Fsm->SetDefaultLogical(FSM::ELogical::Sequential);
+    m_Fsm->SetState("Shop");
+    NextFrame();
+    EXPECT_TRUE(m_PopUp->NeedToExit());
+    EXPECT_FALSE(m_Home->NeedToExit());
+    EXPECT_TRUE(m_Fsm->IsNextState("Shop"));
+}
+
+TEST_F(FSMTest, ASubMachineThatIsTakenAwayIsShutDownOnlyWhenAsked) {
+    const auto tabs = MakeQBObject<FSM>("Tabs");
+    const auto tab = Register(*tabs, "Tab");
+    m_Home->PushSubFsm(tabs);
+    m_Home->PushSubFsm(MakeQBObject<FSM>("Tabs"));
+    EXPECT_TRUE(Logged("key already in use: Tabs"));
+    EXPECT_EQ(m_Home->SubFsmsList().size(), 1u);
+    EXPECT_EQ(m_Home->RemoveSubFsm("Other"), nullptr);
+
+    EXPECT_EQ(m_Home->RemoveSubFsm("Tabs", false), tabs);
+    EXPECT_TRUE(m_Home->SubFsmsList().empty());
+    EXPECT_TRUE(tabs->IsStateRegistered("Tab"));
+    m_Home->PushSubFsm(tabs);
+    EXPECT_EQ(m_Home->RemoveSubFsm("Tabs"), tabs);
+    EXPECT_FALSE(tabs->IsStateRegistered("Tab"));
+    EXPECT_EQ(tab->Fsm(), nullptr);
+}
+
 TEST_F(FSMTest, ARequestOnlyAsksAndWaitsForConsent) {
     m_Home->Consents = false;
     m_Fsm->SetState("Shop", FSM::EStack::Replace);

@@ -205,6 +205,17 @@ TEST_F(UninputTest, TheUIKeepsItsOrientationWhileTheDeviceLiesFlat) {
     EXPECT_THAT(Uninput::PressedKeys(), ElementsAre(Engine::KeyCode::LeftArrow, Engine::KeyCode::LeftShift));
 }
 
+TEST_F(UninputTest, GestureVectorsTurnWithTheScreen) {
+    using enum Engine::ScreenOrientation;
+    const std::pair<Engine::ScreenOrientation, Engine::Vector2> turned[] = {
+        {Portrait, {1, 2}}, {PortraitUpsideDown, {-1, -2}}, {LandscapeLeft, {-2, 1}}, {LandscapeRight, {2, -1}}};
+    for (const auto& [orientation, vector] : turned) {
+        Engine::Device::Profile().Orientation = orientation;
+        Step();
+        EXPECT_EQ(Uninput::Instance()->TransformWithOrientation({1, 2}), vector);
+    }
+}
+
 TEST_F(UninputTest, TheConfiguredSequenceUnlocksTheCheatModeOnce) {
     const Engine::SettingOverride sequence("cheat.sequence", "0,1,2,1,2,3,2,1,2,0");
     int activations = 0;

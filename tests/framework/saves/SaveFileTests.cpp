@@ -118,6 +118,11 @@ TEST_F(SaveFileTest, ABadFileIsRewrittenOrLeftAlone) {
         EXPECT_EQ(Open().GetValue("Count"), 5) << text;
         EXPECT_TRUE(Logged(line)) << text;
         EXPECT_EQ(Stored(), isRewritten ? defaults : text);
+        // Only a file that could not be read is kept: one of another revision is old by design.
+        const bool isKept = line.starts_with(failed);
+        EXPECT_EQ(Stored(".json.damaged"), isKept ? text : "no file") << text;
+        EXPECT_EQ(Logged("the unreadable save was kept as MainSave.json.damaged"), isKept) << text;
+        std::filesystem::remove(Path(".json.damaged"));
     }
 }
 
@@ -158,6 +163,18 @@ TEST_F(SaveFileTest, ARefusedWriteStaysDirtyUntilOneSucceeds) {
     m_Save->WriteSave();
     EXPECT_FALSE(m_Save->IsDirty());
     EXPECT_EQ(Open().GetValue("Count"), 9);
+}
+
+TEST_F(SaveFileTest, ABinarySaveRefusesAValueItCouldNotReadBack) {
+    Open(EOutputMode::Binary).SetValue("Count", 9);
+    m_Save->WriteSave();
+    const std::string written = Stored(".bin");
+
+    m_Save->SetValue("Name", true);
+    m_Save->WriteSave();
+    EXPECT_TRUE(Logged("Error - Failed to convert save to binary file"));
+    EXPECT_EQ(Stored(".bin"), written);
+    EXPECT_EQ(Open(EOutputMode::Binary).GetValue("Count"), 9);
 }
 
 TEST_F(SaveFileTest, TheHooksReplaceTheFile) {

@@ -107,6 +107,8 @@ TEST_F(TypedBinaryTest, TagsEachKind) {
     EXPECT_THROW(TypedBinarySerializer::FromBinaryString("*"), FormatError);
     EXPECT_EQ(Value(StringUtf16("a")), Value(StringUtf16("a")));
     EXPECT_EQ(Value(StringUtf16("a")), "a");
+    EXPECT_EQ(StringUtf16("é😀").Length(), 3);
+    EXPECT_EQ(StringUtf16::Empty().Length(), 0);
 }
 
 TEST_F(TypedBinaryTest, ReportsWrongTags) {

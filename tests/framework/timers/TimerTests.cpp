@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/core/time/Time.h"
 #include "framework/timers/HeartBeat.h"
 #include "framework/timers/QBShaker.h"
@@ -46,6 +48,31 @@ TEST_F(TimerTest, TheRemainingFractionIsEasedAndTheEndComesOneUpdateLater) {
     timer->StartTimer(0.0f, ETimerStyle::Linear, false);
     EXPECT_EQ(m_Values.back(), 0.0f);
     EXPECT_EQ(m_Ends, 2);
+}
+
+TEST_F(TimerTest, EachStyleEasesTheRemainingFractionAndAResetStopsTheRun) {
+    const std::pair<ETimerStyle, float> halfway[] = {
+        {ETimerStyle::Linear, 0.5f},
+        {ETimerStyle::Square, 0.75f},
+        {ETimerStyle::SquareRoot, 1.0f - std::sqrt(0.5f)},
+        {ETimerStyle::SmoothStep, 0.5f},
+    };
+    const auto timer = AddRecorded<QBTimer>();
+    timer->CallOnEndAtReset = false;
+    for (const auto& [style, value] : halfway) {
+        m_Values.clear();
+        timer->StartTimer(0.5f, style);
+        Tick(1);
+        EXPECT_FLOAT_EQ(m_Values.back(), value);
+        m_Parent.Reset();
+        EXPECT_FALSE(timer->IsActive());
+    }
+    EXPECT_EQ(m_Ends, 0);
+
+    // A falling smooth timer a quarter through still shows 3r² - 2r³ of what remains.
+    timer->StartTimer(1.0f, ETimerStyle::SmoothStep, false);
+    Tick(1);
+    EXPECT_FLOAT_EQ(m_Values.back(), 0.84375f);
 }
 
 TEST_F(TimerTest, UnscaledStepsAreCappedAndAShutdownEndsTheRun) {
