@@ -175,6 +175,31 @@ TEST_F(CallLayer, TheBackendRefusesAForgedTicket) {
     EXPECT_FALSE(Logged("forged"));
 }
 
+TEST_F(CallLayer, ARefusalOfAnOddShapeStillEndsTheCallWithAnError) {
+    SignIn();
+    const std::vector<std::string> refusals = {
+        R"({"code":400,"status":"BadRequest","errorCode":1e30,"errorMessage":"Too big"})",
+        R"({"code":400,"status":"BadRequest","errorCode":1123,"errorMessage":"Odd details",)"
+        R"("errorDetails":{"Keys":"not a list","Version":[1,{"x":2}]}})",
+    };
+    std::vector<Error> errors;
+    for (const std::string& refusal : refusals) {
+        standIns.Command("reply GetTime 400 '" + refusal + "'");
+        Outcome<GetTimeResult> time;
+        Wrapper::GetTime({}, time.Handler(), time.Errors());
+        AwaitAnswer(time);
+        ASSERT_TRUE(time.error) << refusal;
+        errors.push_back(*time.error);
+    }
+    EXPECT_EQ(errors[0].Error, PlayFabErrorCode::Unknown);
+    EXPECT_EQ(errors[1].Error, static_cast<PlayFabErrorCode>(1123));
+    // What reads of the details is kept.
+    EXPECT_EQ(errors[1].ErrorDetails.size(), 1u);
+    EXPECT_EQ(errors[1].ErrorDetails["Version"], std::vector<std::string>{"1"});
+    ExpectError("HandleCommonError /Client/GetTime: Too big");
+    ExpectError("HandleCommonError /Client/GetTime: Odd details");
+}
+
 TEST_F(CallLayer, SendsAVersionOnlyWhenOneIsGiven) {
     SignIn();
     Outcome<GetLeaderboardResult> current;
