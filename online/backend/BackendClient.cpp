@@ -33,17 +33,32 @@ PlayFabError ConnectionFailure(const std::string& path, const Engine::HttpRespon
     return error;
 }
 
-/// The backend's error answer: {"code", "status", "error", "errorCode", "errorMessage", "errorDetails"}.
+/// The error number of an answer; one that is no whole number within range is unknown.
+PlayFabErrorCode CodeOf(const Engine::Node& code) {
+    if (!code.IsNumber()) {
+        return PlayFabErrorCode::Unknown;
+    }
+    try {
+        return static_cast<PlayFabErrorCode>(code.AsInt());
+    } catch (const Engine::DataError&) {
+        return PlayFabErrorCode::Unknown;
+    }
+}
+
+/// The backend's error answer: {"code", "status", "error", "errorCode", "errorMessage", "errorDetails"}. It comes
+/// from outside: members of another shape are passed over, so that the caller still hears of the failure.
 PlayFabError ErrorAnswer(const std::string& path, const Engine::HttpResponse& response, const Engine::Node& answer) {
     PlayFabError error;
     error.HttpCode = static_cast<int>(response.Status);
     error.ApiEndpoint = path;
     error.HttpStatus = answer["status"].IsScalar() ? answer["status"].AsText() : std::string();
-    error.Error = answer["errorCode"].IsNumber() ? static_cast<PlayFabErrorCode>(answer["errorCode"].AsInt())
-                                                 : PlayFabErrorCode::Unknown;
+    error.Error = CodeOf(answer["errorCode"]);
     error.ErrorMessage = answer["errorMessage"].IsScalar() ? answer["errorMessage"].AsText() : response.Error;
     if (const Engine::Node* details = answer.Find("errorDetails"); details != nullptr && details->IsMap()) {
         for (const auto& [name, lines] : details->Members()) {
+            if (!lines.IsList()) {
+                continue;
+            }
             for (const Engine::Node& line : lines.Items()) {
                 if (line.IsScalar()) {
                     error.ErrorDetails[name].push_back(line.AsText());

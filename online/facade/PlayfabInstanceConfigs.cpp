@@ -50,6 +50,13 @@ std::string Span(const Engine::TimeSpan& span) {
     return span.ToString();
 }
 
+/// The schedule of the SKU that the edition runs, or null when the configuration has none for it.
+template <class Config>
+auto RunningSkuSchedule(Engine::Edition edition, const Config& config) {
+    return edition == Engine::Edition::ZR2024 ? config.GetConfig(::ZR2024::QBGame::GameGlobals::Get().CurrentSku)
+                                              : config.GetConfig(QBGame::GameGlobals::CurrentSku());
+}
+
 struct ConfigPaths {
     std::string happyHours;
     std::string stageState;
@@ -166,9 +173,7 @@ void PlayfabInstance::RetrieveHappyHoursConfig(std::function<void(bool)> handler
                 }
                 return;
             }
-            const auto schedule = edition == Engine::Edition::ZR2024
-                                      ? config->GetConfig(::ZR2024::QBGame::GameGlobals::Get().CurrentSku)
-                                      : config->GetConfig(QBGame::GameGlobals::CurrentSku());
+            const auto schedule = RunningSkuSchedule(edition, *config);
             if (!schedule) {
                 Engine::Log::Error(fmt::format("No Happy Hour found for this sku : {}", SkuName(edition)));
                 if (handler) {
@@ -245,9 +250,7 @@ void PlayfabInstance::RetrieveSeasonsConfig(std::function<void(bool)> handler) {
                 }
                 return;
             }
-            const auto schedule = edition == Engine::Edition::ZR2024
-                                      ? config->GetConfig(::ZR2024::QBGame::GameGlobals::Get().CurrentSku)
-                                      : config->GetConfig(QBGame::GameGlobals::CurrentSku());
+            const auto schedule = RunningSkuSchedule(edition, *config);
             if (!schedule) {
                 Engine::Log::Error("RetrieveSeasonsConfig Failed : No " + SkuName(edition) + " season found");
                 if (handler) {

@@ -56,6 +56,16 @@ Engine::HttpRequest Get(std::string url) {
     return request;
 }
 
+/// The text under `key`, or empty when there is none or it is no text. Messages come from outside: a member of
+/// another kind must not end the thread that reads them.
+std::string TextOf(const nlohmann::json& object, const char* key) {
+    const auto member = object.find(key);
+    if (member == object.end() || !member->is_string()) {
+        return std::string();
+    }
+    return member->get<std::string>();
+}
+
 /// None for an entry that is not a message of the service's form.
 std::optional<PushMessage> ReadMessage(const nlohmann::json& entry) {
     if (!entry.is_object()) {
@@ -65,9 +75,9 @@ std::optional<PushMessage> ReadMessage(const nlohmann::json& entry) {
     if (const auto notification = entry.find("notification");
         notification != entry.end() && notification->is_object()) {
         message.Notification =
-            PushMessage::NotificationPart{notification->value("title", ""), notification->value("body", "")};
+            PushMessage::NotificationPart{TextOf(*notification, "title"), TextOf(*notification, "body")};
     }
-    message.From = entry.value("from", "");
+    message.From = TextOf(entry, "from");
     if (const auto link = entry.find("link"); link != entry.end() && link->is_string()) {
         message.Link = link->get<std::string>();
     }

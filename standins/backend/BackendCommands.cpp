@@ -148,6 +148,13 @@ void Backend::AddCommands() {
         Save();
         return std::string("reseeded");
     });
+    commands.Add("backend expire", "", "End every session, as the backend does when a ticket grows old",
+                 [this](const Arguments&) {
+                     const std::size_t ended = m_State["sessions"].size();
+                     m_State["sessions"] = nlohmann::json::object();
+                     Save();
+                     return fmt::format("{} session(s) ended", ended);
+                 });
     commands.Add("backend player", "EDITION", "Show the console account's id", [this](const Arguments& arguments) {
         return m_State["titles"][TitleOfEdition(arguments.Text(0))]["console"].get<std::string>();
     });

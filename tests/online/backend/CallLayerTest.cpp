@@ -175,6 +175,31 @@ TEST_F(CallLayer, TheBackendRefusesAForgedTicket) {
     EXPECT_FALSE(Logged("forged"));
 }
 
+TEST_F(CallLayer, ARefusalOfAnOddShapeStillEndsTheCallWithAnError) {
+    SignIn();
+    const std::vector<std::string> refusals = {
+        R"({"code":400,"status":"BadRequest","errorCode":1e30,"errorMessage":"Too big"})",
+        R"({"code":400,"status":"BadRequest","errorCode":1123,"errorMessage":"Odd details",)"
+        R"("errorDetails":{"Keys":"not a list","Version":[1,{"x":2}]}})",
+    };
+    std::vector<Error> errors;
+    for (const std::string& refusal : refusals) {
+        standIns.Command("reply GetTime 400 '" + refusal + "'");
+        Outcome<GetTimeResult> time;
+        Wrapper::GetTime({}, time.Handler(), time.Errors());
+        AwaitAnswer(time);
+        ASSERT_TRUE(time.error) << refusal;
+        errors.push_back(*time.error);
+    }
+    EXPECT_EQ(errors[0].Error, PlayFabErrorCode::Unknown);
+    EXPECT_EQ(errors[1].Error, static_cast<PlayFabErrorCode>(1123));
+    // What reads of the details is kept.
+    EXPECT_EQ(errors[1].ErrorDetails.size(), 1u);
+    EXPECT_EQ(errors[1].ErrorDetails["Version"], std::vector<std::string>{"1"});
+    ExpectError("HandleCommonError /Client/GetTime: Too big");
+    ExpectError("HandleCommonError /Client/GetTime: Odd details");
+}
+
 TEST_F(CallLayer, SendsAVersionOnlyWhenOneIsGiven) {
     SignIn();
     Outcome<GetLeaderboardResult> current;
@@ -222,6 +247,75 @@ TEST_F(CallLayer, StatisticsAskForEverything) {
     ASSERT_TRUE(statistics.value);
     EXPECT_EQ(statistics.value->Statistics.size(), 18u);
     EXPECT_EQ(standIns.Received("backend.call").back().at("body"), "{}");
+}
+
+TEST_F(CallLayer, TheAccountCallsSendWhatTheyAreGiven) {
+    SignIn();
+    const std::string own = BackendSession::Shared()->PlayFabId;
+    Outcome<GetAccountInfoResult> info;
+    GetAccountInfoRequest asked;
+    asked.PlayFabId = own;
+    Wrapper::GetAccountInfo(asked, info.Handler(), info.Errors());
+    AwaitAnswer(info);
+    ASSERT_TRUE(info.value && info.value->AccountInfo);
+    EXPECT_EQ(info.value->AccountInfo->PlayFabId, own);
+
+    Outcome<UpdateUserTitleDisplayNameResult> renamed;
+    UpdateUserTitleDisplayNameRequest name;
+    name.DisplayName = "Ada Lune";
+    Wrapper::UpdateUserTitleDisplayName(name, renamed.Handler(), renamed.Errors());
+    AwaitAnswer(renamed);
+    ASSERT_TRUE(renamed.value);
+    EXPECT_EQ(renamed.value->DisplayName, "Ada Lune");
+
+    Outcome<AddGenericIDResult> generic;
+    Wrapper::AddGenericID("Stagecloud", "u-17", generic.Handler(), generic.Errors());
+    AwaitAnswer(generic);
+    EXPECT_TRUE(generic.answered);
+
+    Outcome<LinkIOSDeviceIDResult> linked;
+    Wrapper::LinkIOSDeviceID(false, "ios-device-4411", linked.Handler(), linked.Errors());
+    AwaitAnswer(linked);
+    EXPECT_TRUE(linked.answered);
+
+    const auto calls = standIns.Received("backend.call");
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(nlohmann::json::parse(calls[0].at("body")), (nlohmann::json{{"PlayFabId", own}}));
+    EXPECT_EQ(nlohmann::json::parse(calls[1].at("body")), (nlohmann::json{{"DisplayName", "Ada Lune"}}));
+    EXPECT_EQ(nlohmann::json::parse(calls[2].at("body")),
+              (nlohmann::json{{"GenericId", {{"ServiceName", "Stagecloud"}, {"UserId", "u-17"}}}}));
+    EXPECT_EQ(nlohmann::json::parse(calls[3].at("body")), (nlohmann::json{{"DeviceId", "ios-device-4411"},
+                                                                          {"DeviceModel", "Companion Phone"},
+                                                                          {"ForceLink", false},
+                                                                          {"OS", "Android OS 14 / API-34"}}));
+}
+
+TEST_F(CallLayer, ConsoleLoginsPassUnchangedAndTheirTokensStayOutOfTheLog) {
+    LoginWithPSNRequest psn;
+    psn.AuthCode = "psn-code-5521";
+    LoginWithXboxRequest xbox;
+    xbox.XboxToken = "xbox-token-8812";
+    LoginWithNintendoServiceAccountRequest nintendo;
+    nintendo.IdentityToken = "nso-token-3390";
+    Outcome<LoginResult> viaPsn;
+    Outcome<LoginResult> viaXbox;
+    Outcome<LoginResult> viaNintendo;
+    Wrapper::LoginWithPSN(psn, viaPsn.Handler(), viaPsn.Errors());
+    Wrapper::LoginWithXbox(xbox, viaXbox.Handler(), viaXbox.Errors());
+    Wrapper::LoginWithNintendoServiceAccount(nintendo, viaNintendo.Handler(), viaNintendo.Errors());
+    ExpectError("HandleCommonError");
+    AwaitAnswer(viaPsn);
+    AwaitAnswer(viaXbox);
+    AwaitAnswer(viaNintendo);
+    // The phone's backend offers none of them: each comes back as its refusal, logged once.
+    for (const Outcome<LoginResult>* login : {&viaPsn, &viaXbox, &viaNintendo}) {
+        ASSERT_TRUE(login->error);
+        EXPECT_EQ(login->error->ErrorMessage, "This platform's login is not offered here");
+    }
+    EXPECT_EQ(CountLogged("HandleCommonError"), 3);
+    for (const char* secret : {"psn-code-5521", "xbox-token-8812", "nso-token-3390"}) {
+        EXPECT_FALSE(Logged(secret)) << secret;
+    }
 }
 
 TEST_F(CallLayer, ForgettingTheCredentialsEndsTheSession) {

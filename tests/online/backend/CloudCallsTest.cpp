@@ -55,6 +55,22 @@ TEST_F(CloudCalls, PostScoreSendsOneStatisticThatTheBackendAdds) {
     EXPECT_EQ(LastParameter(), (nlohmann::json{{"Statistics", {{{"StatisticName", "mastery_Pop"}, {"Value", 25}}}}}));
 }
 
+TEST_F(CloudCalls, FriendsAndEventsSendTheirParameters) {
+    Outcome<MergePlatformFriendsResponse> friends;
+    Wrapper::MergePlatformFriends(Engine::RuntimePlatform::Android, {"f-1", "f-2"}, friends.Handler(),
+                                  friends.Errors());
+    AwaitAnswer(friends);
+    EXPECT_TRUE(friends.answered);
+    EXPECT_EQ(standIns.Received("backend.function").back().at("name"), "MergePlatformFriends");
+    EXPECT_EQ(LastParameter(), (nlohmann::json{{"Ids", {"f-1", "f-2"}}, {"Platform", "Android"}}));
+
+    Outcome<SetEventResponse> event;
+    Wrapper::SetEvent(PlayfabWrapper::SetEventEnum::SKU_CHANGE, event.Handler(), event.Errors(), {"vip"});
+    AwaitAnswer(event);
+    EXPECT_TRUE(event.answered);
+    EXPECT_EQ(LastParameter(), (nlohmann::json{{"eventId", "SKU_CHANGE"}, {"parameters", {"vip"}}}));
+}
+
 TEST_F(CloudCalls, AQueuedAnswerSucceedsWithoutAValue) {
     Quorvel::SongPlayedLongTermData play;
     play.id = "slow_tide";

@@ -140,6 +140,22 @@ TEST_F(FacadePlayerData, WritesAndDeletionsCarryWhatTheBackendNeeds) {
     EXPECT_EQ(sent[1].find("Permission"), std::string::npos) << sent[1];
 }
 
+TEST_F(FacadePlayerData, ADisplayNameChangeIsOnlyLogged) {
+    PlayfabInstance& facade = MakeFacade(Engine::Edition::ZR2025);
+    backend.Answer("/Client/UpdateUserTitleDisplayName", R"({"DisplayName":"Ada Lune"})");
+    facade.SetPlayerName(nullptr, "Ada Lune");
+    ASSERT_TRUE(WaitUntilReal([&] { return Logged("[Update DisplayName Success : ] Ada Lune"); }));
+    backend.Refuse("/Client/UpdateUserTitleDisplayName", 1000, "Name not available");
+    facade.SetPlayerName(nullptr, "Ada");
+    ExpectError("[Update DisplayName Failure] ");
+    AllowErrors("HandleCommonError");
+    ASSERT_TRUE(WaitUntilReal([&] { return Logged("[Update DisplayName Failure] "); }));
+    EXPECT_TRUE(Logged("OnAnyAPICallFailure on /Client/UpdateUserTitleDisplayName : Name not available"));
+    const std::vector<std::string> sent = backend.Bodies("/Client/UpdateUserTitleDisplayName");
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[1], R"({"DisplayName":"Ada"})");
+}
+
 TEST_F(FacadePlayerData, UnlinkingSendsNoDeviceAndItsErrorsSkipTheRoute) {
     PlayfabInstance& facade = MakeFacade(Engine::Edition::ZR2025);
     backend.Refuse("/Client/UnlinkAndroidDeviceID", 1001, "No such device");

@@ -129,6 +129,23 @@ TEST_F(PushTopicsTest, AMessageIsLoggedKeptAndAnnounced) {
     EXPECT_TRUE(QBFirebase::ReceivedMessages(Edition::ZR2025).empty());
 }
 
+TEST_F(PushTopicsTest, AMessageWithMembersOfTheWrongKindKeepsWhatReads) {
+    Start(Edition::ZR2025);
+    ASSERT_TRUE(WaitForInitialisation(Edition::ZR2025));
+    standIns.WaitFor("push.subscribe", 4, [this] { Frame(); });
+    standIns.Command(R"(reply /push/messages 200 '[{"from": 5, "notification": {"title": 7, "body": "Ten duets"},)"
+                     R"( "link": 3, "data": [["topic", 1], ["mode", "duet"]]}]')");
+    ASSERT_TRUE(Testing::Eventually([] { return !QBFirebase::ReceivedMessages(Edition::ZR2025).empty(); },
+                                    [this] { Frame(); }));
+    const PushMessage& message = QBFirebase::ReceivedMessages(Edition::ZR2025).front();
+    EXPECT_EQ(message.From, "");
+    ASSERT_TRUE(message.Notification);
+    EXPECT_EQ(message.Notification->Title, "");
+    EXPECT_EQ(message.Notification->Body, "Ten duets");
+    EXPECT_FALSE(message.Link);
+    EXPECT_THAT(message.Data, ElementsAre(std::pair<std::string, std::string>("mode", "duet")));
+}
+
 TEST_F(PushTopicsTest, ASecondFacadeOfALineSwitchesItselfOff) {
     Start(Edition::ZR2025);
     Start(Edition::ZR2025);

@@ -142,6 +142,24 @@ TEST_P(SignIn, WithTheBackendDownTheAppGoesOfflineAndComesBackUnaided) {
     static_cast<void>(WaitUntilReal([] { return false; }, 2.0, 1.0));
 }
 
+TEST_P(SignIn, AnExpiredSessionIsSignedInAgainAtTheNextInterval) {
+    LinkThePhone();
+    ASSERT_TRUE(Attempt());
+    ASSERT_TRUE(Online());
+    const std::size_t logins = Logins();
+    AllowErrors("Playfab Not Authenticated");
+
+    standIns.Command("backend expire");
+    Wait(Interval() + 0.5f);
+    ASSERT_TRUE(WaitUntilReal([&] { return !Online(); }));
+    EXPECT_FALSE(standIns.Received("backend.refused").empty());
+    // The reload's refusal logged the phone out; the armed retry signs in afresh.
+    Wait(Interval() + 0.5f);
+    ASSERT_TRUE(WaitUntilReal([&] { return Online(); }));
+    EXPECT_GT(Logins(), logins);
+    static_cast<void>(WaitUntilReal([] { return false; }, 2.0, 1.0));
+}
+
 TEST_P(SignIn, AnArmedRetryTriesOnceEachIntervalPassedWhileThePhoneIsOffline) {
     standIns.Command("fail LoginWithAndroidDeviceID 500 always");
     ASSERT_TRUE(Attempt());
