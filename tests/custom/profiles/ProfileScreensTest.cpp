@@ -216,8 +216,8 @@ TEST_F(ProfileScreensTest, ANewLookIsSelectedAndMarkedAsTheOneBeingMade) {
     EXPECT_EQ(profile->newAvatarId, -1);
 }
 
-TEST_F(ProfileScreensTest, TheMainProfilesPublicLookFollowsOnlyItsPreviousSelection) {
-    LoadGuests(0);
+TEST_F(ProfileScreensTest, TheMainProfilesPublicLookFollowsItsSelectionAndAGuestsLeavesItAlone) {
+    LoadGuests(1);
     ProfileSaveData& main = CurrentSave().saveSharedWritable.mainProfileData;
     main.avatarSavedDatas = {std::make_shared<AvatarSavedData>(0), std::make_shared<AvatarSavedData>(1),
                              std::make_shared<AvatarSavedData>(2)};
@@ -227,10 +227,19 @@ TEST_F(ProfileScreensTest, TheMainProfilesPublicLookFollowsOnlyItsPreviousSelect
 
     Looks().SelectLook(2, false);
     EXPECT_EQ(main.selectedLookId, 2);
-    EXPECT_EQ(CurrentSave().saveIdentity.avatar, nullptr);
+    EXPECT_EQ(CurrentSave().saveIdentity.avatar, main.avatarSavedDatas[2]);
+    CurrentSave().saveIdentity.avatar = nullptr;
     Looks().SelectLook(2, false);  // already selected: nothing
+    EXPECT_EQ(CurrentSave().saveIdentity.avatar, nullptr);
     Looks().SelectLook(2, true);
     EXPECT_EQ(CurrentSave().saveIdentity.avatar, main.avatarSavedDatas[2]);
+
+    // A guest's choice, even of a look with the main look's id, is not the player's public look.
+    const std::shared_ptr<ProfileSaveData> guest = Customise(3, 1);
+    Looks().SelectLook(2, false);
+    EXPECT_EQ(guest->selectedLookId, 2);
+    EXPECT_EQ(CurrentSave().saveIdentity.avatar, main.avatarSavedDatas[2]);
+    EXPECT_NE(CurrentSave().saveIdentity.avatar, guest->avatarSavedDatas[2]);
 }
 
 TEST_F(ProfileScreensTest, TheLooksPopUpShowsOnlyTheLooksThatExist) {
