@@ -107,18 +107,7 @@ Engine::Routine AvatarManager::Randomize(Engine::Transform* /*avatarGuide*/, int
     const std::weak_ptr<PlayerAvatarController> body = controller;
     controller = nullptr;
     co_await Engine::Frames(2);
-    if (body.expired()) {
-        co_return;
-    }
-    co_await body.lock()->RandomizeAsync(!isPreview);
-    const std::shared_ptr<PlayerAvatarController> drawn = body.lock();
-    if (!drawn) {
-        co_return;
-    }
-    drawn->SaveToASD(*asd);
-    if (madeHere && GetPlayerAvatarController(avatarIndex) == drawn) {
-        UnloadAvatar(avatarIndex);
-    }
+    co_await RandomizeBody(body, madeHere, avatarIndex, std::move(asd), isPreview);
 }
 
 }  // namespace Quorvel

@@ -203,19 +203,9 @@ Engine::Routine AvatarManagerAddressables::Randomize(Engine::Transform* /*avatar
         AvatarControllers[static_cast<std::size_t>(avatarIndex)] = controller;
         madeHere = controller != nullptr;
     }
-    if (!controller) {
-        co_return;
-    }
     const std::weak_ptr<PlayerAvatarController> body = controller;
-    co_await controller->RandomizeAsync(!isPreview);
-    controller = body.lock();
-    if (!controller) {
-        co_return;
-    }
-    controller->SaveToASD(*asd);
-    if (madeHere && GetPlayerAvatarController(avatarIndex) == controller) {
-        UnloadAvatar(avatarIndex);
-    }
+    controller = nullptr;
+    co_await RandomizeBody(body, madeHere, avatarIndex, std::move(asd), isPreview);
 }
 
 }  // namespace Quorvel

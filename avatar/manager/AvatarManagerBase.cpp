@@ -463,6 +463,23 @@ void AvatarManagerBase::FinishPlayerLoad(PlayerAvatarController& controller, int
     }
 }
 
+Engine::Routine AvatarManagerBase::RandomizeBody(std::weak_ptr<PlayerAvatarController> body, bool madeHere,
+                                                 int avatarIndex, std::shared_ptr<AvatarSavedData> asd,
+                                                 bool isPreview) {
+    if (body.expired()) {
+        co_return;
+    }
+    co_await body.lock()->RandomizeAsync(!isPreview);
+    const std::shared_ptr<PlayerAvatarController> drawn = body.lock();
+    if (!drawn) {
+        co_return;
+    }
+    drawn->SaveToASD(*asd);
+    if (madeHere && GetPlayerAvatarController(avatarIndex) == drawn) {
+        UnloadAvatar(avatarIndex);
+    }
+}
+
 // Guides.
 
 void AvatarManagerBase::OnEnableAvatar(Engine::Transform* tfm, std::int32_t index, AvatarGuide::Context context,

@@ -194,6 +194,11 @@ protected:
     Engine::Transform* SlotTransform(int index) const;
     /// Poses a player body for its use and binds the slot's animation setters to it.
     void FinishPlayerLoad(PlayerAvatarController& controller, int avatarIndex, bool isPicture);
+    /// The end of both managers' `Randomize` once the slot has a body: draws a look on it (kept in its model unless
+    /// `isPreview`), writes the model into `asd` and unloads the slot again when the body was made for the draw.
+    /// A body that the slot loses meanwhile is left alone.
+    Engine::Routine RandomizeBody(std::weak_ptr<PlayerAvatarController> body, bool madeHere, int avatarIndex,
+                                  std::shared_ptr<AvatarSavedData> asd, bool isPreview);
 
 private:
     void GameSaveManager_OnGameLoaded(LoadReturnCode ret);

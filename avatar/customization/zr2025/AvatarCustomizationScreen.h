@@ -12,6 +12,11 @@ public:
 
     /// A hook for pages that choose their first control again at every start; the base keeps the stored one.
     virtual void ResetFirstSelected() {}
+
+protected:
+    /// The button hints of an editing page: back, navigate, validate and turn the avatar, then random and save
+    /// when the page offers them.
+    void AddEditingHelpers(bool withRandomAndSave) const;
 };
 
 }  // namespace Quorvel

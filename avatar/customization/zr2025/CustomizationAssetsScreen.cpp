@@ -12,7 +12,6 @@
 #include "avatar/customization/zr2025/ICustomizationColors.h"
 #include "engine/audio/events/SoundEvents.h"
 #include "engine/core/math/Random.h"
-#include "game/screens/ui/UIManager.h"
 
 namespace Quorvel {
 namespace {
@@ -93,16 +92,7 @@ void CustomizationAssetsScreen::InitHelpers() {
 }
 
 void CustomizationAssetsScreen::ResumeHelpers() {
-    const Engine::Ref<UIManager> hints = UIManager::Instance(GetEdition());
-    if (!hints) {
-        return;
-    }
-    hints->AddLeftHelper(HelperId::Back, ControllerIcon::Back, 0, false);
-    hints->AddLeftHelper(HelperId::Navigate, ControllerIcon::Navigate, 1, false);
-    hints->AddLeftHelper(HelperId::Validate, ControllerIcon::Validate, 2, false);
-    hints->AddLeftHelper(HelperId::RotateAvatar, ControllerIcon::R_Stick, 3, false);
-    hints->AddLeftHelper(HelperId::Random, ControllerIcon::Triangle, 4, true);
-    hints->AddRightHelper(HelperId::Save, ControllerIcon::Options, 0, true);
+    AddEditingHelpers(true);
 }
 
 void CustomizationAssetsScreen::PutInFront(bool front) {

@@ -8,7 +8,6 @@
 #include "avatar/customization/zr2025/ICustomizationColors.h"
 #include "avatar/customization/zr2025/INewBadge.h"
 #include "engine/core/log/Log.h"
-#include "game/screens/ui/UIManager.h"
 
 namespace Quorvel {
 namespace {
@@ -81,16 +80,7 @@ void CustomizationCategoriesScreen::InitHelpers() {
 }
 
 void CustomizationCategoriesScreen::ResumeHelpers() {
-    const Engine::Ref<UIManager> hints = UIManager::Instance(GetEdition());
-    if (!hints) {
-        return;
-    }
-    hints->AddLeftHelper(HelperId::Back, ControllerIcon::Back, 0, false);
-    hints->AddLeftHelper(HelperId::Navigate, ControllerIcon::Navigate, 1, false);
-    hints->AddLeftHelper(HelperId::Validate, ControllerIcon::Validate, 2, false);
-    hints->AddLeftHelper(HelperId::RotateAvatar, ControllerIcon::R_Stick, 3, false);
-    hints->AddLeftHelper(HelperId::Random, ControllerIcon::Triangle, 4, true);
-    hints->AddRightHelper(HelperId::Save, ControllerIcon::Options, 0, true);
+    AddEditingHelpers(true);
 }
 
 void CustomizationCategoriesScreen::InitCategories(const std::vector<std::shared_ptr<Category>>& templates) {

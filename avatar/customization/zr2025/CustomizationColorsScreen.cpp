@@ -11,7 +11,6 @@
 #include "avatar/customization/zr2025/AvatarCustomization.h"
 #include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
 #include "game/navigation/NavigationSetter.h"
-#include "game/screens/ui/UIManager.h"
 
 namespace Quorvel {
 namespace {
@@ -122,16 +121,7 @@ void CustomizationColorsScreen::InitHelpers() {
 }
 
 void CustomizationColorsScreen::ResumeHelpers() {
-    const Engine::Ref<UIManager> hints = UIManager::Instance(GetEdition());
-    if (!hints) {
-        return;
-    }
-    hints->AddLeftHelper(HelperId::Back, ControllerIcon::Back, 0, false);
-    hints->AddLeftHelper(HelperId::Navigate, ControllerIcon::Navigate, 1, false);
-    hints->AddLeftHelper(HelperId::Validate, ControllerIcon::Validate, 2, false);
-    hints->AddLeftHelper(HelperId::RotateAvatar, ControllerIcon::R_Stick, 3, false);
-    hints->AddLeftHelper(HelperId::Random, ControllerIcon::Triangle, 4, true);
-    hints->AddRightHelper(HelperId::Save, ControllerIcon::Options, 0, true);
+    AddEditingHelpers(true);
 }
 
 void CustomizationColorsScreen::Clear() {

@@ -7,7 +7,6 @@
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/zr2025/AvatarModel.h"
-#include "game/screens/ui/UIManager.h"
 
 namespace Quorvel {
 namespace {
@@ -66,14 +65,7 @@ void CustomizationRandomScreen::StopQv(Engine::PlayableDirector* transition, boo
 
 void CustomizationRandomScreen::InitHelpers() {
     AvatarCustomizationScreen::InitHelpers();
-    const Engine::Ref<UIManager> hints = UIManager::Instance(GetEdition());
-    if (!hints) {
-        return;
-    }
-    hints->AddLeftHelper(HelperId::Back, ControllerIcon::Back, 0, false);
-    hints->AddLeftHelper(HelperId::Navigate, ControllerIcon::Navigate, 1, false);
-    hints->AddLeftHelper(HelperId::Validate, ControllerIcon::Validate, 2, false);
-    hints->AddLeftHelper(HelperId::RotateAvatar, ControllerIcon::R_Stick, 3, false);
+    AddEditingHelpers(false);
 }
 
 void CustomizationRandomScreen::Open() {

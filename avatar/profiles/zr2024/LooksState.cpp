@@ -265,14 +265,16 @@ void LooksState::SelectLook(std::int32_t id, bool force) {
     if (!profile) {
         return;
     }
-    const std::shared_ptr<Profile> main = profiles->MainProfile();
-    const std::shared_ptr<AvatarSavedData> mainLook = main ? main->SelectedLook() : nullptr;
     if (!force && id == profile->selectedLookId) {
         return;
     }
     profile->selectedLookId = id;
-    if (mainLook && id == mainLook->id) {
-        CurrentSave().saveIdentity.avatar = mainLook;
+    // The public look follows the main profile's new selection, so that other players see the look worn now.
+    const std::shared_ptr<Profile> main = profiles->MainProfile();
+    if (main && main->Data == profile) {
+        if (const std::shared_ptr<AvatarSavedData> mainLook = main->SelectedLook()) {
+            CurrentSave().saveIdentity.avatar = mainLook;
+        }
     }
     if (focusedProfileDisplay) {
         focusedProfileDisplay->SetProfile(profile);

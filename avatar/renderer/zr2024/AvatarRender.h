@@ -275,6 +275,8 @@ private:
 
     void CreateCompositingInstances();
     void DestroyModel(Engine::Ref<Engine::GameObject>& model);
+    /// Gives back the compositing render textures of head and hands to the pool.
+    void ReleaseCompositingTextures();
     void ApplyChroma(const TextureASNVariable* variable, bool metallic, Engine::Material& material, int chromaShown);
     void ClearLayer(AccessoryType type);
     void SetCustomizationSet(const std::string& name);

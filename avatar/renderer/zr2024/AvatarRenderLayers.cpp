@@ -260,14 +260,7 @@ void AvatarRender::Release() {
         }
         instances->clear();
     }
-    for (std::array<Engine::Ref<Engine::RenderTexture>, 3>* textures : {&renderTexturesHands, &renderTexturesHead}) {
-        for (Engine::Ref<Engine::RenderTexture>& texture : *textures) {
-            if (texture) {
-                Engine::RenderTexture::ReleaseTemporary(texture.Get());
-            }
-            texture = nullptr;
-        }
-    }
+    ReleaseCompositingTextures();
     for (Engine::Ref<Engine::GameObject>& model : storedAccessories) {
         DestroyModel(model);
     }
@@ -284,14 +277,7 @@ void AvatarRender::Release() {
     }
 }
 
-void AvatarRender::OnDestroy() {
-    // A body destroyed without Release still gives back what only it holds.
-    for (std::vector<Engine::Ref<Engine::Material>>* instances : {&HeadCustomMatsInstance, &HandsCustomMatsInstance}) {
-        for (const Engine::Ref<Engine::Material>& material : *instances) {
-            Engine::Destroy(material.Get());
-        }
-        instances->clear();
-    }
+void AvatarRender::ReleaseCompositingTextures() {
     for (std::array<Engine::Ref<Engine::RenderTexture>, 3>* textures : {&renderTexturesHands, &renderTexturesHead}) {
         for (Engine::Ref<Engine::RenderTexture>& texture : *textures) {
             if (texture) {
@@ -300,6 +286,17 @@ void AvatarRender::OnDestroy() {
             texture = nullptr;
         }
     }
+}
+
+void AvatarRender::OnDestroy() {
+    // A body destroyed without Release still gives back what only it holds.
+    for (std::vector<Engine::Ref<Engine::Material>>* instances : {&HeadCustomMatsInstance, &HandsCustomMatsInstance}) {
+        for (const Engine::Ref<Engine::Material>& material : *instances) {
+            Engine::Destroy(material.Get());
+        }
+        instances->clear();
+    }
+    ReleaseCompositingTextures();
 }
 
 void AvatarRender::SetInGameFeat(bool value) {

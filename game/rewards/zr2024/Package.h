@@ -10,7 +10,8 @@ namespace Quorvel::ZR2024 {
 /// One reward of a 2024 mastery package, as the packages table writes it: "Type/Name".
 struct RewardData {
     /// The localisation term of the customisation category that the reward belongs to; none for an empty name,
-    /// or for an unknown name without a type.
+    /// or for an unknown name without a type. A catalogue name ("HT_Crown", chroma "HT_Cap_Night") is judged by its
+    /// slot prefix, any other name by the type it spells out.
     std::optional<std::string> GetRewardTerm() const;
 
     std::string RewardType;  // for example "Titles"

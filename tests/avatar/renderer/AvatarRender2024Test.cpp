@@ -360,6 +360,25 @@ TEST_F(AvatarRender2024, NewMarksFollowTheSharedSaveList) {
     EXPECT_TRUE(AvatarRender::IsCosmetic(PersonalizationType::Chroma, c_Skin));
 }
 
+TEST_F(AvatarRender2024, HoveringAnItemTellsItsListenersWhichOne) {
+    std::vector<const UnlockablePersonalization*> hovered;
+    AvatarRender::onHoverUnlockablePersonalization().Subscribe(
+        m_Render.Get(), [&hovered](const UnlockablePersonalization* item) { hovered.push_back(item); });
+
+    m_Render->SetHoveredPersonalization(PersonalizationType::Accessory, Fixture::c_HatCap, c_Hats);
+    ASSERT_EQ(hovered.size(), 1U);
+    EXPECT_EQ(hovered[0],
+              m_Render->GetUnlockablePersonalization(PersonalizationType::Accessory, Fixture::c_HatCap, c_Hats).get());
+    ASSERT_NE(hovered[0], nullptr);
+
+    // A face preset is not an unlockable item, and an unknown kind is a mistake of the caller.
+    m_Render->SetHoveredPersonalization(PersonalizationType::Blendshape, 0, c_Faces);
+    EXPECT_EQ(hovered.size(), 1U);
+    ExpectError("Unknown hovered personalization type");
+    m_Render->SetHoveredPersonalization(PersonalizationType::Base, 0, 0);
+    EXPECT_EQ(hovered.size(), 1U);
+}
+
 TEST_F(AvatarRender2024, RefreshRoutinesRunOneAfterTheOther) {
     Engine::Ref<Engine::GameObject> hostObject = Engine::GameObject::Create("Routines");
     hostObject->AddComponent<BehaviourManager>(Engine::Edition::ZR2024)->InitQv();

@@ -6,6 +6,7 @@
 #include "avatar/customization/parts/ColorsContainer.h"
 #include "avatar/model/AvatarSavedData.h"
 #include "avatar/model/TypedColor.h"
+#include "engine/animation/controllers/AnimatorController.h"
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/engine/EngineFixture.h"
@@ -155,6 +156,34 @@ TEST_F(ColorsContainerTest, APooledButtonLockedInItsLastUseShowsTheWornColourAsW
     m_Colour->SetIsLocked(true);
     m_Colour->Init(m_Main.Get(), 0, 0, AccessoryType::Hat, &avatar);
     EXPECT_FALSE(m_Colour->IsEquipped());
+}
+
+TEST_F(ColorsContainerTest, ARowFoldsAndDisablesThroughItsAnimatorAndFoldsAgainWhenSwitchedOff) {
+    const auto controller = Engine::Create<Engine::AnimatorController>();
+    for (const char* name : {"Fold", "Normal", "Disable"}) {
+        controller->parameters.push_back({.name = name, .nameHash = Engine::AnimatorParameterId(name).hash});
+    }
+    const Engine::Ref<Engine::Animator> animator = m_Main->GetGameObject()->AddComponent<Engine::Animator>();
+    animator->SetController(controller.Get());
+    m_Main->animator = animator;
+    ASSERT_TRUE(m_Main->Folded);
+
+    m_Main->Fold(false);
+    EXPECT_FALSE(m_Main->Folded);
+    EXPECT_FALSE(animator->GetBool("Fold"));
+    EXPECT_TRUE(animator->GetBool("Normal"));
+    m_Main->Fold(true);
+    EXPECT_TRUE(animator->GetBool("Fold"));
+    EXPECT_FALSE(animator->GetBool("Normal"));
+
+    m_Main->Enable(false);
+    EXPECT_TRUE(animator->GetBool("Disable"));
+    m_Main->Enable(true);
+    EXPECT_FALSE(animator->GetBool("Disable"));
+
+    m_Main->Fold(false);
+    m_Main->GetGameObject()->SetActive(false);
+    EXPECT_TRUE(m_Main->Folded);
 }
 
 }  // namespace

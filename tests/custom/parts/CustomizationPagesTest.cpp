@@ -16,6 +16,8 @@
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
+#include "game/binding/events/GameEvent.h"
+#include "game/binding/events/GameEventListener.h"
 #include "game/masteries/MasteriesList.h"
 #include "game/masteries/RewardManager.h"
 #include "tests/custom/parts/CustomizationPagesFixture.h"
@@ -222,6 +224,44 @@ TEST_F(CustomizationPages, SaveAndLeaveSavesWithoutAnyChangeAndStayingGoesBackTo
     const int saves = Saves();
     Tap("SaveAndQuit");
     EXPECT_GT(Saves(), saves);
+}
+
+TEST_F(CustomizationPages, TheSaveControlWritesOnlyAChangedOrNewLookAndOtherwiseRaisesTheSaveEvent) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2025);
+    const Engine::Ref<Event::GameEvent> saveEvent = Engine::DataAsset::CreateInstance<Event::GameEvent>();
+    const auto listener = Engine::GameObject::Create("SaveListener")->AddComponent<Event::GameEventListener>();
+    int raised = 0;
+    listener->Responds.Subscribe(listener.Get(), [&raised] { ++raised; });
+    listener->SetEvent(saveEvent.Get());
+    m_Screen->SaveEvent = saveEvent;
+    const auto saveAndWait = [this] {
+        m_Screen->SaveAndQuit();
+        Wait(3.0);
+    };
+
+    // An existing look without a commit: nothing is written, the event tells the layout.
+    int saves = Saves();
+    saveAndWait();
+    EXPECT_EQ(Saves(), saves);
+    EXPECT_EQ(raised, 1);
+
+    // A commit is written, and a change only previewed is dropped before the save.
+    m_Avatar->SetCustomization(Id("GL_Round"), true);
+    m_Avatar->SetCustomization(Id("HT_Crown"), false);
+    m_Manager->CustomizationSetup->SetModified();
+    saves = Saves();
+    saveAndWait();
+    EXPECT_GT(Saves(), saves);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(m_Look->accessoryIDs[static_cast<std::size_t>(AccessoryType::Glasses)], Id("GL_Round"));
+    EXPECT_EQ(m_Look->accessoryIDs[static_cast<std::size_t>(AccessoryType::Hat)], Id("HT_Cap"));
+
+    // A new look is saved even without a commit.
+    m_Manager->CustomizationSetup = std::make_shared<AvatarCustomizationSetup>(0, true);
+    saves = Saves();
+    saveAndWait();
+    EXPECT_GT(Saves(), saves);
+    EXPECT_EQ(raised, 1);
 }
 
 class TitlesPopUp : public CustomizationPagesFixture {

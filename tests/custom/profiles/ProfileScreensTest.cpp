@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/globals/zr2024/GameGlobals.h"
+#include "avatar/components/AvatarItem.h"
+#include "avatar/lipsync/zr2024/PlayersHelper.h"
 #include "avatar/profiles/zr2024/LookDisplay.h"
 #include "avatar/profiles/zr2024/LooksPopUp.h"
 #include "avatar/profiles/zr2024/LooksState.h"
@@ -216,8 +219,8 @@ TEST_F(ProfileScreensTest, ANewLookIsSelectedAndMarkedAsTheOneBeingMade) {
     EXPECT_EQ(profile->newAvatarId, -1);
 }
 
-TEST_F(ProfileScreensTest, TheMainProfilesPublicLookFollowsOnlyItsPreviousSelection) {
-    LoadGuests(0);
+TEST_F(ProfileScreensTest, TheMainProfilesPublicLookFollowsItsSelectionAndAGuestsLeavesItAlone) {
+    LoadGuests(1);
     ProfileSaveData& main = CurrentSave().saveSharedWritable.mainProfileData;
     main.avatarSavedDatas = {std::make_shared<AvatarSavedData>(0), std::make_shared<AvatarSavedData>(1),
                              std::make_shared<AvatarSavedData>(2)};
@@ -227,10 +230,49 @@ TEST_F(ProfileScreensTest, TheMainProfilesPublicLookFollowsOnlyItsPreviousSelect
 
     Looks().SelectLook(2, false);
     EXPECT_EQ(main.selectedLookId, 2);
-    EXPECT_EQ(CurrentSave().saveIdentity.avatar, nullptr);
+    EXPECT_EQ(CurrentSave().saveIdentity.avatar, main.avatarSavedDatas[2]);
+    CurrentSave().saveIdentity.avatar = nullptr;
     Looks().SelectLook(2, false);  // already selected: nothing
+    EXPECT_EQ(CurrentSave().saveIdentity.avatar, nullptr);
     Looks().SelectLook(2, true);
     EXPECT_EQ(CurrentSave().saveIdentity.avatar, main.avatarSavedDatas[2]);
+
+    // A guest's choice, even of a look with the main look's id, is not the player's public look.
+    const std::shared_ptr<ProfileSaveData> guest = Customise(3, 1);
+    Looks().SelectLook(2, false);
+    EXPECT_EQ(guest->selectedLookId, 2);
+    EXPECT_EQ(CurrentSave().saveIdentity.avatar, main.avatarSavedDatas[2]);
+    EXPECT_NE(CurrentSave().saveIdentity.avatar, guest->avatarSavedDatas[2]);
+}
+
+TEST_F(ProfileScreensTest, ThePlayersRowShowsOnlyTheGuestsWhoSingBesideTheMainProfile) {
+    LoadGuests(3);
+    const Engine::Ref<Engine::GameObject> row = Build(R"(name: Players
+ZR2024.Quorvel.PlayersHelper: {guestsAvatars: [./P2, ./P3, ./P4]}
+children:
+  - {name: P2, Quorvel.AvatarItem: {}}
+  - {name: P3, Quorvel.AvatarItem: {}}
+  - {name: P4, Quorvel.AvatarItem: {}}
+)");
+    PlayersHelper& players = *row->GetComponent<PlayersHelper>();
+    const auto shown = [&row](const char* slot) {
+        return row->GetTransform()->Find(slot)->GetGameObject()->ActiveSelf();
+    };
+
+    ::ZR2024::QBGame::GameGlobals::SetNumHumanPlayers(2);
+    ::ZR2024::QBGame::GameGlobals::SetNumBots(0);
+    players.Init();
+    EXPECT_TRUE(shown("P2"));
+    EXPECT_FALSE(shown("P3"));
+    EXPECT_FALSE(shown("P4"));
+
+    // A bot counts as a player, and a slot without a guest stays hidden.
+    LoadGuests(1);
+    ::ZR2024::QBGame::GameGlobals::SetNumBots(2);
+    players.Init();
+    EXPECT_TRUE(shown("P2"));
+    EXPECT_FALSE(shown("P3"));
+    EXPECT_FALSE(shown("P4"));
 }
 
 TEST_F(ProfileScreensTest, TheLooksPopUpShowsOnlyTheLooksThatExist) {
