@@ -92,6 +92,11 @@ TEST_F(SampleProvidersTest, ASourceSeeksAndReleasesTheEnginesCopy) {
     EXPECT_EQ(source.Position(), 100);
     source.SetPosition(500);
     EXPECT_EQ(source.Read(buffer, 0, 8), 0);
+    source.SetPosition(-4);
+    EXPECT_EQ(source.Read(buffer, 0, 8), 0);
+    EXPECT_EQ(source.Position(), -4);
+    source.SetPosition(0);
+    EXPECT_EQ(source.Read(buffer, -1, 8), 0);
 }
 
 TEST_F(SampleProvidersTest, EachChannelHasItsOwnFilterCountedFromTheStartOfARead) {
