@@ -17,7 +17,7 @@ public:
 
     bool CanSeek() const { return true; }
     int64_t Position() const { return m_SamplePosition; }
-    /// Unchecked: a read past the end gives nothing.
+    /// Unchecked: a read past the end, or from before the start, gives nothing.
     void SetPosition(int64_t position) { m_SamplePosition = position; }
     /// Values, 0 when the clip did not load.
     int64_t Length() const { return m_AudioData ? static_cast<int64_t>(m_AudioData->size()) : 0; }

@@ -25,6 +25,10 @@ std::optional<std::vector<float>> DecodeClip(Engine::AudioClip& clip) {
 }
 
 int ReadFrom(const std::vector<float>& data, int64_t& position, std::span<float> buffer, int offset, int count) {
+    // A position that was moved before the start, or an offset before the buffer, would read or write outside them.
+    if (position < 0 || offset < 0) {
+        return 0;
+    }
     const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(data.size()) - position);
     const int64_t room = std::max<int64_t>(0, static_cast<int64_t>(buffer.size()) - offset);
     const int n = static_cast<int>(std::min({left, static_cast<int64_t>(std::max(count, 0)), room}));

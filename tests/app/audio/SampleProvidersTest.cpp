@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/audio/AllPassSampleProvider.h"
 #include "app/audio/AudioClipSampleProvider.h"
 #include "app/audio/AudioClipSampleSource.h"
+#include "app/audio/HighPassSampleProvider.h"
 #include "app/audio/HighShelfSampleProvider.h"
 #include "app/audio/LowPassSampleProvider.h"
 #include "app/audio/LowShelfSampleProvider.h"
+#include "app/audio/NotchSampleProvider.h"
+#include "app/audio/PeakBandPassSampleProvider.h"
 #include "app/audio/PeakingEQSampleProvider.h"
+#include "app/audio/SkirtBandPassSampleProvider.h"
 #include "tests/support/audio/Signals.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -92,6 +98,11 @@ TEST_F(SampleProvidersTest, ASourceSeeksAndReleasesTheEnginesCopy) {
     EXPECT_EQ(source.Position(), 100);
     source.SetPosition(500);
     EXPECT_EQ(source.Read(buffer, 0, 8), 0);
+    source.SetPosition(-4);
+    EXPECT_EQ(source.Read(buffer, 0, 8), 0);
+    EXPECT_EQ(source.Position(), -4);
+    source.SetPosition(0);
+    EXPECT_EQ(source.Read(buffer, -1, 8), 0);
 }
 
 TEST_F(SampleProvidersTest, EachChannelHasItsOwnFilterCountedFromTheStartOfARead) {
@@ -126,6 +137,55 @@ TEST_F(SampleProvidersTest, ALowPassKeepsTheLowToneAndDampsTheHighOne) {
     };
     EXPECT_NEAR(through(100), 0.5f, 0.01f);
     EXPECT_LT(through(20000), 0.05f);
+}
+
+TEST_F(SampleProvidersTest, EachKindShapesLowMiddleAndHighTonesAsItsDesignSays) {
+    using Make = std::function<std::unique_ptr<ISampleProvider>(std::unique_ptr<ISampleProvider>)>;
+    struct Kind {
+        const char* name;
+        Make make;
+        // The amplitudes that a 0.5 sine at 100, 1000 and 10 000 Hz comes out with; a negative bound is a ceiling.
+        std::array<float, 3> expected;
+    };
+    const std::vector<Kind> kinds = {
+        {"high-pass",
+         [](auto source) {
+             return std::make_unique<QBGame::Audio::HighPassSampleProvider>(std::move(source), 1000, 1);
+         },
+         {-0.05f, 0.5f, 0.5f}},
+        {"notch",
+         [](auto source) { return std::make_unique<QBGame::Audio::NotchSampleProvider>(std::move(source), 1000, 1); },
+         {0.5f, -0.05f, 0.5f}},
+        {"all-pass",
+         [](auto source) { return std::make_unique<QBGame::Audio::AllPassSampleProvider>(std::move(source), 1000, 1); },
+         {0.5f, 0.5f, 0.5f}},
+        {"band-pass, 0 dB peak",
+         [](auto source) {
+             return std::make_unique<QBGame::Audio::PeakBandPassSampleProvider>(std::move(source), 1000, 2);
+         },
+         {-0.05f, 0.5f, -0.05f}},
+        {"band-pass, peak gain Q",
+         [](auto source) {
+             return std::make_unique<QBGame::Audio::SkirtBandPassSampleProvider>(std::move(source), 1000, 2);
+         },
+         {-0.1f, 1.0f, -0.1f}},
+    };
+    const int rate = 48000;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::array<double, 3> tones = {100, 1000, 10000};
+        for (size_t i = 0; i < tones.size(); ++i) {
+            const auto filter = kind.make(
+                std::make_unique<AudioClipSampleProvider>(*Clip(Testing::Signals::Sine(tones[i], 0.5f, rate))));
+            const std::vector<float> out = ReadAll(*filter);
+            const float amplitude = Testing::Signals::AmplitudeAt(std::span(out).subspan(rate / 2), tones[i], rate);
+            if (kind.expected[i] < 0) {
+                EXPECT_LT(amplitude, -kind.expected[i]) << tones[i] << " Hz";
+            } else {
+                EXPECT_NEAR(amplitude, kind.expected[i], 0.03f) << tones[i] << " Hz";
+            }
+        }
+    }
 }
 
 TEST_F(SampleProvidersTest, AGainOfNothingPassesTheSignalAndATooSteepShelfTakesSlopeOne) {

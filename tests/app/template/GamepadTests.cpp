@@ -104,6 +104,7 @@ TEST_F(GamepadInput, TheLockAndTheFadeSilenceTheQueries) {
 TEST_F(GamepadInput, TheKeypadGivesOneStickCrossingPerPress) {
     MakeController();
     int crossings = 0;
+    int returns = 0;
     for (int frame = 0; frame < 6; ++frame) {
         Frame(frame == 1 ? std::optional(std::pair(Engine::KeyCode::Keypad6, true)) : std::nullopt);
         Engine::Vector2 stick;
@@ -111,8 +112,18 @@ TEST_F(GamepadInput, TheKeypadGivesOneStickCrossingPerPress) {
             ++crossings;
             EXPECT_EQ(stick, Engine::Vector2(1, 0));
         }
+        // The pulse lasts one frame, so the stick comes back across the threshold in the next.
+        stick = Engine::Vector2(5, 5);
+        if (GamepadController::GetStickDesc(stick, EHandleType::Left, 0, 0.7f)) {
+            ++returns;
+            EXPECT_EQ(frame, 2);
+        }
+        EXPECT_EQ(stick, Engine::Vector2(0, 0));
     }
     EXPECT_EQ(crossings, 1);
+    EXPECT_EQ(returns, 1);
+    Engine::Vector2 stick;
+    EXPECT_FALSE(GamepadController::GetStickAsc(stick, EHandleType::Left, 0, 1.0f));
 }
 
 TEST_F(GamepadInput, ALongStickIsCutToLengthOne) {

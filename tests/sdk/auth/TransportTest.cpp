@@ -64,6 +64,9 @@ TEST_F(Transport, TellsFailuresApart) {
         {"sdk fail GetEnvironmentInfo 5 Gone", 5, "Gone"},
         {"reply GetEnvironmentInfo 200 \"\"", 105, "Response data is empty."},
         {"reply GetEnvironmentInfo 200 abc", -1, ""},
+        // A connection that goes away in the middle of the reply, and a sign-in page of a hotel network.
+        {"fail GetEnvironmentInfo cut", 103, ""},
+        {"fail GetEnvironmentInfo garbage", -1, ""},
     };
     for (const auto& each : cases) {
         Servers().Command(each.command);
@@ -74,7 +77,7 @@ TEST_F(Transport, TellsFailuresApart) {
         }
     }
     const auto errors = Log->In("GetEnvironmentInfo/Error");
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0].Text, "HttpError: 503, Message: 503 Service Unavailable");
     EXPECT_EQ(errors[1].Text.substr(0, 30), "ErrorCode: NotFound, Correlati");
 }

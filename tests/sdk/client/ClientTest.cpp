@@ -1,3 +1,4 @@
+#include "sdk/auth/EnginePlatform.h"
 #include "sdk/core/channels/ChannelManager.h"
 #include "sdk/core/channels/KavrinEngineChannel.h"
 #include "sdk/core/client/KavrinSdk.h"
@@ -260,6 +261,75 @@ TEST_F(Client, FlattensAnErrorChain) {
     const std::string text = Kavrin::ExceptionText::ErrorMessage(outer, {7});
     EXPECT_EQ(text,
               "7\n[Source]: Kavrin\n[0]: call failed\n[StackTrace-0]: \n[1]: socket closed\n[StackTrace-1]: \n\n");
+}
+
+/// A channel whose shutdown fails.
+class Stuck : public Kavrin::KavrinEngineChannel {
+public:
+    using KavrinEngineChannel::KavrinEngineChannel;
+    Task<void> Shutdown() override {
+        throw std::runtime_error("stuck");
+        co_return;
+    }
+};
+
+TEST_F(Client, ChannelsOutliveAFailedCreationAndAFailedShutdown) {
+    Kavrin::ChannelManager channels(
+        [](const Kavrin::ChannelCreationData& data) -> std::shared_ptr<Kavrin::IKavrinSdkChannel> {
+            if (data.Address.Host() == "broken") {
+                throw std::runtime_error("no channel");
+            }
+            return std::make_shared<Stuck>(data);
+        },
+        Log);
+    try {
+        channels.AddEndpoint("Lost", Kavrin::Uri::Parse("https://broken:1"));
+        ADD_FAILURE();
+    } catch (const Kavrin::KavrinSdkException& error) {
+        EXPECT_EQ(error.ErrorCode(), 103);
+        EXPECT_EQ(std::string(error.what()), "Failed to add endpoint for Lost.");
+    }
+    // The service keeps its first endpoint, which has no channel.
+    channels.AddEndpoint("Lost", Kavrin::Uri::Parse("https://h:1"));
+    EXPECT_EQ(channels.TryGetChannel("Lost"), nullptr);
+
+    channels.AddEndpoint("Kept", Kavrin::Uri::Parse("https://h:1"));
+    const auto kept = channels.TryGetChannel("Kept");
+    ASSERT_NE(kept, nullptr);
+    Await(channels.ShutdownChannels());
+    const auto errors = Log->In("SDK/Error/ChannelManager");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Text, "Channels shutdown failure.");
+    EXPECT_EQ(channels.TryGetChannel("Kept"), kept);
+}
+
+TEST_F(Client, ANotificationThatLinksAnotherObserverStopsAndKeepsTheValue) {
+    Kavrin::StateResolver states;
+    auto first = states.CreateLinkedObserver<Kavrin::UserContextWrapper>();
+    auto second = states.CreateLinkedObserver<Kavrin::UserContextWrapper>();
+    std::unique_ptr<Kavrin::StateObserver<Kavrin::UserContextWrapper>> late;
+    first->OnStateUpdate.Subscribe(
+        nullptr, [&](auto&, auto&) { late = states.CreateLinkedObserver<Kavrin::UserContextWrapper>(); });
+    const auto value = std::make_shared<Kavrin::UserContextWrapper>();
+    EXPECT_THROW(first->Update(value), std::logic_error);
+    EXPECT_EQ(first->State(), value);
+    EXPECT_EQ(second->State(), nullptr);
+    EXPECT_EQ(late->State(), value);
+}
+
+TEST_F(Client, NamesTheBuildPlatformOfEachEngineNumber) {
+    namespace Build = Kavrin::Global::Api::Auth::BuildPlatformValues;
+    const std::vector<std::pair<std::vector<int>, Kavrin::Global::Api::Auth::BuildPlatform>> table = {
+        {{2, 5, 7, 44}, Build::Win64}, {{11}, Build::Android},  {{27, 37}, Build::Durango},
+        {{8}, Build::Darwinarm64},     {{1}, Build::Darwinx64}, {{13, 16, 43}, Build::Linux64},
+        {{25}, Build::Orbis},          {{38}, Build::Prospero}, {{36}, Build::Scarlett},
+        {{34}, Build::Stadia},         {{32}, Build::Switch},   {{0, 17, -1, 9999}, Build::Unknown},
+    };
+    for (const auto& [numbers, platform] : table) {
+        for (const int number : numbers) {
+            EXPECT_EQ(Kavrin::EnginePlatform::Resolve(number), platform) << number;
+        }
+    }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/core/reflection/Enum.h"
 #include "framework/context/ContextManager.h"
 #include "framework/context/net/PlayerData.h"
-#include "framework/debug/GUIHelper.h"
 #include "tools/gallery/framework/extras/context/CheerMessage.h"
 #include "tools/gallery/framework/extras/context/EndSyncMessage.h"
 #include "tools/gallery/framework/extras/context/SampleInbox.h"
@@ -28,7 +27,12 @@ Context::ContextManager& Manager() {
 }  // namespace
 
 void ContextPanel::Describe(Engine::TypeBuilder<ContextPanel>& type) {
-    type.Field("accent", &ContextPanel::m_Accent);
+    type.Method("Cheer", &ContextPanel::Cheer);
+    type.Method("LoadSong", &ContextPanel::LoadSong);
+    type.Method("SendScore", &ContextPanel::SendScore);
+    type.Method("Sing", &ContextPanel::Sing);
+    type.Method("AddRival", &ContextPanel::AddRival);
+    type.Method("EveryoneLeaves", &ContextPanel::EveryoneLeaves);
 }
 
 void ContextPanel::Start() {
@@ -39,58 +43,76 @@ void ContextPanel::Start() {
     manager.SetAvailableColors(Context::ContextManager::Colors{
         {1.0f, 0.3f, 0.7f}, {0.2f, 0.8f, 0.8f}, {1.0f, 0.8f, 0.2f}, {0.5f, 0.6f, 1.0f}});
     manager.AddDefaultUserContext(EPlayerType::Human, EPlayerType::Human);
+    FindComponent(m_Users, "Users");
+    FindComponent(m_States, "States");
+    FindComponent(m_Inbox, "Inbox");
+    ShowStatus();
 }
 
 void ContextPanel::Update() {
     QBBehaviour::Update();
     // The sample title lists the manager among its managers; here the panel stands in for that list.
     Manager().Update();
+    ShowStatus();
 }
 
-void ContextPanel::OnGUI() {
-    using namespace GUIHelper;
-    // Whole-width cards above a 3 x 5 grid of actions.
-    SetItemCount(Engine::Vector2(1.0f, 5.0f));
-    Box(0, 0, "Players\n" + UsersText() + "\nContext states: " + StateText(), m_Accent);
-    Box(0, 1, "Executed\n" + InboxText());
-    SetItemCount(EItemCount::W03_H05);
-    DrawActions();
-    RevertItemCount();
-}
-
-void ContextPanel::DrawActions() {
-    using namespace GUIHelper;
-    Context::ContextManager& manager = Manager();
-    const auto user = manager.LocalUser();
-    if (Button(0, 2, "Cheer", 0, m_Accent) && user) {
+void ContextPanel::Cheer() {
+    if (const auto user = Manager().LocalUser()) {
         ++m_Cheers;
         user->SendMessage(MakeQBObject<CheerMessage>("encore", m_Cheers), true);
     }
-    if (Button(1, 2, "Song loaded", 1) && user) {
+}
+
+void ContextPanel::LoadSong() {
+    if (const auto user = Manager().LocalUser()) {
         user->SendMessage(MakeQBObject<EndSyncMessage>(), false);
     }
-    if (Button(2, 2, "Score", 2) && user) {
+}
+
+void ContextPanel::SendScore() {
+    if (const auto user = Manager().LocalUser()) {
         user->SendMessage(MakeQBObject<ScoreMessage>(120 * m_Cheers, 0.9f, Engine::Vector3(0, 1, 0), true), false);
     }
-    if (Button(0, 3, "Sing", 3)) {
-        manager.SetState(Context::Const::EContextState::Gaming, AdvancedFSM::FSM::EStack::Push);
-    }
-    if (Button(1, 3, "Add a rival", 4)) {
-        manager.AddFakeUserContext(EPlayerType::NetworkableAI);
-    }
-    if (Button(2, 3, "Everyone leaves", 5) && user) {
+}
+
+void ContextPanel::Sing() {
+    Manager().SetState(Context::Const::EContextState::Gaming, AdvancedFSM::FSM::EStack::Push);
+}
+
+void ContextPanel::AddRival() {
+    Manager().AddFakeUserContext(EPlayerType::NetworkableAI);
+}
+
+void ContextPanel::EveryoneLeaves() {
+    Context::ContextManager& manager = Manager();
+    if (const auto user = manager.LocalUser()) {
         user->OnLeave();
         manager.AddDefaultUserContext();
+    }
+}
+
+void ContextPanel::ShowStatus() {
+    if (m_Users) {
+        m_Users->SetText(UsersText());
+    }
+    if (m_States) {
+        m_States->SetText("Context states: " + StateText());
+    }
+    if (m_Inbox) {
+        m_Inbox->SetText(InboxText());
     }
 }
 
 std::string ContextPanel::UsersText() const {
     std::string text;
     for (const auto& context : Manager().Contextes()) {
-        text += fmt::format("{} {} - {}{}\n", context->Id(), context->PlayerDatas()->Name(),
+        if (!text.empty()) {
+            text += "\n";
+        }
+        text += fmt::format("{} {} - {}{}", context->Id(), context->PlayerDatas()->Name(),
                             Engine::EnumName(context->PlayerType()), context->IsLocalServer() ? " (server)" : "");
     }
-    return text;
+    return text.empty() ? "nobody" : text;
 }
 
 std::string ContextPanel::StateText() const {
@@ -102,7 +124,7 @@ std::string ContextPanel::StateText() const {
     for (const AdvancedFSM::FSMState* state : fsm->GetStates()) {
         text += state->Reference().ToString() + " ";
     }
-    return text + fmt::format("\nNext number: {}", Manager().SequenceId());
+    return text + fmt::format("- next number {}", Manager().SequenceId());
 }
 
 std::string ContextPanel::InboxText() const {
@@ -110,7 +132,10 @@ std::string ContextPanel::InboxText() const {
     const size_t first = lines.size() > c_InboxLines ? lines.size() - c_InboxLines : 0;
     std::string text;
     for (size_t i = first; i < lines.size(); ++i) {
-        text += lines[i] + "\n";
+        if (!text.empty()) {
+            text += "\n";
+        }
+        text += lines[i];
     }
     return text.empty() ? "nothing yet" : text;
 }

@@ -2,30 +2,39 @@
 
 #include <string>
 
-#include "engine/core/math/Color.h"
 #include "engine/core/reflection/TypeBuilder.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/object/QBBehaviour.h"
 
 namespace ZADidaz::Samples {
 
 /// The sample title's view of its players: it updates the context manager every frame, lists the users, the context
-/// states and the messages executed, and sends the sample messages on a tap. Main thread only.
+/// states and the messages executed on the scene's labels, and sends the sample messages when the scene's buttons
+/// call it. Main thread only.
 class ContextPanel : public QBBehaviour {
 public:
     static void Describe(Engine::TypeBuilder<ContextPanel>& type);
 
+    void Cheer();
+    void LoadSong();
+    void SendScore();
+    void Sing();
+    void AddRival();
+    void EveryoneLeaves();
+
 protected:
     void Start() override;
     void Update() override;
-    void OnGUI() override;
 
 private:
-    void DrawActions();
+    void ShowStatus();
     std::string UsersText() const;
     std::string StateText() const;
     std::string InboxText() const;
 
-    Engine::Color m_Accent{1.0f, 0.3f, 0.7f};  // the edition's, from the scene
+    Engine::Ref<Engine::Text> m_Users;
+    Engine::Ref<Engine::Text> m_States;
+    Engine::Ref<Engine::Text> m_Inbox;
     int m_Cheers = 0;
 };
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "framework/debug/GUIHelper.h"
 #include "framework/sound/EAudioGroup.h"
 #include "framework/sound/MusicManager.h"
 #include "framework/sound/SoundManager.h"
@@ -28,10 +27,26 @@ ReferenceKey Effects() {
     return ReferenceKey::From(EAudioGroup::SFX);
 }
 
+void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
 }  // namespace
 
 void SoundPanel::Describe(Engine::TypeBuilder<SoundPanel>& type) {
-    type.Field("accent", &SoundPanel::m_Accent);
+    type.Method("PlayChime", &SoundPanel::PlayChime);
+    type.Method("ToggleEffects", &SoundPanel::ToggleEffects);
+    type.Method("StopAllSounds", &SoundPanel::StopAllSounds);
+    type.Method("FadePadIn", &SoundPanel::FadePadIn);
+    type.Method("RampPad", &SoundPanel::RampPad);
+    type.Method("FadePadOut", &SoundPanel::FadePadOut);
+    type.Method("PlayPlaylist", &SoundPanel::PlayPlaylist);
+    type.Method("TogglePreview", &SoundPanel::TogglePreview);
+    type.Method("StopMusic", &SoundPanel::StopMusic);
+    type.Method("LowerMaster", &SoundPanel::LowerMaster);
+    type.Method("RaiseMaster", &SoundPanel::RaiseMaster);
 }
 
 void SoundPanel::Start() {
@@ -47,6 +62,12 @@ void SoundPanel::Start() {
         sounds.AddGroup(ReferenceKey::From(EAudioGroup::Music));
     }
     Music().SetLoopMusic(false);
+    FindComponent(m_Volumes, "Volumes");
+    FindComponent(m_Elements, "Elements");
+    FindComponent(m_Music, "Playing");
+    FindComponent(m_EffectsLabel, "Block/Label");
+    FindComponent(m_PreviewLabel, "Preview/Label");
+    ShowStatus();
 }
 
 void SoundPanel::Update() {
@@ -54,72 +75,89 @@ void SoundPanel::Update() {
     // The sample title lists both managers among its managers; here the panel stands in for that list.
     Sounds().Update();
     Music().Update();
+    ShowStatus();
 }
 
-void SoundPanel::OnGUI() {
-    using namespace GUIHelper;
-    SetItemCount(Engine::Vector2(1.0f, 5.0f));
-    Box(0, 0, StatusText(), m_Accent);
-    SetItemCount(EItemCount::W03_H05);
-    DrawActions();
-    RevertItemCount();
+void SoundPanel::PlayChime() {
+    Sounds().Play(ReferenceKey("Chime"), Effects(), 0.0f, 0.0f, false, false, false);
 }
 
-void SoundPanel::DrawActions() {
-    using namespace GUIHelper;
+void SoundPanel::ToggleEffects() {
     Sound::SoundManager& sounds = Sounds();
-    if (Button(0, 1, "Chime", 0, m_Accent)) {
-        sounds.Play(ReferenceKey("Chime"), Effects(), 0.0f, 0.0f, false, false, false);
-    }
-    const bool allowed = sounds.IsGroupAllowed(Effects());
-    if (Button(1, 1, allowed ? "Block effects" : "Allow effects", 1)) {
-        allowed ? sounds.DontAllowGroup(Effects()) : sounds.AllowGroup(Effects());
-    }
-    if (Button(0, 4, "Master -", 2)) {
-        sounds.SetMasterVolume(std::max(0.0f, sounds.MasterVolume() - 0.25f));
-    }
-    if (Button(2, 1, "Stop all sounds", 10)) {
-        sounds.StopAllSounds(false);
-    }
-    if (Button(0, 2, "Pad: fade in", 3)) {
-        if (!m_Pad || !m_Pad->IsPlaying()) {
-            m_Pad = sounds.GetNewAudioElement(ReferenceKey("Pad"), Effects());
-            sounds.Play(m_Pad, 0.0f, 0.0f, true, false, false);
-        }
-        sounds.FadeIn(m_Pad, 2.0f);
-    }
-    if (Button(1, 2, "Pad: ramp to 0.2", 4) && m_Pad) {
-        sounds.ChangeVolume(m_Pad, 0.2f, 1.5f);
-    }
-    if (Button(2, 2, "Pad: fade out", 5) && m_Pad) {
-        sounds.FadeOut(m_Pad, 1.5f);
-    }
-    if (Button(0, 3, "Playlist", 6)) {
-        Music().SwitchMusics(std::vector<ReferenceKey>{ReferenceKey("Lounge"), ReferenceKey("Stage")},
-                             std::vector<int>{2, 1}, 0.0f, 0.5f);
-    }
-    if (Button(1, 3, m_Preview ? "Music: back up" : "Music: preview", 7)) {
-        m_Preview ? Music().ResetVolume() : Music().SetLowVolume();
-        m_Preview = !m_Preview;
-    }
-    if (Button(2, 3, "Stop music", 8)) {
-        Music().Stop(true);
-    }
-    if (Button(1, 4, "Master +", 9)) {
-        sounds.SetMasterVolume(std::min(1.0f, sounds.MasterVolume() + 0.25f));
+    if (sounds.IsGroupAllowed(Effects())) {
+        sounds.DontAllowGroup(Effects());
+    } else {
+        sounds.AllowGroup(Effects());
     }
 }
 
-std::string SoundPanel::StatusText() const {
+void SoundPanel::StopAllSounds() {
+    Sounds().StopAllSounds(false);
+}
+
+void SoundPanel::FadePadIn() {
+    Sound::SoundManager& sounds = Sounds();
+    if (!m_Pad || !m_Pad->IsPlaying()) {
+        m_Pad = sounds.GetNewAudioElement(ReferenceKey("Pad"), Effects());
+        sounds.Play(m_Pad, 0.0f, 0.0f, true, false, false);
+    }
+    sounds.FadeIn(m_Pad, 2.0f);
+}
+
+void SoundPanel::RampPad() {
+    if (m_Pad) {
+        Sounds().ChangeVolume(m_Pad, 0.2f, 1.5f);
+    }
+}
+
+void SoundPanel::FadePadOut() {
+    if (m_Pad) {
+        Sounds().FadeOut(m_Pad, 1.5f);
+    }
+}
+
+void SoundPanel::PlayPlaylist() {
+    Music().SwitchMusics(std::vector<ReferenceKey>{ReferenceKey("Lounge"), ReferenceKey("Stage")},
+                         std::vector<int>{2, 1}, 0.0f, 0.5f);
+}
+
+void SoundPanel::TogglePreview() {
+    if (m_Preview) {
+        Music().ResetVolume();
+    } else {
+        Music().SetLowVolume();
+    }
+    m_Preview = !m_Preview;
+}
+
+void SoundPanel::StopMusic() {
+    Music().Stop(true);
+}
+
+void SoundPanel::LowerMaster() {
+    Sound::SoundManager& sounds = Sounds();
+    sounds.SetMasterVolume(std::max(0.0f, sounds.MasterVolume() - 0.25f));
+}
+
+void SoundPanel::RaiseMaster() {
+    Sound::SoundManager& sounds = Sounds();
+    sounds.SetMasterVolume(std::min(1.0f, sounds.MasterVolume() + 0.25f));
+}
+
+void SoundPanel::ShowStatus() {
     const Sound::SoundManager& sounds = Sounds();
     const auto& music = Music();
+    const bool allowed = sounds.IsGroupAllowed(Effects());
     const auto playing = std::ranges::count_if(sounds.AudioElements(),
                                                [](const auto& element) { return element && element->IsPlaying(); });
     const std::string current =
         music.IsPlaying() && music.CurrentElement()->GetClip() ? music.CurrentElement()->GetClip()->Name() : "none";
-    return fmt::format("Sound\nMaster volume {:.2f}   Effects {}\nElements {} ({} playing)\nMusic: {}   volume {:.2f}",
-                       sounds.MasterVolume(), sounds.IsGroupAllowed(Effects()) ? "allowed" : "blocked",
-                       sounds.AudioElements().size(), playing, current, music.Volume());
+    SetText(m_Volumes, fmt::format("Master volume {:.2f}", sounds.MasterVolume()));
+    SetText(m_Elements, fmt::format("Effects {}, {} elements, {} playing", allowed ? "allowed" : "blocked",
+                                    sounds.AudioElements().size(), playing));
+    SetText(m_Music, fmt::format("Music: {}, volume {:.2f}", current, music.Volume()));
+    SetText(m_EffectsLabel, allowed ? "Block effects" : "Allow effects");
+    SetText(m_PreviewLabel, m_Preview ? "Music back up" : "Music preview");
 }
 
 }  // namespace ZADidaz::Samples
