@@ -148,6 +148,27 @@ children:
     EXPECT_EQ(image->GetTexture(), shown);
 }
 
+TEST_F(SongLinkers, RepeatedAsksForAMissingCoverShareOneDownload) {
+    Testing::PublicFiles covers;
+    const std::vector<std::uint8_t> png = Engine::Texture2D::Create(4, 4)->EncodeToPNG();
+    covers.Serve("/assets/covers/glass_parade.png", std::string(png.begin(), png.end()));
+    ConfigureWithPublicFiles(Engine::Edition::ZR2025, covers);
+    Engine::Ref<GameSong> song = Song(Engine::Edition::ZR2025, "glass_parade");
+    song->Sub = true;
+
+    // As a linker that asks on every frame until the cover is there.
+    int answers = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(song->GetTexture([&answers](const QuorvelDownloadHandler::Downloaded&) { ++answers; }), nullptr);
+        std::shared_ptr<QuorvelDownloadHandler> download;
+        EXPECT_EQ(song->GetCover({}, download), nullptr);
+    }
+    ASSERT_TRUE(WaitUntilReal([&] { return answers == 5; }));
+    EXPECT_EQ(covers.requests.load(), 1);
+    ASSERT_TRUE(song->GetTexture({}));
+    EXPECT_EQ(covers.requests.load(), 1);
+}
+
 TEST_F(SongLinkers, SingableLinkersShowTheCurrentSongAndClearWithoutOne) {
     const Engine::Ref<Engine::GameObject> root = Build(R"(
 name: Row
