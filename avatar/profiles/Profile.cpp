@@ -2,6 +2,7 @@
 
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
+#include "engine/graphics/textures/Texture2D.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
 
@@ -24,6 +25,14 @@ std::shared_ptr<AvatarSavedData> Profile::GetFavoriteASD() {
         return nullptr;
     }
     return manager->GetASDForAvatarID(FavoriteAvatarId());
+}
+
+Engine::Ref<Engine::Texture2D> Profile::GetFavoriteAvatarPreview() {
+    const AvatarManagerBase* manager = AvatarManagerBase::Instance();
+    if (!manager) {
+        return nullptr;
+    }
+    return manager->GetPreviewForAvatarID(FavoriteAvatarId());
 }
 
 }  // namespace Quorvel

@@ -4,7 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/object/Ref.h"
 #include "game/save/SharedRecords.h"
+
+namespace Engine {
+class Texture2D;
+}
 
 namespace Quorvel {
 
@@ -26,6 +31,8 @@ public:
     void SetFavoriteAvatarId(std::int32_t id) { Data->favoriteAvatarId = id; }
     /// Null without an avatar manager or when it has no avatar under the favourite id.
     std::shared_ptr<AvatarSavedData> GetFavoriteASD();
+    /// The favourite avatar's preview picture, found as `GetFavoriteASD` finds its look.
+    Engine::Ref<Engine::Texture2D> GetFavoriteAvatarPreview();
 
     std::shared_ptr<ProfileSaveData> Data;
 };

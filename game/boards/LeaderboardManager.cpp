@@ -34,6 +34,16 @@ std::string CurrentSkuName(Engine::Edition edition) {
     return Engine::EnumName(::QBGame::GameGlobals::CurrentSku());
 }
 
+/// Logs a failed request of the statistic before the caller's own handler, when it has one, hears of it.
+LeaderboardManager::ErrorHandler LoggedError(const std::string& statisticName, LeaderboardManager::ErrorHandler error) {
+    return [statisticName, error = std::move(error)](const Backend::PlayFabError& failure) {
+        Engine::Log::Error("Error getting leaderboard " + statisticName + " - Err : " + failure.ErrorMessage);
+        if (error) {
+            error(failure);
+        }
+    };
+}
+
 }  // namespace
 
 void LeaderboardManager::Describe(Engine::TypeBuilder<LeaderboardManager>& /*type*/) {}
@@ -139,12 +149,7 @@ void LeaderboardManager::GetLeaderboard(const std::string& statisticName, int st
             self->LeaderboardsRequests[statisticName] = QBGame::TimeHelper::UtcNow(self->m_Edition);
             success(stored);
         },
-        [statisticName, error](const Backend::PlayFabError& failure) {
-            Engine::Log::Error("Error getting leaderboard " + statisticName + " - Err : " + failure.ErrorMessage);
-            if (error) {
-                error(failure);
-            }
-        });
+        LoggedError(statisticName, std::move(error)));
 }
 
 void LeaderboardManager::GetLeaderboardAroundPlayer(const std::string& statisticName, int count, EntriesHandler success,
@@ -171,12 +176,7 @@ void LeaderboardManager::GetLeaderboardAroundPlayer(const std::string& statistic
             self->LeaderboardsAroundMeRequests[statisticName] = QBGame::TimeHelper::UtcNow(self->m_Edition);
             success(stored);
         },
-        [statisticName, error](const Backend::PlayFabError& failure) {
-            Engine::Log::Error("Error getting leaderboard " + statisticName + " - Err : " + failure.ErrorMessage);
-            if (error) {
-                error(failure);
-            }
-        });
+        LoggedError(statisticName, std::move(error)));
 }
 
 void LeaderboardManager::RefreshLeaderboards() {

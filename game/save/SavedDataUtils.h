@@ -7,11 +7,18 @@
 
 namespace Quorvel {
 
+class GameSong;
+
 /// How the screens read a song's saved results for a game mode, in both editions. A missing record reads as 0
 /// everywhere; Any (-1) sums the plays, and means Classic for the best values. The overloads that start from a
-/// catalogue song look its record up through that song and take these.
+/// catalogue song look its record up through that song, which makes none, and take these.
 class SavedDataUtils {
 public:
+    static std::int32_t GetNumPlayedForSong(GameSong* song, GameModes mode);
+    static std::int32_t GetBestScoreForSong(GameSong* song, GameModes mode);
+    static std::int32_t GetBestNbMedalsForSong(GameSong* song, GameModes mode);
+    static float GetBestPercentForSong(GameSong* song, GameModes mode);
+
     template <class SavedSong>
     static std::int32_t GetNumPlayedForSong(SavedSong* saved, GameModes mode) {
         if (saved == nullptr) {

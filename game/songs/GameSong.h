@@ -165,6 +165,8 @@ private:
                                            const std::optional<std::string>& prefix, NodeCache* cache);
     void ComputeDuration();
     std::shared_ptr<QuorvelDownloadHandler> StartCoverDownload(DownloadResult onDownloaded, AssetType type);
+    /// The cover download of that kind that is still under way, now also calling `onDownloaded`; null when none is.
+    std::shared_ptr<QuorvelDownloadHandler> JoinCoverDownload(DownloadResult& onDownloaded, AssetType type);
     /// The cover already held or packaged; none for an online song whose cover must be fetched.
     std::optional<Engine::Ref<Engine::Texture2D>> HeldTexture(AssetType type);
     /// Runs a download on the edition's behaviour host.
@@ -174,6 +176,8 @@ private:
     std::shared_ptr<GameSongSavedData> savedData;
     bool m_SavedDataMadeHere = false;
     std::map<AssetType, AssetState> AssetsStates;
+    // Screens ask for a missing cover as often as every frame; they share the one download under way.
+    std::map<AssetType, std::weak_ptr<QuorvelDownloadHandler>> m_CoverDownloads;
     std::string qvla;
     std::string qvlafeat;
     NodeCache qvlanodes;

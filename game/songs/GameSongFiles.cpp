@@ -129,6 +129,7 @@ std::shared_ptr<QuorvelDownloadHandler> GameSong::StartCoverDownload(DownloadRes
     const bool older = GetEdition() == Engine::Edition::ZR2024;
     const Engine::EditionScope scope(GetEdition());
     auto download = QuorvelDownloadHandler::Create(*address, QuorvelDownloadHandler::FileType::Texture);
+    m_CoverDownloads[type] = download;
     const Engine::Ref<GameSong> self = this;
     if (!older) {
         download->DownloadCallbacks().push_back([self](const QuorvelDownloadHandler::Downloaded& result) {
@@ -173,11 +174,30 @@ std::optional<Engine::Ref<Engine::Texture2D>> GameSong::HeldTexture(AssetType ty
     return std::nullopt;
 }
 
+std::shared_ptr<QuorvelDownloadHandler> GameSong::JoinCoverDownload(DownloadResult& onDownloaded, AssetType type) {
+    const auto pending = m_CoverDownloads.find(type);
+    if (pending == m_CoverDownloads.end()) {
+        return nullptr;
+    }
+    const std::shared_ptr<QuorvelDownloadHandler> download = pending->second.lock();
+    if (!download || !download->DownloadingOrWaiting()) {
+        m_CoverDownloads.erase(pending);
+        return nullptr;
+    }
+    if (onDownloaded) {
+        download->DownloadCallbacks().push_back(std::move(onDownloaded));
+    }
+    return download;
+}
+
 Engine::Ref<Engine::Texture2D> GameSong::GetTexture(DownloadResult onDownloaded, AssetType type) {
     if (const std::optional<Engine::Ref<Engine::Texture2D>> held = HeldTexture(type)) {
         return *held;
     }
     if (!HasSafeId() || !CanDownload()) {
+        return nullptr;
+    }
+    if (JoinCoverDownload(onDownloaded, type)) {
         return nullptr;
     }
     if (const std::shared_ptr<QuorvelDownloadHandler> download = StartCoverDownload(std::move(onDownloaded), type)) {
@@ -194,6 +214,10 @@ Engine::Ref<Engine::Texture2D> GameSong::GetCover(DownloadResult onDownloaded,
         return *held;
     }
     if (!HasSafeId() || !CanDownload()) {
+        return nullptr;
+    }
+    download = JoinCoverDownload(onDownloaded, type);
+    if (download) {
         return nullptr;
     }
     download = StartCoverDownload(std::move(onDownloaded), type);

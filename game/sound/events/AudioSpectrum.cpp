@@ -51,6 +51,14 @@ const std::vector<float>& AudioSpectrum::GetSpectrum() {
     return m_SpectrumData;
 }
 
+const std::vector<float>* AudioSpectrum::ReadLatest() {
+    UpdateSpectrum();
+    if (!m_SpectrumReady) {
+        return nullptr;
+    }
+    return &GetSpectrum();
+}
+
 float AudioSpectrum::GetSpectrumMax() const {
     if (m_DataLength == 0) {
         return 0.0f;

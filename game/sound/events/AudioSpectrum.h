@@ -24,6 +24,8 @@ public:
     void UpdateSpectrum();
     /// The same array each time; zeros before the first update, and in place of NaN.
     const std::vector<float>& GetSpectrum();
+    /// Updates and gives the spectrum, or null while no block has been analysed yet.
+    const std::vector<float>* ReadLatest();
     /// 0 before the first update, else the largest magnitude and never below 0.
     float GetSpectrumMax() const;
 

@@ -131,14 +131,7 @@ void SoundEvent::CreateAudioSpectrum(int bins) {
 }
 
 const std::vector<float>* SoundEvent::GetSpectrum() {
-    if (!m_AudioSpectrum) {
-        return nullptr;
-    }
-    m_AudioSpectrum->UpdateSpectrum();
-    if (!m_AudioSpectrum->SpectrumReady()) {
-        return nullptr;
-    }
-    return &m_AudioSpectrum->GetSpectrum();
+    return m_AudioSpectrum ? m_AudioSpectrum->ReadLatest() : nullptr;
 }
 
 void SoundEvent::DestroyAudioSpectrum() {

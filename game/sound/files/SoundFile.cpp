@@ -213,14 +213,7 @@ void SoundFile::CreateAudioSpectrum(int bins) {
 }
 
 const std::vector<float>* SoundFile::GetSpectrum() {
-    if (!m_AudioSpectrum) {
-        return nullptr;
-    }
-    m_AudioSpectrum->UpdateSpectrum();
-    if (!m_AudioSpectrum->SpectrumReady()) {
-        return nullptr;
-    }
-    return &m_AudioSpectrum->GetSpectrum();
+    return m_AudioSpectrum ? m_AudioSpectrum->ReadLatest() : nullptr;
 }
 
 void SoundFile::DestroyAudioSpectrum() {

@@ -47,6 +47,7 @@ TEST_F(Profiles, AFavouriteAvatarThatIsGoneIsRepairedInTheRecord) {
     Profile profile(data);
     EXPECT_EQ(profile.FavoriteAvatarId(), 9);  // no avatar manager: as recorded
     EXPECT_EQ(profile.GetFavoriteASD(), nullptr);
+    EXPECT_EQ(profile.GetFavoriteAvatarPreview(), nullptr);
 
     Build("name: Avatars\nAvatarManagerBase: {}");
     CurrentSave().saveAvatars.avatarsData = {Look(3), Look(5)};
@@ -56,6 +57,11 @@ TEST_F(Profiles, AFavouriteAvatarThatIsGoneIsRepairedInTheRecord) {
     EXPECT_EQ(profile.GetFavoriteASD()->id, 3);
     profile.SetFavoriteAvatarId(5);
     EXPECT_EQ(profile.FavoriteAvatarId(), 5);
+    // The picture follows the favourite, also through a repair.
+    ASSERT_TRUE(profile.GetFavoriteAvatarPreview());
+    EXPECT_NE(profile.GetFavoriteAvatarPreview(), AvatarManagerBase::Instance()->GetPreviewForAvatarID(3));
+    profile.SetFavoriteAvatarId(11);
+    EXPECT_EQ(profile.GetFavoriteAvatarPreview(), AvatarManagerBase::Instance()->GetPreviewForAvatarID(3));
 }
 
 TEST_F(Profiles, PlaylistRecordsJoinAndLeaveTheCurrentSave) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/reflection/Json.h"
 #include "game/career/Actor.h"
+#include "game/career/CareerSkill.h"
 #include "game/career/zr2024/CareerContent.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
@@ -49,6 +50,25 @@ TEST_F(CareerContent, A2024BlogTakesARecordByIdThenByName) {
     EXPECT_EQ(byName.Type(), ZR2024::BlogType::Retweet);
     EXPECT_EQ(fresh.SavedData()->name, "Press");
     EXPECT_EQ(ZR2024::CurrentSave().saveSharedReadable.blogsSavedData.size(), 2u);
+}
+
+TEST_F(CareerContent, SkillsAndAchievementsFindOrMakeTheirRecordsOnceById) {
+    CareerSkillSavedData::Create(5)->level = 2;
+    const auto known = ActorFrom<CareerSkill>(R"({"Id":5,"Level":3})");
+    const auto fresh = ActorFrom<CareerSkill>(R"({"Id":6,"Level":1})");
+    EXPECT_EQ(known->SavedData()->level, 2);
+    EXPECT_EQ(fresh->SavedData()->level, 0);
+    EXPECT_EQ(fresh->SavedData(), fresh->SavedData());
+    EXPECT_EQ(CurrentSave().saveCore.skillsData.size(), 2u);
+
+    const auto skill2024 = ActorFrom<ZR2024::CareerSkill>(R"({"Id":1,"Level":4})");
+    const auto achievement = ActorFrom<ZR2024::CareerAchievement>(R"({"Id":8,"SlotID":2})");
+    skill2024->SavedData()->currentLevel = 3;
+    achievement->SavedData()->unlocked = true;
+    EXPECT_EQ(ActorFrom<ZR2024::CareerSkill>(R"({"Id":1})")->SavedData()->currentLevel, 3);
+    EXPECT_TRUE(ActorFrom<ZR2024::CareerAchievement>(R"({"Id":8})")->SavedData()->unlocked);
+    EXPECT_EQ(ZR2024::CurrentSave().saveSharedReadable.skillsSavedData.size(), 1u);
+    EXPECT_EQ(ZR2024::CurrentSave().saveSharedReadable.achievementsSavedData.size(), 1u);
 }
 
 }  // namespace

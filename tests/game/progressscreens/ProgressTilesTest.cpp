@@ -8,7 +8,9 @@
 #include "game/binding/variables/Rewards.h"
 #include "game/progressscreens/ClassicFeat.h"
 #include "game/progressscreens/LevelLinker.h"
+#include "game/progressscreens/LevelUpLinker.h"
 #include "game/progressscreens/LocalMain.h"
+#include "game/progressscreens/MasteryLine.h"
 #include "game/progressscreens/MedalCounts.h"
 #include "game/save/GameSongSavedData.h"
 #include "game/save/SavedDataUtils.h"
@@ -184,6 +186,75 @@ children: [{name: Label, Text: {}}, {name: Number, Text: {}}]
     EXPECT_EQ(Label("Level/Label"), "Experience " + ExtensionMethods::Localized(12345, "N0"));
     EXPECT_EQ(ExtensionMethods::Localized(12345, "N0"), "12,345") << "British English groups by commas";
     EXPECT_EQ(Find("Level/Number")->GetComponent<Engine::Text>()->GetColor(), *Engine::Color::Parse("#FFD45E"));
+
+    // The level-up label writes the same texts, only when its content asks.
+    const auto levelUp = Build(R"(
+name: LevelUp
+Quorvel.LevelUpLinker:
+  Level: {ConstantValue: 2048}
+  LabelTerm: {ConstantValue: {Value: Progress/Experience}}
+  Label: {links: ["./Label:Text"]}
+  LevelText: {links: ["./Number:Text"]}
+children: [{name: Label, Text: {}}, {name: Number, Text: {}}]
+)");
+    EXPECT_EQ(Label("LevelUp/Number"), "");
+    levelUp->GetComponent<LevelUpLinker>()->UpdateLinks();
+    EXPECT_EQ(Label("LevelUp/Number"), "2,048");
+    EXPECT_EQ(Label("LevelUp/Label"), "Experience 2,048");
+}
+
+TEST_F(ProgressTilesTest, AMasteryLineShowsItsModeOrThemeAndItsLiveMarkerWheneverItIsEnabled) {
+    // A Classic mode mastery at level 3 of 4 with 300 of the 500 points it needs next, and a Deep theme mastery.
+    ModeMastery(7, GameModes::Classic);
+    const std::shared_ptr<Mastery> classic = rewards->Masteries->GetMasteryForGameMode(GameModes::Classic);
+    ASSERT_TRUE(classic);
+    classic->StartLevel = 1;
+    classic->levelSteps = {{100, 0}, {250, 0}, {500, 0}};
+    const auto icon = Engine::Sprite::Create(Engine::Texture2D::Create(2, 2).Get());
+    classic->levelIcons = {icon, icon, icon, icon};
+    auto deep = std::make_shared<Mastery>();
+    deep->SetID(8);
+    deep->category = Mastery::Category::Theme;
+    deep->subCategory = static_cast<std::int32_t>(Theme::Deep);
+    deep->levelSteps = {{10, 0}, {20, 0}};
+    rewards->Masteries->items.push_back(deep);
+    rewards->Masteries->Init();
+    for (const auto& [id, level, progress] : {std::tuple{7, 3, 300.0f}, std::tuple{8, 1, 14.0f}}) {
+        auto record = std::make_shared<MasterySavedData>();
+        record->id = id;
+        record->level = level;
+        record->progress = progress;
+        CurrentSave().saveSharedReadable.masteriesData.push_back(record);
+    }
+
+    const Engine::Ref<Engine::GameObject> root = Build(R"(
+name: Lines
+children:
+  - {name: Bar, Slider: {}}
+  - {name: Fill, Image: {}}
+  - {name: Icon, Image: {}}
+  - {name: Live, active: false}
+  - name: Classic
+    active: false
+    Quorvel.MasteryLine: {masteryProgressBar: ~Bar, masteryIcon: ~Icon, mode: Classic, livePopup: ~Live}
+  - name: Deep
+    active: false
+    Quorvel.MasteryLine: {isSlider: false, masteryProgressFillBar: ~Fill, modeOrTheme: THEME, theme: Deep}
+  - name: Party
+    active: false
+    Quorvel.MasteryLine: {masteryProgressBar: ~Bar, modeOrTheme: THEME, theme: Party}
+)");
+    const auto find = [&root](const char* name) { return root->GetTransform()->Find(name)->GetGameObject(); };
+    find("Classic")->SetActive(true);
+    EXPECT_FLOAT_EQ(find("Bar")->GetComponent<Engine::Slider>()->Value(), 0.2f);
+    EXPECT_EQ(find("Icon")->GetComponent<Engine::Image>()->GetSprite(), icon);
+    EXPECT_TRUE(find("Live")->ActiveSelf()) << "shown whatever the planning says";
+
+    find("Deep")->SetActive(true);
+    EXPECT_FLOAT_EQ(find("Fill")->GetComponent<Engine::Image>()->FillAmount(), 0.4f);
+    // A theme without a mastery leaves the bar as it was.
+    find("Party")->SetActive(true);
+    EXPECT_FLOAT_EQ(find("Bar")->GetComponent<Engine::Slider>()->Value(), 0.2f);
 }
 
 }  // namespace

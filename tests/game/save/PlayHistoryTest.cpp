@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "game/save/CurrentSave.h"
+#include "game/save/GameSongSavedData.h"
 #include "game/save/SaveGlobals.h"
 #include "game/save/SavedDataUtils.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "game/songs/GameSong.h"
 #include "tests/support/base/BaseFixture.h"
 
 namespace Quorvel {
@@ -112,6 +115,43 @@ TEST_F(PlayHistoryTest, ReadsPlaysAndBestValuesByMode) {
     GameSongSavedData* none = nullptr;
     EXPECT_EQ(SavedDataUtils::GetNumPlayedForSong(none, GameModes::Any), 0);
     EXPECT_EQ(SavedDataUtils::GetPercentScoreForSong(none, GameModes::Classic), 0.0f);
+}
+
+TEST_F(PlayHistoryTest, ACatalogueSongIsReadThroughItsRecordOfEitherEditionWithoutMakingOne) {
+    const auto saved = GameSongSavedData::Create("glass_parade");
+    saved->SongDataByMode(GameModes::Classic)->numPlayed = 2;
+    saved->SongDataByMode(GameModes::Classic)->maxScore = 8800;
+    saved->SongDataByMode(GameModes::Classic)->maxMedal = 3;
+    saved->SongDataByMode(GameModes::Classic)->bestPercent = 0.88f;
+    const auto saved2024 = ZR2024::GameSongSavedData::Create("glass_parade");
+    saved2024->SongDataByMode(GameModes::Feat)->numPlayed = 4;
+    saved2024->SongDataByMode(GameModes::Feat)->bestPercent = 0.5f;
+
+    const auto song = [](Engine::Edition edition, const std::string& id) {
+        const Engine::EditionScope scope(edition);
+        Engine::Ref<GameSong> made = Engine::DataAsset::CreateInstance<GameSong>();
+        made->SetId(id);
+        return made;
+    };
+    const Engine::Ref<GameSong> known = song(Engine::Edition::ZR2025, "glass_parade");
+    EXPECT_EQ(SavedDataUtils::GetNumPlayedForSong(known.Get(), GameModes::Any), 2);
+    EXPECT_EQ(SavedDataUtils::GetBestScoreForSong(known.Get(), GameModes::Any), 8800);
+    EXPECT_EQ(SavedDataUtils::GetBestNbMedalsForSong(known.Get(), GameModes::Classic), 3);
+    EXPECT_EQ(SavedDataUtils::GetBestPercentForSong(known.Get(), GameModes::Any), 0.88f);
+    const Engine::Ref<GameSong> known2024 = song(Engine::Edition::ZR2024, "glass_parade");
+    EXPECT_EQ(SavedDataUtils::GetNumPlayedForSong(known2024.Get(), GameModes::Any), 4);
+    EXPECT_EQ(SavedDataUtils::GetBestPercentForSong(known2024.Get(), GameModes::Feat), 0.5f);
+
+    for (const Engine::Edition edition : {Engine::Edition::ZR2025, Engine::Edition::ZR2024}) {
+        const Engine::Ref<GameSong> unsung = song(edition, "slow_tide");
+        EXPECT_EQ(SavedDataUtils::GetNumPlayedForSong(unsung.Get(), GameModes::Any), 0);
+        EXPECT_EQ(SavedDataUtils::GetBestScoreForSong(unsung.Get(), GameModes::Classic), 0);
+        EXPECT_EQ(SavedDataUtils::GetBestNbMedalsForSong(unsung.Get(), GameModes::Classic), 0);
+        EXPECT_EQ(SavedDataUtils::GetBestPercentForSong(unsung.Get(), GameModes::Classic), 0.0f);
+    }
+    EXPECT_EQ(SavedDataUtils::GetBestPercentForSong(static_cast<GameSong*>(nullptr), GameModes::Classic), 0.0f);
+    EXPECT_EQ(CurrentSave().saveSongs.Find("slow_tide"), nullptr) << "reading makes no record";
+    EXPECT_EQ(ZR2024::CurrentSave().saveSongs.savedSongs.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/controllers/Animator.h"
+#include "engine/animation/controllers/AnimatorController.h"
 #include "engine/animation/timelines/PlayableDirector.h"
 #include "engine/animation/timelines/TimelineAsset.h"
 #include "game/screens/layers/GameScreen.h"
@@ -211,6 +213,25 @@ TEST_F(LayerStackTest, AsyncPushWaitsForAStartedGameScreen) {
     screen->StartScene();
     Step();
     EXPECT_TRUE(dialog->IsStarted());
+}
+
+TEST_F(LayerStackTest, TheHelpersMatchParametersByExactNameAndFindTheFirstScreen) {
+    const auto controller = Engine::Create<Engine::AnimatorController>();
+    controller->parameters.push_back({.name = "IsOn", .nameHash = Engine::AnimatorParameterId("IsOn").hash});
+    const auto animated = Engine::GameObject::Create("Animated")->AddComponent<Engine::Animator>();
+    EXPECT_FALSE(GameManager::AnimatorHasParameter(animated.Get(), "IsOn")) << "no controller, no parameters";
+    animated->SetController(controller.Get());
+    EXPECT_TRUE(GameManager::AnimatorHasParameter(animated.Get(), "IsOn"));
+    EXPECT_FALSE(GameManager::AnimatorHasParameter(animated.Get(), "ison"));
+    EXPECT_FALSE(GameManager::AnimatorHasParameter(nullptr, "IsOn"));
+
+    const auto plain = Engine::GameObject::Create("Plain");
+    const Engine::Ref<GameScreen> first = Screen("First");
+    const Engine::Ref<GameScreen> second = Screen("Second");
+    EXPECT_EQ(GameManager::GetRootGameScreen({plain, Engine::Ref<Engine::GameObject>(second->GetGameObject()),
+                                              Engine::Ref<Engine::GameObject>(first->GetGameObject())}),
+              second);
+    EXPECT_EQ(GameManager::GetRootGameScreen({plain}), nullptr);
 }
 
 }  // namespace

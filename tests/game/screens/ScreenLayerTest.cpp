@@ -5,6 +5,8 @@
 #include "game/screens/layers/GameScreen.h"
 #include "game/screens/layers/LayerHooks.h"
 #include "game/screens/stack/GameManager.h"
+#include "game/sound/microphone/Microphone.h"
+#include "game/sound/microphone/MicrophoneManager.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -127,6 +129,47 @@ TEST_F(ScreenLayerTest, AGameScreenRaisesItsStartOnceAndStaysStartedThroughItsSt
     manager->AddLayer(screen.Get(), false);
     EXPECT_TRUE(screen->Active());
     EXPECT_FALSE(layer->Active());
+}
+
+/// Counts what the layers ask of it.
+class CountingMicrophone : public Microphone {
+public:
+    bool Start() override {
+        ++starts;
+        return true;
+    }
+    bool Stop() override {
+        ++stops;
+        return true;
+    }
+
+    int starts = 0;
+    int stops = 0;
+};
+
+TEST_F(ScreenLayerTest, TheMicrophoneFlagsChooseWhatAConnectionStarts) {
+    using Flag = ScreenBehaviour::MicrophoneHandlerTypeFlag;
+    const auto microphones = Engine::GameObject::Create("Microphones")->AddComponent<MicrophoneManager>();
+    MicrophoneManager::SetInstance(microphones.Get());
+    const std::vector<std::pair<Flag, int>> cases{
+        {Flag::None, 0}, {Flag::Start, 1}, {Flag::Assign, 0}, {Flag::StartAndAssign, 1}};
+    for (const auto& [flag, starts] : cases) {
+        SCOPED_TRACE(static_cast<int>(flag));
+        const auto microphone = std::make_shared<CountingMicrophone>();
+        layer->MicrophoneHandlerType = flag;
+        layer->OnMicrophoneConnect(microphone);
+        EXPECT_EQ(microphone->starts, starts);
+        // The manager of this build keeps no assignment, so a disconnection only stops.
+        EXPECT_TRUE(microphones->MicrophonesAssigned.empty());
+        microphones->MicrophonesAssigned[0] = microphone;
+        layer->OnMicrophoneDisconnect(microphone);
+        EXPECT_EQ(microphone->stops, starts);
+        microphones->MicrophonesAssigned.clear();
+    }
+    layer->OnMicrophoneConnect(nullptr);
+    EXPECT_TRUE(microphones->StartMicrophones(false));
+    EXPECT_EQ(microphones->GetNbMicrophonesConnected(), 0);
+    MicrophoneManager::SetInstance(nullptr);
 }
 
 }  // namespace

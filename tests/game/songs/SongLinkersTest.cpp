@@ -6,13 +6,16 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/save/GameSongSavedData.h"
+#include "game/screens/layers/GameScreen.h"
 #include "game/screens/stack/GameManager.h"
 #include "game/songs/linkers/GameSongInfoLinker.h"
 #include "game/songs/linkers/GameSongInfoModeLinker.h"
 #include "game/songs/linkers/GameSongTextureLinker.h"
 #include "game/songs/linkers/LinkableGameSong.h"
 #include "game/songs/linkers/SingableInfosLinker.h"
+#include "game/songs/linkers/SingableLinker.h"
 #include "game/songs/linkers/SingableMaterialLinker.h"
+#include "game/songs/linkers/SingableModeCoverLinker.h"
 #include "game/songs/linkers/SingableTextureLinker.h"
 #include "online/backend/BackendSession.h"
 #include "tests/game/songs/SongsOnlineFixture.h"
@@ -148,6 +151,27 @@ children:
     EXPECT_EQ(image->GetTexture(), shown);
 }
 
+TEST_F(SongLinkers, RepeatedAsksForAMissingCoverShareOneDownload) {
+    Testing::PublicFiles covers;
+    const std::vector<std::uint8_t> png = Engine::Texture2D::Create(4, 4)->EncodeToPNG();
+    covers.Serve("/assets/covers/glass_parade.png", std::string(png.begin(), png.end()));
+    ConfigureWithPublicFiles(Engine::Edition::ZR2025, covers);
+    Engine::Ref<GameSong> song = Song(Engine::Edition::ZR2025, "glass_parade");
+    song->Sub = true;
+
+    // As a linker that asks on every frame until the cover is there.
+    int answers = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(song->GetTexture([&answers](const QuorvelDownloadHandler::Downloaded&) { ++answers; }), nullptr);
+        std::shared_ptr<QuorvelDownloadHandler> download;
+        EXPECT_EQ(song->GetCover({}, download), nullptr);
+    }
+    ASSERT_TRUE(WaitUntilReal([&] { return answers == 5; }));
+    EXPECT_EQ(covers.requests.load(), 1);
+    ASSERT_TRUE(song->GetTexture({}));
+    EXPECT_EQ(covers.requests.load(), 1);
+}
+
 TEST_F(SongLinkers, SingableLinkersShowTheCurrentSongAndClearWithoutOne) {
     const Engine::Ref<Engine::GameObject> root = Build(R"(
 name: Row
@@ -216,6 +240,53 @@ SingableMaterialLinker: {mat: Test/Cover, singable: {IsConstantValue: false, Var
     current->SetValue(nullptr);
     linker->UpdateVariables();
     EXPECT_EQ(material->MainTexture(), nullptr);
+}
+
+TEST_F(SongLinkers, ThePlayersScreenKeepsAskingForTheSingersCoverUntilItShows) {
+    Testing::PublicFiles covers;
+    const std::vector<std::uint8_t> png = Engine::Texture2D::Create(4, 4)->EncodeToPNG();
+    covers.Serve("/assets/covers/glass_parade.png", std::string(png.begin(), png.end()));
+    ConfigureWithPublicFiles(Engine::Edition::ZR2025, covers);
+    AddContent("Test/Song.yaml", "type: GameSongVariable\n");
+    AddContent("Test/Singer.yaml", "type: SingableVariable\n");
+    AddContent("Test/Selected.yaml", "type: SingableVariable\n");
+    const auto song = Engine::Assets::Load<DataAssets::Variables::GameSongVariable>("Test/Song");
+    const auto singer = Engine::Assets::Load<DataAssets::Variables::SingableVariable>("Test/Singer");
+    const auto selected = Engine::Assets::Load<DataAssets::Variables::SingableVariable>("Test/Selected");
+    const auto gameManager = Engine::GameObject::Create("QvGameManager")->AddComponent<StillGameManager>();
+    GameManager::SetInstance(gameManager.Get());
+    const auto screen = Engine::GameObject::Create("ChoosePlayers")->AddComponent<GameScreen>();
+
+    const Engine::Ref<Engine::GameObject> root = Build(R"(
+name: Singer
+children:
+  - {name: Cover, RawImage: {}}
+  - name: Copy
+    SingableLinker: {CurrentGameSong: Test/Song, Singable: Test/Singer, SelectedSingable: Test/Selected}
+  - name: Linker
+    SingableModeCoverLinker:
+      Singable: Test/Singer
+      texture: {links: ["~Cover:RawImage"]}
+)");
+    Engine::Ref<GameSong> online = Song(Engine::Edition::ZR2025, "glass_parade");
+    online->Sub = true;
+    song->SetValue(online);
+    root->GetTransform()->Find("Copy")->GetGameObject()->GetComponent<SingableLinker>()->GameSongOnChange();
+    EXPECT_EQ(singer->Value().Get(), static_cast<Singable*>(online.Get()));
+    EXPECT_EQ(selected->Value().Get(), static_cast<Singable*>(online.Get()));
+
+    // Elsewhere the missing cover is not asked for.
+    auto image = root->GetTransform()->Find("Cover")->GetGameObject()->GetComponent<Engine::RawImage>();
+    Step(3);
+    EXPECT_EQ(covers.requests.load(), 0);
+    gameManager->SetActiveGameScreen(screen.Get());
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return image->GetTexture() != nullptr;
+    }));
+    EXPECT_EQ(image->GetTexture()->Name(), "glass_parade_Cover");
+    EXPECT_EQ(covers.requests.load(), 1) << "every frame's ask joins the one download";
+    GameManager::SetInstance(nullptr);
 }
 
 }  // namespace

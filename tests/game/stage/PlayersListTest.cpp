@@ -179,3 +179,32 @@ TEST_F(StageDisconnection2024Test, OpensItsOneTextOnlyWhenNobodyListens) {
 
 }  // namespace
 }  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+class StageSocketErrorTest : public Testing::EngineFixture {};
+
+TEST_F(StageSocketErrorTest, OnlyErrorsOutsideTheHarmlessSetEndTheConnection) {
+    const auto client = Engine::GameObject::Create("Multiplayer")->AddComponent<Multiplayer>();
+    int disconnections = 0;
+    const Engine::Owner listening;
+    Multiplayer::OnDisconnectedMultiplayer(Engine::Edition::ZR2025).Subscribe(&listening, [&disconnections] {
+        ++disconnections;
+    });
+    AllowErrors("[Multiplayer]");
+    for (const int code : {0, 10004, 10036, 10037, 10038, 10040, 10054, 10056, 10060, 10067}) {
+        client->LiteNetClient_OnError(std::nullopt, code);
+    }
+    EXPECT_EQ(disconnections, 0);
+    EXPECT_FALSE(client->HandlingDisconnect());
+
+    client->LiteNetClient_OnError(std::nullopt, 10035);
+    EXPECT_EQ(disconnections, 1);
+    EXPECT_TRUE(client->HandlingDisconnect());
+    client->LiteNetClient_OnError(std::nullopt, -1);
+    EXPECT_EQ(disconnections, 1) << "one episode";
+}
+
+}  // namespace
+}  // namespace Quorvel

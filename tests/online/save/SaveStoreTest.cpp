@@ -175,6 +175,31 @@ TEST_P(SaveStore, AReplacedCoreIsNeverWrittenOverThePlayers) {
     EXPECT_TRUE(SentWrites().empty());
 }
 
+TEST_P(SaveStore, ARefusedWriteKeepsTheChangesForTheNextSave) {
+    LoadAndWait();
+    const unsigned stored = HeaderNumber("savecore");
+    if (Is2024()) {
+        ZR2024::CurrentSave().saveSharedReadable.oldRank = 77;
+    } else {
+        CurrentSave().saveSharedReadable.oldRank = 77;
+    }
+    standIns.Command("fail UpdateUserData 500");
+    AllowErrors("UpdateUserData");
+    Store().Save();
+    ASSERT_TRUE(WaitUntilReal([&] { return !writes.empty(); }));
+    EXPECT_EQ(writes, std::vector<bool>{false});
+    EXPECT_EQ(State(), Is2024() ? SaveState::Saving : SaveState::Loaded);
+    EXPECT_TRUE(Logged("[GameSave] SavePlayfab : UpdateUserData Error "));
+    EXPECT_EQ(HeaderNumber("savecore"), stored);
+
+    Store().Save();
+    ASSERT_TRUE(WaitUntilReal([&] { return writes.size() == 2; }));
+    EXPECT_TRUE(writes[1]);
+    EXPECT_EQ(HeaderNumber("savecore"), stored + 2);
+    const char* rank = Is2024() ? "OldRank" : "old_rank";
+    EXPECT_EQ(Section("savesharedreadable")[rank].AsInt(), 77);
+}
+
 TEST_P(SaveStore, ASignedOutSaveStampsTheHeadersAndTellsItWasNotSent) {
     LoadAndWait();
     const std::uint32_t before = LocalCoreNumber();
