@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/scene/Finder.h"
+#include "online/signin/PlayfabManager.h"
 
 namespace QBGame {
 namespace {
@@ -226,6 +227,10 @@ void GameAppState::ChangeAppVersion() {
     CloseWithFade(
         [this] {
             MainSave::SetAppVersion(EVersion::Count);
+            // The edition's retries stop here, else they would sign in beside the next start's sign-in.
+            if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::InstanceIfAny(GetEdition())) {
+                manager->EndSignIn();
+            }
             ShutdownGameFsms();
             // Chosen again in this process, the line starts at its splash screen.
             WriteValue(Key(EStateExchange::StateToLoad), EAppState::SplashScreen);

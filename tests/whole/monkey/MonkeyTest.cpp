@@ -191,6 +191,9 @@ TEST_F(MonkeyTest, RandomUseLeavesTheAppUsableAndTheConsoleSaveIntact) {
     // the configuration and the sign-in report it in words of their own, without the transfer's reason.
     AllowErrors("Failed to retrieve/set Server configuration");
     AllowErrors("Can't reach playfab server configuration");
+    // The app's screens are not layers of the 2024 stack, so that stack reports itself empty whenever its last pop-up
+    // (the editor's titles, say) leaves it.
+    AllowErrors("[LayersChanged] No layer available");
     // The settings' log-out unlinks the phone from the account; the sign-ins after it find no player and say so.
     AllowErrors("User not found");
     for (const char* cut : {"Server returned nothing", "SSL connect error", "Couldn't connect", "Connection refused",
