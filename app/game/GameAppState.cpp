@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/scene/Finder.h"
+#include "online/signin/PlayfabManager.h"
 
 namespace QBGame {
 namespace {
@@ -240,6 +241,10 @@ void GameAppState::ChangeAppVersion() {
             // The bar lives under the persistent canvas and would stand over the chooser and the other edition.
             if (const Engine::Ref<BottomMenuUI> bar = BottomMenuUI::Instance(GetEdition()); bar && bar->Animator()) {
                 Engine::Destroy(bar->Animator()->GetGameObject());
+            }
+            // The edition's retries stop here, else they would sign in beside the next start's sign-in.
+            if (const Engine::Ref<PlayfabManager> manager = PlayfabManager::InstanceIfAny(GetEdition())) {
+                manager->EndSignIn();
             }
             ShutdownGameFsms();
             // Chosen again in this process, the line starts at its splash screen.

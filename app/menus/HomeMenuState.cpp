@@ -46,7 +46,8 @@ bool HomeMenuState::OnUIButton(Engine::Button& button) {
 
 void HomeMenuState::OpenTab(EAppState screen) {
     if (screen == EAppState::Home) {
-        CloseWithAnim(nullptr);
+        // Home comes back to the front as the only screen.
+        CloseWithAnim([this] { CloseScreensUnder(EAppState::Home); });
         return;
     }
     CloseWithHomeTowards(screen);
@@ -56,12 +57,16 @@ void HomeMenuState::CloseWithHomeTowards(EAppState state) {
     CloseWithAnim([this, state] {
         auto* home = Fsm() ? dynamic_cast<GenericAppState*>(Fsm()->GetState(AppStateKey(EAppState::Home))) : nullptr;
         if (home == nullptr) {
+            CloseScreensUnder();
             RequestState(state);
             return;
         }
         // Home leaves for the next screen, so it goes on the back stack: the settings' and the help's way back.
         home->SetShouldRegister(true);
-        home->CloseWithAnim([this, state] { RequestState(state); });
+        home->CloseWithAnim([this, state] {
+            CloseScreensUnder();
+            RequestState(state);
+        });
     });
 }
 

@@ -177,7 +177,34 @@ void MenuState::CloseTowards(EAppState state) {
 }
 
 void MenuState::OpenTab(EAppState screen) {
-    CloseTowards(screen);
+    // A tab leads to the top of its group, as from Home: the screens under this one are left too (the back stack
+    // noted them as they were covered), so that none of them, the tab's screen among them, stays stacked under it.
+    CloseWithAnim([this, screen] {
+        CloseScreensUnder();
+        RequestState(screen);
+    });
+}
+
+void MenuState::CloseScreensUnder(std::optional<EAppState> kept) {
+    if (Fsm() == nullptr) {
+        return;
+    }
+    std::vector<Engine::Ref<FSMState>> under;
+    for (const auto& record : Fsm()->StateStack()) {
+        FSMState* state = record->State();
+        if (state == nullptr || state == this) {
+            continue;
+        }
+        if (kept && state->Reference() == AppStateKey(*kept)) {
+            continue;
+        }
+        under.emplace_back(state);
+    }
+    for (const Engine::Ref<FSMState>& state : under) {
+        if (auto* screen = dynamic_cast<GenericAppState*>(state.Get()); screen != nullptr && !screen->IsOver()) {
+            screen->CloseImmediate(nullptr);
+        }
+    }
 }
 
 void MenuState::LoadBackground() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,11 @@ protected:
     void RequestState(EAppState state);
     /// Closes with the closing animation, then asks for the screen.
     void CloseTowards(EAppState state);
-    /// A tab of the bottom bar was taken: this screen closes towards the tab's screen.
+    /// A tab of the bottom bar was taken: this screen closes towards the tab's screen, which then stands alone.
     virtual void OpenTab(EAppState screen);
+    /// Closes at once every other screen of this machine but `kept`: the screens that a tab or a menu leaves from lie
+    /// under this one, covered, and would otherwise stay stacked under the next.
+    void CloseScreensUnder(std::optional<EAppState> kept = std::nullopt);
 
     bool m_LoadBackground = false;
     Engine::Ref<Engine::GameObject> m_Background;

@@ -84,7 +84,13 @@ void AvatarCustomizationProfileState::SetProfilesButtonsDelegate() {
         // are replaced.
         display->button->OnClick.UnsubscribeAll(this);
         const std::shared_ptr<Quorvel::ZR2024::ProfileSaveData> profile = display->Profile;
-        display->button->OnClick.Subscribe(this, [this, profile] { MoveToLookState(profile); });
+        // Past the screen's control routing, so with its guard: a card tapped again while the screen closes would ask
+        // for the looks a second time.
+        display->button->OnClick.Subscribe(this, [this, profile] {
+            if (!IsUnsafeUIEvent()) {
+                MoveToLookState(profile);
+            }
+        });
     }
 }
 

@@ -36,6 +36,10 @@ bool Is2024(Engine::Edition edition) {
     return edition == Engine::Edition::ZR2024;
 }
 
+// Longer than any answer may take: an attempt whose answer never came (its routine ended with a scene) stops
+// counting as under way.
+constexpr float c_AttemptTimeOut = 60.0f;  // real seconds
+
 }  // namespace
 
 void PlayfabManager::Describe(Engine::TypeBuilder<PlayfabManager>& type) {
@@ -117,11 +121,17 @@ void PlayfabManager::ConnectToPlayfab() {
         RaiseFailure("No internet connection");
         return;
     }
+    if (AttemptUnderWay()) {
+        Engine::Log::Info("[PlayfabManager].ConnectToPlayfab - a sign-in is already under way");
+        return;
+    }
     if (m_ServerConfigRetrieved) {
+        BeginAttempt();
         AccountStep();
         return;
     }
     if (Is2024(GetEdition())) {
+        BeginAttempt();
         ZADidaz::CoroutineManager::StartCoroutine(LoadingStep2024(this));
         return;
     }
@@ -130,7 +140,27 @@ void PlayfabManager::ConnectToPlayfab() {
         RaiseFailure("ServiceManager error");
         return;
     }
+    BeginAttempt();
     AskServerConfig();
+}
+
+bool PlayfabManager::AttemptUnderWay() const {
+    return m_Attempting && Engine::Time::Real() - m_AttemptStarted < c_AttemptTimeOut;
+}
+
+void PlayfabManager::BeginAttempt() {
+    m_Attempting = true;
+    m_AttemptStarted = Engine::Time::Real();
+}
+
+void PlayfabManager::EndAttempt() {
+    m_Attempting = false;
+}
+
+void PlayfabManager::EndSignIn() {
+    m_SearchingConnection = false;
+    m_TryConnectionTimer = 0.0f;
+    m_ReloadSaveTimer = 0.0f;
 }
 
 Engine::Routine PlayfabManager::LoadingStep2024(Engine::Ref<PlayfabManager> self) {
@@ -139,6 +169,17 @@ Engine::Routine PlayfabManager::LoadingStep2024(Engine::Ref<PlayfabManager> self
         const UserProfile* user = ZR2024::QBGame::ServicesManager::Instance().User();
         return user != nullptr && user->InternetStatus() == UserProfile::INTERNETSTATUS::Connected;
     };
+    // The routine may end with its scene before it gets as far as the configuration: the attempt ends with it.
+    struct AttemptEnd {
+        Engine::Ref<PlayfabManager> manager;
+        bool handedOn = false;
+        ~AttemptEnd() {
+            if (!handedOn && manager) {
+                manager->EndAttempt();
+            }
+        }
+    };
+    AttemptEnd attempt{self};
     UserProfile* user = ZR2024::QBGame::ServicesManager::Instance().User();
     if (user == nullptr) {
         Engine::Log::Error("ServicesManager User is null");
@@ -152,12 +193,15 @@ Engine::Routine PlayfabManager::LoadingStep2024(Engine::Ref<PlayfabManager> self
         }
         if (!connected()) {
             Engine::Log::Error("No internet connection");
+            attempt.handedOn = true;
             if (self) {
+                self->EndAttempt();
                 self->RaiseFailure({});
             }
             co_return;
         }
     }
+    attempt.handedOn = true;
     if (self) {
         self->AskServerConfig();
     }
@@ -168,6 +212,7 @@ void PlayfabManager::AskServerConfig() {
     Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(GetEdition());
     if (facade == nullptr) {
         Engine::Log::Error("Can't reach playfab server configuration: no PlayfabInstance");
+        EndAttempt();
         RaiseFailure("Can't connect to playfab server");
         return;
     }
@@ -183,6 +228,7 @@ void PlayfabManager::AskServerConfig() {
         }
         Engine::Log::Info("u!=1");
         Engine::Log::Error("Can't reach playfab server configuration");
+        self->EndAttempt();
         self->RaiseFailure("Can't connect to playfab server");
     });
 }
@@ -192,6 +238,7 @@ void PlayfabManager::AccountStep() {
     Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(edition);
     if (facade == nullptr) {
         Engine::Log::Error("Did not retrieve playfab account: no PlayfabInstance");
+        EndAttempt();
         m_SearchingConnection = true;
         RaiseFailure("Did not retrieve playfab account");
         return;
@@ -229,6 +276,7 @@ void PlayfabManager::AccountStep() {
 }
 
 void PlayfabManager::OnLoginSucceeded() {
+    EndAttempt();
     const Engine::Edition edition = GetEdition();
     if (Quorvel::GameSongDatabase* songs = Quorvel::GameSongDatabase::Instance(edition)) {
         songs->RetrieveCdnSongs({});
@@ -241,6 +289,7 @@ void PlayfabManager::OnLoginSucceeded() {
 }
 
 void PlayfabManager::OnLoginFailed(const Quorvel::Backend::PlayFabError& error) {
+    EndAttempt();
     // No account for this device yet: only the console's link can change that, so asking again would not help.
     m_SearchingConnection = error.Error != Quorvel::Backend::PlayFabErrorCode::AccountNotFound;
     RaiseFailure("Did not retrieve playfab account");

@@ -35,7 +35,11 @@ public:
     static void LoadPlayerSave(Engine::Edition edition);
 
     /// One sign-in attempt: the server configuration once, then the device login, then the downloads and the load.
+    /// While an attempt is under way, another does not start: its outcome reaches every listener.
     void ConnectToPlayfab();
+    /// Ends what the edition's sign-in had going when the app leaves the edition for the chooser: the retry is
+    /// disarmed and both timers start again, so that the next start of the edition signs in once.
+    void EndSignIn();
     /// Raises `OnSaveLoaded`; the profile manager's loaded profiles end a 2024 load this way.
     void OnProfilesLoaded();
 
@@ -53,6 +57,8 @@ public:
 
     bool ServerConfigRetrieved() const { return m_ServerConfigRetrieved; }
     bool SearchingConnection() const { return m_SearchingConnection; }
+    /// An attempt waits for the server configuration or the login.
+    bool AttemptUnderWay() const;
 
 protected:
     void Awake() override;
@@ -70,6 +76,8 @@ private:
     void OnLoginFailed(const Quorvel::Backend::PlayFabError& error);
     void LoadSave();
     bool IsOnline() const;
+    void BeginAttempt();
+    void EndAttempt();
 
     void Login();
     void SaveRecoveryFailed(const std::string& reason);
@@ -80,6 +88,9 @@ private:
     float m_TryConnectionTimer = 0.0f;  // game seconds towards the next retry
     float m_ReloadSaveTimer = 0.0f;     // game seconds towards the next reload
     bool m_Subscribed = false;
+    // The facade holds one session and one pair of login handlers, so two logins at once would mix their answers.
+    bool m_Attempting = false;
+    float m_AttemptStarted = 0.0f;  // real seconds
 };
 
 }  // namespace QBGame

@@ -160,12 +160,18 @@ void AvatarCustomizationLookState::SetLooksButtonsDelegate() {
         const Engine::Ref<LookDisplay> handle = display;
         if (display->button) {
             display->button->OnClick.UnsubscribeAll(this);
-            display->button->OnClick.Subscribe(this, [this, handle] { SetSelectedLook(handle.Get()); });
+            // These clicks bypass the screen's control routing, so they take its guard here: a look tapped again
+            // while the screen closes towards the editor would ask for the editor a second time.
+            display->button->OnClick.Subscribe(this, [this, handle] {
+                if (!IsUnsafeUIEvent()) {
+                    SetSelectedLook(handle.Get());
+                }
+            });
         }
         if (const Engine::Ref<Engine::Button> edit = ChildButton(*display, "EditButton")) {
             edit->OnClick.UnsubscribeAll(this);
             edit->OnClick.Subscribe(this, [this, handle] {
-                if (handle) {
+                if (handle && !IsUnsafeUIEvent()) {
                     EditLook(handle->Id());
                 }
             });
@@ -174,7 +180,7 @@ void AvatarCustomizationLookState::SetLooksButtonsDelegate() {
             // The look is read at the click: a rebuild may have given this display another one since.
             remove->OnClick.UnsubscribeAll(this);
             remove->OnClick.Subscribe(this, [this, handle] {
-                if (handle && handle->Look) {
+                if (handle && handle->Look && !IsUnsafeUIEvent()) {
                     DeleteLookPopup(handle->Look);
                 }
             });

@@ -105,13 +105,19 @@ void AvatarCustomizationLookState::SetLooksButtonsDelegate() {
         const Engine::Ref<Quorvel::AvatarDisplay> handle = display;
         if (Engine::Button* button = display->Button()) {
             button->OnClick.Clear();
-            button->OnClick.Subscribe(this, [this, handle] { EditLook(handle.Get()); });
+            // These clicks bypass the screen's control routing, so they take its guard here: a card tapped again
+            // while the screen closes towards the editor would ask for the editor a second time.
+            button->OnClick.Subscribe(this, [this, handle] {
+                if (!IsUnsafeUIEvent()) {
+                    EditLook(handle.Get());
+                }
+            });
         }
         if (const Engine::Ref<Engine::Button> remove = DeleteButtonOf(*display, true)) {
             // The look is read at the click: the pool may have handed this display another one since.
             remove->OnClick.Clear();
             remove->OnClick.Subscribe(this, [this, handle] {
-                if (handle) {
+                if (handle && !IsUnsafeUIEvent()) {
                     DeleteLookPopup(handle->SavedData);
                 }
             });

@@ -16,6 +16,24 @@ protected:
             Wait(0.5);
         }
     }
+
+    /// The hub slides the bar out as it opens the pairing tutorial, unless the bar is still sliding in, as it is just
+    /// after the way back from that tutorial: the bar then stays in view over it.
+    void OpenThePairingTutorialWithTheBarInView() {
+        Tap("BM_HelpButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::Tutorial));
+        Wait(1.0);
+        Tap("PairingButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::PairingTutorial));
+        Wait(1.0);
+        Tap("Header/Back");
+        ASSERT_TRUE(WaitForScreen(EAppState::Tutorial));
+        ASSERT_TRUE(WaitUntil([this] { return CanTap("PairingButton"); }, 1.0));
+        Tap("PairingButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::PairingTutorial));
+        Wait(1.0);
+        ASSERT_EQ(Screens().StateStackCount(), 2);
+    }
 };
 
 TEST_P(BottomBarTest, ATabTakenOverHomesMenuLeavesItsScreenAlone) {
@@ -33,6 +51,36 @@ TEST_P(BottomBarTest, ATabTakenOverHomesMenuLeavesItsScreenAlone) {
     ASSERT_TRUE(WaitForScreen(EAppState::Home));
     Wait(1.0);
     EXPECT_EQ(Screens().StateStackCount(), 1);
+    Tap("HomeMenuButton");
+    Wait(1.0);
+    Tap("HelpButton");
+    EXPECT_TRUE(WaitForScreen(EAppState::Tutorial));
+    Wait(1.0);
+    EXPECT_EQ(Screens().StateStackCount(), 1);
+}
+
+TEST_P(BottomBarTest, ATabTakenOverAnotherScreenLeavesBothForTheTabsScreenAlone) {
+    struct Road {
+        const char* tab;
+        EAppState screen;
+    };
+    // The pairing tutorial lies over the help hub, whose tab stays the current one and takes no taps.
+    for (const Road& road : {Road{"BM_StoreButton", EAppState::Store}, Road{"BM_HomeButton", EAppState::Home}}) {
+        SCOPED_TRACE(road.tab);
+        ASSERT_NO_FATAL_FAILURE(OpenThePairingTutorialWithTheBarInView());
+
+        Tap(road.tab);
+        ASSERT_TRUE(WaitForScreen(road.screen));
+        Wait(1.0);
+        EXPECT_EQ(Screens().StateStackCount(), 1);
+        if (road.screen != EAppState::Home) {
+            Tap("BM_HomeButton");
+            ASSERT_TRUE(WaitForScreen(EAppState::Home));
+            Wait(1.0);
+        }
+    }
+
+    // Home's menu then opens the help, which no longer lies under Home.
     Tap("HomeMenuButton");
     Wait(1.0);
     Tap("HelpButton");

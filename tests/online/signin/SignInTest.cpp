@@ -160,6 +160,24 @@ TEST_P(SignIn, AnExpiredSessionIsSignedInAgainAtTheNextInterval) {
     static_cast<void>(WaitUntilReal([] { return false; }, 2.0, 1.0));
 }
 
+TEST_P(SignIn, AnAttemptAskedForWhileALoginIsUnderWayJoinsItInsteadOfLoggingInAgain) {
+    LinkThePhone();
+    // The answer is held back, so that the second request comes while the first one waits for it.
+    standIns.Command("delay LoginWithAndroidDeviceID 1500");
+    PlayfabManager::GetPlayfabSave(GetParam());
+    ASSERT_TRUE(WaitUntilReal([&] { return Manager().AttemptUnderWay(); }, 5.0));
+    Step(3);
+    PlayfabManager::GetPlayfabSave(GetParam());
+    ASSERT_TRUE(WaitUntilReal([&] { return loaded + failures.size() > 0; }));
+    // Whatever else the second one would have started has come by now.
+    static_cast<void>(WaitUntilReal([] { return false; }, 2.0, 1.0));
+    EXPECT_EQ(loaded, 1) << (failures.empty() ? "" : failures[0]);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(Logins(), 1U);
+    EXPECT_TRUE(Online());
+    EXPECT_FALSE(Manager().AttemptUnderWay());
+}
+
 TEST_P(SignIn, AnArmedRetryTriesOnceEachIntervalPassedWhileThePhoneIsOffline) {
     standIns.Command("fail LoginWithAndroidDeviceID 500 always");
     ASSERT_TRUE(Attempt());

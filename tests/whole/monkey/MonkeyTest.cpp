@@ -187,12 +187,18 @@ TEST_F(MonkeyTest, RandomUseLeavesTheAppUsableAndTheConsoleSaveIntact) {
     AllowErrors("[ReadSongs]");
     // While the stand-ins restart, calls fail as a lost network makes them fail (a signed address that never came
     // leaves its download without one), and the screens report it as errors.
+    // The sign-in first fetches the edition's server configuration; cut off, that download fails like the others, and
+    // the configuration and the sign-in report it in words of their own, without the transfer's reason.
+    AllowErrors("Failed to retrieve/set Server configuration");
+    AllowErrors("Can't reach playfab server configuration");
+    // A write that the restart cuts off is reported to the player, whose change stays for the next write.
+    AllowErrors("Your changes could not be saved online");
     // The settings' log-out unlinks the phone from the account; the sign-ins after it find no player and say so.
     AllowErrors("User not found");
     for (const char* cut : {"Server returned nothing", "SSL connect error", "Couldn't connect", "Connection refused",
                             "URL using bad/illegal format", "Failure when receiving data from the peer",
                             "Failed sending data to the peer", "Timeout was reached", "Send failure", "Recv failure",
-                            "Cannot retrieve Playfab server time"}) {
+                            "Cannot retrieve Playfab server time", "Transferred a partial file"}) {
         AllowErrors(cut);
     }
 
