@@ -168,20 +168,14 @@ TEST_F(LookState2024Test, AGuestLosesALookAndThenItselfAfterTheQuestions) {
     EXPECT_FALSE(IsShown("Guest0"));
 }
 
-TEST_F(LookState2024Test, ALookDeletedAfterItsScreenWasLeftIsGoneAndTheScreenUntouched) {
-    // The question can come up while the back key's leaving is under way, and be answered on the profiles.
-    AllowErrors("Your changes could not be saved online");
+TEST_F(LookState2024Test, ALooksDeleteButtonTappedWhileTheScreenLeavesAsksNothing) {
     OpenLooks(GuestRecord());
-    const std::shared_ptr<AvatarSavedData> kept = GuestRecord()->avatarSavedDatas.back();
     PressKey(Engine::KeyCode::Escape);
     Find("Look0/DeleteButton")->GetComponent<Engine::Button>()->OnClick.Raise();
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
     Wait(0.5);
-    ASSERT_TRUE(IsShown("ValidateButton"));
-    Tap("ValidateButton");
-    Wait(0.5);
-    ASSERT_EQ(GuestRecord()->avatarSavedDatas.size(), 1U);
-    EXPECT_EQ(GuestRecord()->avatarSavedDatas.front(), kept);
+    EXPECT_FALSE(IsShown("ValidateButton"));
+    EXPECT_EQ(GuestRecord()->avatarSavedDatas.size(), 2U);
 }
 
 TEST_F(LookState2024Test, ALooksPencilOpensItInTheEditor) {
