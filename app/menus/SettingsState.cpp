@@ -4,6 +4,8 @@
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/save/MainSave.h"
+#include "app/save/zr2024/ProgressionSave.h"
+#include "app/sheets/LevelDesignRSD.h"
 #include "app/template/sound/AudioManager.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/core/storage/Settings.h"
@@ -110,10 +112,20 @@ bool SettingsState::OnUIButton(Engine::Button& button) {
 }
 
 void SettingsState::ResetSave() {
-    // The 2025 line clears no save. The 2024 progression save is not part of the app yet, so the 2024 line reloads
-    // the menu map the same way.
-    WriteValue(Key(EStateExchange::LevelToLoad), -1);
-    GameAppState::ReloadCurrentState(GetEdition(), nullptr);
+    // The 2025 line clears no save: it only reloads the menu map with no level to load.
+    if (GetEdition() != Engine::Edition::ZR2024) {
+        WriteValue(Key(EStateExchange::LevelToLoad), -1);
+        GameAppState::ReloadCurrentState(GetEdition(), nullptr);
+        return;
+    }
+    ZR2024::ProgressionSave::ResetSave();
+    const bool inGame = Main::MainMenuInGame();
+    WriteValue(Key(EStateExchange::LevelToLoad), inGame ? ZR2024::ProgressionSave::CurrentLevel() : -1);
+    GameAppState::ReloadCurrentState(GetEdition(), [inGame] {
+        if (!inGame) {
+            LevelDesignRSD::SetCurrentLevel(ZR2024::ProgressionSave::CurrentLevel(), false);
+        }
+    });
 }
 
 }  // namespace QBGame

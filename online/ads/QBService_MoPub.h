@@ -26,12 +26,12 @@ protected:
 
 private:
     ESetup m_Setup = ESetup::QB;
-    Units Demo_BannerAdUnits{"0ac59b0996d947309c33f59d6676399f"};
-    Units Demo_InterstitialAdUnits{"4f117153f5c24fa6a3a92b818a5eb630"};
-    Units Demo_RewardedAdUnits{"8f000bd5e00246de9c789eed39ff6096", "98c29e015e7a4f20a0fc5c5e0b5bf3e3"};
-    Units QB_BannerAdUnits{"b195f8dd8ded45fe847ad89ed1d016da"};
-    Units QB_InterstitialAdUnits{"24534e1901884e398f1253216226017e"};
-    Units QB_RewardedAdUnits{"920b6145fb1546cf8b5cf2ac34638bb7"};
+    Units Demo_BannerAdUnits{"3440d81402ac3f651b83d2b305461e16"};
+    Units Demo_InterstitialAdUnits{"72a2453cd48858f51b83d6bc7f501c9f"};
+    Units Demo_RewardedAdUnits{"fda5a47ff801406a65e4872c6a3b7d29", "3bbf3e1758eb40293f2e84db90d5d0ee"};
+    Units QB_BannerAdUnits{"abce70b3be96a43e834580bc28340f9d"};
+    Units QB_InterstitialAdUnits{"f46d19ee5defaf5927a4df60638419e3"};
+    Units QB_RewardedAdUnits{"1c7a832cafe2c71e45f6bbd0fb530e13"};
 };
 
 }  // namespace QBGame::Services

@@ -9,6 +9,7 @@
 #include "engine/core/storage/Settings.h"
 #include "engine/net/ping/Ping.h"
 #include "framework/routines/CoroutineManager.h"
+#include "game/keyboard/VirtualKeyboard.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace {
@@ -121,6 +122,46 @@ TEST_F(Services, The2024NetworkSwitchGoesBackAndForth) {
     EXPECT_EQ(user.InternetStatus(), User2024::INTERNETSTATUS::Connected);
     EXPECT_TRUE(user.IsGamepadActive());
     EXPECT_TRUE(user.PlayfabLoginIdValid());
+}
+
+/// Counts what the services root asks of the on-screen keyboard.
+class CountingKeyboard : public Quorvel::VirtualKeyboard {
+public:
+    explicit CountingKeyboard(std::vector<std::string>& asked) : m_Asked(asked) {}
+    void ShowTouchKeyboard() override { m_Asked.push_back("show"); }
+    void HideTouchKeyboard() override { m_Asked.push_back("hide"); }
+
+private:
+    std::vector<std::string>& m_Asked;
+};
+
+TEST_F(Services, The2024RootMakesANewSignedInUserAtEachStartAndDrivesItsKeyboard) {
+    ZR2024::QBGame::ServicesManager& services = ZR2024::QBGame::ServicesManager::Instance();
+    EXPECT_EQ(&services, &ZR2024::QBGame::ServicesManager::Instance());
+    const User2024* first = services.User();
+    ASSERT_NE(first, nullptr);
+    services.InitQv();
+    ASSERT_NE(services.User(), nullptr);
+    EXPECT_NE(services.User(), first);
+    EXPECT_TRUE(User2024::IsSignedIn());
+    services.UpdateQv();
+    services.LateUpdateQv();
+
+    // Without a keyboard both calls do nothing; with one they reach it.
+    services.OpenKeyboard();
+    std::vector<std::string> asked;
+    services.SetVirtualKeyboard(std::make_unique<CountingKeyboard>(asked));
+    services.OpenKeyboard();
+    services.CloseKeyboard();
+    EXPECT_EQ(asked, (std::vector<std::string>{"show", "hide"}));
+
+    int changes = 0;
+    ZR2024::QBGame::ServicesManager::OnActivitiesChangedEvent().Subscribe(nullptr, [&changes] { ++changes; });
+    services.OnActivitiesChangedEventBase();
+    EXPECT_EQ(changes, 1);
+    // The 2025 root's event is its own.
+    ServicesManager::Instance().OnActivitiesChangedEventBase();
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

@@ -253,5 +253,19 @@ UI_BumpAnim: {animName: Bump, animStrength: 2, scaleCurve: [], animationTime: 0.
     EXPECT_FLOAT_EQ(placed->GetTransform()->LocalScale().x, 1.0f);
 }
 
+TEST_F(NamedAnimationTest, TheTesterBumpsItsObjectOnceWhenAsked) {
+    const auto root = Build(R"(
+name: Bench
+RectTransform: {}
+UI_AnimationTester: {m_TestObject: ./Target, m_TestBump: true}
+children:
+  - {name: Target, RectTransform: {}}
+)");
+    Engine::GameObject* target = root->GetTransform()->Find("Target")->GetGameObject();
+    EXPECT_NEAR(PeakScale(target, 0.3), 1.1f, 0.005f);
+    EXPECT_FLOAT_EQ(PeakScale(target, 0.5), 1.0f);
+    EXPECT_FALSE(target->GetComponent<UI_BumpAnim>());
+}
+
 }  // namespace
 }  // namespace QBGame

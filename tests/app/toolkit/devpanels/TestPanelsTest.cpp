@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "app/toolkit/devpanels/EditedVideoFileUI.h"
 #include "app/toolkit/devpanels/PushNotificationsTest.h"
 #include "app/toolkit/devpanels/SocialSharingTest.h"
+#include "engine/core/storage/Files.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/platform/ShareRequest.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace QBGame::UI {
@@ -56,6 +59,49 @@ TEST_F(TestPanelsTest, AShareSendsTheFieldsAndLogsItsResult) {
     Step(2);
     EXPECT_THAT(seen, testing::ElementsAre("Tonight", ""));
     EXPECT_EQ(CountLogged("Share ended with result \"Shared\" : Mail"), 1);
+}
+
+TEST_F(TestPanelsTest, AVideoRowNamesItsFileAndSharesItOnEveryClick) {
+    std::vector<std::filesystem::path> shared;
+    Engine::ShareRequest::SetSheet([&](const Engine::ShareRequest& request) {
+        EXPECT_EQ(request.Subject(), "Subject goes here");
+        EXPECT_EQ(request.Text(), "Hello world!");
+        for (const Engine::ShareRequest::File& file : request.Files()) {
+            shared.push_back(file.Path);
+        }
+        return Engine::ShareRequest::Outcome{Engine::ShareResult::NotShared, "Chat"};
+    });
+    const std::filesystem::path video = TempFolder() / "Videos" / "Edited_01.mp4";
+    std::filesystem::create_directories(video.parent_path());
+    ASSERT_FALSE(Engine::Files::WriteAtomically(video, "not really a film"));
+    const auto row = Build(R"(
+name: VideoRow
+RectTransform: {size: [800, 160]}
+EditedVideoFileUI: {m_FileNameText: ./Name, m_ShareButton: ./Share}
+children:
+  - {name: Name, RectTransform: {size: [500, 100]}, Text: {text: "-"}}
+  - {name: Share, RectTransform: {anchor: right, size: [200, 140]}, Image: {}, Button: {}}
+)");
+    const auto panel = row->GetComponent<EditedVideoFileUI>();
+    panel->Initialize(std::nullopt);
+    Tap("Share");
+    Step(2);
+    EXPECT_TRUE(shared.empty());
+
+    panel->Initialize(video);
+    EXPECT_EQ(row->GetTransform()->Find("Name")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
+              "Edited_01.mp4");
+    Tap("Share");
+    Step(2);
+    EXPECT_EQ(shared, std::vector<std::filesystem::path>{video});
+    EXPECT_EQ(CountLogged("Share ended with result \"NotShared\" : Chat"), 1);
+
+    // Each initialisation adds its own listener.
+    panel->Initialize(video);
+    shared.clear();
+    Tap("Share");
+    Step(2);
+    EXPECT_EQ(shared.size(), 2u);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "app/toolkit/panels/CheatUI.h"
 #include "app/toolkit/panels/CreditsUI.h"
 #include "app/toolkit/panels/DebugUI.h"
+#include "app/toolkit/panels/GameUI.h"
 #include "app/toolkit/panels/LevelSelectorUI.h"
 #include "app/toolkit/panels/ProceduralViewUI.h"
 #include "app/toolkit/panels/ViewUI.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Text.h"
@@ -173,6 +175,34 @@ children:
     Step();
     EXPECT_EQ(panel->GetTransform()->Find("DebugText")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
               "Level: \nTime 0\nx1");
+}
+
+}  // namespace
+}  // namespace QBGame::UI
+
+namespace QBGame::UI {
+namespace {
+
+class GameUITest : public Testing::EngineFixture {
+protected:
+    /// Loads a scene of that name with a scene manager and a game UI, and runs its first frame.
+    Engine::Ref<Engine::GameObject> LoadWithGameUI(const std::string& scene) {
+        AddContent("Scenes/" + scene + ".yaml", R"(objects:
+  - {name: Scene, BaseSceneManager: {}}
+  - name: GameCanvas
+    Canvas: {}
+    children:
+      - {name: GameUI, RectTransform: {}, GameUI: {}}
+)");
+        EXPECT_TRUE(Engine::Scenes::Load(scene));
+        Step();
+        return Engine::FindObjectOfType<GameUI>(true)->GetGameObject();
+    }
+};
+
+TEST_F(GameUITest, TheGameUIHidesItselfOnlyInTheMenuMap) {
+    EXPECT_TRUE(LoadWithGameUI("TemplateLevel")->ActiveSelf());
+    EXPECT_FALSE(LoadWithGameUI("MapMenu")->ActiveSelf());
 }
 
 }  // namespace
