@@ -75,9 +75,14 @@ TEST_F(BodyLoading, AFeatSetterBringsItsSlotsAvatarToTheFrontUnlessItIsTheInGame
     guide->GetGameObject()->SetActive(true);
     const std::shared_ptr<PlayerAvatarController> shown = m_Manager->GetPlayerAvatarController(1);
     ASSERT_TRUE(shown && shown->View());
-    const Engine::Ref<Engine::Material> head = shown->View()->HeadMaterial();
+    // The fixture's body has no eyes of its own; without them the view changes nothing.
+    PlayerAvatarView& view = *shown->View();
+    view.LeftEyeRenderer = view.HeadRenderer;
+    view.RightEyeRenderer = view.HeadRenderer;
+    const Engine::Ref<Engine::Material> head = view.HeadMaterial();
     ASSERT_TRUE(head);
-    shown->View()->SetInFront(false);
+    view.SetInFront(true);
+    view.SetInFront(false);
     const auto brightness = [&head] { return head->GetFloat(PlayerAvatarView::GlobalBrightness()); };
     ASSERT_EQ(brightness(), 0.0f);
 
