@@ -7,12 +7,14 @@ namespace Quorvel {
 namespace {
 
 const Engine::Registered<AudioPreview> c_AudioPreviewType("Quorvel.AudioPreview");
+const Engine::Registered<AudioPreview> c_AudioPreview2024Type("ZR2024.Quorvel.AudioPreview");
 
 constexpr float c_FadeInSeconds = 0.05f;
 
 }  // namespace
 
 void AudioPreview::Describe(Engine::TypeBuilder<AudioPreview>& type) {
+    type.Field("SelectedSingable", &AudioPreview::m_SelectedSingable);
     type.Method("StartPreview", &AudioPreview::StartPreview);
     type.Method("ChangePreview", &AudioPreview::ChangePreview);
     type.Method("StopPreview", &AudioPreview::StopPreview);
@@ -22,12 +24,17 @@ void AudioPreview::Awake() {
     m_PreviewVolume = PreviewSettings::Of(GetEdition()).volume;
 }
 
+Engine::Ref<Singable> AudioPreview::SelectedSong() const {
+    return DataAssets::Variables::SingableVariable::Read(m_SelectedSingable.Get());
+}
+
 void AudioPreview::StartPreview() {
-    if (!m_SelectedSingable) {
+    const Engine::Ref<Singable> song = SelectedSong();
+    if (!song) {
         return;
     }
-    m_SelectedSingable->InitPreview();
-    if (std::shared_ptr<SoundFile> preview = m_SelectedSingable->AudioPreview()) {
+    song->InitPreview();
+    if (std::shared_ptr<SoundFile> preview = song->AudioPreview()) {
         m_Sound = std::move(preview);
         Play();
     }
@@ -43,12 +50,16 @@ void AudioPreview::Play() {
 }
 
 void AudioPreview::Update() {
-    if (!m_Enabled || !m_Sound || m_Sound->IsPlaying() || !m_SelectedSingable) {
+    if (!m_Enabled || !m_Sound || m_Sound->IsPlaying()) {
+        return;
+    }
+    const Engine::Ref<Singable> song = SelectedSong();
+    if (!song) {
         return;
     }
     // The preview has ended: play it again.
-    m_SelectedSingable->UpdatePreview();
-    if (std::shared_ptr<SoundFile> preview = m_SelectedSingable->AudioPreview()) {
+    song->UpdatePreview();
+    if (std::shared_ptr<SoundFile> preview = song->AudioPreview()) {
         m_Sound = std::move(preview);
         m_Sound->Stop();
         Play();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "avatar/components/AvatarInGameFeatSetter.h"
 #include "avatar/controllers/ActorAvatarController.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/guide/AvatarGuide.h"
@@ -65,6 +66,32 @@ TEST_F(BodyLoading, AGuideShowsItsLookAndABodyComesBackWholeAfterADisable) {
     Step();
     EXPECT_FALSE(m_Manager->GetAvatarController(1));
     EXPECT_FALSE(shown->View());  // the body is gone
+}
+
+TEST_F(BodyLoading, AFeatSetterBringsItsSlotsAvatarToTheFrontUnlessItIsTheInGameFeat) {
+    LoadSave({Look(0)});
+    const Engine::Ref<AvatarGuide> guide = NewGuide(AvatarGuide::Context::AvatarSavedData, 1);
+    guide->SetAvatarSavedData(Look(-5));
+    guide->GetGameObject()->SetActive(true);
+    const std::shared_ptr<PlayerAvatarController> shown = m_Manager->GetPlayerAvatarController(1);
+    ASSERT_TRUE(shown && shown->View());
+    // The fixture's body has no eyes of its own; without them the view changes nothing.
+    PlayerAvatarView& view = *shown->View();
+    view.LeftEyeRenderer = view.HeadRenderer;
+    view.RightEyeRenderer = view.HeadRenderer;
+    const Engine::Ref<Engine::Material> head = view.HeadMaterial();
+    ASSERT_TRUE(head);
+    view.SetInFront(true);
+    view.SetInFront(false);
+    const auto brightness = [&head] { return head->GetFloat(PlayerAvatarView::GlobalBrightness()); };
+    ASSERT_EQ(brightness(), 0.0f);
+
+    Build("name: Feat\nQuorvel.AvatarInGameFeatSetter: {avatarIndex: 1, isInGameFeat: true}\n");
+    EXPECT_EQ(brightness(), 0.0f) << "the in-game feat keeps the view as it is";
+    Build("name: Empty\nQuorvel.AvatarInGameFeatSetter: {avatarIndex: 3}\n");  // a slot without an avatar
+    EXPECT_EQ(brightness(), 0.0f);
+    Build("name: Front\nQuorvel.AvatarInGameFeatSetter: {avatarIndex: 1}\n");
+    EXPECT_EQ(brightness(), 1.0f);
 }
 
 TEST_F(BodyLoading, AnotherPlayersUncheckedLookFallsBackOnTheDefaults) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "app/globals/zr2024/GameGlobals.h"
+#include "avatar/components/AvatarItem.h"
+#include "avatar/lipsync/zr2024/PlayersHelper.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
 #include "avatar/profiles/Profile.h"
+#include "avatar/profiles/zr2024/Profile.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/graphics/textures/Texture2D.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
 #include "game/save/zr2024/SaveGlobals.h"
@@ -149,6 +155,48 @@ TEST_F(Profiles, A2024LoadRebuildsTheProfilesAndThenReportsTheSave) {
     EXPECT_EQ(manager.AllGuestsProfiles()[0]->Data, guest);
     EXPECT_FALSE(guest->used);
     EXPECT_EQ(save.saveAvatars.guestsProfilesData.size(), 1U);
+}
+
+TEST_F(Profiles, TheGuestRowShowsTheGuestsWhoPlayAfterTheMainProfile) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2024);
+    Engine::Ref<Engine::GameObject> object = Build("name: Profiles\nZR2024.ProfileManager: {}");
+    ZR2024::ProfileManager& manager = *object->GetComponent<ZR2024::ProfileManager>();
+    manager.InitQv();
+    ZR2024::CurrentSave().saveAvatars.guestsProfilesData = {std::make_shared<ZR2024::ProfileSaveData>(5, "Ivo", true),
+                                                            std::make_shared<ZR2024::ProfileSaveData>(6, "Lea", true)};
+    GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024).Raise(LoadReturnCode::OK);
+    ASSERT_EQ(manager.AllGuestsProfiles().size(), 2U);
+    ASSERT_TRUE(manager.AllGuestsProfiles()[0]->AvatarTexture());
+    ASSERT_NE(manager.AllGuestsProfiles()[0]->AvatarTexture(), manager.AllGuestsProfiles()[1]->AvatarTexture());
+
+    const Engine::Ref<Engine::GameObject> row = Build(R"(name: Row
+ZR2024.Quorvel.PlayersHelper: {guestsAvatars: [./First:AvatarItem, ./Second:AvatarItem, ./Third:AvatarItem]}
+children:
+  - {name: First, active: false, RawImage: {}, AvatarItem: {avatar: {links: [".:RawImage"]}}}
+  - {name: Second, RawImage: {}, AvatarItem: {avatar: {links: [".:RawImage"]}}}
+  - {name: Third, RawImage: {}, AvatarItem: {avatar: {links: [".:RawImage"]}}}
+)");
+    const auto helper = row->GetComponent<ZR2024::PlayersHelper>();
+    const auto child = [&row](const char* name) { return row->GetTransform()->Find(name)->GetGameObject(); };
+    const auto picture = [&child](const char* name) {
+        return child(name)->GetComponent<Engine::RawImage>()->GetTexture();
+    };
+
+    // Two players: the main profile and the first guest.
+    ::ZR2024::QBGame::GameGlobals::SetNumHumanPlayers(2);
+    ::ZR2024::QBGame::GameGlobals::SetNumBots(0);
+    helper->Init();
+    EXPECT_TRUE(child("First")->ActiveSelf());
+    EXPECT_EQ(picture("First").Get(), manager.AllGuestsProfiles()[0]->AvatarTexture().Get());
+    EXPECT_FALSE(child("Second")->ActiveSelf());
+    EXPECT_FALSE(child("Third")->ActiveSelf());
+
+    // Four players, counting bots, but only two guests: the third item has nobody to show.
+    ::ZR2024::QBGame::GameGlobals::SetNumBots(2);
+    helper->Init();
+    EXPECT_TRUE(child("Second")->ActiveSelf());
+    EXPECT_EQ(picture("Second").Get(), manager.AllGuestsProfiles()[1]->AvatarTexture().Get());
+    EXPECT_FALSE(child("Third")->ActiveSelf());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "avatar/customization/zr2024/CustomizationKeyboardState.h"
+#include "avatar/customization/zr2024/NameInputField.h"
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
 #include "game/keyboard/UIKeyboard.h"
@@ -80,6 +81,21 @@ TEST_F(KeyboardState2024, TypingANameRenamesTheWorkingCopyAndReturnsToTheCategor
     m_Keyboard->OnEnterPressed.Raise("Other");
     EXPECT_EQ(m_Profile->name, typed);
     EXPECT_FALSE(m_State->toCategories->Value());
+}
+
+using NameInputField2024 = Testing::EngineFixture;
+
+TEST_F(NameInputField2024, LogsWhatWasEnteredAtTheEndOfEachEdit) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2024);
+    const Engine::Ref<Engine::GameObject> field = Build(R"(name: Name
+extends: Kit/InputField
+ZR2024.NameInputField: {}
+)");
+    ASSERT_TRUE(field->GetComponent<NameInputField>()->mainInputField) << "it finds the field beside it";
+    Enter("Name", "Ada");
+    EXPECT_TRUE(Logged("Text has been entered : Ada"));
+    Enter("Name", "");
+    EXPECT_TRUE(Logged("Main Input Empty"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/device/Device.h"
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/materials/Shader.h"
 #include "engine/graphics/meshes/MeshRenderer.h"
@@ -8,6 +9,7 @@
 #include "framework/meshes/MeshCreator.h"
 #include "framework/uv/ModifyOffsetUV.h"
 #include "framework/uv/ModifyUV.h"
+#include "framework/uv/ModifyUVForExternalAtlas.h"
 #include "framework/uv/UVCopier.h"
 #include "tests/support/base/VectorMatchers.h"
 #include "tests/support/engine/EngineFixture.h"
@@ -163,6 +165,35 @@ TEST_F(ModifyUVTest, TheOffsetScrollsInASnake) {
     const Vector2 paused = scroller->CurrentOffset();
     Step(10);
     EXPECT_EQ(scroller->CurrentOffset(), paused);
+}
+
+TEST_F(ModifyUVTest, AnExternalAtlasRectangleTakesTheSkinnedMeshAndAPlainOneOnlyInADesktopEditor) {
+    const auto quad = [] { return MeshCreator::CreateQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}); };
+    const auto skinnedMesh = quad();
+    const auto skinned = Engine::GameObject::Create("Skinned");
+    skinned->AddComponent<Engine::SkinnedMeshRenderer>()->SetSharedMesh(skinnedMesh.Get());
+    skinned->AddComponent<ModifyUVForExternalAtlas>()->ModifyUV({0.5f, 0.25f}, {0.25f, 0.5f});
+    EXPECT_THAT(skinnedMesh->UV(0)[0], IsNear(Vector2(0.5f, 0.25f)));
+    EXPECT_THAT(skinnedMesh->UV(0)[3], IsNear(Vector2(0.75f, 0.75f)));
+
+    // On the phone a plain mesh is left alone and reported.
+    const auto plainMesh = quad();
+    const std::vector<Vector2> original = plainMesh->UV(0);
+    const auto plain = Engine::GameObject::Create("Plain");
+    plain->AddComponent<Engine::MeshFilter>()->SetSharedMesh(plainMesh.Get());
+    const auto modifier = plain->AddComponent<ModifyUVForExternalAtlas>();
+    ExpectError("Mesh not found on Plain");
+    modifier->ModifyUV({0.5f, 0.5f}, {0.5f, 0.5f});
+    EXPECT_EQ(plainMesh->UV(0), original);
+
+    // Outside play mode in a desktop editor the shared mesh itself is changed.
+    Engine::DeviceProfile& device = Engine::Device::Profile();
+    device.IsEditor = true;
+    device.IsPlaying = false;
+    device.Platform = Engine::RuntimePlatform::WindowsEditor;
+    modifier->ModifyUV({0.5f, 0.5f}, {0.5f, 0.5f});
+    EXPECT_THAT(plainMesh->UV(0)[3], IsNear(Vector2(1.0f, 1.0f)));
+    EXPECT_THAT(plainMesh->UV(0)[0], IsNear(Vector2(0.5f, 0.5f)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/controllers/Animator.h"
+#include "engine/core/reflection/Members.h"
 #include "game/animators/AnimatorBooleanSetter.h"
 #include "game/animators/AnimatorBooleanSetterFromFloat.h"
 #include "game/animators/AnimatorBooleanSetterFromInt.h"
@@ -12,9 +13,11 @@
 #include "game/animators/AnimatorRandomTriggerSetter.h"
 #include "game/animators/AnimatorTextSetter.h"
 #include "game/animators/AnimatorTriggerSetter.h"
+#include "game/animators/zr2024/AnimatorRandomIntegerSetterLinked.h"
 #include "game/binding/links/LinkableAnimator.h"
 #include "game/binding/links/LinkableBoolean.h"
 #include "game/binding/links/LinkableFloat.h"
+#include "game/smoothing/SmoothFloatCircleProjection.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -246,6 +249,28 @@ TEST_F(AnimatorSettersTest, LinkedValuesAndAnimatorsReachTheSetters) {
     linkedLevel.SetLinks({level});
     linkedLevel.SetValue(0.3f);
     EXPECT_FLOAT_EQ(flag->Animator()->GetFloat("Level"), 0.3f);
+}
+
+TEST_F(AnimatorSettersTest, TheLinkedRandomIntegerOf2024AimsItsSmootherAtEachDraw) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2024);
+    Engine::Ref<SmoothFloatCircleProjection> smoother;
+    const auto linked = Attach<ZR2024::AnimatorRandomIntegerSetterLinked>("Pick", [&smoother](auto& setter) {
+        smoother = setter.GetGameObject()->template AddComponent<SmoothFloatCircleProjection>();
+        setter.ValueToSmooth = smoother;
+        setter.MaxValue.SetValue(4);
+    });
+    const std::optional<Engine::MemberPath> target = Engine::MemberPath::Find(smoother->GetType(), "Target");
+    ASSERT_TRUE(target);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) {
+        linked->UpdateVariables();
+        drawn.insert(linked->lastValue);
+        ASSERT_EQ(animator->GetInteger("Pick"), linked->lastValue);
+        ASSERT_FLOAT_EQ(target->Get(*smoother).As<DataAssets::Variables::FloatReference>()->Value(),
+                        static_cast<float>(linked->lastValue));
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(0, 1, 2, 3)) << "the maximum is not drawn";
+    EXPECT_EQ(animator->GetInteger("Int"), 0) << "the 2024 setter reads no parameter for its range";
 }
 
 }  // namespace

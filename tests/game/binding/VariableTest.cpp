@@ -7,6 +7,7 @@
 #include "game/binding/variables/EnumFamilies.h"
 #include "game/binding/variables/Families.h"
 #include "game/binding/variables/GameFamilies.h"
+#include "game/binding/variables/MultiplierVariable.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel::DataAssets::Variables {
@@ -151,6 +152,25 @@ TEST_F(VariableTest, LoadsFromContentAndSharesOneAssetForAPath) {
     const auto again = Engine::Assets::Load<IntVariable>("Data/Score");
     EXPECT_EQ(again->Value(), 12);
     EXPECT_EQ(again->GetEdition(), Engine::Edition::ZR2024);
+}
+
+TEST_F(VariableTest, AMultiplierLoadedFromContentStartsAgainAtZeroWithoutRaising) {
+    AddContent("Data/Multiplier.yaml",
+               "type: Quorvel.DataAssets.Variables.MultiplierVariable\nmultiplierValue: 3\nmultiplierScore: 1200\n"
+               "multiplierStepProgress: 0.75\nmultiplierChangedEvent: Data/Changed\n");
+    AddContent("Data/Changed.yaml", "type: GameEvent\n");
+    const auto multiplier = Engine::Assets::Load<MultiplierVariable>("Data/Multiplier");
+    ASSERT_TRUE(multiplier && multiplier->multiplierChangedEvent);
+    EXPECT_EQ(multiplier->multiplierValue, 3);
+    EXPECT_EQ(multiplier->multiplierScore, 1200);
+    EXPECT_FLOAT_EQ(multiplier->multiplierStepProgress, 0.75f);
+    multiplier->multiplierChangedEvent->RegisterListener(counter.Get());
+
+    multiplier->Init();
+    EXPECT_EQ(multiplier->multiplierValue, 0);
+    EXPECT_EQ(multiplier->multiplierScore, 0);
+    EXPECT_EQ(multiplier->multiplierStepProgress, 0.0f);
+    EXPECT_EQ(counter->raises, 0);
 }
 
 }  // namespace

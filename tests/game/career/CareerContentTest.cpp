@@ -4,6 +4,7 @@
 #include "game/career/Actor.h"
 #include "game/career/CareerSkill.h"
 #include "game/career/zr2024/CareerContent.h"
+#include "game/save/CareerRecords.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
 #include "game/save/zr2024/SaveGlobals.h"
@@ -32,6 +33,26 @@ TEST_F(CareerContent, AnActorFindsOrMakesItsSavedRecord) {
     EXPECT_EQ(stranger->GetName(), "Rex");
     EXPECT_EQ(CurrentSave().saveCore.actors.size(), 2u);
     EXPECT_EQ(stranger->SavedData(), CurrentSave().saveCore.actors.back());
+}
+
+TEST_F(CareerContent, ASkillFindsOrMakesItsSavedRecordAndKeepsIt) {
+    auto& skills = CurrentSave().saveCore.skillsData;
+    skills.push_back(std::make_shared<CareerSkillSavedData>());
+    skills.back()->id = 7;
+    skills.back()->level = 3;
+    const auto known = ActorFrom<CareerSkill>(R"({"Id":7,"Level":5})");
+    const auto fresh = ActorFrom<CareerSkill>(R"({"Id":8})");
+    EXPECT_EQ(known->Level(), 5) << "the content's level is not the saved one";
+    EXPECT_EQ(known->SavedData()->level, 3);
+    EXPECT_EQ(skills.size(), 1u);
+
+    const std::shared_ptr<CareerSkillSavedData> made = fresh->SavedData();
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(made, skills.back());
+    EXPECT_EQ(made->id, 8);
+    EXPECT_EQ(made->level, 0);
+    EXPECT_EQ(fresh->SavedData(), made);
+    EXPECT_EQ(skills.size(), 2u) << "the record found is kept, not made again";
 }
 
 TEST_F(CareerContent, The2024ActorIsNamelessUntilItsRecordWasAskedFor) {

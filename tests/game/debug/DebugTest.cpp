@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/device/Device.h"
+#include "engine/core/reflection/Members.h"
 #include "engine/ui/debug/Gui.h"
 #include "engine/ui/graphics/Polyline.h"
 #include "game/debug/DebugInfo.h"
@@ -143,6 +144,49 @@ TEST_F(DebugTest, StatisticsResetWhatTheirModeAsks) {
     older.PlayerReset(0);
     EXPECT_EQ(older.RapNoteCount, 0);
     GameManager::SetInstance(nullptr);
+}
+
+TEST_F(DebugTest, TheTextOverlayKeepsItsDefaultStylesInBothEditions) {
+    for (const char* type : {"DebugInfo", "ZR2024.DebugInfo"}) {
+        const auto root = Build(std::string("name: Overlay\n") + type + ": {NbFps: 30}\n");
+        const auto info = root->GetComponent<DebugInfo>();
+        ASSERT_TRUE(info) << type;
+        const auto read = [&info](const char* path) {
+            const std::optional<Engine::MemberPath> member = Engine::MemberPath::Find(info->GetType(), path);
+            EXPECT_TRUE(member) << path;
+            return member->Get(*info);
+        };
+        EXPECT_EQ(*read("NbFps").As<int>(), 30);
+        EXPECT_EQ(*read("MaxSizePersistent").As<int>(), 20);
+        struct Style {
+            const char* name;
+            Engine::Color color;
+            Engine::TextAlignment align;
+            const char* format;
+        };
+        for (const Style& style :
+             {Style{"defaultStyle", {0, 1, 0, 1}, Engine::TextAlignment::TopLeft, "{0}"},
+              Style{"persistentStyle", {0, 0, 1, 1}, Engine::TextAlignment::BottomLeft, "{1:000.000} : {0}"},
+              Style{"indexedStyle", {1, 0, 0, 1}, Engine::TextAlignment::TopRight, "{0}[{1}]"}}) {
+            const Engine::Boxed boxed = read(style.name);
+            const DebugStyle* shown = boxed.As<DebugStyle>();
+            ASSERT_TRUE(shown) << style.name;
+            EXPECT_EQ(shown->FontColor, style.color) << style.name;
+            EXPECT_EQ(shown->Align, style.align) << style.name;
+            EXPECT_EQ(shown->StringFormat, style.format) << style.name;
+            EXPECT_EQ(shown->FontSize(), 15) << style.name;
+        }
+        const Engine::Boxed boxedInputs = read("debugInputs");
+        const auto* inputs = boxedInputs.As<std::vector<Engine::KeyCode>>();
+        ASSERT_TRUE(inputs);
+        EXPECT_THAT(*inputs, testing::ElementsAre(Engine::KeyCode::D, Engine::KeyCode::JoystickButton2));
+    }
+    // The calls that code makes are kept and write nothing.
+    DebugInfo::Log("frame");
+    DebugInfo::LogPersistent("saved", true);
+    DebugInfo::BeginProfile("load", false);
+    DebugInfo::EndProfile();
+    EXPECT_EQ(CountLogged("frame") + CountLogged("saved") + CountLogged("load"), 0);
 }
 
 }  // namespace

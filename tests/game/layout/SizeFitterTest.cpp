@@ -119,5 +119,36 @@ children:
     EXPECT_EQ(ratio->Mode(), Engine::AspectRatioFitter::AspectMode::None);
 }
 
+TEST_F(SizeFitterTest, ARectangleFollowsTheSizeOfItsDriverOnTheAxesItFits) {
+    Build(R"(
+RectTransform: {anchor: stretch}
+children:
+  - {name: Driver, RectTransform: {size: [300, 120]}}
+  - name: Wide
+    RectTransform: {size: [10, 10]}
+    RectTransformSizeFitter: {m_HorizontalFit: RectTransformSize, drivingRectTransform: ~Driver:RectTransform}
+  - name: Both
+    RectTransform: {size: [10, 10]}
+    ZR2024.RectTransformSizeFitter:
+      m_HorizontalFit: RectTransformSize
+      m_VerticalFit: RectTransformSize
+      drivingRectTransform: ~Driver:RectTransform
+  - name: Loose
+    RectTransform: {size: [10, 10]}
+    RectTransformSizeFitter: {m_HorizontalFit: RectTransformSize}
+)");
+    const auto rect = [](const char* name) { return Engine::RectTransform::Of(Find(name).Get()); };
+    Step();
+    EXPECT_EQ(rect("Wide")->Size(), Engine::Vector2(300, 10));
+    EXPECT_EQ(rect("Both")->Size(), Engine::Vector2(300, 120));
+    EXPECT_EQ(rect("Loose")->Size(), Engine::Vector2(10, 10)) << "without a driver nothing changes";
+
+    rect("Driver")->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, 40);
+    rect("Driver")->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, 500);
+    Step();
+    EXPECT_EQ(rect("Wide")->Size(), Engine::Vector2(500, 10));
+    EXPECT_EQ(rect("Both")->Size(), Engine::Vector2(500, 40));
+}
+
 }  // namespace
 }  // namespace Quorvel

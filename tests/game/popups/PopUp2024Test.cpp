@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "game/popups/zr2024/AutoPopUp.h"
+#include "game/popups/zr2024/NotAvailablePopUp.h"
 #include "game/popups/zr2024/YesNoLayerPopup.h"
 #include "game/screens/layers/LayerHooks.h"
 #include "game/screens/machine/MachineInput.h"
@@ -72,6 +73,34 @@ TEST_F(PopUp2024Test, AnAutoPopUpBlocksInputFromTheOpenCallToTheEndOfClosing) {
     EXPECT_FALSE(notice->Opened());
     EXPECT_FALSE(notice->TryKeepOpened());
     EXPECT_EQ(blocks, "block Open - AutoPopUp\nfree OnClosed - AutoPopUp\n");
+}
+
+TEST_F(PopUp2024Test, TheNotAvailableNoticeIsTheOneCreatedLastAndCallsOnlyTheNewestHandler) {
+    EXPECT_EQ(NotAvailablePopUp::Instance(), nullptr);
+    const Engine::Ref<NotAvailablePopUp> first = Make<NotAvailablePopUp>("First");
+    const Engine::Ref<NotAvailablePopUp> notice = Make<NotAvailablePopUp>("Notice");
+    EXPECT_EQ(NotAvailablePopUp::Instance().Get(), notice.Get()) << "each notice registers itself when created";
+
+    notice->duration = 0.5f;
+    std::string closes;
+    notice->OnPopUpClosed.Subscribe(nullptr, [&](bool) { closes += "old "; });
+    notice->OpenWithCloseEvent([&](bool validate) { closes += validate ? "new+ " : "new- "; });
+    EXPECT_TRUE(notice->Opened());
+    Wait(1.0);
+    EXPECT_FALSE(notice->Opened());
+    EXPECT_EQ(closes, "new- ") << "a notice that closes itself does not validate";
+
+    // Without a handler the earlier one is dropped too.
+    notice->OpenWithCloseEvent({});
+    Wait(1.0);
+    EXPECT_FALSE(notice->Opened());
+    EXPECT_EQ(closes, "new- ");
+    EXPECT_EQ(blocks,
+              "block Open - AutoPopUp\nfree OnClosed - AutoPopUp\nblock Open - AutoPopUp\nfree OnClosed - AutoPopUp\n");
+
+    Engine::Destroy(notice->GetGameObject());
+    Step();
+    EXPECT_EQ(NotAvailablePopUp::Instance(), nullptr);
 }
 
 }  // namespace

@@ -289,5 +289,85 @@ children:
     GameManager::SetInstance(nullptr);
 }
 
+TEST_F(SongLinkers, TheSingableLinkerCopiesTheCurrentSongIntoBothSingables) {
+    AddContent("Test/Song.yaml", "type: GameSongVariable\n");
+    AddContent("Test/Singable.yaml", "type: SingableVariable\n");
+    AddContent("Test/Selected.yaml", "type: SingableVariable\n");
+    const Engine::Ref<Engine::GameObject> root = Build(R"(
+name: Row
+SingableLinker: {CurrentGameSong: Test/Song, Singable: Test/Singable, SelectedSingable: Test/Selected}
+)");
+    auto linker = root->GetComponent<SingableLinker>();
+    const auto song = Engine::Assets::Load<DataAssets::Variables::GameSongVariable>("Test/Song");
+    const auto singable = Engine::Assets::Load<DataAssets::Variables::SingableVariable>("Test/Singable");
+    const auto selected = Engine::Assets::Load<DataAssets::Variables::SingableVariable>("Test/Selected");
+    ASSERT_TRUE(linker && song && singable && selected);
+
+    const Engine::Ref<GameSong> current = Song(Engine::Edition::ZR2025, "glass_parade");
+    song->SetValue(current);
+    EXPECT_EQ(singable->Value(), nullptr) << "nothing copies until the content calls it";
+    linker->GameSongOnChange();
+    EXPECT_EQ(singable->Value().Get(), current.Get());
+    EXPECT_EQ(selected->Value().Get(), current.Get());
+
+    song->SetValue(nullptr);
+    linker->GameSongOnChange();
+    EXPECT_EQ(singable->Value(), nullptr);
+    EXPECT_EQ(selected->Value(), nullptr);
+}
+
+TEST_F(SongLinkers, TheModeCoverLinkerAsksAgainOnlyWhileThePlayersScreenIsUp) {
+    Testing::PublicFiles covers;
+    const Engine::Ref<Engine::Texture2D> art = Engine::Texture2D::Create(4, 4);
+    const std::vector<std::uint8_t> png = art->EncodeToPNG();
+    covers.Serve("/assets/covers/glass_parade.png", std::string(png.begin(), png.end()));
+    ConfigureWithPublicFiles(Engine::Edition::ZR2025, covers);
+    const auto gameManager = Engine::GameObject::Create("QvGameManager")->AddComponent<StillGameManager>();
+    GameManager::SetInstance(gameManager.Get());
+    const auto home = Engine::GameObject::Create("HomeScreen")->AddComponent<GameScreen>();
+    const auto players = Engine::GameObject::Create("PlayersScreen")->AddComponent<GameScreen>();
+    gameManager->SetActiveGameScreen(home.Get());
+
+    AddContent("Test/Current.yaml", "type: SingableVariable\n");
+    const auto current = Engine::Assets::Load<DataAssets::Variables::SingableVariable>("Test/Current");
+    ASSERT_TRUE(current);
+    Engine::Ref<GameSong> song = Song(Engine::Edition::ZR2025, "glass_parade");
+    song->Sub = true;
+    current->SetValue(song);
+    const Engine::Ref<Engine::GameObject> root = Build(R"(
+name: Row
+children:
+  - {name: Cover, RawImage: {}}
+  - name: Linker
+    Quorvel.SingableModeCoverLinker: {Singable: Test/Current, texture: {links: ["~Cover:RawImage"]}}
+)");
+    auto image = root->GetTransform()->Find("Cover")->GetGameObject()->GetComponent<Engine::RawImage>();
+    // Enabling asked once; the cover is downloading, so nothing shows.
+    EXPECT_EQ(image->GetTexture(), nullptr);
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return covers.requests.load() >= 1;
+    }));
+    // Long enough for the download to land in the cache.
+    EXPECT_FALSE(WaitUntilReal(
+        [&] {
+            Step();
+            return image->GetTexture() != nullptr;
+        },
+        1.0));
+    EXPECT_EQ(image->GetTexture(), nullptr) << "away from the players screen the line does not ask again";
+
+    gameManager->SetActiveGameScreen(players.Get());
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return image->GetTexture() != nullptr;
+    }));
+    EXPECT_EQ(image->GetTexture()->Name(), "glass_parade_Cover");
+    const int asked = covers.requests.load();
+    Wait(0.5);
+    EXPECT_EQ(covers.requests.load(), asked) << "once a picture shows it stops asking";
+    GameManager::SetInstance(nullptr);
+}
+
 }  // namespace
 }  // namespace Quorvel

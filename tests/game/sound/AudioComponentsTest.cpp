@@ -10,7 +10,9 @@
 #include "engine/scene/FrameLoop.h"
 #include "game/binding/events/GameEvent.h"
 #include "game/binding/events/GameEventListener.h"
+#include "game/songs/GameSong.h"
 #include "game/sound/components/AudioOneShot.h"
+#include "game/sound/components/AudioPreview.h"
 #include "game/sound/components/AudioRemote.h"
 #include "game/sound/components/MusicManager.h"
 #include "game/sound/components/SoundEffect.h"
@@ -205,6 +207,44 @@ TEST_F(AudioComponentsTest, SpectrumLogsAreNumberedByTheFilesPresent) {
     EXPECT_EQ(first, "0.5");
     Quorvel::SpectrumLogger::ClearAllLogs();
     EXPECT_FALSE(std::filesystem::exists(Quorvel::SpectrumLogger::GetAllLogsPath()));
+}
+
+TEST_F(AudioComponentsTest, ThePreviewOfTheSelectedSongRepeatsUntilItIsStopped) {
+    const auto selected = Engine::DataAsset::CreateInstance<Quorvel::DataAssets::Variables::SingableVariable>();
+    const auto preview = Engine::GameObject::Create("Preview")->AddComponent<Quorvel::AudioPreview>();
+    preview->SetSelectedSingable(selected.Get());
+    preview->SetPreviewVolume(0.5f);
+
+    // No song, then a song without a preview file: nothing plays.
+    preview->StartPreview();
+    const Engine::Ref<Quorvel::GameSong> song = Engine::DataAsset::CreateInstance<Quorvel::GameSong>();
+    selected->SetValue(song);
+    preview->StartPreview();
+    EXPECT_FALSE(preview->IsPlaying());
+    EXPECT_FALSE(preview->Enabled());
+
+    song->SetAudioPreview(std::make_shared<Quorvel::SoundFile>(ShortPath, false));
+    preview->StartPreview();
+    EXPECT_TRUE(preview->IsPlaying());
+    EXPECT_TRUE(preview->Enabled());
+    EXPECT_EQ(preview->Sound(), song->AudioPreview());
+    // The fade-in, stepped by the frame clock, reaches the preview level: half the file's 0.5.
+    Engine::FrameLoop::Step(0.06);
+    EXPECT_NEAR(Hear(1000), 0.25f, 0.03f);
+
+    // A tenth of a second later the file has ended; the next frame starts it again.
+    Listen(40);
+    EXPECT_FALSE(song->AudioPreview()->IsPlaying());
+    Engine::FrameLoop::Step();
+    EXPECT_TRUE(preview->IsPlaying());
+    EXPECT_GT(Hear(1000), 0.1f);
+
+    preview->StopPreview();
+    EXPECT_FALSE(preview->Enabled());
+    Listen(40);
+    Engine::FrameLoop::Step();
+    EXPECT_FALSE(preview->IsPlaying());
+    EXPECT_NEAR(Hear(1000), 0.0f, 0.01f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/screens/stack/GameManager.h"
 #include "game/ui/ButtonDisplay.h"
 #include "game/ui/CameraLink.h"
+#include "game/ui/CameraRect.h"
 #include "game/ui/ComponentRemover.h"
 #include "game/ui/ControlCanvas.h"
 #include "game/ui/DelayedAction.h"
@@ -229,6 +230,33 @@ ComponentRemover: {components: [.:Image]}
     EXPECT_FLOAT_EQ(size.y, 10.0f);
     EXPECT_NEAR(size.x, 10.0f * 1080.0f / 2340.0f, 1e-3f);
     GameManager::SetInstance(nullptr);
+}
+
+TEST_F(SceneComponentsTest, ACameraRectDrawsItsCameraIntoTheAreaOfItsRectangle) {
+    // The main camera sees 10 units high and 10 * 1080 / 2340 wide around the origin.
+    const auto root = Build(R"(name: Stage
+children:
+  - {name: Main, Camera: {m_Orthographic: true, m_OrthographicSize: 5}}
+  - {name: Inset, Camera: {}}
+  - name: Window
+    RectTransform: {size: [2, 2]}
+    CameraRect: {mainCam: ~Main:Camera, cam: ~Inset:Camera}
+)");
+    const auto inset = root->GetTransform()->Find("Inset")->GetGameObject()->GetComponent<Engine::Camera>();
+    const float halfWidth = 5.0f * 1080.0f / 2340.0f;
+    const auto expectArea = [&](float left) {
+        const Engine::Rect area = inset->Rect();
+        EXPECT_NEAR(area.x, 0.5f + 0.5f * left / halfWidth, 1e-4f);
+        EXPECT_NEAR(area.y, 0.4f, 1e-4f);
+        EXPECT_NEAR(area.width, 1.0f / halfWidth, 1e-4f);
+        EXPECT_NEAR(area.height, 0.2f, 1e-4f);
+    };
+    expectArea(-1.0f);
+
+    const auto window = root->GetTransform()->Find("Window");
+    window->SetPosition(window->Position() + Engine::Vector3(1, 0, 0));
+    Step();
+    expectArea(0.0f);
 }
 
 }  // namespace
