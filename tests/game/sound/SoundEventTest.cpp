@@ -18,6 +18,26 @@ using Quorvel::SoundEvent;
 
 class SoundEventTest : public SoundFixture {};
 
+/// The "Intensity" parameter's value and final value, which an event and the asset that holds one both report.
+template <typename Source>
+void ExpectIntensity(Source& source, float expected) {
+    float value = -1.0f;
+    float final = -1.0f;
+    source.GetParameterValue("Intensity", value, final);
+    EXPECT_EQ(value, expected);
+    EXPECT_EQ(final, expected);
+}
+
+/// No beat has come: the answer is false and both times are 0.
+template <typename Source>
+void ExpectNoBeat(Source& source) {
+    float since = -1.0f;
+    float before = -1.0f;
+    EXPECT_FALSE(source.GetBeatTime(since, before));
+    EXPECT_EQ(since, 0.0f);
+    EXPECT_EQ(before, 0.0f);
+}
+
 TEST_F(SoundEventTest, AnUnknownPathIsLoggedAndLeavesAnInertEvent) {
     const auto event = std::make_shared<SoundEvent>("event:/Nowhere", true);
     EXPECT_EQ(Errors().size(), 1u);
@@ -62,17 +82,8 @@ TEST_F(SoundEventTest, ParametersBeatsAndRelease) {
     auto event = std::make_shared<SoundEvent>("event:/Music/Loop");
     event->Play(true, nullptr, false);
     event->SetParameterValue("Intensity", 3.0f);
-    float value = -1.0f;
-    float final = -1.0f;
-    event->GetParameterValue("Intensity", value, final);
-    EXPECT_EQ(value, 3.0f);
-    EXPECT_EQ(final, 3.0f);
-
-    float since = -1.0f;
-    float before = -1.0f;
-    EXPECT_FALSE(event->GetBeatTime(since, before));
-    EXPECT_EQ(since, 0.0f);
-    EXPECT_EQ(before, 0.0f);
+    ExpectIntensity(*event, 3.0f);
+    ExpectNoBeat(*event);
 
     event->Destroy();
     EXPECT_EQ(event->Instance(), nullptr);
@@ -134,22 +145,13 @@ TEST_F(SoundEventTest, AnAssetMakesItsEventOnFirstUseOnly) {
     WriteFile("Sounds/Loop.yaml", "type: SoundEventVariable\n_soundevent: \"event:/Music/Loop\"\n");
     const auto asset = Engine::Assets::Load<Quorvel::SoundEventVariable>("Sounds/Loop");
     ASSERT_TRUE(asset);
-    float value = -1.0f;
-    float final = -1.0f;
-    asset->GetParameterValue("Intensity", value, final);
-    EXPECT_EQ(value, 0.0f);
-    EXPECT_EQ(final, 0.0f);
-    float since = -1.0f;
-    float before = -1.0f;
-    EXPECT_FALSE(asset->GetBeatTime(since, before));
-    EXPECT_EQ(since, 0.0f);
-    EXPECT_EQ(before, 0.0f);
+    ExpectIntensity(*asset, 0.0f);
+    ExpectNoBeat(*asset);
     asset->Stop();
     EXPECT_EQ(asset->Sound(), nullptr);
 
     asset->SetParameter("Intensity", 3);
-    asset->GetParameterValue("Intensity", value, final);
-    EXPECT_EQ(value, 3.0f);
+    ExpectIntensity(*asset, 3.0f);
     asset->Play();
     ASSERT_TRUE(asset->Sound()->IsPlaying());
     const auto first = asset->Sound();
