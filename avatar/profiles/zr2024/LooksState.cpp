@@ -21,6 +21,7 @@
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "game/screens/stack/zr2024/GameManager.h"
+#include "game/screens/ui/UIManager.h"
 #include "game/terms/Term.h"
 
 namespace Quorvel::ZR2024 {
@@ -56,6 +57,12 @@ void LooksState::Describe(Engine::TypeBuilder<LooksState>& type) {
     type.Field("ToLooks", &LooksState::ToLooks);
     type.Field("ToKeyboard", &LooksState::ToKeyboard);
     type.Field("ToCusto", &LooksState::ToCusto);
+    // What the entries' helpers, the customisation's return and the question are bound to in content.
+    type.Method("EditLook", &LooksState::EditLook);
+    type.Method("ToAvatarCusto", &LooksState::ToAvatarCusto);
+    type.Method("CreateLook", &LooksState::CreateLook);
+    type.Method("OpenDeletePopUp", &LooksState::OpenDeletePopUp);
+    type.Method("YesNoPopUp_OnOnPopUpClosed", &LooksState::YesNoPopUp_OnOnPopUpClosed);
 }
 
 void LooksState::Awake() {
@@ -212,9 +219,18 @@ void LooksState::OpenDeletePopUp(LookDisplay* entry) {
         question->SetDescriptionText(Term("ProfilePopUp/Looks/Delete", Engine::Edition::ZR2024).Localized());
         question->Open(true, true, false);
     }
+    // While the question is open, its answer's hint stands where going back was.
+    if (const Engine::Ref<UIManager> hints = UIManager::Instance(Engine::Edition::ZR2024)) {
+        hints->AddLeftHelper(2, false, std::string());
+        hints->RemoveLeftHelper(0);
+    }
 }
 
 void LooksState::YesNoPopUp_OnOnPopUpClosed(bool validate) {
+    if (const Engine::Ref<UIManager> hints = UIManager::Instance(Engine::Edition::ZR2024)) {
+        hints->AddLeftHelper(0, false, std::string());
+        hints->RemoveLeftHelper(2);
+    }
     BlockInput(false, "YesNoPopUp_OnOnPopUpClosed - LooksState");
     if (!_displayToDelete) {
         Select(firstSelected.Get());

@@ -29,6 +29,20 @@ void ProfileMenuSFX::Describe(Engine::TypeBuilder<ProfileMenuSFX>& type) {
     type.Field("validateLook", &ProfileMenuSFX::validateLook);
     type.Field("deleteLook", &ProfileMenuSFX::deleteLook);
     type.Field("validateName", &ProfileMenuSFX::validateName);
+    // Most of the sounds are played by the screens' content: their entries' selection and their buttons.
+    type.Method("NavigateNewProfile", &ProfileMenuSFX::NavigateNewProfile);
+    type.Method("ValidateNewProfile", &ProfileMenuSFX::ValidateNewProfile);
+    type.Method("NavigateMainProfile", &ProfileMenuSFX::NavigateMainProfile);
+    type.Method("NavigateGuestProfile", &ProfileMenuSFX::NavigateGuestProfile);
+    type.Method("ValidateProfile", &ProfileMenuSFX::ValidateProfile);
+    type.Method("ToDeleteProfile", &ProfileMenuSFX::ToDeleteProfile);
+    type.Method("ValidateDeleteProfile", &ProfileMenuSFX::ValidateDeleteProfile);
+    type.Method("BackLooks", &ProfileMenuSFX::BackLooks);
+    type.Method("NavigateNewLook", &ProfileMenuSFX::NavigateNewLook);
+    type.Method("NavigateLook", &ProfileMenuSFX::NavigateLook);
+    type.Method("ValidateLook", &ProfileMenuSFX::ValidateLook);
+    type.Method("DeleteLook", &ProfileMenuSFX::DeleteLook);
+    type.Method("ValidateName", &ProfileMenuSFX::ValidateName);
 }
 
 ProfileMenuSFX* ProfileMenuSFX::Instance() {

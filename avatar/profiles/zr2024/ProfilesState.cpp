@@ -19,6 +19,7 @@
 #include "game/keyboard/UIKeyboard.h"
 #include "game/popups/zr2024/YesNoPopUp.h"
 #include "game/screens/stack/zr2024/GameManager.h"
+#include "game/screens/ui/UIManager.h"
 #include "game/scroll/AutoScrollRect.h"
 #include "game/terms/Term.h"
 
@@ -50,6 +51,17 @@ void ProfilesState::Describe(Engine::TypeBuilder<ProfilesState>& type) {
     type.Field("ToKeyboard", &ProfilesState::ToKeyboard);
     type.Field("ToLooks", &ProfilesState::ToLooks);
     type.Field("ToProfiles", &ProfilesState::ToProfiles);
+    // What the entries' helpers, the keyboard and the question are bound to in content.
+    type.Method("OpenRenameKeyboard", &ProfilesState::OpenRenameKeyboard);
+    type.Method("OpenDeletePopup", &ProfilesState::OpenDeletePopup);
+    type.Method("CreateProfile", &ProfilesState::CreateProfile);
+    type.MethodWith<std::string>("RenameProfile",
+                                 [](ProfilesState& state, const std::string& name) { state.RenameProfile(name); });
+    type.MethodWith<std::string>("CreateNamedProfile",
+                                 [](ProfilesState& state, const std::string& name) { state.CreateNamedProfile(name); });
+    type.Method("SelectMainProfile", &ProfilesState::SelectMainProfile);
+    type.Method("OnSelectNewProfileDisplay", &ProfilesState::OnSelectNewProfileDisplay);
+    type.Method("YesNoPopUp_OnOnPopUpClosed", &ProfilesState::YesNoPopUp_OnOnPopUpClosed);
 }
 
 void ProfilesState::Awake() {
@@ -300,9 +312,18 @@ void ProfilesState::OpenDeletePopup(ProfileDisplay* entry) {
         question->SetDescriptionText(Term("ProfilePopUp/Profile/Delete", Engine::Edition::ZR2024).Localized());
         question->Open(true, true, false);
     }
+    // While the question is open, its answer's hint stands where going back was.
+    if (const Engine::Ref<UIManager> hints = UIManager::Instance(Engine::Edition::ZR2024)) {
+        hints->RemoveLeftHelper(0);
+        hints->AddLeftHelper(2, false, std::string());
+    }
 }
 
 void ProfilesState::YesNoPopUp_OnOnPopUpClosed(bool validate) {
+    if (const Engine::Ref<UIManager> hints = UIManager::Instance(Engine::Edition::ZR2024)) {
+        hints->RemoveLeftHelper(2);
+        hints->AddLeftHelper(0, false, std::string());
+    }
     BlockInput(false, "YesNoPopUp_OnOnPopUpClosed - ProfilesState");
     if (!_displayToDelete) {
         Select(firstSelected.Get());
