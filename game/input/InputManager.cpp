@@ -37,6 +37,9 @@ void InputManager::InitQv() {
 
     LayerHooks::SetBlockInput(edition, this,
                               [this](bool block, const std::string& reason) { SetBlockInput(block, reason); });
+    // The keyboard, the pop-ups and the screens that poll the layer ask through the same hooks.
+    LayerHooks::SetInputQueries(
+        edition, this, [this](InputId id) { return IsPressed(id); }, [this] { return GetBlockInput(); });
     if (edition == Engine::Edition::ZR2024) {
         // The 2024 state graphs ask whoever is the registered manager at the time.
         ZR2024::MachineInput::SetQueries({

@@ -14,6 +14,7 @@
 #include "avatar/profiles/zr2024/ProfileDisplay.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/profiles/zr2024/ProfileMenu.h"
+#include "avatar/profiles/zr2024/ProfileMenuKeyboardState.h"
 #include "avatar/profiles/zr2024/ProfilesState.h"
 #include "engine/audio/events/EventInstance.h"
 #include "engine/audio/events/SoundEvents.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/input/InputManager.h"
+#include "game/keyboard/UIKeyboard.h"
+#include "game/keyboard/UIKeyboardLetterDisplay.h"
 #include "game/popups/zr2024/YesNoPopUp.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
@@ -33,6 +36,7 @@
 #include "online/save/GameSaveManager.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/pad/PadRefresh.h"
+#include "tools/gallery/game/widgets/KeyboardDemo.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -172,6 +176,13 @@ protected:
     ProfilePad2024Test() {
         AllowErrors("[LayersChanged] No layer available");
         AddContent("Tests/ProfileFlags.yaml", c_Flags);
+    }
+
+    /// Made after the scene that the test opens, which would take them away.
+    void MakeStack() {
+        if (m_Input) {
+            return;
+        }
         m_Manager = Engine::GameObject::Create("QvGameManager")->AddComponent<RecordingGameManager>();
         GameManager::SetInstance(m_Manager.Get());
         m_Manager->GetGameObject()->AddComponent<Quorvel::BehaviourManager>()->InitQv();
@@ -190,6 +201,7 @@ protected:
 
     /// Opens the screen as the game's flow starts it, and lets its input go as a started screen does.
     void Open(const std::string& yaml) {
+        MakeStack();
         m_Root = Build(yaml);
         m_Manager->SetEventSystem(Engine::EventSystem::Current().Get());
         m_SharedStack->SetEventSystem(Engine::EventSystem::Current().Get());
@@ -202,6 +214,7 @@ protected:
 
     /// Guests "Guest 0", "Guest 1", ... with ids 100, 101, ..., loaded as from the save.
     void LoadGuests(int count) {
+        MakeStack();
         std::vector<std::shared_ptr<ProfileSaveData>>& guests = CurrentSave().saveAvatars.guestsProfilesData;
         guests.clear();
         for (int position = 0; position < count; ++position) {
@@ -380,6 +393,7 @@ TEST_F(ProfilePad2024Test, AGuestsDeletionIsAskedWithItsSoundAndHints) {
 }
 
 TEST_F(ProfilePad2024Test, TheDeletionPopUpsAnswerThePadsValidateAndBack) {
+    MakeStack();
     Build(std::string("name: Sounds\n") + c_Sounds);
     const auto make = [](const std::string& name) {
         const Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create(name);
@@ -421,6 +435,61 @@ TEST_F(ProfilePad2024Test, TheDeletionPopUpsAnswerThePadsValidateAndBack) {
         EXPECT_FALSE(m_Input->GetBlockInput()) << "closing frees the pad";
         Wait(0.5);
     }
+}
+
+TEST_F(ProfilePad2024Test, TheNameKeyboardTakesThePadOnlyWhileItsStateRuns) {
+    // A shorter limit than the keyboard's own shows that the state sets it from the 2024 game configuration.
+    AddContent("ZR2024/GameConfigZR2024.yaml", "type: ZR2024.Quorvel.GameConfig\nMaxCharactersInProfileName: 4\n");
+    // The gallery makes its scenes in the running edition.
+    Engine::SetActiveEdition(Engine::Edition::ZR2024);
+    OpenGalleryScene("widgets/Keyboard");
+    MakeStack();
+    Find("Keyboard")->GetComponent<Gallery::KeyboardDemo>()->SetEnabled(false);
+    const Engine::Ref<UIKeyboard> keyboard = Get<UIKeyboard>("Keyboard");
+    keyboard->Clear();
+    keyboard->addDeleteShortcut = true;
+    Step();
+
+    // The screen's graph holds the keyboard state only; the state is made as its content would make it.
+    const Engine::Ref<Engine::GameObject> holder = Engine::GameObject::Create("KeyboardState");
+    holder->SetActive(false);
+    const auto state = holder->AddComponent<MSState>();
+    const auto naming = holder->AddComponent<ProfileMenuKeyboardState>();
+    naming->Keyboard = keyboard;
+    naming->ToKeyboard = Engine::DataAsset::CreateInstance<DataAssets::Variables::BooleanVariable>();
+    naming->ToKeyboard->SetValue(true);
+    state->behaviours.push_back(naming.As<MSSBehaviour>());
+    holder->SetActive(true);
+    const Engine::Ref<ProfileMenu> menu = Engine::GameObject::Create("Menu")->AddComponent<ProfileMenu>();
+    menu->firstState = state;
+    menu->profilesState = state;
+    std::vector<std::string> entered;
+    keyboard->OnEnterPressed.Subscribe(nullptr, [&](const std::string& name) { entered.push_back(name); });
+
+    m_Input->SetBlockInput(true, "Test");
+    menu->PreAwake(0);
+    EXPECT_FALSE(naming->ToKeyboard->Value());
+    ASSERT_FALSE(keyboard->LetterDisplays().empty());
+    EXPECT_EQ(naming->firstSelected.Get(), keyboard->LetterDisplays().front()->GetGameObject());
+    menu->StartScene();
+    EXPECT_FALSE(m_Input->GetBlockInput()) << "the started keyboard takes the pad";
+
+    for (const char* letter : {"A", "d", "a", "m", "s"}) {
+        Tap("Letters/text:" + std::string(letter));
+    }
+    EXPECT_EQ(keyboard->Output(), "Adam");
+    PadRefresh::Press(GamepadButton::X);
+    EXPECT_EQ(keyboard->Output(), "Ada");
+    PadRefresh::Press(GamepadButton::Start);
+    EXPECT_EQ(entered, std::vector<std::string>{"Ada"});
+
+    // Leaving blocks the pad and empties the keyboard.
+    menu->currentState->StopQv();
+    EXPECT_TRUE(m_Input->GetBlockInput());
+    PadRefresh::Press(GamepadButton::X);
+    EXPECT_EQ(keyboard->Output(), "Ada");
+    menu->currentState->PostStopQv();
+    EXPECT_EQ(keyboard->Output(), "");
 }
 
 }  // namespace
