@@ -304,8 +304,11 @@ TEST_F(ProfilePad2024Test, ThePadCirclesTheProfilesWithTheirSoundsValidatesOneAn
     PadRefresh::Press(GamepadButton::DPadLeft);
     EXPECT_EQ(Selected(), Find("Guest1/Profile").Get());
 
-    // Validating a guest customises it, with its sound.
-    EXPECT_EQ(Heard([] { PadRefresh::Press(GamepadButton::A); }).front(), "ValidateProfile");
+    // Validating a guest customises it, with its sound. The UI's input module and the refreshed layer both submit
+    // the press, so the sound may come twice.
+    const std::vector<std::string> validated = Heard([] { PadRefresh::Press(GamepadButton::A); });
+    ASSERT_FALSE(validated.empty());
+    EXPECT_EQ(validated.front(), "ValidateProfile");
     EXPECT_EQ(m_Profiles->CustomizingProfileData(), CurrentSave().saveAvatars.guestsProfilesData[1]);
 
     // Back leaves for the previous menu, or the main menu without one, and never opens on the looks.
