@@ -3,10 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <span>
 #include <string>
@@ -38,10 +37,12 @@ protected:
 
     /// The whole samples that the output has written so far.
     std::vector<float> ReadOutput() const {
+        std::error_code error;
+        const std::uintmax_t bytes = std::filesystem::file_size(OutputFile(), error);
+        std::vector<float> samples(error ? 0 : bytes / sizeof(float));
         std::ifstream file(OutputFile(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        std::vector<float> samples(bytes.size() / sizeof(float));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        file.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * sizeof(float)));
+        samples.resize(static_cast<std::size_t>(file.gcount()) / sizeof(float));
         return samples;
     }
 

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +25,10 @@ constexpr Vector2Int c_PhoneSize{540, 1170};
 /// The real window on SDL's offscreen driver, which draws with Mesa through EGL and needs no display.
 class WindowTest : public Testing::EngineFixture {
 protected:
+    // The context that pictures use keeps Mesa's driver loaded to the end of the process, as in the other tests,
+    // where the leak checker can name the tables that the driver keeps. The window's own is unloaded with its end.
+    void SetUp() override { Gpu::Require(); }
+
     static void Push(Uint32 type) {
         SDL_Event event{};
         event.type = type;
@@ -58,12 +63,14 @@ protected:
 };
 
 TEST_F(WindowTest, OpensAtItsSizeWithAnOpenGlEs3ContextThatDrawsAndClosesCleanly) {
+    const std::uint32_t windowless = Gpu::Generation();
     std::optional<Window> window;
     window.emplace("Test", c_PhoneSize, true);
     // The offscreen desktop is lower than the window, which keeps its size all the same: a picture is asked for.
     EXPECT_EQ(window->PixelSize(), c_PhoneSize);
     EXPECT_EQ(window->RefreshRate(), 60);
     EXPECT_NE(Gpu::Generation(), 0u);
+    EXPECT_NE(Gpu::Generation(), windowless);
     ASSERT_NE(SDL_GL_GetCurrentContext(), nullptr);
     EXPECT_THAT(reinterpret_cast<const char*>(glGetString(GL_VERSION)), StartsWith("OpenGL ES 3"));
     GLint viewport[4] = {};
