@@ -35,14 +35,15 @@ protected:
         file.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size() * sizeof(float)));
     }
 
-    /// The whole samples that the output has written so far.
+    /// The whole frames that the output has written so far, interleaved.
     std::vector<float> ReadOutput() const {
         std::error_code error;
         const std::uintmax_t bytes = std::filesystem::file_size(OutputFile(), error);
         std::vector<float> samples(error ? 0 : bytes / sizeof(float));
         std::ifstream file(OutputFile(), std::ios::binary);
         file.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * sizeof(float)));
-        samples.resize(static_cast<std::size_t>(file.gcount()) / sizeof(float));
+        const std::size_t frames = static_cast<std::size_t>(file.gcount()) / sizeof(float) / c_MixChannels;
+        samples.resize(frames * c_MixChannels);
         return samples;
     }
 
