@@ -47,6 +47,7 @@ protected:
         return samples;
     }
 
+    /// SDL numbers the devices that are open from 1, and keeps no more than 16.
     static int OpenSdlDevices() {
         int open = 0;
         for (SDL_AudioDeviceID device = 1; device <= 16; ++device) {
