@@ -62,7 +62,7 @@ children:
     RectTransform: {anchor: bottom-stretch, height: 156, bottom: 96, left: $margin, right: $margin}
 )";
 
-constexpr const char* c_EndLayout = R"(extends: Kit/Layer
+constexpr const char* c_EndLayout = R"(extends: Kit/Screen
 CanvasGroup: {}
 UI_CommonAnimator: {animName: MenuFade, animationTime: 0.3, applyOnChildren: false, useColorAnim: true, useAlphaColorOnly: true, useFetchedAlphaColor: true, colorGradient: ["#FFFFFF00", "#FFFFFFFF"]}
 children:
