@@ -224,6 +224,19 @@ TEST_P(TemplatePlay, ALevelPastTheListIsRefusedAndNothingLoads) {
     EXPECT_EQ(LoadedMap(), "MapMenu");
 }
 
+TEST_P(TemplatePlay, TheSettingsPopUpStacksOverTheWaitingScreen) {
+    StartAtWaitingScreen();
+    Tap("SettingsButton");
+    ASSERT_TRUE(WaitForScreen(Edition(), EAppState::Settings));
+    EXPECT_EQ(Screens(Edition()).StateStackCount(), 2);
+    Wait(0.5);
+
+    Tap("ValidateButton");
+    AwaitWaitingScreen();
+    EXPECT_EQ(Screens(Edition()).StateStackCount(), 1);
+    EXPECT_EQ(LoadedMap(), "MapMenu");
+}
+
 TEST_P(TemplatePlay, TheEndScreensMenuReturnsToTheMenuAndItsWaitLeavesItShown) {
     StartAtWaitingScreen();
     ChooseLevel(c_Garden);
