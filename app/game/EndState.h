@@ -4,7 +4,7 @@
 
 namespace QBGame {
 
-/// The template's end screen: "Wait" closes it and asks for the waiting state, "Menu" returns to the main menu.
+/// The template's end screen: "Wait" closes it and asks for the waiting state, "Menu" reloads into the menu level.
 /// Main thread only.
 class EndState : public GameState {
 public:

@@ -47,12 +47,16 @@ void GameState::PreloadPrefab() {
     ProjectAppState::PreloadPrefab();
 }
 
-void GameState::BackToMenu() {
+void GameState::WriteMenuLevel() {
     int level = -1;
     if (Main::MainMenuInGame()) {
         level = GetEdition() == Engine::Edition::ZR2024 ? ZR2024::ProgressionSave::CurrentLevel() : 0;
     }
     WriteValue(Key(EStateExchange::LevelToLoad), level);
+}
+
+void GameState::BackToMenu() {
+    WriteMenuLevel();
     FadeAndReload({}, 0.5f);
 }
 

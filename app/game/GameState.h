@@ -25,6 +25,9 @@ public:
     void SkipLockedStateDetection() { m_LogError = false; }
 
 protected:
+    /// Writes the level of the menu as the level to load: the template's own level with the main menu inside the
+    /// game (in the 2024 line the one its progression reached), else the menu map.
+    void WriteMenuLevel();
     /// Switches the locked-state detection on for this entry, in the 2025 line only.
     void ArmLockedStateDetection();
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/content/terms/Terms.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/text/Encoding.h"
@@ -55,7 +56,8 @@ Localization& Localization::Instance() {
         const auto instance = std::make_shared<Localization>();
         Statics().s_Instance = instance;
         instance->m_Language = Engine::SystemLanguages::Name(Engine::Device::Profile().Language);
-        LoadLanguage(GetLanguage());
+        // The terms start in the device's language by themselves, and may have been chosen before this first use.
+        instance->Load(instance->m_Language, true, false);
     }
     return *Statics().s_Instance;
 }
@@ -65,7 +67,7 @@ Engine::Event<>& Localization::OnLoadLanguage() {
 }
 
 bool Localization::LoadLanguage(const std::string& language) {
-    return Instance().Load(language, true);
+    return Instance().Load(language, true, true);
 }
 
 bool Localization::LoadLanguage(Engine::SystemLanguage language) {
@@ -80,7 +82,7 @@ Engine::SystemLanguage Localization::GetLanguageAsSystemLanguage() {
     return Misc::ParseEnum(GetLanguage(), Engine::SystemLanguage::Unknown);
 }
 
-bool Localization::Load(const std::string& language, bool fallBackToEnglish) {
+bool Localization::Load(const std::string& language, bool fallBackToEnglish, bool switchTerms) {
     Engine::Ref<Engine::TextAsset> table = LoadTableOf(language);
     if (!table && fallBackToEnglish) {
         table = LoadTableOf("English");
@@ -100,6 +102,10 @@ bool Localization::Load(const std::string& language, bool fallBackToEnglish) {
     }
 
     m_Language = language;
+    // The screens translate through the terms, so they change first and the listeners read the new texts.
+    if (switchTerms && !Engine::Terms::SetCurrentLanguage(language)) {
+        Engine::Terms::SetCurrentLanguage("ENGLISH");
+    }
     OnLoadLanguage().Raise();
     return true;
 }
@@ -188,7 +194,7 @@ void Localization::UpdateCharset() {
     }
     for (int index = 0; index < static_cast<int>(Engine::SystemLanguage::Unknown); ++index) {
         const std::string language(Engine::SystemLanguages::Name(static_cast<Engine::SystemLanguage>(index)));
-        if (!instance.Load(language, false)) {
+        if (!instance.Load(language, false, false)) {
             continue;
         }
         for (const auto& [textId, text] : instance.m_LocalizedTexts) {

@@ -29,8 +29,9 @@ public:
     /// Raised after every successful load.
     static Engine::Event<>& OnLoadLanguage();
 
-    /// A language without a table gets the English texts and still becomes the current one. False when English is
-    /// missing too. A malformed table raises XmlError, and leaves the entries before the fault and the old language.
+    /// A language without a table gets the English texts and still becomes the current one. The terms switch to the
+    /// language too, or to English when they have none of it. False when English is missing too. A malformed table
+    /// raises XmlError, and leaves the entries before the fault and the old language.
     static bool LoadLanguage(const std::string& language);
     static bool LoadLanguage(Engine::SystemLanguage language);
     static std::string GetLanguage();
@@ -81,7 +82,7 @@ public:
 private:
     static Localization& Instance();
 
-    bool Load(const std::string& language, bool fallBackToEnglish);
+    bool Load(const std::string& language, bool fallBackToEnglish, bool switchTerms);
     void OnStartElement(const std::string& name, const std::vector<XmlAttribute>& attributes) override;
     void AddToCharset(std::u16string_view characters);
 

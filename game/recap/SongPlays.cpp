@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/math/Mathf.h"
 #include "game/save/GameSongSavedData.h"
 #include "game/save/zr2024/SaveSongs.h"
 #include "game/songs/GameSong.h"
@@ -39,11 +40,12 @@ void Count(const Engine::Ref<GameSong>& song, TSaved& saved, GameModes favoriteM
     bool hasTriple = false;
     for (const GameModes mode : c_RecordedModes) {
         const auto* record = saved.SongDataByMode(mode);
-        artists.Of(song->Artist) += record ? record->numPlayed : 0;
+        int& artistPlays = artists.Of(song->Artist);
+        artistPlays = Engine::Mathf::SaturatingAdd(artistPlays, record ? record->numPlayed : 0);
         if (record == nullptr) {
             continue;
         }
-        total += record->numPlayed;
+        total = Engine::Mathf::SaturatingAdd(total, record->numPlayed);
         if (mode == favoriteMode && !hasTriple) {
             plays.bestSongs.emplace_back(song, record->maxScore, record->maxMedal - 1);
             hasTriple = true;

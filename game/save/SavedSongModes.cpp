@@ -1,5 +1,7 @@
 #include "game/save/SavedSongModes.h"
 
+#include "engine/core/math/Mathf.h"
+
 #include <algorithm>
 
 namespace Quorvel {
@@ -45,7 +47,7 @@ bool SavedSongModes::PlayedOnceKaraokeHub(const std::vector<GameSongSavedModeDat
 std::int32_t SavedSongModes::TotalNumPlayed(const std::vector<GameSongSavedModeData>& modes) {
     std::int32_t total = 0;
     for (const GameSongSavedModeData& data : modes) {
-        total += data.numPlayed;
+        total = Engine::Mathf::SaturatingAdd(total, data.numPlayed);
     }
     return total;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/core/log/Log.h"
+#include "engine/core/math/Mathf.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/reflection/Enum.h"
 #include "game/save/CurrentSave.h"
@@ -288,7 +289,7 @@ std::int32_t GameSongDatabase::NumTotalMedals(GameModes mode) {
     std::int32_t total = 0;
     for (const Engine::Ref<GameSong>& song : items) {
         if (song) {
-            total += song->GetNumMedals(mode);
+            total = Engine::Mathf::SaturatingAdd(total, song->GetNumMedals(mode));
         }
     }
     return total;

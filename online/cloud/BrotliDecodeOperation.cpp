@@ -1,7 +1,5 @@
 #include "online/cloud/BrotliDecodeOperation.h"
 
-#include <limits>
-
 #include "engine/core/compression/Compression.h"
 #include "engine/core/object/Frame.h"
 
@@ -39,15 +37,16 @@ void BrotliDecodeOperation::Decode(std::vector<std::uint8_t> bytes, const std::s
         m_Error = "Decoding was cancelled";
         return;
     }
-    std::optional<Engine::Bytes> decoded = Engine::Compression::Decompress(Engine::Compression::Format::Brotli,
-                                                                           Engine::ByteView(bytes.data(), bytes.size()),
-                                                                           std::numeric_limits<std::size_t>::max());
+    // A few bytes can unpack to any size, so a damaged or hostile answer could take all the memory; no answer of the
+    // backend comes near the limit.
+    std::optional<Engine::Bytes> decoded = Engine::Compression::Decompress(
+        Engine::Compression::Format::Brotli, Engine::ByteView(bytes.data(), bytes.size()), c_SizeLimit);
     if (cancellation.stop_requested()) {
         m_Error = "Decoding was cancelled";
         return;
     }
     if (!decoded) {
-        m_Error = "The data is not valid Brotli";
+        m_Error = "The data is not valid Brotli, or unpacks to more than 64 MB";
         return;
     }
     m_Bytes.assign(decoded->begin(), decoded->end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stop_token>
@@ -15,12 +16,14 @@ namespace Quorvel::PlayfabOnline {
 /// until then. Start it on the main thread; read it once it is done.
 class BrotliDecodeOperation : public Engine::AsyncOperation {
 public:
+    static constexpr std::size_t c_SizeLimit = std::size_t{64} << 20U;
+
     static std::shared_ptr<BrotliDecodeOperation> Start(std::vector<std::uint8_t> bytes,
                                                         std::stop_token cancellation = {});
     ~BrotliDecodeOperation() override;
 
     bool Succeeded() const { return m_Error.empty(); }
-    /// Why decoding failed: damaged or cut data, or a stop asked for through the token.
+    /// Why decoding failed: damaged or cut data, more than c_SizeLimit bytes, or a stop asked for through the token.
     const std::string& Error() const { return m_Error; }
     const std::vector<std::uint8_t>& Bytes() const { return m_Bytes; }
 

@@ -1,5 +1,9 @@
 #include "online/config/ServerConfig.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "engine/core/device/Device.h"
 #include "engine/core/text/Strings.h"
 #include "online/backend/BackendSession.h"
@@ -9,6 +13,17 @@
 #include "online/library/PlayFabOnlineLogger.h"
 
 namespace Quorvel::PlayfabOnline {
+namespace {
+
+bool IsPlainTitleId(std::string_view id) {
+    constexpr std::size_t c_LongestId = 64;
+    const auto plain = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '-' || letter == '_';
+    };
+    return !id.empty() && id.size() <= c_LongestId && std::ranges::all_of(id, plain);
+}
+
+}  // namespace
 
 void ServerConfig::RetrieveConfiguration(const std::string& addressTemplate, std::function<void()> completion,
                                          std::optional<std::vector<float>> retryDelays) {
@@ -54,6 +69,15 @@ void ServerConfig::OnDocument(bool succeeded, const EnvRoot* document) {
     for (const PlayfabOnline::Env& entry : document->env) {
         const VersionStruct served = VersionStruct::Parse(entry.version);
         if (served.Major == app.Major && served.Minor == app.Minor) {
+            // The title id becomes part of the backend's address, where anything but a plain id could send the
+            // player's session elsewhere.
+            if (!IsPlainTitleId(entry.titleId)) {
+                PlayFabOnlineLogger::Instance()->LogError(
+                    "ServerConfig", "The configured title id is not one: \"" + entry.titleId + "\"");
+                Env.reset();
+                Status = ConfigurationStatus::Unavailable;
+                return;
+            }
             Env = entry;
             Status = ConfigurationStatus::Available;
             return;

@@ -35,6 +35,12 @@ public:
                                     m_World.SaveState("config", m_State);
                                     return versions.dump();
                                 });
+        world.GetCommands().Add("config title", "EDITION ID", "Serve another title id than the backend's",
+                                [this](const Arguments& arguments) {
+                                    Edition(arguments.Text(0))["title"] = arguments.Text(1);
+                                    m_World.SaveState("config", m_State);
+                                    return arguments.Text(1);
+                                });
         world.GetCommands().Add("config events", "EDITION on|off", "Whether cloud functions raise backend events",
                                 [this](const Arguments& arguments) {
                                     Edition(arguments.Text(0))["events"] = arguments.Text(1) == "on";
@@ -64,6 +70,7 @@ private:
                 titleId = title.Id;
             }
         }
+        titleId = m_State[edition].value("title", titleId);
         nlohmann::json environments = nlohmann::json::array();
         for (const nlohmann::json& version : m_State[edition]["versions"]) {
             environments.push_back(

@@ -6,6 +6,8 @@
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/decor/SelectableGraphicColor.h"
+#include "game/scroll/TextAutoScroller.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -16,7 +18,9 @@ const Engine::Registered<SubCategoryButton> c_SubCategoryButtonType("ZR2024.Quor
 
 void SubCategoryButton::Describe(Engine::TypeBuilder<SubCategoryButton>& type) {
     type.Field("Icon", &SubCategoryButton::Icon);
+    type.Field("borderSelect", &SubCategoryButton::borderSelect);
     type.Field("newIcon", &SubCategoryButton::newIcon);
+    type.Field("textAutoScroller", &SubCategoryButton::textAutoScroller);
     type.Field("currentSubCategory", &SubCategoryButton::currentSubCategory);
     type.Method("OnClick", &SubCategoryButton::OnClick);
 }
@@ -27,6 +31,9 @@ void SubCategoryButton::Init(std::shared_ptr<SubCategory> subCategory, Engine::T
     GetGameObject()->SetName("SubCategoryButton" + (m_SubCategory ? m_SubCategory->Id : std::string()));
     if (Label() && m_SubCategory) {
         Label()->SetText(m_SubCategory->Localized());
+    }
+    if (textAutoScroller) {
+        textAutoScroller->StartQv(0);
     }
     GetGameObject()->GetTransform()->SetParent(parent, false);
     RefreshNew(render);
@@ -92,10 +99,16 @@ void SubCategoryButton::OnSelect(Engine::BaseEventData&) {
     if (currentSubCategory) {
         currentSubCategory->SetValue(m_SubCategory);
     }
+    if (borderSelect) {
+        borderSelect->Select(true, false);
+    }
     OnSelected.Raise(this);
 }
 
 void SubCategoryButton::OnDeselect(Engine::BaseEventData&) {
+    if (borderSelect) {
+        borderSelect->Select(false, false);
+    }
     OnDeselected.Raise(this);
 }
 

@@ -9,12 +9,18 @@
 #include "game/pools/IPoolable.h"
 #include "game/ui/ButtonDisplay.h"
 
+namespace Quorvel {
+class SelectableGraphicColor;
+class TextAutoScroller;
+}  // namespace Quorvel
+
 namespace Quorvel::ZR2024 {
 
 class AvatarRender;
 
 /// A sub-category of the 2024 sub-categories screen, with a badge while it holds something new. Unlike the
-/// category's, its badge shows a new accessory even while it is locked. Main thread only.
+/// category's, its badge shows a new accessory even while it is locked. Its border takes its selected colour while
+/// it is selected. Main thread only.
 class SubCategoryButton : public ButtonDisplay,
                           public IPoolable,
                           public Engine::ISelectHandler,
@@ -42,7 +48,10 @@ public:
     ButtonEvent OnValidate;
 
     Engine::Ref<Engine::Image> Icon;
+    Engine::Ref<SelectableGraphicColor> borderSelect;
     Engine::Ref<Engine::GameObject> newIcon;
+    /// Started once the name is set, at the end of the frame, when the text has its size.
+    Engine::Ref<TextAutoScroller> textAutoScroller;
     Engine::Ref<SubCategoryVariable> currentSubCategory;
 
 private:

@@ -87,6 +87,8 @@ bool SystemDevices::OpenOutput(std::function<void(Block&)> mix) {
     if (!m_Available) {
         return false;
     }
+    // The device that played must stop before its mix is replaced, or it would call the new one half made.
+    CloseOutput();
     m_Mix = std::move(mix);
     m_Output = OpenSdlDevice(nullptr, false, c_MixRate, c_MixChannels, &FillOutput, this);
     return m_Output != 0;

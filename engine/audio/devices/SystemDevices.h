@@ -19,6 +19,7 @@ public:
     SystemDevices& operator=(const SystemDevices&) = delete;
 
     /// Has the default output device ask `mix` for every block, on SDL's audio thread. False without such a device.
+    /// An output that is open already is closed first.
     bool OpenOutput(std::function<void(Block&)> mix);
     void CloseOutput();
 

@@ -63,6 +63,16 @@ constexpr Integer SaturateToInt(Real value) {
     return static_cast<Integer>(value);
 }
 
+/// The sum, or the nearest limit when it would not fit: counts read from a save add up without wrapping round.
+template <std::integral Integer>
+constexpr Integer SaturatingAdd(Integer a, Integer b) {
+    Integer sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) {
+        return sum;
+    }
+    return b > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+}
+
 /// 0.5 gives 0, 1.5 and 2.5 give 2.
 template <std::floating_point Real>
 Real RoundHalfEven(Real value) {

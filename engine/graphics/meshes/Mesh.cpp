@@ -143,14 +143,27 @@ void Mesh::AddBlendShape(std::string name, const std::vector<Vector3>& positionO
     RequireOnePerVertex(positionOffsets.size());
     RequireOnePerVertex(normalOffsets.size());
     const Vector3 none(0.0f);
-    BlendShape& shape = m_Data.BlendShapes.emplace_back(BlendShape{std::move(name), {}});
+    std::vector<BlendShape::Offset> offsets;
     for (uint32_t vertex = 0; vertex < m_Data.Vertices.size(); ++vertex) {
         const BlendShape::Offset offset{vertex, ItemOr(positionOffsets, vertex, none),
                                         ItemOr(normalOffsets, vertex, none)};
         if (offset.Position != none || offset.Normal != none) {
-            shape.Offsets.push_back(offset);
+            offsets.push_back(offset);
         }
     }
+    AddBlendShape(std::move(name), std::move(offsets));
+}
+
+void Mesh::AddBlendShape(std::string name, std::vector<BlendShape::Offset> offsets) {
+    for (const BlendShape::Offset& offset : offsets) {
+        if (offset.Vertex >= m_Data.Vertices.size()) {
+            throw std::invalid_argument(
+                fmt::format("a blend shape moves vertex {} of {}", offset.Vertex, m_Data.Vertices.size()));
+        }
+    }
+    // A body holds hundreds of shapes: the slack of a grown list would be held as long as the mesh.
+    offsets.shrink_to_fit();
+    m_Data.BlendShapes.push_back(BlendShape{std::move(name), std::move(offsets)});
     ++m_Version;
 }
 

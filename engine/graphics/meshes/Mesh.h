@@ -78,6 +78,8 @@ public:
     int GetBlendShapeIndex(std::string_view name) const;
     void AddBlendShape(std::string name, const std::vector<Vector3>& positionOffsets,
                        const std::vector<Vector3>& normalOffsets = {});
+    /// Only the vertices that move, as a model file keeps them.
+    void AddBlendShape(std::string name, std::vector<BlendShape::Offset> offsets);
 
     /// Follows the vertices by itself.
     const Engine::Bounds& Bounds() const { return m_Data.Extent; }

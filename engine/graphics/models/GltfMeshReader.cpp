@@ -34,9 +34,9 @@ void Append(std::vector<T>& list, size_t start, int count, const std::optional<G
 
 }  // namespace
 
+/// Only the vertices that a shape moves: the file's lists hold every vertex, and a body has hundreds of shapes.
 struct GltfMeshReader::ShapeData {
-    std::vector<Vector3> Positions;
-    std::vector<Vector3> Normals;
+    std::vector<BlendShape::Offset> Offsets;
 };
 
 /// The lists that a vertex has are filled for every vertex, so that primitives with and without them can meet.
@@ -75,8 +75,7 @@ void GltfMeshReader::Read(int index, Mesh& mesh) const {
     }
     mesh.SetBoneWeights(std::move(data.Weights));
     for (size_t shape = 0; shape < data.Shapes.size(); ++shape) {
-        mesh.AddBlendShape(GltfFile::ShapeName(m_Model, index, shape), data.Shapes[shape].Positions,
-                           data.Shapes[shape].Normals);
+        mesh.AddBlendShape(GltfFile::ShapeName(m_Model, index, shape), std::move(data.Shapes[shape].Offsets));
     }
     if (!data.HasTangents && !mesh.UV(0).empty()) {
         mesh.RecalculateTangents();
@@ -212,18 +211,17 @@ void GltfMeshReader::AddShapes(const tinygltf::Primitive& primitive, int count, 
     for (size_t shape = 0; shape < primitive.targets.size(); ++shape) {
         tinygltf::Primitive target;
         target.attributes = primitive.targets[shape];
-        ShapeData& into = data.Shapes[shape];
-        into.Positions.resize(start, Vector3(0.0f));
-        into.Normals.resize(start, Vector3(0.0f));
         const auto positions = Attribute(target, "POSITION", count);
         const auto normals = Attribute(target, "NORMAL", count);
-        for (const auto& [list, accessor] : {std::pair{&into.Positions, &positions}, {&into.Normals, &normals}}) {
-            if (!accessor->has_value()) {
-                list->resize(start + count, Vector3(0.0f));
-                continue;
-            }
-            for (const Vector3& offset : (*accessor)->Vector3s()) {
-                list->push_back(Mirrored(offset));
+        const std::vector<Vector3> movements = positions ? positions->Vector3s() : std::vector<Vector3>();
+        const std::vector<Vector3> turns = normals ? normals->Vector3s() : std::vector<Vector3>();
+        const Vector3 none(0.0f);
+        for (int vertex = 0; vertex < count; ++vertex) {
+            const BlendShape::Offset offset{static_cast<uint32_t>(start + vertex),
+                                            movements.empty() ? none : Mirrored(movements[vertex]),
+                                            turns.empty() ? none : Mirrored(turns[vertex])};
+            if (offset.Position != none || offset.Normal != none) {
+                data.Shapes[shape].Offsets.push_back(offset);
             }
         }
     }

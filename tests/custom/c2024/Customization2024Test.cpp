@@ -14,7 +14,10 @@
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/events/EventData.h"
+#include "game/decor/SelectableGraphicColor.h"
 #include "game/save/zr2024/SharedRecords.h"
+#include "game/scroll/AutoScroller.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tools/gallery/avatar/renderer/Renderer2024Fixture.h"
 
@@ -223,6 +226,40 @@ TEST_F(Customization2024, ALockedNewAccessoryLightsTheSubCategoryBadgeButNotTheC
     subButton->RefreshNew(m_Render.Get());
     EXPECT_FALSE(categoryButton->newIcon->ActiveSelf());
     EXPECT_TRUE(subButton->newIcon->ActiveSelf());
+}
+
+TEST_F(Customization2024, ASubCategoryButtonScrollsItsNameOnceSetAndShowsItsBorderSelectedWhileSelected) {
+    const Engine::Ref<Engine::GameObject> entry = Build(R"(name: Entry
+RectTransform: {size: [200, 50]}
+Button: {}
+ZR2024.Quorvel.SubCategoryButton:
+  button: .:Button
+  borderSelect: ./Border:SelectableGraphicColor
+  textAutoScroller: .:TextAutoScroller
+TextAutoScroller: {scrollers: [~Name]}
+children:
+  - name: Border
+    Image: {}
+    SelectableGraphicColor: {graphic: .:Image, normalColor: "#204060", selectedColor: "#FF8000"}
+  - name: Name
+    RectTransform: {anchor: left, size: [300, 50]}
+    AutoScroller: {container: .., target: ., vertical: false}
+)");
+    const auto button = entry->GetComponent<SubCategoryButton>();
+    const auto border = Get<SelectableGraphicColor>("Entry/Border");
+    const auto scroller = Get<AutoScroller>("Entry/Name");
+    auto subCategory = std::make_shared<SubCategory>();
+    subCategory->Id = "Hats";
+    button->Init(subCategory, nullptr, m_Render.Get());
+    EXPECT_EQ(scroller->State(), AutoScroller::ScrollState::Stopped) << "not before the end of the frame";
+    Step(1);
+    EXPECT_NE(scroller->State(), AutoScroller::ScrollState::Stopped);
+
+    Engine::BaseEventData event;
+    button->OnSelect(event);
+    EXPECT_EQ(border->Color(), border->selectedColor);
+    button->OnDeselect(event);
+    EXPECT_EQ(border->Color(), border->normalColor);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "avatar/customization/screens/zr2024/CustomizationSubCategoriesAppState.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
+#include "avatar/customization/zr2024/CustomizationAssetsState.h"
+#include "avatar/customization/zr2024/CustomizationCategoriesState.h"
+#include "avatar/customization/zr2024/CustomizationColorsState.h"
 #include "avatar/customization/zr2024/CustomizationRandomState.h"
 #include "avatar/customization/zr2024/CustomizationSubCategoriesState.h"
+#include "avatar/customization/zr2024/SubCategory.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/model/zr2024/AvatarSavedData.h"
 #include "avatar/model/zr2024/TypedColor.h"
@@ -153,6 +158,84 @@ TEST_F(Editor2024, ReopeningACategoryReusesItsButtons) {
     }
     EXPECT_EQ(again, first);
 }
+
+TEST_F(Editor2024, ACategoryWithOneSubCategoryBuildsItsItemsAtOnceAndStillOpensItsList) {
+    const auto editor = Get<AvatarCustomization>("QvAvatarCustomization");
+    const auto categories = Get<CustomizationCategoriesState>("Pages/Categories");
+    const auto subCategories = Get<CustomizationSubCategoriesState>("Pages/SubCategories");
+    const auto assets = Get<CustomizationAssetsState>("Pages/Assets");
+    // The shipped "Singing" lists the microphones only; an entry that the avatar lacks counts, but gets no button.
+    std::shared_ptr<Category> singing;
+    for (const auto& button : categories->CategoriesButtons()) {
+        if (button->GetCategory()->Id == "Singing") {
+            singing = button->GetCategory();
+        }
+    }
+    ASSERT_TRUE(singing);
+    singing->personalizationsLists.front().accessoriesTypes.push_back({AccessoryType::Count, {}});
+    EXPECT_EQ(singing->GetSubCatCount(), 2);
+
+    Tap("CategoryButtonSinging");
+    // The list's own entry is current, not the one that validating hands on, which knows no category.
+    const std::shared_ptr<SubCategory> current = categories->currentSubCategory->Value();
+    ASSERT_EQ(subCategories->SubCategoriesButtons().size(), 1u);
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->GetCategory(), singing);
+    EXPECT_EQ(current->index, static_cast<int>(AccessoryType::Microphone));
+    EXPECT_EQ(assets->AssetsButtons().size(), 4u) << "the microphones are built before their page opens";
+    Wait(0.5);
+    EXPECT_EQ(editor->currentState, Get<MSState>("States/SubCategories"));
+    EXPECT_TRUE(CanTap("SubCategoryButtonMicrophone"));
+    Tap("SubCategoryButtonMicrophone");
+    Wait(0.5);
+    EXPECT_EQ(editor->currentState, Get<MSState>("States/Assets"));
+    EXPECT_TRUE(CanTap("AssetButtonMC_Gold"));
+}
+
+struct OnlyItemCase {
+    const char* name;
+    const char* item;
+    const char* state;
+};
+
+class OnlyItem2024 : public Editor2024, public ::testing::WithParamInterface<OnlyItemCase> {
+protected:
+    /// Leaves the body's microphones with one item, which it then wears.
+    void KeepOnlyMicrophone(const std::string& id) {
+        SubCategory microphones;
+        microphones.index = static_cast<int>(AccessoryType::Microphone);
+        const std::shared_ptr<AccessoriesList> list = microphones.GetAccessoriesList(*m_Render);
+        ASSERT_TRUE(list);
+        std::erase_if(list->personalizations,
+                      [&id](const auto& reference) { return reference->Value()->PersonalizationID != id; });
+        ASSERT_EQ(list->personalizations.size(), 1u);
+        m_Render->SetAccessory(0, AccessoryType::Microphone, false, false);
+    }
+};
+
+TEST_P(OnlyItem2024, ASubCategoryWithOneItemOpensItsColoursOrItsItem) {
+    const OnlyItemCase& each = GetParam();
+    KeepOnlyMicrophone(each.item);
+    const auto editor = Get<AvatarCustomization>("QvAvatarCustomization");
+    Tap("CategoryButtonSinging");
+    Wait(0.5);
+    Tap("SubCategoryButtonMicrophone");
+    Wait(0.5);
+    EXPECT_EQ(editor->currentState, Get<MSState>(each.state));
+    if (std::string(each.state) == "States/Colors") {
+        const auto colors = Get<CustomizationColorsState>("Pages/Colors");
+        ASSERT_TRUE(colors->currentAccessory->Value());
+        EXPECT_EQ(colors->currentAccessory->Value()->PersonalizationID, each.item);
+        EXPECT_TRUE(IsShown("Pages/Colors"));
+    } else {
+        EXPECT_TRUE(CanTap(std::string("AssetButton") + each.item));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OnlyItem2024,
+                         ::testing::Values(OnlyItemCase{"WithColours", "MC_Neon", "States/Colors"},
+                                           OnlyItemCase{"WithoutColours", "MC_Classic", "States/Assets"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Quorvel::ZR2024

@@ -15,6 +15,8 @@
 #include "engine/animation/controllers/Animator.h"
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/controls/Button.h"
 #include "game/binding/events/GameEvent.h"
 #include "game/binding/events/GameEventListener.h"
@@ -93,6 +95,17 @@ TEST_F(CustomizationPages, AColourChosenOnTheColoursPageRecoloursTheAvatarAndIsS
     const std::shared_ptr<TypedColor> saved = SavedCapColour(0);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->value, 2);
+}
+
+TEST_F(CustomizationPages, TheColourRowsStayAboveTheBackButton) {
+    const Engine::EditionScope scope(Engine::Edition::ZR2025);
+    OpenCapColours();
+    const Engine::Rect back =
+        Engine::RectTransformUtility::ScreenRect(*Engine::RectTransform::Of(Find("ColorsToItems").Get()));
+    for (const char* row : {"Panel/Main", "Panel/Secondary"}) {
+        const Engine::Rect box = Engine::RectTransformUtility::ScreenRect(*Engine::RectTransform::Of(Find(row).Get()));
+        EXPECT_GT(box.y, back.y + back.height) << row;
+    }
 }
 
 TEST_F(CustomizationPages, AChromaDisablesTheSecondRowAndReopeningTheColoursKeepsIt) {

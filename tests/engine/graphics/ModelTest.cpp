@@ -210,6 +210,9 @@ TEST_F(ModelTest, ASparseBlendShapeMovesOnlyTheVerticesThatItNames) {
     ASSERT_EQ(mesh->BlendShapes()[0].Offsets.size(), 1u);
     EXPECT_EQ(mesh->BlendShapes()[0].Offsets[0].Vertex, 1u);
     EXPECT_EQ(mesh->BlendShapes()[0].Offsets[0].Position, Vector3(1, 0, 0));
+
+    EXPECT_THROW(mesh->AddBlendShape("Past", {{.Vertex = 3, .Position = {1, 0, 0}}}), std::invalid_argument);
+    EXPECT_EQ(mesh->BlendShapeCount(), 1);
 }
 
 /// A material's extras may name the shader it draws with; a name that finds none keeps the ordinary one.

@@ -1,4 +1,5 @@
 #include "engine/content/ContentFiles.h"
+#include "engine/content/terms/Terms.h"
 #include "engine/core/device/Device.h"
 #include "engine/ui/debug/GuiStyle.h"
 #include "framework/localization/Localization.h"
@@ -39,6 +40,20 @@ TEST_F(LocalizationTest, StartsInTheDevicesLanguageAndFallsBackToEnglish) {
     EXPECT_FALSE(Localization::LoadLanguage("Dutch"));
     EXPECT_TRUE(Logged("Unable to find: Dutch neither English"));
     EXPECT_THAT(m_Loads, testing::ElementsAre("German", "French", "Japanese"));
+}
+
+TEST_F(LocalizationTest, TheTermsOfTheScreensFollowALoadedLanguage) {
+    // A choice of the terms made before the first use of the table is not undone by loading the device's language.
+    ASSERT_TRUE(Engine::Terms::SetCurrentLanguage("GERMAN"));
+    EXPECT_EQ(Localization::GetLanguage(), "English");
+    EXPECT_EQ(Engine::Terms::CurrentLanguage().Name, "GERMAN");
+
+    std::vector<std::string> termsOnLoad;
+    Localization::OnLoadLanguage().Subscribe(nullptr,
+                                             [&] { termsOnLoad.emplace_back(Engine::Terms::CurrentLanguage().Name); });
+    EXPECT_TRUE(Localization::LoadLanguage(SystemLanguage::French));
+    EXPECT_TRUE(Localization::LoadLanguage(SystemLanguage::Japanese));
+    EXPECT_THAT(termsOnLoad, testing::ElementsAre("FRENCH", "ENGLISH"));
 }
 
 TEST_F(LocalizationTest, MissingTextsFollowTheMode) {

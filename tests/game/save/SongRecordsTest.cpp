@@ -62,6 +62,9 @@ TEST_F(SongRecords, CountsPlaysByMode) {
     EXPECT_TRUE(classic.PlayedOnceKaraokeHub());
     EXPECT_FALSE(classic.PlayedOnce(GameModes::Feat));
     EXPECT_EQ(classic.TotalNumPlayed(), 4);
+    // A tampered save's counts stop at the largest total rather than turning negative.
+    classic.SongDataByMode(GameModes::Feat)->numPlayed = INT32_MAX;
+    EXPECT_EQ(classic.TotalNumPlayed(), INT32_MAX);
     EXPECT_EQ(classic.SongDataByMode(GameModes::Any), nullptr);
 }
 

@@ -83,6 +83,20 @@ TEST_F(ServerConfiguration, AnUnreadableVersionOrAFailedDownloadLeavesItUnavaila
     EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 1u);
 }
 
+TEST_F(ServerConfiguration, ATitleIdThatWouldChangeTheBackendsAddressLeavesItUnavailable) {
+    ExpectError("ServerConfig: Failed to retrieve/set Server configuration");
+    AllowErrors("The configured title id is not one");
+    for (const char* title : {"ZR25A/../other", "x@elsewhere", "ZR25A?x=1"}) {
+        ClearLog();
+        standIns.Command(std::string("config title 2025 '") + title + "'");
+        ServerConfigRetriever retriever(Engine::Edition::ZR2025);
+        EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 0u) << title;
+        EXPECT_FALSE(retriever.Config().Env) << title;
+        EXPECT_TRUE(Logged(std::string("The configured title id is not one: \"") + title + "\"")) << title;
+        EXPECT_NE(Quorvel::Backend::BackendSession::TitleId(), title);
+    }
+}
+
 TEST_F(ServerConfiguration, TheOlderEditionAsksItsOwnHost) {
     ServerConfigRetriever retriever(Engine::Edition::ZR2024);
     EXPECT_EQ(Configure(retriever, "1.0.7", "1.0"), 1u);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "sdk/auth/AuthorizationComponent.h"
+#include "sdk/core/helpers/Uri.h"
 #include "sdk/services/mods/ModComponent.h"
 #include "tests/support/sdk/SdkFixture.h"
 
@@ -98,6 +99,51 @@ TEST_F(Mods, SendsTheDefaultWindowAndSorting) {
     request.mutable_required_fields()->mutable_search_continuation_token()->SetTake(100);
     EXPECT_EQ(request.required_fields().search_continuation_token().ToBytes(), std::string("\x10\x64"));
     EXPECT_EQ(Await(m_Mods->GetMods()).SearchContinuationToken()->Take(), 100);
+}
+
+/// A host that names the mods service's endpoint itself can make the component before anyone has signed in, so
+/// that no user context exists yet.
+class ModsBeforeSignIn : public Testing::SdkFixture {
+protected:
+    void SetUp() override {
+        m_Client = MakeClient();
+        m_Client->AddEndpoint(Kavrin::ModApi::Descriptor().FullName(),
+                              Kavrin::Uri::Parse(PublishedSettings()->EnvironmentAddress.value()));
+        m_Mods = m_Client->Call<Kavrin::ModComponent>();
+    }
+
+    std::unique_ptr<Kavrin::KavrinSdk> m_Client;
+    std::shared_ptr<Kavrin::ModComponent> m_Mods;
+};
+
+TEST_F(ModsBeforeSignIn, PublishingFailsAtOnceAndOtherCallsGoWithoutAUserContext) {
+    ModMandatoryFields mandatory;
+    mandatory.SetModName("Neon Stage");
+    const auto add = m_Mods->AddMod(&mandatory);
+    const auto version = m_Mods->AddModVersion("mod-001", "container-1");
+    for (const std::exception_ptr& error : {add.Error(), version.Error()}) {
+        // Already failed when the call returned: nothing was awaited, and nothing was sent.
+        ASSERT_TRUE(error);
+        EXPECT_EQ(CodeOf(error), 103);
+        EXPECT_EQ(MessageOf(error), "UserContext is required, perform authorization first.");
+    }
+    EXPECT_TRUE(Log->In("ModApi/AddMod/Request").empty());
+    EXPECT_TRUE(Log->In("ModApi/AddModVersion/Request").empty());
+
+    // A rating goes out without field 1; the service then refuses it for want of a sign-in.
+    EXPECT_EQ(CodeOf(AwaitError(m_Mods->RateMod("mod-001", ModLikeStatusValues::Like))), 16);
+    const auto web = Servers().Received("web");
+    ASSERT_FALSE(web.empty());
+    EXPECT_EQ(web.back().at("path"), "/Kavrin.Api.Mod.ModApi/RateMod");
+    const RateModRequest sent = RateModRequest::ParseFrom(web.back().at("body").substr(5));
+    EXPECT_EQ(sent.UserContext(), nullptr);
+    EXPECT_EQ(sent.ModId(), "mod-001");
+
+    // The same component publishes once a sign-in has set the user context.
+    const auto auth = m_Client->Call<Kavrin::AuthorizationComponent>();
+    Await(auth->GetEnvironmentInfo());
+    Await(auth->SignInZelmo("ann"));
+    EXPECT_FALSE(Await(m_Mods->AddMod(&mandatory)).ModId().empty());
 }
 
 }  // namespace

@@ -18,6 +18,10 @@
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/UiPointer.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
@@ -107,6 +111,29 @@ protected:
     /// Where the app is, for a failure's message.
     static std::string Whereabouts() { return "on " + Screens() + "\n" + Testing::DescribeScene(); }
 
+    /// Why each shown control takes no tap: switched off by itself or by a group above it, or covered at its centre.
+    static std::string WhyNoControlTakesATap() {
+        std::string text;
+        for (const Engine::Ref<Engine::Selectable>& control : Engine::FindObjectsOfType<Engine::Selectable>()) {
+            const Engine::GameObject& object = *control->GetGameObject();
+            const Engine::CanvasGroup::Effect groups = Engine::CanvasGroup::EffectOn(object.GetTransform());
+            if (!control->IsActiveAndEnabled() || groups.Alpha <= 0.01f) {
+                continue;
+            }
+            text += object.Path() + ": ";
+            if (!control->Interactable()) {
+                text += "not interactable\n";
+            } else if (!groups.Interactable) {
+                text += "made not interactable by a group above it\n";
+            } else if (const Engine::RectTransform* rect = Engine::RectTransform::Of(&object)) {
+                const Engine::Vector2 centre = Engine::RectTransformUtility::ScreenRect(*rect).Center();
+                const Engine::GameObject* hit = Engine::UiPointer::HitTest(centre);
+                text += hit ? "a tap at its centre hits " + hit->Path() + "\n" : "nothing at its centre takes a tap\n";
+            }
+        }
+        return text;
+    }
+
     static Engine::Edition CurrentEdition() { return Main::ChosenEdition().value_or(Engine::Edition::ZR2025); }
 
     /// Swipes from a random point by a random distance.
@@ -174,7 +201,7 @@ protected:
         EXPECT_FALSE(UI::RegisterUI::IsLockedUIEvents(CurrentEdition()))
             << "input still locked after action " << action << " " << Whereabouts();
         EXPECT_FALSE(TappablePoints().empty())
-            << "no control takes a tap after action " << action << " " << Whereabouts();
+            << "no control takes a tap after action " << action << " " << Whereabouts() << WhyNoControlTakesATap();
     }
 
     Testing::StandIns standIns;

@@ -20,7 +20,6 @@ bool IsSet(const Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable>& f
 
 void CustomizationSubCategoriesAppState::Describe(Engine::TypeBuilder<CustomizationSubCategoriesAppState>& type) {
     type.Field("rightMenuAnimator", &CustomizationSubCategoriesAppState::rightMenuAnimator);
-    type.Field("toColors", &CustomizationSubCategoriesAppState::toColors);
 }
 
 void CustomizationSubCategoriesAppState::PreStartQv() {

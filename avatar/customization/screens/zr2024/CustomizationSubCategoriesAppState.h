@@ -18,8 +18,6 @@ public:
     void StopQv() override;
 
     Engine::Ref<QBGame::UI_CommonAnimator> rightMenuAnimator;
-    /// Set when the list is left for the colours.
-    Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable> toColors;
 };
 
 }  // namespace Quorvel::ZR2024

@@ -24,6 +24,9 @@ TEST(Mathf, RoundsHalvesToEvenAndSaturates) {
     EXPECT_EQ(Mathf::SaturateToInt(2147483648.0f), INT32_MAX);
     EXPECT_EQ(Mathf::FloorToInt(-Mathf::Infinity), INT32_MIN);
     EXPECT_EQ(Mathf::SaturateToInt(std::nanf("")), 0);
+    EXPECT_EQ(Mathf::SaturatingAdd(INT32_MAX - 1, 5), INT32_MAX);
+    EXPECT_EQ(Mathf::SaturatingAdd(INT32_MIN, -1), INT32_MIN);
+    EXPECT_EQ(Mathf::SaturatingAdd(-3, 5), 2);
 }
 
 TEST(Mathf, WrapsAnglesAndTimes) {
