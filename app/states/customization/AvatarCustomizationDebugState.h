@@ -36,6 +36,7 @@ public:
 
     Quorvel::ZR2024::AvatarCustomization* Screen() const { return m_AvatarStateMachine.Get(); }
     bool SavePopupValidated() const { return m_SavePopupValidated; }
+    bool Leaving() const { return m_Leaving; }
 
 protected:
     /// For the 2024 customisation state, which shares this design under its own key.
@@ -55,6 +56,7 @@ protected:
     Engine::Ref<Quorvel::ZR2024::AvatarCustomization> m_AvatarStateMachine;
     bool m_SavePopupValidated = false;
     bool m_LeaveOnSaved = false;  // the save control's write is under way
+    bool m_Leaving = false;       // a screen change was asked for during this visit
 };
 
 }  // namespace QBGame
