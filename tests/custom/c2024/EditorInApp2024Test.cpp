@@ -289,6 +289,31 @@ protected:
 
     void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
 
+    /// From the avatar tab into the editor of Mira's look, renamed "Ada" and not saved yet.
+    void RenameTheLookInTheEditor() {
+        Tap("BM_AvatarButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+        Wait(0.5);
+        Tap("MainProfile");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+        Tap("Look0/EditButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        Wait(1.0);
+        Tap("ProfileNameButton");
+        Wait(0.5);
+        for (const char* letter : {"A", "d", "a"}) {
+            Tap("Entry/Letters/text:" + std::string(letter));
+        }
+        TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
+        Wait(0.5);
+    }
+
+    const AvatarCustomizationState& Editor() {
+        return dynamic_cast<const AvatarCustomizationState&>(
+            *Screens().GetState(AppKey(EAppState::AvatarCustomization, Edition())));
+    }
+
     Testing::StandIns standIns;
 };
 
@@ -322,24 +347,8 @@ TEST_F(EditorOnline2024Test, SavingPhotographsTheLookWritesItToTheBackendAndLeav
 // The save question of a tab was answered, and the editor is on its way to the tab when a reload with another
 // device's save number arrives: the tab's screen opens alone, and nothing takes the editor back as well.
 TEST_F(EditorOnline2024Test, AReloadWhileTheAnsweredTabLeavesOpensTheTabAlone) {
-    Tap("BM_AvatarButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
-    Wait(0.5);
-    Tap("MainProfile");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
-    Wait(0.5);
-    Tap("Look0/EditButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
-    Wait(1.0);
-    Tap("ProfileNameButton");
-    Wait(0.5);
-    for (const char* letter : {"A", "d", "a"}) {
-        Tap("Entry/Letters/text:" + std::string(letter));
-    }
-    TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
-    Wait(0.5);
-    const auto& editor = dynamic_cast<const AvatarCustomizationState&>(
-        *Screens().GetState(AppKey(EAppState::AvatarCustomization, Edition())));
+    RenameTheLookInTheEditor();
+    const AvatarCustomizationState& editor = Editor();
 
     Tap("BM_StatsButton");
     Wait(0.5);
@@ -364,6 +373,19 @@ TEST_F(EditorOnline2024Test, AReloadWhileTheAnsweredTabLeavesOpensTheTabAlone) {
     EXPECT_EQ(Screens().StateStackCount(), 1) << "the tab's screen stands alone";
     EXPECT_FALSE(IsShown("PopUpText")) << Label("PopUpText");
     EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->name, "Ada") << "yes saved the edit";
+}
+
+TEST_F(EditorOnline2024Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndSaysSo) {
+    RenameTheLookInTheEditor();
+    // Another device writes the save, and the app reads it when it is in front again.
+    standIns.Command("backend bump 2024");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
+    ASSERT_TRUE(WaitFor("PopUpText"));
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->name, "Mira") << "the edit is not saved";
+    EXPECT_EQ(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
 }
 
 /// The 2024 app signed in to the backend stand-in, whose seeded save gives the main profile a look.
