@@ -155,6 +155,9 @@ void AvatarCustomizationDebugState::ShowSavePopup(Engine::Button& button) {
     Main::YesNoPopUp(
         LocalizationWrapper::GetLocalizedText("PlayfabSavePopupText"), std::nullopt, std::nullopt,
         [this, pressed] {
+            // Only a button that leaves asks the question, so the answer leaves: a reload in the frame between
+            // does not.
+            m_Leaving = true;
             ZADidaz::CoroutineManager::DelayOneFrame(
                 [this, pressed] {
                     if (m_AvatarStateMachine && Quorvel::ZR2024::ProfileManager::Instance() != nullptr) {
@@ -177,6 +180,7 @@ void AvatarCustomizationDebugState::ShowSavePopup(Engine::Button& button) {
 }
 
 void AvatarCustomizationDebugState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {
+    m_Leaving = true;
     ZADidaz::CoroutineManager::DelayOneFrame(
         [this, button] {
             m_SavePopupValidated = true;

@@ -235,6 +235,8 @@ void AvatarCustomizationState::ShowSavePopup(Engine::Button& button) {
 }
 
 void AvatarCustomizationState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {
+    // Only a button that leaves asks the question, so the answer leaves: a reload in the frame between does not.
+    m_Leaving = true;
     ZADidaz::CoroutineManager::DelayOneFrame(
         [this, button] {
             m_SavePopupValidated = true;
@@ -249,10 +251,10 @@ void AvatarCustomizationState::LeaveAfterQuitQuestion() {
     // The answer's own action has saved the look, or dropped the one made for this edit; either way no new look is
     // left unsaved. The app's game manager does not go back, so the state leaves once that action has run.
     WriteValue(Key(EStateExchange::NewLook), false);
+    m_Leaving = true;
     ZADidaz::CoroutineManager::DelayOneFrame(
         [this] {
             m_SavePopupValidated = true;
-            m_Leaving = true;
             Back(nullptr);
         },
         this);

@@ -388,6 +388,29 @@ TEST_F(EditorOnline2024Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavi
     EXPECT_EQ(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
 }
 
+// The save control leaves once the backend has taken the look; a reload with another device's save number that comes
+// before that answer neither takes the editor back a second time nor says that nothing was saved.
+TEST_F(EditorOnline2024Test, AReloadWhileTheSaveControlsWriteIsUnderWayLeavesOnceForTheLooks) {
+    RenameTheLookInTheEditor();
+    standIns.Command("delay UpdateUserData 1500");
+    const int writes = CountLogged("UpdateUserData...");
+    Tap("SaveButton");
+    ASSERT_TRUE(WaitUntil([&] { return CountLogged("UpdateUserData...") > writes; }, 5.0))
+        << "the look is photographed";
+    standIns.Command("backend bump 2024");
+    const int loads = CountLogged("RetrieveUserData Success");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0));
+    ASSERT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the write is not answered yet";
+
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
+    Wait(1.5);
+    EXPECT_EQ(TopScreen(), EAppState::AvatarCustomizationLooks) << "one way back, to the looks";
+    EXPECT_FALSE(IsShown("PopUpText")) << Label("PopUpText");
+    EXPECT_NE(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
+}
+
 /// The 2024 app signed in to the backend stand-in, whose seeded save gives the main profile a look.
 class SavedLookInApp2024Test : public Testing::ShellFixture {
 protected:

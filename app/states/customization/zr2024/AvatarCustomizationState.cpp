@@ -59,7 +59,8 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
 void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*/) {
     // A screen change that is under way already takes the user away from the edit; a second one, started while
     // the first is leaving, would land in the middle of the machine's change and stack screens on each other.
-    if (m_Leaving || CurrentSaveNumber() == m_SaveNumber) {
+    // The save control leaves once its write is answered, and that write carries the edit.
+    if (m_Leaving || m_LeaveOnSaved || CurrentSaveNumber() == m_SaveNumber) {
         return;
     }
     if (ReadValue<bool>(Key(EStateExchange::NewLook), false)) {
