@@ -36,7 +36,6 @@ public:
 
     Quorvel::ZR2024::AvatarCustomization* Screen() const { return m_AvatarStateMachine.Get(); }
     bool SavePopupValidated() const { return m_SavePopupValidated; }
-    bool Leaving() const { return m_Leaving; }
 
 protected:
     /// For the 2024 customisation state, which shares this design under its own key.

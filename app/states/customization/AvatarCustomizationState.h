@@ -44,7 +44,6 @@ public:
     std::shared_ptr<Quorvel::PlayerAvatarController> Controller() const { return m_Controller.lock(); }
     bool SavePopupValidated() const { return m_SavePopupValidated; }
     bool ToColor() const { return m_ToColor; }
-    bool Leaving() const { return m_Leaving; }
 
 protected:
     void OnPrefabLoaded(const std::string& name) override;
