@@ -69,6 +69,7 @@ void AvatarCustomizationDebugState::Enter() {
     }
     m_SavePopupValidated = false;
     m_LeaveOnSaved = false;
+    m_Leaving = false;
     Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2024)
         .Subscribe(this, &AvatarCustomizationDebugState::OnAvatarSaved);
     // The avatar's card follows a title chosen in the titles pop-up.
@@ -131,6 +132,10 @@ bool AvatarCustomizationDebugState::OnUIButton(Engine::Button& button) {
         ShowSavePopup(button);
         return true;
     }
+    // Past the question, a tab or a back button leaves the screen.
+    if (ButtonNames::LeavesTheScreen(name)) {
+        m_Leaving = true;
+    }
     if (MenuState::OnUIButton(button)) {
         return true;
     }
@@ -139,6 +144,7 @@ bool AvatarCustomizationDebugState::OnUIButton(Engine::Button& button) {
         return true;
     }
     if (ButtonNames::Contains(name, "DebugAvatar")) {
+        m_Leaving = true;
         CloseTowards(EAppState::AvatarCustomizationDebug);
     }
     return false;
@@ -149,6 +155,9 @@ void AvatarCustomizationDebugState::ShowSavePopup(Engine::Button& button) {
     Main::YesNoPopUp(
         LocalizationWrapper::GetLocalizedText("PlayfabSavePopupText"), std::nullopt, std::nullopt,
         [this, pressed] {
+            // Only a button that leaves asks the question, so the answer leaves: a reload in the frame between
+            // does not.
+            m_Leaving = true;
             ZADidaz::CoroutineManager::DelayOneFrame(
                 [this, pressed] {
                     if (m_AvatarStateMachine && Quorvel::ZR2024::ProfileManager::Instance() != nullptr) {
@@ -171,6 +180,7 @@ void AvatarCustomizationDebugState::ShowSavePopup(Engine::Button& button) {
 }
 
 void AvatarCustomizationDebugState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {
+    m_Leaving = true;
     ZADidaz::CoroutineManager::DelayOneFrame(
         [this, button] {
             m_SavePopupValidated = true;
@@ -206,6 +216,7 @@ void AvatarCustomizationDebugState::OnAvatarSaved(bool success) {
         WriteValue(Key(EStateExchange::NewLook), false);
         WriteValue(Key(EStateExchange::NewProfile), false);
         m_SavePopupValidated = true;
+        m_Leaving = true;
         Back({});
     }
 }

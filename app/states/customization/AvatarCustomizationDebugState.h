@@ -55,6 +55,7 @@ protected:
     Engine::Ref<Quorvel::ZR2024::AvatarCustomization> m_AvatarStateMachine;
     bool m_SavePopupValidated = false;
     bool m_LeaveOnSaved = false;  // the save control's write is under way
+    bool m_Leaving = false;       // a screen change was asked for during this visit
 };
 
 }  // namespace QBGame

@@ -48,6 +48,7 @@ void AvatarCustomizationState::Enter() {
     ShowPrefab();
     MenuState::Enter();
     m_SavePopupValidated = false;
+    m_Leaving = false;
     // A visit that left by the bottom bar kept the layout but destroyed the guide: put the avatar back.
     if (wasLoaded && m_AvatarStateMachine && !m_GuideObject) {
         SetUpAvatar();
@@ -64,7 +65,9 @@ void AvatarCustomizationState::Enter() {
 }
 
 void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*/) {
-    if (CurrentSaveNumber() == m_SaveNumber) {
+    // A screen change that is under way already takes the user away from the edit; a second one, started while
+    // the first is leaving, would land in the middle of the machine's change and stack screens on each other.
+    if (m_Leaving || CurrentSaveNumber() == m_SaveNumber) {
         return;
     }
     // The reload replaced every look, so an unsaved new one is gone already; the looks state deletes no other.
@@ -72,6 +75,7 @@ void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*
         WriteValue(Key(EStateExchange::DeleteNewLook), true);
     }
     m_SavePopupValidated = true;
+    m_Leaving = true;
     Back([] { ShowCustomizationError("NoPlayfabSave"); });
 }
 
@@ -164,6 +168,10 @@ bool AvatarCustomizationState::OnUIButton(Engine::Button& button) {
         ShowSavePopup(button);
         return true;
     }
+    // Past the question, a tab or a back button leaves the screen.
+    if (ButtonNames::LeavesTheScreen(name)) {
+        m_Leaving = true;
+    }
     if (MenuState::OnUIButton(button)) {
         return true;
     }
@@ -197,6 +205,7 @@ bool AvatarCustomizationState::OnUIButton(Engine::Button& button) {
         return true;
     }
     if (ButtonNames::Contains(name, "DebugAvatar")) {
+        m_Leaving = true;
         CloseTowards(EAppState::AvatarCustomizationDebug);
     }
     return false;
@@ -226,6 +235,8 @@ void AvatarCustomizationState::ShowSavePopup(Engine::Button& button) {
 }
 
 void AvatarCustomizationState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {
+    // Only a button that leaves asks the question, so the answer leaves: a reload in the frame between does not.
+    m_Leaving = true;
     ZADidaz::CoroutineManager::DelayOneFrame(
         [this, button] {
             m_SavePopupValidated = true;
@@ -240,6 +251,7 @@ void AvatarCustomizationState::LeaveAfterQuitQuestion() {
     // The answer's own action has saved the look, or dropped the one made for this edit; either way no new look is
     // left unsaved. The app's game manager does not go back, so the state leaves once that action has run.
     WriteValue(Key(EStateExchange::NewLook), false);
+    m_Leaving = true;
     ZADidaz::CoroutineManager::DelayOneFrame(
         [this] {
             m_SavePopupValidated = true;

@@ -33,7 +33,7 @@ public:
     /// Shows the customisation avatar's title on the titles button; hides the button without an avatar.
     void DisplayCurrentTitle();
     /// Runs on every load of the game save while the state is entered; nothing happens while the save number is
-    /// the one of the edit's start or of the app's own last write.
+    /// the one of the edit's start or of the app's own last write, nor once the user is leaving the screen.
     void BackWithoutSaving(Quorvel::LoadReturnCode code);
 
     Quorvel::AvatarCustomizationApp* Screen() const { return m_AvatarStateMachine.Get(); }
@@ -64,6 +64,7 @@ private:
     std::weak_ptr<Quorvel::PlayerAvatarController> m_Controller;
     bool m_SavePopupValidated = false;
     bool m_ToColor = false;
+    bool m_Leaving = false;  // a screen change was asked for during this visit
     std::uint32_t m_SaveNumber = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "app/debug/DC_Launcher.h"
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
+#include "app/states/customization/zr2024/AvatarCustomizationState.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "app/toolkit/rotation/ScreenUIRotatorObject.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
@@ -22,6 +23,7 @@
 #include "engine/animation/timelines/PlayableDirector.h"
 #include "engine/core/reflection/Members.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "game/input/InputManager.h"
@@ -287,6 +289,31 @@ protected:
 
     void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
 
+    /// From the avatar tab into the editor of Mira's look, renamed "Ada" and not saved yet.
+    void RenameTheLookInTheEditor() {
+        Tap("BM_AvatarButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+        Wait(0.5);
+        Tap("MainProfile");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+        Tap("Look0/EditButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        Wait(1.0);
+        Tap("ProfileNameButton");
+        Wait(0.5);
+        for (const char* letter : {"A", "d", "a"}) {
+            Tap("Entry/Letters/text:" + std::string(letter));
+        }
+        TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
+        Wait(0.5);
+    }
+
+    const AvatarCustomizationState& Editor() {
+        return dynamic_cast<const AvatarCustomizationState&>(
+            *Screens().GetState(AppKey(EAppState::AvatarCustomization, Edition())));
+    }
+
     Testing::StandIns standIns;
 };
 
@@ -315,6 +342,73 @@ TEST_F(EditorOnline2024Test, SavingPhotographsTheLookWritesItToTheBackendAndLeav
     EXPECT_FALSE(IsShown("PopUpText")) << "nothing is asked on the way out";
     EXPECT_NE(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
     EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->name, "Ada");
+}
+
+// The save question of a tab was answered, and the editor is on its way to the tab when a reload with another
+// device's save number arrives: the tab's screen opens alone, and nothing takes the editor back as well.
+TEST_F(EditorOnline2024Test, AReloadWhileTheAnsweredTabLeavesOpensTheTabAlone) {
+    RenameTheLookInTheEditor();
+    const AvatarCustomizationState& editor = Editor();
+
+    Tap("BM_StatsButton");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    const int writes = CountLogged("UpdateUserData Success");
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitUntil([&] { return editor.SavePopupValidated(); }, 1.0)) << "the tab is routed again";
+
+    // The stepped clock crawls, so that the editor is still closing when both answers are in.
+    constexpr double c_Crawl = 0.02;
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0, c_Crawl));
+    standIns.Command("backend bump 2024");
+    const int loads = CountLogged("RetrieveUserData Success");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0, c_Crawl));
+    ASSERT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the reload came while the editor was leaving";
+
+    ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+    Wait(1.5);
+    EXPECT_EQ(TopScreen(), EAppState::Stats);
+    EXPECT_EQ(Screens().StateStackCount(), 1) << "the tab's screen stands alone";
+    EXPECT_FALSE(IsShown("PopUpText")) << Label("PopUpText");
+    EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->name, "Ada") << "yes saved the edit";
+}
+
+TEST_F(EditorOnline2024Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndSaysSo) {
+    RenameTheLookInTheEditor();
+    // Another device writes the save, and the app reads it when it is in front again.
+    standIns.Command("backend bump 2024");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
+    ASSERT_TRUE(WaitFor("PopUpText"));
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->name, "Mira") << "the edit is not saved";
+    EXPECT_EQ(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
+}
+
+// The save control leaves once the backend has taken the look; a reload with another device's save number that comes
+// before that answer neither takes the editor back a second time nor says that nothing was saved.
+TEST_F(EditorOnline2024Test, AReloadWhileTheSaveControlsWriteIsUnderWayLeavesOnceForTheLooks) {
+    RenameTheLookInTheEditor();
+    standIns.Command("delay UpdateUserData 1500");
+    const int writes = CountLogged("UpdateUserData...");
+    Tap("SaveButton");
+    ASSERT_TRUE(WaitUntil([&] { return CountLogged("UpdateUserData...") > writes; }, 5.0))
+        << "the look is photographed";
+    standIns.Command("backend bump 2024");
+    const int loads = CountLogged("RetrieveUserData Success");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0));
+    ASSERT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the write is not answered yet";
+
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
+    Wait(1.5);
+    EXPECT_EQ(TopScreen(), EAppState::AvatarCustomizationLooks) << "one way back, to the looks";
+    EXPECT_FALSE(IsShown("PopUpText")) << Label("PopUpText");
+    EXPECT_NE(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
 }
 
 /// The 2024 app signed in to the backend stand-in, whose seeded save gives the main profile a look.

@@ -264,6 +264,35 @@ TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndD
     EXPECT_EQ(standIns.Command("backend get 2025 saveavatars").find(std::to_string(hat)), std::string::npos);
 }
 
+// The save question of a tab was answered, and the editor is on its way to the tab when a reload with another
+// device's save number arrives: the tab's screen opens alone, and nothing takes the editor back as well.
+TEST_F(Editor2025Test, AReloadWhileTheAnsweredTabLeavesOpensTheTabAlone) {
+    CreateLook();
+    ASSERT_NE(WearAnotherHat(), 0);
+    Tap("BM_StatsButton");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    const int writes = CountLogged("UpdateUserData Success");
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitUntil([this] { return Editor().SavePopupValidated(); }, 1.0)) << "the tab is routed again";
+
+    // The stepped clock crawls, so that the editor is still closing when both answers are in.
+    constexpr double c_Crawl = 0.02;
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0, c_Crawl));
+    standIns.Command("backend bump 2025");
+    const int loads = CountLogged("RetrieveUserData Success");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0, c_Crawl));
+    ASSERT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the reload came while the editor was leaving";
+
+    ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+    Wait(1.5);
+    EXPECT_EQ(TopScreen(), EAppState::Stats);
+    EXPECT_EQ(Screens().StateStackCount(), 1) << "the tab's screen stands alone";
+    EXPECT_FALSE(IsShown("PopUpText")) << Label("PopUpText");
+}
+
 TEST_F(Editor2025Test, ALockedItemShowsWhatUnlocksItUntilTheBackendsProgressUnlocksIt) {
     CreateLook();
     Tap("CategoryButtonAccessories");

@@ -57,7 +57,10 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
 }
 
 void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*/) {
-    if (CurrentSaveNumber() == m_SaveNumber) {
+    // A screen change that is under way already takes the user away from the edit; a second one, started while
+    // the first is leaving, would land in the middle of the machine's change and stack screens on each other.
+    // The save control leaves once its write is answered, and that write carries the edit.
+    if (m_Leaving || m_LeaveOnSaved || CurrentSaveNumber() == m_SaveNumber) {
         return;
     }
     if (ReadValue<bool>(Key(EStateExchange::NewLook), false)) {
@@ -65,6 +68,7 @@ void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*
     }
     // The edit belongs to a save that is gone: nothing of it is written.
     m_SavePopupValidated = true;
+    m_Leaving = true;
     Back([] { ShowCustomizationError("NoPlayfabSave"); });
 }
 

@@ -17,7 +17,8 @@ public:
     void Enter() override;
     void Exit() override;
 
-    /// Runs on every load of the game save; nothing happens while the save number is the one noted at entry.
+    /// Runs on every load of the game save; nothing happens while the save number is the one noted at entry or of
+    /// the app's own last write, nor once the user is leaving the screen.
     void BackWithoutSaving(Quorvel::LoadReturnCode code);
 
     std::int32_t SaveNumber() const { return m_SaveNumber; }
