@@ -180,7 +180,7 @@ std::shared_ptr<QuorvelDownloadHandler> GameSong::JoinCoverDownload(DownloadResu
         return nullptr;
     }
     const std::shared_ptr<QuorvelDownloadHandler> download = pending->second.lock();
-    if (!download || !download->DownloadingOrWaiting()) {
+    if (!download || !download->UnderWay()) {
         m_CoverDownloads.erase(pending);
         return nullptr;
     }

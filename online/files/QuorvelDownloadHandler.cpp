@@ -35,12 +35,23 @@ std::filesystem::path QuorvelDownloadHandler::DownloadPath() {
     return Engine::DataFolders::Cache();
 }
 
+QuorvelDownloadHandler::RunMark::RunMark(QuorvelDownloadHandler& handler) : m_Handler(handler), m_Run(++handler._runs) {
+    handler._underWay = true;
+}
+
+QuorvelDownloadHandler::RunMark::~RunMark() {
+    if (m_Handler._runs == m_Run) {
+        m_Handler._underWay = false;
+    }
+}
+
 bool QuorvelDownloadHandler::Downloading() const {
     return _webRequest && _webRequest->Result() == Engine::WebResult::InProgress;
 }
 
 Engine::Routine QuorvelDownloadHandler::DownloadFile(bool clearCallbacksWhenDone) {
     const std::shared_ptr<QuorvelDownloadHandler> self = shared_from_this();
+    const RunMark mark(*this);
     if (_urlModifier) {
         _awaitingUrl = true;
         // The continuation may come after the routine ended; it holds the handler, not the routine.
@@ -57,6 +68,7 @@ Engine::Routine QuorvelDownloadHandler::DownloadFile(bool clearCallbacksWhenDone
 
 Engine::Routine QuorvelDownloadHandler::DownloadFileAfterDelay(float delay, bool clearCallbacksWhenDone) {
     const std::shared_ptr<QuorvelDownloadHandler> self = shared_from_this();
+    const RunMark mark(*this);
     _waiting = true;
     if (delay > 0.0f) {
         co_await Engine::Seconds(delay);
@@ -142,6 +154,8 @@ Engine::Routine QuorvelDownloadHandler::DownloadFileInternal(bool clearCallbacks
 }
 
 void QuorvelDownloadHandler::CallBack(const Downloaded& result, bool clearCallbacksWhenDone) {
+    // What asks from now on finds the result, or starts anew.
+    _underWay = false;
     // A callback may add to the list or start the handler again: call the ones registered now.
     const std::vector<DownloadResult> callbacks = m_DownloadCallbacks;
     for (const DownloadResult& callback : callbacks) {

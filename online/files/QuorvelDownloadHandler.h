@@ -67,8 +67,25 @@ public:
     std::filesystem::path LocalPath() const { return DownloadPath() / filename; }
     bool Downloading() const;
     bool DownloadingOrWaiting() const { return Downloading() || _waiting; }
+    /// From the start of a download until its callbacks are called, or until it ends without them. The request alone
+    /// is over a few frames earlier: it is answered on its own thread, and the routine calls back on a later frame.
+    bool UnderWay() const { return _underWay; }
 
 private:
+    /// Marks the handler under way for one run of its routine; a run started later, even from a callback, takes the
+    /// mark over.
+    class RunMark {
+    public:
+        explicit RunMark(QuorvelDownloadHandler& handler);
+        ~RunMark();
+        RunMark(const RunMark&) = delete;
+        RunMark& operator=(const RunMark&) = delete;
+
+    private:
+        QuorvelDownloadHandler& m_Handler;
+        int m_Run;
+    };
+
     Engine::Routine DownloadFileInternal(bool clearCallbacksWhenDone);
     /// Why the local file cannot be written, or empty when it can.
     std::string TargetProblem() const;
@@ -85,6 +102,8 @@ private:
     bool _awaitingUrl = false;
     Engine::Wait _waitForEndOfFrame = Engine::EndOfFrame();
     bool _waiting = false;
+    bool _underWay = false;
+    int _runs = 0;
 };
 
 }  // namespace Quorvel

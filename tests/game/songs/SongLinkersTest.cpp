@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/content/Assets.h"
 #include "engine/graphics/textures/Texture2D.h"
+#include "engine/net/http/WebRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
@@ -161,11 +165,24 @@ TEST_F(SongLinkers, RepeatedAsksForAMissingCoverShareOneDownload) {
 
     // As a linker that asks on every frame until the cover is there.
     int answers = 0;
+    std::shared_ptr<QuorvelDownloadHandler> first;
     for (int frame = 0; frame < 5; ++frame) {
         EXPECT_EQ(song->GetTexture([&answers](const QuorvelDownloadHandler::Downloaded&) { ++answers; }), nullptr);
         std::shared_ptr<QuorvelDownloadHandler> download;
         EXPECT_EQ(song->GetCover({}, download), nullptr);
+        first = first ? first : download;
     }
+    // The request ends at the start of a frame and the download calls back later in it: an ask in between joins too.
+    ASSERT_TRUE(first);
+    const auto answered = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (first->Downloading() && std::chrono::steady_clock::now() < answered) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Engine::WebRequest::CompleteFinished();
+    }
+    ASSERT_FALSE(first->Downloading());
+    std::shared_ptr<QuorvelDownloadHandler> between;
+    EXPECT_EQ(song->GetCover({}, between), nullptr);
+    EXPECT_TRUE(between == first) << "the ask joins the download that is calling back";
     ASSERT_TRUE(WaitUntilReal([&] { return answers == 5; }));
     EXPECT_EQ(covers.requests.load(), 1);
     ASSERT_TRUE(song->GetTexture({}));
