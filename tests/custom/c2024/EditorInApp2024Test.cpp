@@ -318,23 +318,7 @@ protected:
 };
 
 TEST_F(EditorOnline2024Test, SavingPhotographsTheLookWritesItToTheBackendAndLeavesForTheLooks) {
-    Tap("BM_AvatarButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
-    Wait(0.5);
-    Tap("MainProfile");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
-    Wait(0.5);
-    Tap("Look0/EditButton");
-    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
-    Wait(1.0);
-    Tap("ProfileNameButton");
-    Wait(0.5);
-    for (const char* letter : {"A", "d", "a"}) {
-        Tap("Entry/Letters/text:" + std::string(letter));
-    }
-    TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
-    Wait(0.5);
-
+    RenameTheLookInTheEditor();
     Tap("SaveButton");
     ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0))
         << "the editor leaves once the backend has taken the save";
@@ -357,14 +341,7 @@ TEST_F(EditorOnline2024Test, AReloadWhileTheAnsweredTabLeavesOpensTheTabAlone) {
     Tap("ValidateButton");
     ASSERT_TRUE(WaitUntil([&] { return editor.SavePopupValidated(); }, 1.0)) << "the tab is routed again";
 
-    // The stepped clock crawls, so that the editor is still closing when both answers are in.
-    constexpr double c_Crawl = 0.02;
-    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0, c_Crawl));
-    standIns.Command("backend bump 2024");
-    const int loads = CountLogged("RetrieveUserData Success");
-    Engine::FrameLoop::SendFocus(false);
-    Engine::FrameLoop::SendFocus(true);
-    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0, c_Crawl));
+    ASSERT_TRUE(ReloadAfterTheWrite(writes, [this] { standIns.Command("backend bump 2024"); }));
     ASSERT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the reload came while the editor was leaving";
 
     ASSERT_TRUE(WaitForScreen(EAppState::Stats));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,25 +108,39 @@ constexpr const char* c_HintsAndQuestion = R"(
     ZR2024.YesNoPopUp:
 )";
 
-std::string ProfilesScreen() {
-    return std::string(R"(name: Menu
-RectTransform: {anchor: stretch}
-ZR2024.Quorvel.ProfileMenu: {firstState: ./States/Profiles, profilesState: ./States/Profiles}
-)") + c_Sounds +
-           R"(children:
+/// A profile menu whose one state runs `state` (its behaviour named Qv<state>State) on the app's 2024 `layout`,
+/// with `fields` for the behaviour, `bindings` for the layout's controls, the sounds, the hints and the question.
+std::string MenuOf(const std::string& state, const std::string& layout, const std::string& fields,
+                   const std::string& bindings) {
+    const std::string behaviour = "Qv" + state + "State";
+    return fmt::format(R"(name: Menu
+RectTransform: {{anchor: stretch}}
+ZR2024.Quorvel.ProfileMenu: {{firstState: ./States/{0}, profilesState: ./States/{0}}}
+)",
+                       state) +
+           c_Sounds +
+           fmt::format(R"(children:
   - name: States
     children:
-      - name: Profiles
-        ZR2024.Quorvel.MachineState.MSState: {behaviours: [~QvProfilesState]}
+      - name: {0}
+        ZR2024.Quorvel.MachineState.MSState: {{behaviours: [~{1}]}}
   - name: Screen
-    extends: ZR2024/UI/Menu/ZR2024_AvatarCustomizationProfiles
+    extends: ZR2024/UI/Menu/{2}
     children:
-      - name: QvProfilesState
-        ZR2024.Quorvel.ProfilesState:
-          ToLooks: Tests/ProfileFlags#ToLooks
+      - name: {1}
+        ZR2024.Quorvel.{0}State:
+{3}{4})",
+                       state, behaviour, layout, fields, bindings) +
+           c_HintsAndQuestion +
+           fmt::format("      OnPopUpClosed: {{target: ~{}, method: YesNoPopUp_OnOnPopUpClosed}}\n", behaviour);
+}
+
+std::string ProfilesScreen() {
+    return MenuOf("Profiles", "ZR2024_AvatarCustomizationProfiles", R"(          ToLooks: Tests/ProfileFlags#ToLooks
           ToKeyboard: Tests/ProfileFlags#ToKeyboard
           ToProfiles: Tests/ProfileFlags#ToProfiles
-      - name: QvProfilesState/List/Viewport/Content/MainProfile
+)",
+                  R"(      - name: QvProfilesState/List/Viewport/Content/MainProfile
         EventTrigger: {onSelect: {target: ~Menu:ZR2024.Quorvel.ProfileMenuSFX, method: NavigateMainProfile}}
         Button: {onClick: {target: ~Menu:ZR2024.Quorvel.ProfileMenuSFX, method: ValidateProfile}}
       - name: QvProfilesState/List/Viewport/Content/Guest0/Profile
@@ -136,29 +152,15 @@ ZR2024.Quorvel.ProfileMenu: {firstState: ./States/Profiles, profilesState: ./Sta
       - name: QvProfilesState/List/Viewport/Content/New Profile
         EventTrigger: {onSelect: {target: ~Menu:ZR2024.Quorvel.ProfileMenuSFX, method: NavigateNewProfile}}
         Button: {onClick: {target: ~Menu:ZR2024.Quorvel.ProfileMenuSFX, method: ValidateNewProfile}}
-)" + c_HintsAndQuestion +
-           "      OnPopUpClosed: {target: ~QvProfilesState, method: YesNoPopUp_OnOnPopUpClosed}\n";
+)");
 }
 
 std::string LooksScreen() {
-    return std::string(R"(name: Menu
-RectTransform: {anchor: stretch}
-ZR2024.Quorvel.ProfileMenu: {firstState: ./States/Looks, profilesState: ./States/Looks}
-)") + c_Sounds +
-           R"(children:
-  - name: States
-    children:
-      - name: Looks
-        ZR2024.Quorvel.MachineState.MSState: {behaviours: [~QvLooksState]}
-  - name: Screen
-    extends: ZR2024/UI/Menu/ZR2024_AvatarCustomizationLooks
-    children:
-      - name: QvLooksState
-        ZR2024.Quorvel.LooksState:
-          ToLooks: Tests/ProfileFlags#ToLooks
+    return MenuOf("Looks", "ZR2024_AvatarCustomizationLooks", R"(          ToLooks: Tests/ProfileFlags#ToLooks
           ToKeyboard: Tests/ProfileFlags#ToKeyboard
           ToCusto: Tests/ProfileFlags#ToCusto
-      - name: QvLooksState/List/Viewport/Content/Look0
+)",
+                  R"(      - name: QvLooksState/List/Viewport/Content/Look0
         EventTrigger: {onSelect: {target: ~Menu:ZR2024.Quorvel.ProfileMenuSFX, method: NavigateLook}}
       - name: QvLooksState/List/Viewport/Content/Look1
         EventTrigger: {onSelect: {target: ~Menu:ZR2024.Quorvel.ProfileMenuSFX, method: NavigateLook}}
@@ -166,8 +168,7 @@ ZR2024.Quorvel.ProfileMenu: {firstState: ./States/Looks, profilesState: ./States
         EventTrigger: {onSelect: {target: ~Menu:ZR2024.Quorvel.ProfileMenuSFX, method: NavigateLook}}
       - name: QvLooksState/List/Viewport/Content/New Look
         EventTrigger: {onSelect: {target: ~Menu:ZR2024.Quorvel.ProfileMenuSFX, method: NavigateNewLook}}
-)" + c_HintsAndQuestion +
-           "      OnPopUpClosed: {target: ~QvLooksState, method: YesNoPopUp_OnOnPopUpClosed}\n";
+)");
 }
 
 /// The 2024 screen stack, its input layer refreshed every frame and fed by a pad, and the sound manager.

@@ -276,14 +276,7 @@ TEST_F(Editor2025Test, AReloadWhileTheAnsweredTabLeavesOpensTheTabAlone) {
     Tap("ValidateButton");
     ASSERT_TRUE(WaitUntil([this] { return Editor().SavePopupValidated(); }, 1.0)) << "the tab is routed again";
 
-    // The stepped clock crawls, so that the editor is still closing when both answers are in.
-    constexpr double c_Crawl = 0.02;
-    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0, c_Crawl));
-    standIns.Command("backend bump 2025");
-    const int loads = CountLogged("RetrieveUserData Success");
-    Engine::FrameLoop::SendFocus(false);
-    Engine::FrameLoop::SendFocus(true);
-    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0, c_Crawl));
+    ASSERT_TRUE(ReloadAfterTheWrite(writes, [this] { standIns.Command("backend bump 2025"); }));
     ASSERT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the reload came while the editor was leaving";
 
     ASSERT_TRUE(WaitForScreen(EAppState::Stats));

@@ -5,6 +5,7 @@
 
 #include "app/game/GameAppState.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 
 namespace Testing {
@@ -69,6 +70,19 @@ bool ShellFixture::WaitForScreen(QBGame::EAppState screen, double seconds) {
 bool ShellFixture::IsStacked(QBGame::EAppState screen) const {
     ZADidaz::AdvancedFSM::FSM* machine = QBGame::GameAppState::ActiveSubFsm(m_Edition);
     return machine != nullptr && machine->IsStateRunning(QBGame::AppKey(screen, m_Edition));
+}
+
+bool ShellFixture::ReloadAfterTheWrite(int writesBefore, const std::function<void()>& anotherDeviceWrites) {
+    constexpr double c_Crawl = 0.02;
+    constexpr double c_Seconds = 20.0;
+    if (!WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writesBefore; }, c_Seconds, c_Crawl)) {
+        return false;
+    }
+    anotherDeviceWrites();
+    const int loads = CountLogged("RetrieveUserData Success");
+    Engine::FrameLoop::SendFocus(false);
+    Engine::FrameLoop::SendFocus(true);
+    return WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, c_Seconds, c_Crawl);
 }
 
 }  // namespace Testing

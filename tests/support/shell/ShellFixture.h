@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/states/AppStateKeys.h"
@@ -25,6 +26,11 @@ public:
     bool WaitForScreen(QBGame::EAppState screen, double seconds = 3.0);
     /// Whether that screen is on the screen machine's stack.
     bool IsStacked(QBGame::EAppState screen) const;
+    /// Waits for the backend's answer to a write of the save asked for after `writesBefore` answers, lets
+    /// `anotherDeviceWrites`, and has the app read the save again as it comes back to the front. The stepped clock
+    /// crawls meanwhile, so that a screen that was closing is still closing when both answers are in. False when an
+    /// answer did not come.
+    bool ReloadAfterTheWrite(int writesBefore, const std::function<void()>& anotherDeviceWrites);
 
     Engine::Edition Edition() const { return m_Edition; }
 
