@@ -18,6 +18,11 @@ if(COMPANION_SANITIZERS)
     # char is unsigned on the phone's processor.
     add_compile_options(-fsanitize=${COMPANION_SANITIZERS} -fno-sanitize-recover=all -funsigned-char)
     add_link_options(-fsanitize=${COMPANION_SANITIZERS})
+    # A position-independent address-sanitizer build carries a relocation for each of its many check records,
+    # some 400 MB in a test program; a fixed-address one needs none.
+    if(COMPANION_SANITIZERS MATCHES "address")
+        add_link_options(-no-pie)
+    endif()
 endif()
 
 if(COMPANION_FUZZ)
