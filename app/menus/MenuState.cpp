@@ -11,6 +11,7 @@
 #include "app/template/navigation/GamepadNavigator.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/graphics/textures/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
 #include "engine/ui/controls/Button.h"
@@ -284,8 +285,19 @@ void MenuState::SetMainAvatarIcon(bool /*isConnected*/) {
     if (!icon) {
         return;
     }
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        // The main look's own picture, which the avatar manager may still be taking: it shows once taken.
+        const Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
+        const Engine::Ref<Engine::Texture2D> picture = profiles ? profiles->AvatarTextureMain() : nullptr;
+        if (picture) {
+            icon->SetTexture(picture);
+        }
+        // Without a texture the image would be a white square over the card's own icon.
+        icon->GetGameObject()->SetActive(static_cast<bool>(picture));
+        return;
+    }
     // The player's avatars are not loaded by this app yet: there is never a preview to show.
-    if (GetEdition() == Engine::Edition::ZR2025 && icon->GetTransform()->Parent() != nullptr) {
+    if (icon->GetTransform()->Parent() != nullptr) {
         icon->GetTransform()->Parent()->GetGameObject()->SetActive(false);
     }
 }
@@ -358,8 +370,10 @@ void MenuState::NumberTutorialSteps() {
     for (int counter = 0; counter < steps->ChildCount(); ++counter) {
         Engine::Ref<Engine::Text> title;
         if (ZADidaz::Finder::FindComponent(title, steps->GetChild(counter)->GetGameObject(), "Title")) {
+            // A person counts steps from one; the position still decides the number, a step without a title too.
+            const int shown = counter + 1;
             title->SetText(
-                fmt::format(fmt::runtime(LocalizationWrapper::GetLocalizedText("KAVRIN/Step/Title")), counter));
+                fmt::format(fmt::runtime(LocalizationWrapper::GetLocalizedText("KAVRIN/Step/Title")), shown));
         }
     }
 }

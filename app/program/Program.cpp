@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "engine/core/storage/Settings.h"
@@ -13,6 +15,9 @@ constexpr const char* c_Description =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The data folder holds the player's saves, the backend login and the console's keys: whatever the app writes
+    // there, downloads included, is the owner's alone.
+    umask(S_IRWXG | S_IRWXO);
     const Engine::Settings::CommandLine commandLine = Engine::Settings::ApplyCommandLine(argc, argv, c_Description);
     if (commandLine.exitCode) {
         return *commandLine.exitCode;

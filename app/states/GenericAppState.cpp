@@ -284,6 +284,7 @@ void GenericAppState::FrontToBack() {
             case EBackBehaviour::Active:
                 break;
         }
+        HideUnderLowerScreen();
     }
     if (ShouldRegister()) {
         BackButtonManager::RegisterState(m_StateRegistration, GetEdition());
@@ -301,8 +302,23 @@ void GenericAppState::FrontToBack() {
     }
 }
 
+void GenericAppState::HideUnderLowerScreen() {
+    // A screen of a lower sorting layer opened over this one would be drawn beneath it, unseen, while it takes the
+    // input; this one steps aside until it comes back to the front.
+    const auto* top = Fsm() ? dynamic_cast<const GenericAppState*>(Fsm()->TopState()) : nullptr;
+    if (!top || top == this || top->m_SortingLayer >= m_SortingLayer) {
+        return;
+    }
+    m_GuiPrefab->SetActive(false);
+    m_HiddenUnderLowerScreen = true;
+}
+
 void GenericAppState::BackToFront() {
     FSMState::BackToFront();
+    if (m_GuiPrefab && m_HiddenUnderLowerScreen) {
+        m_GuiPrefab->SetActive(true);
+    }
+    m_HiddenUnderLowerScreen = false;
     if (m_GuiPrefab) {
         switch (m_BackgroundBehaviour) {
             case EBackBehaviour::Hidden:

@@ -158,6 +158,10 @@ protected:
     std::shared_ptr<RegisteredState> m_StateRegistration;
 
 private:
+    /// Hides the UI object while a screen of a lower sorting layer is on top.
+    void HideUnderLowerScreen();
+
+    bool m_HiddenUnderLowerScreen = false;
     bool ShouldRegister() const;
     bool GetsNoEntry() const;
     Engine::GameObject* RendererRoot(Engine::GameObject* rndRoot, std::string_view rootName) const;

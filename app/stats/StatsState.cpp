@@ -79,6 +79,10 @@ void StatsState::Enter() {
         manager->SetCustomizingProfileData(manager->MainProfile()->Data);
     }
     ShowPrefab();
+    if (GetEdition() == Engine::Edition::ZR2024) {
+        // The layout stays loaded while hidden, and the main profile may wear another look by now.
+        SetMainAvatarIcon(true);
+    }
     MenuState::Enter();
     InitRTTExporter();
 }
@@ -115,9 +119,12 @@ void StatsState::InitRTTExporter() {
         if (FindComponent(icon, "AvatarIconSharing", {}, made.Get())) {
             auto* manager = Quorvel::ZR2024::ProfileManager::Instance();
             const auto& main = manager ? manager->MainProfile() : nullptr;
-            if (main && main->AvatarTexture()) {
-                icon->SetTexture(main->AvatarTexture());
+            const auto picture = main ? main->AvatarTexture() : nullptr;
+            if (picture) {
+                icon->SetTexture(picture);
             }
+            // Without a picture the image would be a white square over the identity card's own icon.
+            icon->GetGameObject()->SetActive(static_cast<bool>(picture));
         }
         return;
     }
@@ -279,6 +286,8 @@ void StatsState::ShareStats(const std::string& target) {
             }
         })
         .Share();
+    // The shared file holds the picture now; the texture would otherwise stay for the rest of the run.
+    Engine::Destroy(image.Get());
 }
 
 void StatsState::OnStatsShared(Engine::ShareResult result, const std::string& shareTarget) {

@@ -71,18 +71,22 @@ void BaseTutorialState::LayOutPages() {
     }
     ZADidaz::Finder::FindSceneObject(m_NextPageButton, ui, "NextPageButton");
     ZADidaz::Finder::FindSceneObject(m_CloseButton, ui, "CloseButton");
+    // Optional: a layout may offer no way back but the swipe.
+    ZADidaz::Finder::FindSceneObject(m_PreviousPageButton, ui, "PreviousPageButton", std::nullopt, false);
     RefreshButtons();
     RefreshIndicator(0);
 }
 
 void BaseTutorialState::DecideClosing() {
     m_SetCodeScreenOnClose = false;
+    m_ReturnsToHome = false;
     m_NextStateReference.reset();
     FSMState* below = Fsm() != nullptr ? Fsm()->GetStackState(1) : nullptr;
     if (below == nullptr) {
         return;
     }
     const std::optional<EAppState> opener = ZADidaz::KeyAs<EAppState>(below->Reference());
+    m_ReturnsToHome = opener == EAppState::Home;
     if (opener == EAppState::Home || opener == EAppState::SettingsScreen) {
         m_SetCodeScreenOnClose = true;
     } else if (opener == EAppState::IssueTutorial) {
@@ -120,6 +124,10 @@ void BaseTutorialState::RefreshButtons() {
     }
     if (m_CloseButton) {
         m_CloseButton->SetActive(lastPage);
+    }
+    // On the first page it would do nothing.
+    if (m_PreviousPageButton) {
+        m_PreviousPageButton->SetActive(m_ActivePage > 0);
     }
 }
 
@@ -176,6 +184,10 @@ bool BaseTutorialState::OnUIButton(Engine::Button& button) {
         Close();
         return true;
     }
+    if (m_ReturnsToHome && name.find("Back") != std::string::npos) {
+        BackToHome();
+        return true;
+    }
     if (MenuState::OnUIButton(button)) {
         return true;
     }
@@ -192,6 +204,17 @@ bool BaseTutorialState::OnUIButton(Engine::Button& button) {
         return true;
     }
     return false;
+}
+
+void BaseTutorialState::BackToHome() {
+    // Home played its entry backwards when it opened this tutorial, directly or through the automatic connection:
+    // uncovered, it is refreshed as the code screen refreshes it.
+    Back([this] {
+        FSMState* home = Fsm() != nullptr ? Fsm()->GetState(Key(EAppState::Home)) : nullptr;
+        if (home != nullptr && !home->IsOver()) {
+            home->ReceiveData(ZADidaz::ReferenceKey("InitHomeScreen"), {});
+        }
+    });
 }
 
 void BaseTutorialState::Close() {

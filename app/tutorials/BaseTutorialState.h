@@ -36,6 +36,7 @@ private:
     void RefreshIndicator(int previousPage);
     void OnTouchCountChanged(int from, int to);
     void Close();
+    void BackToHome();
 
     EAppState m_FollowUp;
     Engine::Ref<Engine::Transform> m_Pages;
@@ -43,7 +44,9 @@ private:
     Engine::Ref<Engine::Transform> m_PageIndex;
     Engine::Ref<Engine::GameObject> m_NextPageButton;
     Engine::Ref<Engine::GameObject> m_CloseButton;
+    Engine::Ref<Engine::GameObject> m_PreviousPageButton;
     bool m_SetCodeScreenOnClose = false;
+    bool m_ReturnsToHome = false;  // opened over Home, which going back must refresh
     std::optional<ZADidaz::ReferenceKey> m_NextStateReference;
     float m_ScreenWidth = 0.0f;
     int m_ActivePage = 0;

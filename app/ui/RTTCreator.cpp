@@ -43,8 +43,15 @@ void RTTCreator::Awake() {
 }
 
 void RTTCreator::Setup(int width, int height) {
-    m_RenderTexture = Engine::RenderTexture::Create(width, height, 32);
-    m_RenderTexture->SetName("RTT");
+    // The texture is this creator's own: one of the size asked for serves again, and one of another size goes, with
+    // its memory on the card, instead of staying for the rest of the run.
+    if (!m_RenderTexture || m_RenderTexture->Width() != width || m_RenderTexture->Height() != height) {
+        if (m_RenderTexture) {
+            Engine::Destroy(m_RenderTexture.Get());
+        }
+        m_RenderTexture = Engine::RenderTexture::Create(width, height, 32);
+        m_RenderTexture->SetName("RTT");
+    }
     if (!m_ReferenceName.empty()) {
         Engine::ProcessState<RenderTextures>().byName[m_ReferenceName] = m_RenderTexture;
     }
@@ -58,6 +65,9 @@ void RTTCreator::Setup(int width, int height) {
 void RTTCreator::OnDestroy() {
     if (!m_ReferenceName.empty()) {
         Engine::ProcessState<RenderTextures>().byName.erase(m_ReferenceName);
+    }
+    if (m_RenderTexture) {
+        Engine::Destroy(m_RenderTexture.Get());
     }
     QBBehaviour::OnDestroy();
 }

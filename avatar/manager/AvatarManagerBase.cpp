@@ -215,8 +215,24 @@ void AvatarManagerBase::SaveAvatar(const std::shared_ptr<AvatarSavedData>& asd, 
         return;
     }
     controller->SaveToASD(*asd);
+    KeepInTheSave(asd);
     EnqueueScreenshot(asd, true, std::move(onScreenshotTaken));
     GameSaveManager::Instance(Engine::Edition::ZR2025).Save();
+}
+
+void AvatarManagerBase::KeepInTheSave(const std::shared_ptr<AvatarSavedData>& asd) {
+    std::vector<std::shared_ptr<AvatarSavedData>>& avatars = AvatarSavedDatas();
+    if (asd->id < 0 || std::ranges::find(avatars, asd) != avatars.end()) {
+        return;
+    }
+    // A look made since the last write is not in a save that was read again meanwhile.
+    const auto sameId = std::ranges::find_if(
+        avatars, [&asd](const std::shared_ptr<AvatarSavedData>& look) { return look && look->id == asd->id; });
+    if (sameId != avatars.end()) {
+        *sameId = asd;
+    } else {
+        avatars.push_back(asd);
+    }
 }
 
 std::shared_ptr<AvatarSavedData> AvatarManagerBase::CreateUnsavedAvatar() {

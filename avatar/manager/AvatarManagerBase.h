@@ -88,7 +88,8 @@ public:
     /// Refuses nothing, unsaved avatars and the last saved one; writes the save.
     bool TryDeleteAvatar(const std::shared_ptr<AvatarSavedData>& asd);
     void DeleteUnsavedAvatar(const std::shared_ptr<AvatarSavedData>& asd);
-    /// Writes the look of slot `index` into `asd`, queues a picture of it into its preview and writes the save.
+    /// Writes the look of slot `index` into `asd`, puts a saved look that the save's list lacks back into it,
+    /// queues a picture of it into its preview and writes the save.
     void SaveAvatar(const std::shared_ptr<AvatarSavedData>& asd, int index, ScreenshotTakenCallback onScreenshotTaken);
 
     // Players.
@@ -210,6 +211,7 @@ private:
     void UnloadAvatar(std::int32_t avatarIndex, AvatarGuide::Context context);
     void LoadAvatars();
     std::shared_ptr<AvatarSavedData> CopyOfDefaultLook(std::int32_t id) const;
+    void KeepInTheSave(const std::shared_ptr<AvatarSavedData>& asd);
     /// Repairs the look's ids and gives it a blank preview.
     void AddEntry(const std::shared_ptr<AvatarSavedData>& asd);
     void SetSelected(std::int32_t avatarID, bool selected);

@@ -1,24 +1,30 @@
-// What the app costs: the time from the start of the process to its first screen (the edition chooser, laid out and
-// recorded for drawing), the main thread's frame on Home and while the phone sings to the console stand-in, and the
-// memory that it takes above an empty OpenGL context. The graphics card's work, rasterisation, is not counted.
+// What the app costs: the time from the start of its process to the first presented frame that shows the edition
+// chooser, beside an empty window of the same engine started the same way; the main thread's frame on Home and while
+// the phone sings to the console stand-in; and the memory of the whole process after a minute of singing in its
+// window, beside that of the empty window. It sings as the voice bench does: through a private sound server, without
+// the right to realtime priority.
 
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/save/MainSave.h"
+#include "bench/app/Probe.h"
+#include "bench/app/SingingProbe.h"
 #include "bench/support/AppJourney.h"
-#include "engine/audio/files/SoundWriter.h"
+#include "bench/support/CaptureFeed.h"
+#include "bench/support/OutputPace.h"
+#include "bench/support/Privileges.h"
+#include "bench/support/SoundServer.h"
+#include "bench/support/VirtualDisplay.h"
+#include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/graphics/gpu/Gpu.h"
@@ -28,24 +34,21 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasPicture.h"
 #include "tests/support/standins/StandIns.h"
-#include "tools/driver/Driver.h"
 
+namespace AppBench {
 namespace {
 
-const auto c_ProcessStart = std::chrono::steady_clock::now();
+const Engine::Setting<std::string> c_Probe{"app.probe", "",
+                                           "Run as a probe: empty, chooser or singing (the bench starts them)"};
+const Engine::Setting<std::string> c_Code{"app.code", "", "The console's pairing code, for the singing probe"};
+const Engine::Setting<double> c_SingingSeconds{"app.singing_seconds", 60.0, "How long the singing probe sings"};
+
+constexpr int c_Starts = 5;  // of each probe, alternately; the medians count
 
 double ThreadMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 /// One frame, and the recording of every canvas's geometry.
@@ -56,16 +59,6 @@ void DrawFrame() {
             canvas->Picture().Refresh();
         }
     }
-}
-
-bool StepUntil(const std::function<bool()>& condition, int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        if (condition()) {
-            return true;
-        }
-        DrawFrame();
-    }
-    return condition();
 }
 
 /// The 99th percentile of the main thread's time for a frame. With `realPace` the frames come at the device's rate
@@ -86,66 +79,102 @@ double FrameP99(int frames, bool realPace) {
     return times[times.size() * 99 / 100];
 }
 
-/// A second of a 440 Hz voice, which the file microphone plays round and round.
-std::string WriteVoice(const std::filesystem::path& folder) {
-    constexpr int c_Rate = 48000;
-    std::vector<float> samples(c_Rate);
-    for (int frame = 0; frame < c_Rate; ++frame) {
-        samples[frame] = 0.1f * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * frame / c_Rate));
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+struct Probes {
+    double ChooserMilliseconds = 0.0;
+    double EmptyMilliseconds = 0.0;
+    double EmptyMegabytes = 0.0;
+    double SingingMegabytes = 0.0;
+};
+
+/// Starts of the app and of the empty window, alternately, each in a fresh process and a fresh data folder; then the
+/// app in its window, singing.
+Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& standIns) {
+    const BenchSupport::VirtualDisplay display;
+    std::vector<double> chooser;
+    std::vector<double> empty;
+    std::vector<double> emptyMegabytes;
+    double started = 0.0;
+    for (int round = 0; round < c_Starts; ++round) {
+        for (const std::string kind : {"empty", "chooser"}) {
+            const std::filesystem::path folder = data / fmt::format("{}-{}", kind, round);
+            const ProbeReport report =
+                Spawn({"--app.probe=" + kind, "--folders.persistent=" + folder.string()}, display.Name(), started);
+            if (report.PresentedSeconds == 0.0) {
+                throw std::runtime_error("A start probe did not say when it presented its frame");
+            }
+            (kind == "empty" ? empty : chooser).push_back(1000.0 * (report.PresentedSeconds - started));
+            if (kind == "empty") {
+                emptyMegabytes.push_back(report.ProportionalMegabytes);
+            }
+        }
     }
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / "voice.wav";
-    Engine::Audio::SoundWriter(path, c_Rate, 1).Write(samples);
-    return path.string();
+    const ProbeReport singing = Spawn({"--app.probe=singing", "--app.code=" + standIns.PairingCode(),
+                                       "--settings=" + (standIns.Folder() / "app.settings").string(),
+                                       "--folders.persistent=" + (data / "singing").string()},
+                                      display.Name(), started);
+    return {Median(chooser), Median(empty), Median(emptyMegabytes), singing.ProportionalMegabytes};
+}
+
+int Run() {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("bench_app_{}", getpid());
+    const BenchSupport::SoundServer server;
+    const BenchSupport::CaptureFeed feed(server.SourcePipe(), false);
+    const BenchSupport::OutputPace output(server.SinkPipe());
+    const Testing::StandIns standIns;
+
+    // The frames of the main thread, in this process.
+    Engine::Gpu::Require();
+    BenchSupport::OpenHome(data / "phone");
+    const double homeFrame = FrameP99(1500, false);
+    if (!BenchSupport::PairAndSing(standIns)) {
+        throw std::runtime_error("The phone did not come to sing");
+    }
+    const double singingFrame = FrameP99(600, true);
+    // This phone leaves, so that the singing probe is the console's only one.
+    Engine::ResetProcessState();
+
+    const Probes probes = RunProbes(data, standIns);
+    fmt::print("start_ms {:.1f}\n", probes.ChooserMilliseconds);
+    fmt::print("start_empty_window_ms {:.1f}\n", probes.EmptyMilliseconds);
+    fmt::print("start_ratio {:.2f}\n", probes.ChooserMilliseconds / probes.EmptyMilliseconds);
+    fmt::print("home_frame_ms_p99 {:.3f}\n", homeFrame);
+    fmt::print("singing_frame_ms_p99 {:.3f}\n", singingFrame);
+    fmt::print("memory_mb {:.1f}\n", probes.SingingMegabytes - probes.EmptyMegabytes);
+    fmt::print("memory_singing_mb {:.1f}\n", probes.SingingMegabytes);
+    fmt::print("memory_empty_window_mb {:.1f}\n", probes.EmptyMegabytes);
+    std::filesystem::remove_all(data);
+    return 0;
 }
 
 }  // namespace
+}  // namespace AppBench
 
-int main() {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("bench_app_{}", getpid());
-    Engine::Settings::Set("folders.persistent", data.string());
-    const Engine::SettingOverride microphone("audio.microphone", WriteVoice(data / "voice"));
-    Engine::Gpu::Require();
-    const double baseMegabytes = ResidentMegabytes();
-
-    Engine::Scenes::Load("Start");
-    if (!StepUntil([] { return static_cast<bool>(Engine::GameObject::Find("ZR2025Button")); }, 600)) {
-        fmt::print(stderr, "The chooser did not show\n");
-        return 1;
+int main(int argc, char** argv) {
+    // Before any thread starts, as each thread keeps its own rights.
+    BenchSupport::DropRealtimePrivileges();
+    if (const auto exitCode = Engine::Settings::ApplyCommandLine(argc, argv, "Measures the app's costs").exitCode) {
+        return *exitCode;
     }
-    DrawFrame();
-    const double startMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c_ProcessStart).count();
-
-    // The console and the online services, for the second start, which goes straight to Home.
-    const Testing::StandIns standIns;
-    QBGame::MainSave::SetAppVersion(QBGame::EVersion::ZR2025);
-    QBGame::MainSave::SetKAVRINPopupClosedHome(true);
-    QBGame::MainSave::ForceSave();
+    Engine::Log::SetEcho(false);
+    const std::string probe = AppBench::c_Probe.Get();
+    if (probe == "singing") {
+        return AppBench::RunSingingProbe(AppBench::c_Code.Get(), AppBench::c_SingingSeconds.Get());
+    }
+    if (!probe.empty()) {
+        return AppBench::RunProbe(probe);
+    }
+    int exitCode = 0;
+    try {
+        exitCode = AppBench::Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        exitCode = 1;
+    }
     Engine::ResetProcessState();
-    Engine::Settings::Set("folders.persistent", data.string());
-    Engine::Scenes::Load("Start");
-    // Signing in to the stand-ins takes real time.
-    if (!Testing::Driver::WaitUntilReal(BenchSupport::IsHome, 30.0)) {
-        fmt::print(stderr, "Home did not show\n");
-        return 1;
-    }
-    StepUntil([] { return false; }, 120);  // its entry animations end
-    const double homeMegabytes = ResidentMegabytes();
-    const double homeFrame = FrameP99(1500, false);
-
-    if (!BenchSupport::PairAndSing(standIns)) {
-        fmt::print(stderr, "The phone did not come to sing\n");
-        return 1;
-    }
-    const double singingFrame = FrameP99(600, true);
-    const double singingMegabytes = ResidentMegabytes();
-
-    fmt::print("start_ms {:.1f}\n", startMilliseconds);
-    fmt::print("home_frame_ms_p99 {:.3f}\n", homeFrame);
-    fmt::print("singing_frame_ms_p99 {:.3f}\n", singingFrame);
-    fmt::print("memory_mb {:.1f}\n", std::max(homeMegabytes, singingMegabytes) - baseMegabytes);
-    Engine::ResetProcessState();
-    std::filesystem::remove_all(data);
-    return 0;
+    return exitCode;
 }

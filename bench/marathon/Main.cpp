@@ -1,7 +1,9 @@
 // A long song on the whole app: from Home to the microphone screen, then singing at the real clock's pace with a
 // reconnection each interval (the phone sleeps for a moment and wakes, which drops the link and makes it anew). It
 // counts the breaks in the voice that the console heard, at the reconnections and elsewhere, and how much the
-// process's memory grew from the end of the first interval to the end of the last.
+// process's memory grew from the end of the first interval to the end of the last. It sings as the voice bench does:
+// in the app's default configuration, through a private sound server whose source the bench feeds with a ramp, and
+// without the right to realtime priority.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -18,23 +20,23 @@
 #include <thread>
 #include <vector>
 
-#include "app/save/MainSave.h"
 #include "bench/support/AppJourney.h"
+#include "bench/support/CaptureFeed.h"
+#include "bench/support/OutputPace.h"
+#include "bench/support/Privileges.h"
+#include "bench/support/SoundServer.h"
 #include "bench/voice/ConsoleRecording.h"
-#include "bench/voice/RampMicrophone.h"
-#include "engine/audio/devices/AudioSystem.h"
+#include "bench/voice/Figures.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scenes.h"
 #include "tests/support/standins/StandIns.h"
 #include "tools/driver/Driver.h"
 
 namespace {
 
-using VoiceBench::MonotonicSeconds;
+using BenchSupport::MonotonicSeconds;
 
 const Engine::Setting<double> c_Minutes{"marathon.minutes", 30.0, "How long the phone sings"};
 const Engine::Setting<double> c_Interval{"marathon.interval", 60.0, "Seconds of singing between reconnections"};
@@ -69,24 +71,6 @@ void RunFrames(double seconds) {
         next += frame;
         std::this_thread::sleep_until(next);
     }
-}
-
-/// The app's second start, signed in to the stand-ins, goes straight to Home.
-void OpenHome(const std::filesystem::path& data) {
-    Engine::Scenes::Load("Start");
-    if (!Testing::Driver::WaitUntil([] { return static_cast<bool>(Engine::GameObject::Find("ZR2025Button")); }, 10.0)) {
-        throw std::runtime_error("The chooser did not show");
-    }
-    QBGame::MainSave::SetAppVersion(QBGame::EVersion::ZR2025);
-    QBGame::MainSave::SetKAVRINPopupClosedHome(true);
-    QBGame::MainSave::ForceSave();
-    Engine::ResetProcessState();
-    Engine::Settings::Set("folders.persistent", data.string());
-    Engine::Scenes::Load("Start");
-    if (!Testing::Driver::WaitUntilReal(BenchSupport::IsHome, 30.0)) {
-        throw std::runtime_error("Home did not show");
-    }
-    Testing::Driver::Wait(2.0);  // its entry animations end
 }
 
 /// The phone sleeps and wakes; the stretch ends once the microphone screen sends again.
@@ -128,10 +112,12 @@ void Run() {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / fmt::format("bench_marathon_{}", getpid());
     Engine::Settings::Set("folders.persistent", data.string());
+    const BenchSupport::SoundServer server;
+    const BenchSupport::CaptureFeed feed(server.SourcePipe(), false);
+    const BenchSupport::OutputPace output(server.SinkPipe());
     const Testing::StandIns standIns;
     standIns.Command("console trace");
-    OpenHome(data);
-    Engine::Audio::AudioSystem::Instance().AddRecordDriver(std::make_unique<VoiceBench::RampMicrophone>(false));
+    BenchSupport::OpenHome(data);
     if (!BenchSupport::PairAndSing(standIns)) {
         throw std::runtime_error("The phone did not come to sing");
     }
@@ -186,8 +172,8 @@ void Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The microphone is a made one; the sound goes to no card.
-    Engine::Settings::Set("audio.output", "clock");
+    // Before any thread starts, as each thread keeps its own rights.
+    BenchSupport::DropRealtimePrivileges();
     if (const auto exitCode = Engine::Settings::ApplyCommandLine(argc, argv, "Sings for a long time").exitCode) {
         return *exitCode;
     }

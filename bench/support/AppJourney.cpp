@@ -1,9 +1,15 @@
 #include "bench/support/AppJourney.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "app/game/GameAppState.h"
+#include "app/save/MainSave.h"
 #include "app/states/AppStateKeys.h"
+#include "engine/core/object/ProcessState.h"
+#include "engine/core/storage/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
 #include "link/screens/MicrophoneScreenState.h"
 #include "tests/support/standins/StandIns.h"
 #include "tools/driver/Driver.h"
@@ -17,6 +23,25 @@ const ZADidaz::AdvancedFSM::FSMState* TopScreen() {
 }
 
 }  // namespace
+
+void OpenHome(const std::filesystem::path& data) {
+    Engine::Settings::Set("folders.persistent", data.string());
+    Engine::Scenes::Load("Start");
+    if (!Testing::Driver::WaitUntil([] { return static_cast<bool>(Engine::GameObject::Find("ZR2025Button")); }, 10.0)) {
+        throw std::runtime_error("The chooser did not show");
+    }
+    QBGame::MainSave::SetAppVersion(QBGame::EVersion::ZR2025);
+    QBGame::MainSave::SetKAVRINPopupClosedHome(true);
+    QBGame::MainSave::ForceSave();
+    Engine::ResetProcessState();
+    Engine::Settings::Set("folders.persistent", data.string());
+    Engine::Scenes::Load("Start");
+    // Signing in to the stand-ins takes real time.
+    if (!Testing::Driver::WaitUntilReal(IsHome, 30.0)) {
+        throw std::runtime_error("Home did not show");
+    }
+    Testing::Driver::Wait(2.0);  // its entry animations end
+}
 
 bool IsHome() {
     const ZADidaz::AdvancedFSM::FSMState* top = TopScreen();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <filesystem>
+
 namespace Testing {
 class StandIns;
 }
 
 namespace BenchSupport {
+
+/// Starts the app as a newcomer would, chooses the 2025 edition and starts again, signed in to the stand-ins, which
+/// goes straight to Home. Throws when a screen does not come.
+void OpenHome(const std::filesystem::path& data);
 
 /// Whether the 2025 edition shows Home.
 bool IsHome();

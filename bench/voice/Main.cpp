@@ -1,114 +1,189 @@
-// The voice's way from the capture device to the console stand-in, in real time: steady, after twenty stops and starts,
-// and while the main thread stalls.
+// The voice's way from the capture device to the console's socket, through the app's real screens in its default
+// configuration: a private sound server that the bench starts for itself, whose source the bench feeds with a ramp and
+// whose output the app plays into, and no right to realtime priority. Five runs: steady, with the output's clock 2 %
+// slow and 2 % fast against the capture's, with 5 % of the datagrams lost, and with every core busy.
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
-#include <utility>
+#include <vector>
 
+#include "bench/support/AppJourney.h"
+#include "bench/support/CaptureFeed.h"
+#include "bench/support/OutputPace.h"
+#include "bench/support/Privileges.h"
+#include "bench/support/SoundServer.h"
+#include "bench/voice/BusyCores.h"
 #include "bench/voice/ConsoleRecording.h"
+#include "bench/voice/ConsoleRoute.h"
 #include "bench/voice/Figures.h"
-#include "engine/audio/devices/AudioSystem.h"
+#include "bench/voice/FloorLoop.h"
+#include "bench/voice/MixerAllocations.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
+#include "engine/core/storage/Settings.h"
 #include "engine/scene/FrameLoop.h"
-#include "link/microphone/FModMicrophone.h"
-#include "tests/support/voice/SingingPhone.h"
+#include "tests/support/net/LossyRelay.h"
+#include "tests/support/standins/StandIns.h"
 
 namespace VoiceBench {
 namespace {
 
-namespace Audio = Engine::Audio;
-using namespace std::chrono_literals;
-using QBGame::FModMicrophone;
+using BenchSupport::MonotonicSeconds;
 
-const Engine::Setting<double> c_SteadySeconds{"voice.seconds", 60.0, "The steady phase; the others take a quarter"};
+const Engine::Setting<double> c_RunSeconds{"voice.seconds", 20.0, "The measured part of each run"};
+const Engine::Setting<double> c_SettlingSeconds{"voice.settling", 5.0,
+                                                "The part of each run before it, while the change settles"};
 
-void RunFrame() {
-    static double s_Previous = MonotonicSeconds();
-    std::this_thread::sleep_for(16ms);
-    const double now = MonotonicSeconds();
-    Engine::FrameLoop::Step(now - std::exchange(s_Previous, now));
+constexpr double c_FrameSeconds = 1.0 / 60.0;
+
+/// What one run changes.
+struct Condition {
+    std::string Name;
+    double OutputSpeed = 1.0;
+    double LossRate = 0.0;
+    bool BusyCores = false;
+};
+
+const std::vector<Condition>& Conditions() {
+    static const std::vector<Condition> conditions{
+        {"steady"}, {"slow_output", 0.98}, {"fast_output", 1.02}, {"lossy", 1.0, 0.05}, {"busy", 1.0, 0.0, true},
+    };
+    return conditions;
 }
 
-/// Runs frames, with a stall after every fortieth.
-Phase RunPhase(std::string prefix, double seconds, std::chrono::milliseconds stall = 0ms) {
-    const Audio::AudioSystem& system = Audio::AudioSystem::Instance();
-    const double start = MonotonicSeconds();
-    const double cpuBefore = system.MixerCpuSeconds();
-    for (int frame = 1; MonotonicSeconds() < start + seconds; ++frame) {
-        RunFrame();
-        if (frame % 40 == 0) {
-            std::this_thread::sleep_for(stall);
+/// Frames of the app at 60 a second of the real clock, as the window's loop runs them.
+void RunFrames(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    const int frames = std::max(1, static_cast<int>(seconds / c_FrameSeconds));
+    double previous = MonotonicSeconds();
+    for (int count = 0; count < frames; ++count) {
+        const double now = MonotonicSeconds();
+        Engine::FrameLoop::Step(now - previous);
+        previous = now;
+        next += std::chrono::microseconds(16'667);
+        std::this_thread::sleep_until(next);
+    }
+}
+
+Run Sing(const Condition& condition, BenchSupport::OutputPace& output, Testing::LossyRelay& relay,
+         const BenchSupport::CaptureFeed& feed) {
+    output.SetSpeed(condition.OutputSpeed);
+    relay.SetLossRate(condition.LossRate);
+    std::optional<BusyCores> busy;
+    if (condition.BusyCores) {
+        busy.emplace();
+    }
+    RunFrames(c_SettlingSeconds.Get());
+
+    Run run{condition.Name, MonotonicSeconds()};
+    const std::uint64_t allocations = MixerAllocations::Count();
+    const long outputFrames = output.Frames();
+    const int lost = relay.Lost();
+    {
+        const FloorLoop floor(feed);
+        RunFrames(c_RunSeconds.Get());
+        run.End = MonotonicSeconds();
+        run.MixerAllocations = MixerAllocations::Count() - allocations;
+        run.OutputFramesPerSecond = static_cast<double>(output.Frames() - outputFrames) / (run.End - run.Start);
+        run.FloorMilliseconds = floor.DelayMilliseconds();
+        run.DatagramsLost = relay.Lost() - lost;
+    }
+    relay.SetLossRate(0.0);
+    return run;
+}
+
+/// The figures of every run, then the worst of them.
+void Report(const std::vector<Run>& runs, const std::vector<Packet>& packets, const BenchSupport::CaptureFeed& feed) {
+    double delayP50 = 0.0;
+    double delayP99 = 0.0;
+    double lossDelayP99 = 0.0;
+    double pitch = 0.0;
+    int glitches = 0;
+    double rateError = 0.0;
+    double floor = 0.0;
+    double allocations = 0.0;
+    for (const Run& run : runs) {
+        const Heard heard = Measure(run, packets, feed);
+        const double seconds = run.End - run.Start;
+        const std::string prefix = "voice_" + run.Name;
+        const double p50 = Percentile(heard.DelayMilliseconds, 50);
+        const double p99 = Percentile(heard.DelayMilliseconds, 99);
+        const double cents = Percentile(heard.PitchCents, 99);
+        const double floorP50 = Percentile(run.FloorMilliseconds, 50);
+        const double perSecond = static_cast<double>(run.MixerAllocations) / seconds;
+        fmt::print("{}_delay_ms_p50 {:.1f}\n", prefix, p50);
+        fmt::print("{}_delay_ms_p99 {:.1f}\n", prefix, p99);
+        fmt::print("{}_pitch_cents_p99 {:.1f}\n", prefix, cents);
+        fmt::print("{}_glitches {}\n", prefix, heard.Glitches);
+        fmt::print("{}_rate_error_percent {:.3f}\n", prefix, heard.RateErrorPercent);
+        fmt::print("{}_floor_ms_p50 {:.2f}\n", prefix, floorP50);
+        fmt::print("{}_floor_ms_p99 {:.2f}\n", prefix, Percentile(run.FloorMilliseconds, 99));
+        fmt::print("{}_output_hz {:.0f}\n", prefix, run.OutputFramesPerSecond);
+        fmt::print("{}_mixer_allocations_per_s {:.1f}\n", prefix, perSecond);
+        fmt::print("{}_datagrams_lost {}\n", prefix, run.DatagramsLost);
+        if (run.Name == "lossy") {
+            lossDelayP99 = p99;
+        } else {
+            delayP50 = std::max(delayP50, p50);
+            delayP99 = std::max(delayP99, p99);
         }
+        pitch = std::max(pitch, cents);
+        glitches += heard.Glitches;
+        rateError = std::max(rateError, std::abs(heard.RateErrorPercent));
+        floor = std::max(floor, floorP50);
+        allocations = std::max(allocations, perSecond);
     }
-    return {std::move(prefix), start, MonotonicSeconds(), system.MixerCpuSeconds() - cpuBefore};
+    fmt::print("voice_delay_ms_p50 {:.1f}\n", delayP50);
+    fmt::print("voice_delay_ms_p99 {:.1f}\n", delayP99);
+    fmt::print("voice_loss_delay_ms_p99 {:.1f}\n", lossDelayP99);
+    fmt::print("voice_pitch_cents_p99 {:.1f}\n", pitch);
+    fmt::print("voice_glitches {}\n", glitches);
+    fmt::print("voice_rate_error_percent {:.3f}\n", rateError);
+    fmt::print("voice_floor_ms_p50 {:.2f}\n", floor);
+    fmt::print("voice_mixer_allocations_per_s {:.1f}\n", allocations);
 }
 
-/// The median delay in milliseconds when the capture callback itself sends each block to a socket.
-double MeasureFloor() {
-    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* const self = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof(address);
-    if (bind(socket, self, size) != 0 || getsockname(socket, self, &size) != 0 || connect(socket, self, size) != 0) {
-        throw std::runtime_error("Cannot open a loopback socket");
-    }
+void RunBench() {
+    const BenchSupport::SoundServer server;
+    const BenchSupport::CaptureFeed feed(server.SourcePipe(), true);
+    BenchSupport::OutputPace output(server.SinkPipe());
 
-    using Datagram = std::array<double, 64>;  // as long as a block of 16-bit samples; it begins with its time
-    RampMicrophone microphone;
-    microphone.Open(Audio::c_MixRate, 1, [socket](std::span<const float>) {
-        const Datagram datagram{MonotonicSeconds()};
-        send(socket, datagram.data(), sizeof(datagram), 0);
-    });
-    std::vector<double> delays;
-    for (Datagram datagram; delays.size() < 500 && recv(socket, datagram.data(), sizeof(datagram), 0) > 0;) {
-        delays.push_back(1000.0 * (MonotonicSeconds() - datagram.front()));
-    }
-    microphone.Close();
-    close(socket);
-    return Percentile(delays, 50);
-}
-
-std::vector<Phase> Sing() {
-    const double seconds = c_SteadySeconds.Get();
-    FModMicrophone::StartRecording();
-    std::vector<Phase> phases{RunPhase("voice", seconds)};
-    for (int restart = 0; restart < 20; ++restart) {
-        RunPhase("", 0.02 * restart);
-        FModMicrophone::StopRecording();
-        RunPhase("", 0.05);
-        FModMicrophone::StartRecording();
-    }
-    phases.push_back(RunPhase("voice_restarted", seconds / 4));
-    phases.push_back(RunPhase("voice_stalled", seconds / 4, 200ms));
-    FModMicrophone::StopRecording();
-    RunPhase("", 0.5);
-    return phases;
-}
-
-void Run() {
     const Testing::StandIns standIns;
-    Engine::Settings::Set("folders.persistent", (standIns.Folder() / "phone").string());
     standIns.Command("console trace");
-    const Testing::SingingPhone phone(standIns);
-    auto driver = std::make_unique<RampMicrophone>();
-    const RampMicrophone& microphone = *driver;
-    Audio::AudioSystem::Instance().AddRecordDriver(std::move(driver));
+    Testing::LossyRelay relay(ConsolePort(standIns), 0.0, 0.0);
+    RouteNextPairingTo(standIns, relay.Port());
 
-    fmt::print("voice_floor_ms_p50 {:.2f}\n", MeasureFloor());
-    const std::vector<Phase> phases = Sing();
-    const std::vector<float> heard = ReadConsoleRecording(standIns.Received("console.audio").at(0).at("file"));
-    const std::vector<Packet> packets = CutIntoPackets(heard, standIns, 1);
-    for (const Phase& phase : phases) {
-        PrintFigures(phase, packets, microphone);
+    const std::filesystem::path data = standIns.Folder() / "phone";
+    BenchSupport::OpenHome(data);
+    MixerAllocations::Watch();
+    if (!BenchSupport::PairAndSing(standIns)) {
+        throw std::runtime_error("The phone did not come to sing");
     }
+    std::vector<Run> runs;
+    for (const Condition& condition : Conditions()) {
+        runs.push_back(Sing(condition, output, relay, feed));
+    }
+    if (!MixerAllocations::HasSeenMixer()) {
+        throw std::runtime_error("The mixer's thread was never seen");
+    }
+    // The phone stops sending, so that the recording no longer grows while it is read.
+    Engine::FrameLoop::SendPause(true);
+    RunFrames(1.0);
+
+    const std::vector<float> heard = ReadConsoleRecording(standIns.Received("console.audio").at(0).at("file"));
+    Report(runs, CutIntoPackets(heard, standIns, 1), feed);
     if (double load = 0.0; getloadavg(&load, 1) == 1) {
         fmt::print("voice_machine_load {:.1f}\n", load);
     }
@@ -118,14 +193,15 @@ void Run() {
 }  // namespace VoiceBench
 
 int main(int argc, char** argv) {
-    Engine::Settings::Set("audio.output", "clock");
+    // Before any thread starts, as each thread keeps its own rights.
+    BenchSupport::DropRealtimePrivileges();
     if (const auto exitCode = Engine::Settings::ApplyCommandLine(argc, argv, "Measures the voice path").exitCode) {
         return *exitCode;
     }
     Engine::Log::SetEcho(false);
     int exitCode = 0;
     try {
-        VoiceBench::Run();
+        VoiceBench::RunBench();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         exitCode = 1;

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/device/Device.h"
+#include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
+#include "engine/core/storage/Files.h"
 #include "framework/data/Errors.h"
 #include "framework/files/IO.h"
 #include "framework/log/QBLog.h"
@@ -17,7 +19,6 @@ namespace {
 
 constexpr const char* c_XmlRoot = "SaveGame";
 constexpr const char* c_EmptySaveMessage = "string file is Null Or Empty";
-constexpr const char* c_DamagedExtension = ".damaged";
 
 /// Empty for a value outside the enumeration.
 std::string ExtensionOf(SaveFile::EOutputMode mode) {
@@ -40,6 +41,10 @@ Value MemberOf(const Value& entry, const char* member) {
     const HashtablePtr table = entry.Table();
     if (!table) {
         throw InvalidCastError("An entry of the save is not a table");
+    }
+    // An entry without its value would read as null, and the key's value would be lost without a word.
+    if (!table->ContainsKey(member)) {
+        throw FormatError(fmt::format("An entry of the save has no \"{}\"", member));
     }
     return table->Get(member);
 }
@@ -108,25 +113,26 @@ void SaveFile::Initialize() {
     } catch (const std::exception& failure) {
         QBLog::Log("Error", fmt::format("SaveFile.LoadSave() failed - Recreating deprecated save file: '{}' - {}",
                                         m_Reference.ToString(), failure.what()));
-        KeepDamagedFile();
+        KeepDamagedFile(std::string("cannot be read whole (") + failure.what() + ") and is rewritten");
         m_IsDirty = true;
     }
     WriteSave();
 }
 
-void SaveFile::KeepDamagedFile() const {
+void SaveFile::KeepDamagedFile(const std::string& why, bool isError) const {
     // The defaults are about to replace the file, and a person may still recover the player's values from it.
     const bool fromFile = m_OutputMode == EOutputMode::Binary || !Hooks().LoadData;
-    IO::Bytes bytes;
-    if (m_PreventSave || !fromFile || !IO::LoadFile(SavePath(), bytes)) {
+    if (m_PreventSave || !fromFile) {
         return;
     }
-    const std::string kept = FileName() + c_DamagedExtension;
-    try {
-        IO::SaveFile(SaveFolder(), kept, bytes);
-        QBLog::Log("Error", "SaveFile: the unreadable save was kept as " + kept);
-    } catch (const std::exception& failure) {
-        QBLog::Log("Error", failure.what());
+    const std::optional<std::filesystem::path> kept = Engine::Files::KeepDamagedCopy(SavePath());
+    // Not through the log types: the saves load before the debug components switch them on.
+    const std::string line = fmt::format("SaveFile: {} {}; {}", SavePath(), why,
+                                         kept ? "it was kept as " + kept->string() : "no copy could be kept");
+    if (isError) {
+        Engine::Log::Error(line);
+    } else {
+        Engine::Log::Warning(line);
     }
 }
 
@@ -138,6 +144,7 @@ void SaveFile::LoadSave() {
         case EOutputMode::Json:
             if (const std::string text = LoadText(); text.empty()) {
                 QBLog::Log("Error", c_EmptySaveMessage);
+                KeepDamagedFile("is empty or cannot be read, and the defaults hold until the next write");
             } else {
                 ReloadSaveTable(Data::CollectionSerializer::HashtableFromJson(text, m_HighPrecisionNumber));
             }
@@ -155,6 +162,7 @@ void SaveFile::LoadSave() {
                 ReloadSaveTable(Data::TypedBinarySerializer::ParseBinary(bytes));
             } else {
                 QBLog::Log("Error", c_EmptySaveMessage);
+                KeepDamagedFile("is empty or cannot be read, and the defaults hold until the next write");
             }
             return;
     }
@@ -164,24 +172,34 @@ void SaveFile::LoadSave() {
 void SaveFile::ReloadSaveTable(const HashtablePtr& stored) {
     if (!stored) {
         QBLog::Log("Error", "Hashtable Unreadable in " + Engine::EnumName(m_OutputMode) + " Save");
+        KeepDamagedFile("holds no table, and the defaults hold until the next write");
         return;
     }
-    if (!stored->ContainsKey(c_FileRevision) || FileRevisionOf(*stored) != FileRevisionOf(m_Pattern)) {
+    const bool hasRevision = stored->ContainsKey(c_FileRevision);
+    if (!hasRevision || FileRevisionOf(*stored) != FileRevisionOf(m_Pattern)) {
         QBLog::Log(c_Tag, "Recreating deprecated save file: '" + m_Reference.ToString() + "'");
+        KeepDamagedFile(hasRevision ? fmt::format("is of file revision {}, not {}, and is replaced by the defaults",
+                                                  FileRevisionOf(*stored), FileRevisionOf(m_Pattern))
+                                    : "has no file revision and is replaced by the defaults");
         DeleteSave();
         m_IsDirty = true;
         return;
     }
 
     int declaredKeys = 0;
+    bool lostValues = false;
     for (const auto& [key, entry] : *stored) {
         if (m_Pattern.ContainsKey(key)) {
-            MergeEntry(key, entry);
+            lostValues = !MergeEntry(key, entry) || lostValues;
             ++declaredKeys;
         } else {
             QBLog::Log(c_Tag, "Removing deprecated value from table: " + key.ToString());
             m_IsDirty = true;
+            lostValues = true;
         }
+    }
+    if (lostValues) {
+        KeepDamagedFile("holds keys or key revisions that this version does not know, whose values are dropped", false);
     }
     if (declaredKeys != m_Pattern.Count()) {
         QBLog::Log(c_Tag, "Upgrading save file with new entries");
@@ -189,27 +207,28 @@ void SaveFile::ReloadSaveTable(const HashtablePtr& stored) {
     }
 }
 
-void SaveFile::MergeEntry(const Value& key, const Value& storedEntry) {
+bool SaveFile::MergeEntry(const Value& key, const Value& storedEntry) {
     const HashtablePtr live = m_SaveTable.Get(key).Table();
     if (!live) {
         // Declared after Initialize: it becomes live with the next rebuild.
-        return;
+        return true;
     }
     const Value patternEntry = m_Pattern.Get(key);
     const int patternRevision = MemberOf(patternEntry, c_KeyRevision).As<int>();
     const int storedRevision = storedEntry.IsNull() ? 0 : MemberOf(storedEntry, c_KeyRevision).As<int>();
     if (storedRevision == patternRevision) {
         live->Set(c_KeyValue, MemberOf(storedEntry, c_KeyValue));
-        return;
+        return true;
     }
+    m_IsDirty = true;
     if (m_UpgradeKey) {
         live->Set(c_KeyValue, m_UpgradeKey(key, storedRevision, MemberOf(storedEntry, c_KeyValue), patternRevision,
                                            MemberOf(patternEntry, c_KeyValue)));
-    } else {
-        QBLog::Log(c_Tag, fmt::format("Resetting value to default as KeyRevision changed: {} vs {}", storedRevision,
-                                      patternRevision));
+        return true;
     }
-    m_IsDirty = true;
+    QBLog::Log(c_Tag, fmt::format("Resetting value to default as KeyRevision changed: {} vs {}", storedRevision,
+                                  patternRevision));
+    return false;
 }
 
 void SaveFile::WriteSave() {

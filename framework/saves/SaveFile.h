@@ -94,11 +94,14 @@ private:
     std::string LoadText() const;
     void StoreText(const std::string& text) const;
     void StoreTable() const;
-    void KeepDamagedFile() const;
+    /// Keeps a copy of the stored file beside it before its contents are lost, and says so, naming the file: an
+    /// error for a file that cannot be read whole, else a warning.
+    void KeepDamagedFile(const std::string& why, bool isError = true) const;
 
     void RebuildSaveTable();
     void ReloadSaveTable(const HashtablePtr& stored);
-    void MergeEntry(const Value& key, const Value& storedEntry);
+    /// False when the stored value gave way to the default.
+    bool MergeEntry(const Value& key, const Value& storedEntry);
     HashtablePtr FindEntry(const Value& key) const;
 
     std::string m_SaveName;

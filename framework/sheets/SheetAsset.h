@@ -31,9 +31,11 @@ public:
     /// back on a later frame.
     void PullData(std::function<void(bool success)> onCompleted);
 
-private:
+    /// Takes the sheets of the online source's reply, a JSON map of names to lists of rows: all of them, or none and
+    /// a warning when the reply is not of that form.
     bool TakeReply(const std::string& json);
 
+private:
     std::map<std::string, std::vector<Row>> m_Sheets;
 };
 

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/device/Device.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/debug/Gui.h"
 #include "engine/ui/graphics/Polyline.h"
 
@@ -74,6 +78,14 @@ void DebugMenu::ShowFrame() {
     frame->SetColor(m_Color);
 }
 
+float DebugMenu::PixelsPerUnit() const {
+    const Engine::Ref<Engine::RectTransform> rect = GetComponent<Engine::RectTransform>();
+    if (!rect || rect->Size().x <= 0.0f) {
+        return 1.0f;
+    }
+    return Engine::RectTransformUtility::ScreenRect(*rect).width / rect->Size().x;
+}
+
 void DebugMenu::OnGUI() {
     if (m_Mode != 2) {
         return;
@@ -83,26 +95,33 @@ void DebugMenu::OnGUI() {
         m_Texbg->SetPixel(0, 0, m_Color.WithAlpha(c_PanelAlpha));
         m_Texbg->Apply();
     }
+    // The layout rectangle is measured in canvas units and the panel is drawn in screen pixels: in a window of
+    // another size than the reference one, the panel follows the canvas's scale.
+    const float scale = PixelsPerUnit();
+    const int fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_FontSize) * scale)));
     m_Style = Engine::Gui::Skin().Box;
     m_Style.Normal.Background.Image = m_Texbg;
-    m_Style.FontSize = m_FontSize;
-    const Engine::Rect box{c_Margin * m_Width, c_Margin * m_Height, (1.0f - 2.0f * c_Margin) * m_Width,
-                           (1.0f - 2.0f * c_Margin) * m_Height};
+    m_Style.FontSize = fontSize;
+    const float width = m_Width * scale;
+    const float height = m_Height * scale;
+    const Engine::Rect box{c_Margin * width, c_Margin * height, (1.0f - 2.0f * c_Margin) * width,
+                           (1.0f - 2.0f * c_Margin) * height};
     Engine::Gui::Box(box, "", m_Style);
 
     m_TextStyle = Engine::Gui::Skin().Label;
     m_TextStyle.Normal.TextColor = m_Color;
-    m_TextStyle.FontSize = m_FontSize;
+    m_TextStyle.FontSize = fontSize;
     const Engine::DeviceProfile& device = Engine::Device::Profile();
-    const float left = box.x + c_LabelIndent;
-    float top = box.y + c_FirstLine;
+    const float left = box.x + c_LabelIndent * scale;
+    const float lineHeight = c_LineHeight * scale;
+    float top = box.y + c_FirstLine * scale;
     Engine::Gui::Label({left, top, box.width, box.height},
                        fmt::format("graphicsMemorySize : {} MB", device.GraphicsMemoryMegabytes), m_TextStyle);
-    top += c_LineHeight;
+    top += lineHeight;
     Engine::Gui::Label({left, top, box.width, box.height},
                        fmt::format("systemMemorySize : {} MB", device.MemoryMegabytes), m_TextStyle);
     for (const std::string& line : m_Logs) {
-        top += c_LineHeight;
+        top += lineHeight;
         Engine::Gui::Label({left, top, box.width, box.height}, line, m_TextStyle);
     }
 }

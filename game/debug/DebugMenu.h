@@ -34,6 +34,8 @@ protected:
 private:
     void RefreshFrame();
     void ShowFrame();
+    /// Screen pixels to one unit of the layout rectangle.
+    float PixelsPerUnit() const;
 
     Engine::Color m_Color = Engine::Color::White();
     int m_FontSize = 24;

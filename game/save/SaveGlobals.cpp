@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/reflection/TypeOf.h"
+#include "game/save/KeptRecords.h"
 #include "game/save/SectionReader.h"
 
 namespace Quorvel {
@@ -46,7 +47,8 @@ void SaveGlobals::ReadSections(const std::vector<std::pair<std::string, std::str
         reader.Add(SectionKeys()[1 + bucket], saveSongs.buckets[bucket]);
     }
     reader.Add("saveidentity", saveOnlineIdentity);
-    reader.Add("saveavatars", saveAvatars);
+    reader.Add("saveavatars", saveAvatars,
+               [](SaveAvatars& live, SaveAvatars& read) { KeepRecords(live.avatarsData, read.avatarsData); });
     reader.Add("savesharedreadable", saveSharedReadable);
     reader.Add("savesharedwritable", saveSharedWritable);
     reader.Read(texts, onlyGiven);

@@ -21,13 +21,19 @@ public:
     using Texts = std::vector<std::pair<std::string, std::string>>;
     using Commit = std::function<void()>;
 
-    template <class Record>
-    void Add(std::string_view key, Record& live) {
-        m_Sections.push_back({key, [&live](std::string_view text) -> Commit {
+    /// `keep` runs when the copy is moved into the live record, after every section was read: it may hand live
+    /// records, which others hold, to the copy (see `KeptRecords.h`).
+    template <class Record, class Keep = void (*)(Record&, Record&)>
+    void Add(
+        std::string_view key, Record& live, Keep keep = [](Record&, Record&) {}) {
+        m_Sections.push_back({key, [&live, keep](std::string_view text) -> Commit {
                                   auto copy = std::make_shared<Record>(live);
                                   // Straight into the copy: a tree of a large save costs more than reading it.
                                   Engine::Json::ReadInto(text, *copy, /*requireObject*/ true);
-                                  return [&live, copy] { live = std::move(*copy); };
+                                  return [&live, copy, keep] {
+                                      keep(live, *copy);
+                                      live = std::move(*copy);
+                                  };
                               }});
     }
 

@@ -8,7 +8,8 @@
 namespace Quorvel::MultiplayerShared {
 
 /// One weekly happy-hour window: a weekday (0 Sunday ... 6 Saturday), a start time of day in UTC and a length.
-/// A window that runs past midnight stops at midnight, since the weekday no longer matches.
+/// A window that runs past midnight stops at midnight, since the weekday no longer matches. A file whose window has
+/// a value outside those ranges, or a negative length, is refused with Engine::DataError.
 struct HappyHourConfig {
     static void Describe(Engine::TypeBuilder<HappyHourConfig>& type);
 

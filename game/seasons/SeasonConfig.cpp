@@ -1,8 +1,21 @@
 #include "game/seasons/SeasonConfig.h"
 
+#include <algorithm>
+
 #include "engine/core/reflection/TypeOf.h"
 
 namespace Quorvel::MultiplayerShared {
+namespace {
+
+/// `days` after `start`, or the calendar's first or last instant when that lies outside it: a start that did not
+/// parse is the zero date-time, and a negative length from there, like a huge one, would otherwise fail every
+/// question about the seasons.
+Engine::DateTime DaysAfter(const Engine::DateTime& start, std::int32_t days) {
+    const std::int64_t ticks = (Engine::TimeSpan(start.Ticks()) + Engine::TimeSpan::FromDays(days)).Ticks();
+    return Engine::DateTime(std::clamp<std::int64_t>(ticks, 0, Engine::DateTime::c_MaxTicks), start.Kind());
+}
+
+}  // namespace
 
 void SeasonConfig::Describe(Engine::TypeBuilder<SeasonConfig>& type) {
     type.Field("Id", &SeasonConfig::Id);
@@ -32,7 +45,7 @@ void SeasonConfig::SetStart(const Engine::DateTime& start) {
 
 Engine::DateTime SeasonConfig::End() const {
     if (m_End == Engine::DateTime()) {
-        m_End = Start().AddDays(DurationDays);
+        m_End = DaysAfter(Start(), DurationDays);
     }
     return m_End;
 }

@@ -25,7 +25,8 @@ struct SeasonConfig {
     Engine::DateTime Start() const;
     /// Rewrites `StartDate` too.
     void SetStart(const Engine::DateTime& start);
-    /// Start plus `DurationDays`, cached on the first read.
+    /// Start plus `DurationDays`, cached on the first read; the calendar's first or last instant when that lies
+    /// outside it.
     Engine::DateTime End() const;
     /// Leaves `StartDate` and `DurationDays` as they are.
     void SetEnd(const Engine::DateTime& end);

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <mutex>
+#include <atomic>
+#include <thread>
 
 #include "app/save/DeviceId.h"
 #include "engine/core/log/Log.h"
@@ -18,9 +19,31 @@ struct ControllerStatics {
     NetworkController::Notifications Events;
     std::optional<Engine::Owner> Relays;  // owns the subscriptions on the implementation
 
-    // Held while the implementation is replaced, and by the calls that may come from the mixer thread.
-    std::mutex InstanceLock;
+    // The mixer's thread reads the implementation without a lock. A replacement waits until no call of that thread is
+    // under way, and a call that begins meanwhile does without the implementation.
+    std::atomic<int> MixerCalls = 0;
+    std::atomic<bool> Replacing = false;
     Engine::Ref<QBGame::INetworkController> s_InstanceSpecific;
+};
+
+/// One call that may come from the mixer's thread. It never waits.
+class MixerCall {
+public:
+    explicit MixerCall(ControllerStatics& statics) : m_Statics(statics) {
+        ++m_Statics.MixerCalls;
+        if (!m_Statics.Replacing) {
+            m_Instance = m_Statics.s_InstanceSpecific;
+        }
+    }
+    MixerCall(const MixerCall&) = delete;
+    MixerCall& operator=(const MixerCall&) = delete;
+    ~MixerCall() { --m_Statics.MixerCalls; }
+
+    QBGame::INetworkController* Instance() const { return m_Instance; }
+
+private:
+    ControllerStatics& m_Statics;
+    QBGame::INetworkController* m_Instance = nullptr;
 };
 
 const Engine::Registered<NetworkController> c_NetworkControllerType;
@@ -46,8 +69,12 @@ QBGame::INetworkController* NetworkController::Instance(Edition edition) {
 
 void NetworkController::SetInstance(Edition edition, QBGame::INetworkController* instance) {
     ControllerStatics& statics = ControllerOf(edition);
-    const std::lock_guard lock(statics.InstanceLock);
+    statics.Replacing = true;
+    while (statics.MixerCalls > 0) {
+        std::this_thread::yield();
+    }
     statics.s_InstanceSpecific = instance;
+    statics.Replacing = false;
 }
 
 void NetworkController::RegisterCallbacks(Edition edition) {
@@ -73,8 +100,8 @@ void NetworkController::UnregisterCallbacks(Edition edition) {
 }
 
 QBGame::ConnectionState NetworkController::ConnectionState(Edition edition) {
-    const std::lock_guard lock(ControllerOf(edition).InstanceLock);
-    const auto* instance = Instance(edition);
+    const MixerCall call(ControllerOf(edition));
+    const auto* instance = call.Instance();
     return instance ? instance->ConnectionState() : QBGame::ConnectionState::NotInitialized;
 }
 
@@ -136,8 +163,8 @@ void NetworkController::Disconnect(Edition edition) {
 }
 
 void NetworkController::SendAudioData(Edition edition, QBGame::AudioData& samples) {
-    const std::lock_guard lock(ControllerOf(edition).InstanceLock);
-    if (auto* instance = Instance(edition)) {
+    const MixerCall call(ControllerOf(edition));
+    if (auto* instance = call.Instance()) {
         instance->SendAudioData(samples);
     }
 }

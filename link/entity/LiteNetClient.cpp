@@ -16,6 +16,7 @@ bool LiteNetClient::Connect(const std::string& ip, int port, const ConnectionCod
         endPoint = Engine::EndPoint::Resolve(ip, port);
         RegisterCode(*endPoint, code);
         manager.Connect(*endPoint, code.value_or(""));
+        RefreshFirstPeer();
         return true;
     } catch (const Engine::SocketException& exception) {
         Engine::Log::Exception(exception, this);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/storage/Settings.h"
 #include "link/entity/MaskedSecret.h"
@@ -32,12 +33,14 @@ void LiteNetEntity::ConfigureEntity(const LiteNetEntityConfig& config) {
                                      .DisconnectTimeout = std::chrono::milliseconds(c_LinkTimeout.Get()),
                                      .UnconnectedMessagesEnabled = config.UnconnectedMessagesEnabled,
                                      .BroadcastReceiveEnabled = config.BroadcastReceiveEnabled};
-    const std::lock_guard lock(_sendLock);
     _netManager = std::make_shared<Engine::UdpHost>(*this, options);
     UpdatePeerLists();
     _acceptIncomingConnections = config.AcceptIncomingConnexionRequests;
     _checkConnectionCodes = config.CheckConnectionCodes;
-    _outgoingDeliveryMethod = config.OutgoingDeliveryMethod;
+    {
+        const std::lock_guard lock(_sendLock);
+        _outgoingDeliveryMethod = config.OutgoingDeliveryMethod;
+    }
     _acceptedCodes.clear();
     _requestControl.assign(config.ConnexionRequestControl.begin(), config.ConnexionRequestControl.end());
 }
@@ -45,14 +48,18 @@ void LiteNetEntity::ConfigureEntity(const LiteNetEntityConfig& config) {
 void LiteNetEntity::Stop() {
     Log("[LiteNetEntity].Stop");
     Engine::NetLog::RemoveSink(*this);
-    const std::lock_guard lock(_sendLock);
-    if (_netManager) {
-        _netManager->Stop();
-        _netManager.reset();
+    const std::shared_ptr<Engine::UdpHost> manager = std::exchange(_netManager, nullptr);
+    {
+        const std::lock_guard lock(_sendLock);
+        _firstPeer = nullptr;
+        _tempDataWriter.Reset();
+        _dataWriter.Reset();
+        _encryptors.clear();
     }
-    _tempDataWriter.Reset();
-    _dataWriter.Reset();
-    _encryptors.clear();
+    // Outside the send lock: stopping waits for the manager's thread.
+    if (manager) {
+        manager->Stop();
+    }
     _acceptedCodes.clear();
     _requestControl.clear();
     _acceptedRequestCodes.clear();
@@ -197,7 +204,6 @@ void LiteNetEntity::OnNetworkError(const std::optional<Engine::EndPoint>& endPoi
 }
 
 Engine::UdpHost& LiteNetEntity::StartManager(int port) {
-    const std::lock_guard lock(_sendLock);
     if (!_netManager) {
         throw std::logic_error("The link entity is not configured");
     }
@@ -224,6 +230,7 @@ void LiteNetEntity::UpdatePeerLists() {
         _peers = _netManager->Peers({Outgoing, Connected, ShutdownRequested});
         _connectedPeers = _netManager->Peers({Connected});
     }
+    RefreshFirstPeer();
 }
 
 void LiteNetEntity::AddCodes(std::span<const ConnectionCode> codes, bool clearOnConnection,

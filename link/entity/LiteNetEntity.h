@@ -111,6 +111,8 @@ protected:
     const std::shared_ptr<Engine::UdpHost>& NetManager() const { return _netManager; }
     /// Opens the port (any for 0) unless the manager runs already. Throws when the entity is not configured.
     Engine::UdpHost& StartManager(int port);
+    /// Takes the manager's first peer for the sends that name none.
+    void RefreshFirstPeer();
     void RegisterCode(const Engine::EndPoint& endPoint, const ConnectionCode& code);
 
 private:
@@ -122,17 +124,21 @@ private:
     const char* FindRefusal(Engine::ConnectionRequest& request);
     void ReceiveEncrypted(const UdpPeerPtr& peer, IEncryptor& encryptor, const Engine::DataReader& reader);
 
-    // In LiteNetEntitySending.cpp.
+    // In LiteNetEntitySending.cpp. Those below FirstConnectedPeer need the send lock.
     UdpPeerPtr FirstConnectedPeer() const;
+    const UdpPeerPtr& ConnectedFirstPeer() const;
     std::shared_ptr<IEncryptor> EncryptorOf(const UdpPeerPtr& peer) const;
     bool SendObject(const UdpPeerPtr& peer, std::uint8_t msgType, const PayloadWriter& writePayload);
+    bool SendRange(const UdpPeerPtr& peer, std::uint8_t msgType, Engine::ByteView bytes, int startIndex, int length);
     bool SendFrame(const UdpPeerPtr& peer, std::uint8_t msgType, const PayloadWriter& writePayload);
     bool EncryptAndSend(Engine::UdpPeer& peer, IEncryptor* encryptor);
 
-    // Guards what the sends use: the manager, the writers, the delivery method and the encryptors.
-    mutable std::recursive_mutex _sendLock;
-    std::shared_ptr<Engine::UdpHost> _netManager;
-    Engine::DataWriter _tempDataWriter;  // a message before it is encrypted
+    // Guards what the sends use: the first peer, the writers, the delivery method and the encryptors. It is taken once
+    // for each send and never while this entity waits for its manager, so the mixer's thread never waits long for it.
+    mutable std::mutex _sendLock;
+    UdpPeerPtr _firstPeer;
+    std::shared_ptr<Engine::UdpHost> _netManager;  // main thread
+    Engine::DataWriter _tempDataWriter;            // a message before it is encrypted
     Engine::DataWriter _dataWriter;
     Engine::DeliveryMethod _outgoingDeliveryMethod = Engine::DeliveryMethod::ReliableOrdered;
     std::map<UdpPeerPtr, std::shared_ptr<IEncryptor>> _encryptors;

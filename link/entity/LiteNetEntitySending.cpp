@@ -11,15 +11,16 @@ bool LiteNetEntity::IsConnected() const {
 }
 
 bool LiteNetEntity::Send(std::uint8_t msgType) {
-    return Send(FirstConnectedPeer(), msgType);
+    return Send(msgType, Engine::ByteView());
 }
 
 bool LiteNetEntity::Send(std::uint8_t msgType, Engine::ByteView bytes) {
-    return Send(FirstConnectedPeer(), msgType, bytes);
+    return Send(msgType, bytes, 0, static_cast<int>(bytes.size()));
 }
 
 bool LiteNetEntity::Send(std::uint8_t msgType, Engine::ByteView bytes, int startIndex, int length) {
-    return Send(FirstConnectedPeer(), msgType, bytes, startIndex, length);
+    const std::lock_guard lock(_sendLock);
+    return SendRange(ConnectedFirstPeer(), msgType, bytes, startIndex, length);
 }
 
 bool LiteNetEntity::Send(const UdpPeerPtr& peer, std::uint8_t msgType) {
@@ -32,21 +33,28 @@ bool LiteNetEntity::Send(const UdpPeerPtr& peer, std::uint8_t msgType, Engine::B
 
 bool LiteNetEntity::Send(const UdpPeerPtr& peer, std::uint8_t msgType, Engine::ByteView bytes, int startIndex,
                          int length) {
-    const auto writeRange = [&](Engine::DataWriter& writer) {
-        writer.WriteBytes(ByteRange(bytes, startIndex, length));
-    };
-    // By reference, so that an audio packet allocates nothing here.
-    return SendFrame(peer, msgType, std::cref(writeRange));
+    const std::lock_guard lock(_sendLock);
+    return SendRange(peer, msgType, bytes, startIndex, length);
 }
 
 UdpPeerPtr LiteNetEntity::FirstConnectedPeer() const {
     const std::lock_guard lock(_sendLock);
-    UdpPeerPtr peer = _netManager ? _netManager->FirstPeer() : nullptr;
-    return peer && peer->State() == Engine::PeerState::Connected ? peer : nullptr;
+    return ConnectedFirstPeer();
+}
+
+const UdpPeerPtr& LiteNetEntity::ConnectedFirstPeer() const {
+    static const UdpPeerPtr s_None;
+    return _firstPeer && _firstPeer->State() == Engine::PeerState::Connected ? _firstPeer : s_None;
+}
+
+void LiteNetEntity::RefreshFirstPeer() {
+    // Asked outside the send lock: the host answers under a lock of its own, which its thread holds while it works.
+    UdpPeerPtr first = _netManager ? _netManager->FirstPeer() : nullptr;
+    const std::lock_guard lock(_sendLock);
+    _firstPeer.swap(first);
 }
 
 std::shared_ptr<IEncryptor> LiteNetEntity::EncryptorOf(const UdpPeerPtr& peer) const {
-    const std::lock_guard lock(_sendLock);
     const auto found = _encryptors.find(peer);
     return found == _encryptors.end() ? nullptr : found->second;
 }
@@ -57,11 +65,20 @@ bool LiteNetEntity::SendObject(const UdpPeerPtr& peer, std::uint8_t msgType, con
         Log(fmt::format("[LiteNetEntity] try to send to a {} peer state.", state), Engine::NetLogLevel::Warning);
         return false;
     }
+    const std::lock_guard lock(_sendLock);
     return SendFrame(peer, msgType, writePayload);
 }
 
+bool LiteNetEntity::SendRange(const UdpPeerPtr& peer, std::uint8_t msgType, Engine::ByteView bytes, int startIndex,
+                              int length) {
+    const auto writeRange = [&](Engine::DataWriter& writer) {
+        writer.WriteBytes(ByteRange(bytes, startIndex, length));
+    };
+    // By reference, so that an audio packet allocates nothing here.
+    return SendFrame(peer, msgType, std::cref(writeRange));
+}
+
 bool LiteNetEntity::SendFrame(const UdpPeerPtr& peer, std::uint8_t msgType, const PayloadWriter& writePayload) {
-    const std::lock_guard lock(_sendLock);
     if (!peer || peer->State() != Engine::PeerState::Connected) {
         return false;
     }

@@ -413,6 +413,25 @@ void CodeScreenState::Exit() {
     HidePrefab();
 }
 
+void CodeScreenState::FrontToBack() {
+    // A screen shown over this one (the help tutorial) drops the top entry of the back stack when it goes back,
+    // taking it for the entry of the screen it covers. This screen stays out of the stack, so that entry would be the
+    // one of the screen before it, lost: while covered so, this screen puts its own entry there to be dropped.
+    const auto* cover = Fsm() ? dynamic_cast<const GenericAppState*>(Fsm()->TopState()) : nullptr;
+    const auto coverEntry = cover && cover != this ? cover->GetStateRegistration() : nullptr;
+    if (coverEntry && coverEntry->OverPreviousState) {
+        SetShouldRegister(true);
+    }
+    MenuState::FrontToBack();
+}
+
+void CodeScreenState::BackToFront() {
+    MenuState::BackToFront();
+    // Back in front, it stays out of the back stack as on its entry: else the microphone screen that it opens would
+    // go back to it instead of to the screen before it.
+    SetShouldRegister(false);
+}
+
 void CodeScreenState::SubscribeToLink() {
     if (!m_LiteNetClient || m_Subscribed) {
         return;

@@ -47,6 +47,8 @@ public:
 
     void Enter() override;
     void Exit() override;
+    void FrontToBack() override;
+    void BackToFront() override;
     void FrontUpdate() override;
     bool OnUIButton(Engine::Button& button) override;
     void Back(Action done) override;

@@ -25,7 +25,8 @@ public:
     ConfigurationStatus Status = ConfigurationStatus::Unavailable;
     std::optional<PlayfabOnline::Env> Env;
 
-private:
+    /// What a download's outcome and document make of the status. Throws std::invalid_argument, before anything
+    /// changed, for a version of the app or of an entry that does not parse; the download reports that as a failure.
     void OnDocument(bool succeeded, const EnvRoot* document);
 };
 

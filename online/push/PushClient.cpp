@@ -9,6 +9,7 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/net/http/HttpTransfer.h"
+#include "online/push/PushMessageReader.h"
 
 namespace QBGame::Services {
 namespace {
@@ -54,41 +55,6 @@ Engine::HttpRequest Get(std::string url) {
     Engine::HttpRequest request = Engine::HttpRequest::Get(std::move(url));
     request.Timeout = c_RequestTimeout;
     return request;
-}
-
-/// The text under `key`, or empty when there is none or it is no text. Messages come from outside: a member of
-/// another kind must not end the thread that reads them.
-std::string TextOf(const nlohmann::json& object, const char* key) {
-    const auto member = object.find(key);
-    if (member == object.end() || !member->is_string()) {
-        return std::string();
-    }
-    return member->get<std::string>();
-}
-
-/// None for an entry that is not a message of the service's form.
-std::optional<PushMessage> ReadMessage(const nlohmann::json& entry) {
-    if (!entry.is_object()) {
-        return std::nullopt;
-    }
-    PushMessage message;
-    if (const auto notification = entry.find("notification");
-        notification != entry.end() && notification->is_object()) {
-        message.Notification =
-            PushMessage::NotificationPart{TextOf(*notification, "title"), TextOf(*notification, "body")};
-    }
-    message.From = TextOf(entry, "from");
-    if (const auto link = entry.find("link"); link != entry.end() && link->is_string()) {
-        message.Link = link->get<std::string>();
-    }
-    if (const auto data = entry.find("data"); data != entry.end() && data->is_array()) {
-        for (const auto& pair : *data) {
-            if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string()) {
-                message.Data.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
-            }
-        }
-    }
-    return message;
 }
 
 }  // namespace
@@ -259,14 +225,12 @@ void PushClient::FetchMessages() {
     if (m_Token.empty() || !handler) {
         return;
     }
-    const auto answer = JsonOf(Engine::HttpTransfer::Fetch(PostJson(Url("/messages"), {{"token", m_Token}})));
-    if (!answer || !answer->is_array()) {
+    const Engine::HttpResponse answer = Engine::HttpTransfer::Fetch(PostJson(Url("/messages"), {{"token", m_Token}}));
+    if (answer.Result != Engine::WebResult::Success) {
         return;
     }
-    for (const auto& entry : *answer) {
-        if (const std::optional<PushMessage> message = ReadMessage(entry)) {
-            handler(*message);
-        }
+    for (const PushMessage& message : ReadPushMessages(answer.Body)) {
+        handler(message);
     }
 }
 

@@ -156,10 +156,29 @@ void GameSaveManagerApp::RequestSections(const std::string& player, Action succe
     PlayfabInstance* facade = PlayfabInstance::Instance(m_Edition);
     const std::vector<std::string> keys = Is2024() ? KeysOf(m_Edition) : m_Keys;
     const std::weak_ptr<int> alive = m_Lifetime;
+    const std::uint64_t writesBefore = m_WritesSent;
+    const bool duringAWrite = m_WritesUnanswered > 0;
     facade->RetrieveUserData(
         keys,
-        [this, alive, player, success, failure](std::shared_ptr<Backend::GetUserDataResult> answer) {
+        [this, alive, player, success, failure, writesBefore,
+         duringAWrite](std::shared_ptr<Backend::GetUserDataResult> answer) {
             if (alive.expired()) {
+                return;
+            }
+            if (duringAWrite || m_WritesSent != writesBefore) {
+                Engine::Log::Info("[GameSave] The save read may predate a write of this phone; it is read again");
+                AfterTheWrites([this, player, success, failure] {
+                    const PlayfabInstance* facade = PlayfabInstance::Instance(m_Edition);
+                    if (!facade || !facade->PlayfabLoggedIn()) {
+                        failure(Is2024() ? "" : "Not logged to playfab");
+                        return;
+                    }
+                    // The writes in between raised the number: they are this phone's, no other device's save.
+                    if (!m_NumberBeforeReload) {
+                        currentSaveNumber = CoreSaveNumber();
+                    }
+                    RequestSections(player, success, failure);
+                });
                 return;
             }
             OnUserData(*answer, player, success, failure);

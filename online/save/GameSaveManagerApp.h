@@ -91,6 +91,10 @@ private:
     void UpdatePlayfabCache();
     void SavePlayfab();
     void NotSent();
+    /// Counts a write's answer, and runs the reads that waited for the last one.
+    void WriteAnswered();
+    /// Runs the read at once, or after the writes under way are answered.
+    void AfterTheWrites(Action read);
     /// The text of a local default file, none when it is missing.
     std::optional<std::string> LoadFromLocalJson(const std::string& fileName) const;
     bool Is2024() const { return m_Edition == Engine::Edition::ZR2024; }
@@ -104,6 +108,12 @@ private:
     /// The core number before a forced reload that changed it, until the next load announces the change.
     std::optional<std::uint32_t> m_NumberBeforeReload;
     std::shared_ptr<int> m_Lifetime = std::make_shared<int>(0);  // answers that come after the store was dropped
+    // A read answered by the backend before it took a write of the phone's would undo that write in memory, and the
+    // next write would undo it on the backend, so such a read is asked again once the writes are answered.
+    std::uint64_t m_WritesSent = 0;
+    int m_WritesUnanswered = 0;
+    int m_WritesWaiting = 0;  // saves asked for while a write was in flight, sent one after the other
+    std::vector<Action> m_ReadsAfterTheWrites;
 };
 
 }  // namespace Quorvel

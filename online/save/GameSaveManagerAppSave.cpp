@@ -79,25 +79,65 @@ void GameSaveManagerApp::SavePlayfab() {
         NotSent();
         return;
     }
+    if (m_WritesUnanswered > 0) {
+        // Two writes of the whole save in flight may land in either order, and the older would stay on the backend.
+        ++m_WritesWaiting;
+        return;
+    }
     const Engine::Edition edition = m_Edition;
     const std::weak_ptr<int> alive = m_Lifetime;
+    ++m_WritesSent;
+    ++m_WritesUnanswered;
     facade->UpdateUserData(
         playfabSavedKeysValues, Backend::UserDataPermission::Private,
-        [edition, alive](std::shared_ptr<Backend::UpdateUserDataResult>) {
+        [this, edition, alive](std::shared_ptr<Backend::UpdateUserDataResult>) {
             Engine::Log::Info("[GameSave] SavePlayfab : UpdateUserData Success");
             OnAvatarSaved(edition).Raise(true);
             if (!alive.expired() && edition == Engine::Edition::ZR2025) {
                 SetState(edition, SaveState::Saved);
             }
+            if (!alive.expired()) {
+                WriteAnswered();
+            }
         },
-        [edition, alive](const Backend::PlayFabError& error) {
+        [this, edition, alive](const Backend::PlayFabError& error) {
             Engine::Log::Info("[GameSave] SavePlayfab : UpdateUserData Error " + error.ErrorMessage +
                               " ErrorReport : " + error.GenerateErrorReport());
             OnAvatarSaved(edition).Raise(false);
             if (!alive.expired() && edition == Engine::Edition::ZR2025) {
                 SetState(edition, SaveState::Loaded);
             }
+            if (!alive.expired()) {
+                WriteAnswered();
+            }
         });
+}
+
+void GameSaveManagerApp::WriteAnswered() {
+    if (m_WritesUnanswered > 0) {
+        --m_WritesUnanswered;
+    }
+    // A write that waited goes now, with the save as it is: each one asked for still reports its outcome.
+    while (m_WritesUnanswered == 0 && m_WritesWaiting > 0) {
+        --m_WritesWaiting;
+        SavePlayfab();
+    }
+    if (m_WritesUnanswered > 0) {
+        return;
+    }
+    std::vector<Action> reads;
+    reads.swap(m_ReadsAfterTheWrites);
+    for (const Action& read : reads) {
+        read();
+    }
+}
+
+void GameSaveManagerApp::AfterTheWrites(Action read) {
+    if (m_WritesUnanswered > 0) {
+        m_ReadsAfterTheWrites.push_back(std::move(read));
+    } else {
+        read();
+    }
 }
 
 void GameSaveManagerApp::NotSent() {

@@ -45,31 +45,33 @@ nlohmann::json Record(const nlohmann::json& value, Clock::time_point updated, co
     return {{"Value", value.dump()}, {"LastUpdated", Seed::IsoTime(updated)}, {"Permission", permission}};
 }
 
+/// A song's records by mode, as the console writes them: the modes stand at the places of their numbers, Career
+/// first and unplayed, then Classic with a few plays on the days before `now`. Both editions keep this form.
+nlohmann::json PlayedModes(std::size_t index, Clock::time_point now) {
+    const int plays = static_cast<int>(3 + index * 2);
+    nlohmann::json dates = nlohmann::json::array();
+    for (int play = 0; play < plays; ++play) {
+        dates.push_back({{"value", Seconds(now - Days(play + 1) - std::chrono::hours(index))}});
+    }
+    const nlohmann::json career = {
+        {"mo", 0}, {"l", 0}, {"p", 0}, {"d", nlohmann::json::array()}, {"ds", nlohmann::json::array()}, {"s", 0},
+        {"r", 0},  {"m", 0}, {"bp", 0}};
+    return {career,
+            {{"mo", 1},
+             {"l", plays + 1},
+             {"p", plays},
+             {"d", dates},
+             {"ds", std::vector<bool>(static_cast<std::size_t>(plays), true)},
+             {"s", 61000 + static_cast<int>(index) * 3100},
+             {"r", 2},
+             {"m", static_cast<int>(index % 4)},
+             {"bp", 0}}};
+}
+
 nlohmann::json Songs2025(std::size_t bucket, Clock::time_point now) {
     nlohmann::json songs = nlohmann::json::array();
     for (std::size_t index = bucket; index < c_Songs.size(); index += 5) {
-        const int plays = static_cast<int>(3 + index * 2);
-        nlohmann::json dates = nlohmann::json::array();
-        for (int play = 0; play < plays; ++play) {
-            dates.push_back({{"value", Seconds(now - Days(play + 1) - std::chrono::hours(index))}});
-        }
-        // The modes stand at the places of their numbers, as the console writes them: Career first, unplayed.
-        const nlohmann::json career = {
-            {"mo", 0}, {"l", 0}, {"p", 0}, {"d", nlohmann::json::array()}, {"ds", nlohmann::json::array()}, {"s", 0},
-            {"r", 0},  {"m", 0}, {"bp", 0}};
-        songs.push_back({{"id", c_Songs[index]},
-                         {"nw", false},
-                         {"d",
-                          {career,
-                           {{"mo", 1},
-                            {"l", plays + 1},
-                            {"p", plays},
-                            {"d", dates},
-                            {"ds", std::vector<bool>(static_cast<std::size_t>(plays), true)},
-                            {"s", 61000 + static_cast<int>(index) * 3100},
-                            {"r", 2},
-                            {"m", static_cast<int>(index % 4)},
-                            {"bp", 0}}}}});
+        songs.push_back({{"id", c_Songs[index]}, {"nw", false}, {"d", PlayedModes(index, now)}});
     }
     return {{"songs", songs}};
 }
@@ -159,8 +161,10 @@ nlohmann::json Save2024(Clock::time_point now) {
     const Clock::time_point saved = now - std::chrono::hours(7);
     const nlohmann::json header{{"SaveVersion", 2}, {"SaveNumber", 9}, {"Time", HeaderTime(saved)}};
     nlohmann::json songs = nlohmann::json::array();
+    // Sung songs, so that the statistics have a favourite song, artists and a mode to show; the last two are unsung.
     for (std::size_t index = 0; index < c_Songs.size(); ++index) {
-        songs.push_back({{"id", c_Songs[index]}, {"data", nlohmann::json::array()}});
+        const nlohmann::json modes = index + 2 < c_Songs.size() ? PlayedModes(index, now) : nlohmann::json::array();
+        songs.push_back({{"id", c_Songs[index]}, {"data", modes}});
     }
     nlohmann::json masteries = nlohmann::json::array();
     for (int id = 0; id < 4; ++id) {

@@ -189,7 +189,8 @@ void Console::Handle(Microphone& microphone, Engine::ByteView message) {
 }
 
 void Console::HandleAudio(Microphone& microphone, WireReader& reader) {
-    const Clock::time_point now = Clock::now();
+    // When the host's thread took it off the socket, in order: this loop may wait for the stand-ins' lock meanwhile.
+    const Clock::time_point arrived = m_Host.EventTime();
     const std::size_t size = reader.Take<std::uint16_t>();
     if (size == 0 || size % 2 != 0 || size > c_MaxAudioBytes) {
         throw std::runtime_error(fmt::format("{} is no size for an audio packet", size));
@@ -198,7 +199,7 @@ void Console::HandleAudio(Microphone& microphone, WireReader& reader) {
     std::memcpy(samples.data(), reader.TakeBytes(size).data(), size);
     microphone.Sound.Add(samples);
     if (m_Tracing) {
-        microphone.Arrivals.push_back({now, samples.size()});
+        microphone.Arrivals.push_back({arrived, samples.size()});
     }
     if (microphone.Heard) {
         return;

@@ -9,7 +9,8 @@ namespace StandIns {
 namespace {
 
 constexpr std::size_t c_MaxJournalEntries = 20000;
-constexpr std::string_view c_SecretFields[] = {"key", "ticket", "token", "authorization", "deviceId", "body"};
+constexpr std::string_view c_SecretFields[] = {"key",      "ticket", "token",      "authorization",
+                                               "deviceId", "body",   "pairingCode"};
 
 // What a peer sends need not be UTF-8.
 std::string DumpLeniently(const nlohmann::json& value) {

@@ -15,8 +15,8 @@ public:
 
     explicit Journal(const std::filesystem::path& file);
 
-    /// `kind` reads "service.event". Fields named "key", "ticket", "token", "authorization", "deviceId" and "body"
-    /// can hold secrets: they can be queried, but the file shows only their length.
+    /// `kind` reads "service.event". Fields named "key", "ticket", "token", "authorization", "deviceId", "body" and
+    /// "pairingCode" can hold secrets: they can be queried, but the file shows only their length.
     void Record(std::string kind, Fields fields = {});
     /// A JSON array with the fields of each entry of that kind, oldest first.
     std::string Query(const std::string& kind) const;

@@ -59,7 +59,7 @@ WebReply PushService::Register(const WebCall& call) {
     const std::string token = Engine::Strings::ToHex(Engine::Crypto::RandomBytes(16));
     m_Phones[token].Device = device;
     Save();
-    m_World.GetJournal().Record("push.register", {{"device", device}});
+    m_World.GetJournal().Record("push.register", {{"deviceId", device}});
     m_World.GetTerminal().Say("push", "A phone registered for messages");
     return WebReply::Json(nlohmann::json{{"token", token}}.dump());
 }
@@ -86,7 +86,7 @@ WebReply PushService::ChangeTopic(const WebCall& call, bool subscribe) {
     }
     Save();
     m_World.GetJournal().Record(subscribe ? "push.subscribe" : "push.unsubscribe",
-                                {{"device", phone->Device}, {"topic", topic}});
+                                {{"deviceId", phone->Device}, {"topic", topic}});
     return WebReply::Json("{}");
 }
 

@@ -33,8 +33,8 @@ void AppendPng(void* target, void* data, int size) {
 }  // namespace
 
 AccountBackend::AccountBackend(World& world) : m_World(world) {
-    world.Route("POST", fmt::format("/{}/(\\w+)", Engine::Strings::Replace(c_AccountService, ".", "\\.")),
-                [this](const WebCall& call) { return Serve(call, call.Captures.at(0)); });
+    SdkBackend::RouteCalls(world, c_AccountService,
+                           [this](const WebCall& call, const std::string& method) { return Serve(call, method); });
     world.GetCommands().Add("sdk link", "CODE NAME", "Finish the registration behind a code as that player",
                             [this](const Arguments& arguments) {
                                 const auto found = m_Codes.find(arguments.Text(0));

@@ -21,8 +21,8 @@ ProtoWriter Text(const std::string& language, const std::string& text) {
 class BannerBackend : public Service {
 public:
     explicit BannerBackend(World& world) : m_World(world) {
-        world.Route("POST", fmt::format("/{}/(\\w+)", Engine::Strings::Replace(c_BannerService, ".", "\\.")),
-                    [this](const WebCall& call) { return Serve(call, call.Captures.at(0)); });
+        SdkBackend::RouteCalls(world, c_BannerService,
+                               [this](const WebCall& call, const std::string& method) { return Serve(call, method); });
     }
 
     void Start() override { m_Backend = &m_World.Get<SdkBackend>(); }

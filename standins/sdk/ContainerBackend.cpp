@@ -19,8 +19,8 @@ constexpr int c_DoesNotExist = 23652;
 }  // namespace
 
 ContainerBackend::ContainerBackend(World& world) : m_World(world) {
-    world.Route("POST", fmt::format("/{}/(\\w+)", Engine::Strings::Replace(c_ContainerService, ".", "\\.")),
-                [this](const WebCall& call) { return Serve(call, call.Captures.at(0)); });
+    SdkBackend::RouteCalls(world, c_ContainerService,
+                           [this](const WebCall& call, const std::string& method) { return Serve(call, method); });
 }
 
 void ContainerBackend::Start() {

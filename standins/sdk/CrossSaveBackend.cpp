@@ -27,8 +27,8 @@ std::int64_t NowSeconds() {
 }  // namespace
 
 CrossSaveBackend::CrossSaveBackend(World& world) : m_World(world) {
-    world.Route("POST", fmt::format("/{}/(\\w+)", Engine::Strings::Replace(c_CrossSaveService, ".", "\\.")),
-                [this](const WebCall& call) { return Serve(call, call.Captures.at(0)); });
+    SdkBackend::RouteCalls(world, c_CrossSaveService,
+                           [this](const WebCall& call, const std::string& method) { return Serve(call, method); });
 }
 
 void CrossSaveBackend::Start() {

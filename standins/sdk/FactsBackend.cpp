@@ -1,7 +1,9 @@
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <bit>
 #include <cstring>
+#include <ctime>
 
 #include "engine/core/compression/Compression.h"
 #include "engine/core/text/Strings.h"
@@ -110,6 +112,12 @@ private:
             throw ProtoError(fmt::format("Unknown argument type {}", type));
         }
         Need(m_Data, at, size->second);
+        if (type == 1 || type == 15) {
+            const std::string bytes = m_Data.substr(at, 16);
+            at += 16;
+            m_Read = std::max(m_Read, at);
+            return type == 1 ? GuidText(bytes) : DecimalText(bytes);
+        }
         std::uint64_t bits = 0;
         for (std::size_t i = std::min<std::size_t>(size->second, 8); i-- > 0;) {
             bits = (bits << 8) | static_cast<unsigned char>(m_Data[at + i]);
@@ -133,9 +141,61 @@ private:
                 return fmt::format("{}", std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
             case 14:
                 return fmt::format("{}", std::bit_cast<double>(bits));
+            case 16:
+                return TimeText(static_cast<std::int64_t>(bits));
             default:
                 return std::to_string(bits);
         }
+    }
+
+    // The first three fields come little-endian, the last eight bytes as the text shows them.
+    static std::string GuidText(const std::string& bytes) {
+        const auto hex = [&](std::initializer_list<int> order) {
+            std::string text;
+            for (const int i : order) {
+                text += fmt::format("{:02x}", static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]));
+            }
+            return text;
+        };
+        return hex({3, 2, 1, 0}) + "-" + hex({5, 4}) + "-" + hex({7, 6}) + "-" + hex({8, 9}) + "-" +
+               hex({10, 11, 12, 13, 14, 15});
+    }
+
+    // Low, middle and high words of a 96-bit integer, then the scale in bits 16 to 23 and the sign in bit 31.
+    static std::string DecimalText(const std::string& bytes) {
+        const auto word = [&](std::size_t at) { return static_cast<std::uint32_t>(Int32(bytes, at)); };
+        const std::uint32_t flags = word(12);
+        const unsigned scale = (flags >> 16) & 0xFF;
+        if ((flags & 0x7F00FFFF) != 0 || scale > 28) {
+            throw ProtoError(fmt::format("{:#x} are no flags of a decimal", flags));
+        }
+        unsigned __int128 integer =
+            (static_cast<unsigned __int128>(word(8)) << 64) | (static_cast<unsigned __int128>(word(4)) << 32) | word(0);
+        std::string digits;
+        do {
+            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(integer % 10)));
+            integer /= 10;
+        } while (integer != 0);
+        if (digits.size() <= scale) {
+            digits.insert(0, scale + 1 - digits.size(), '0');
+        }
+        if (scale > 0) {
+            digits.insert(digits.size() - scale, ".");
+        }
+        const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+        return (flags & 0x80000000U) != 0 && !zero ? "-" + digits : digits;
+    }
+
+    // Unix milliseconds as an ISO 8601 time in UTC, of the years 1 to 9999.
+    static std::string TimeText(std::int64_t milliseconds) {
+        constexpr std::int64_t c_First = -62'135'596'800'000;
+        constexpr std::int64_t c_Last = 253'402'300'799'999;
+        if (milliseconds < c_First || milliseconds > c_Last) {
+            throw ProtoError(fmt::format("{} ms is no time of the years 1 to 9999", milliseconds));
+        }
+        const std::int64_t seconds = milliseconds >= 0 ? milliseconds / 1000 : -((999 - milliseconds) / 1000);
+        const std::time_t time = static_cast<std::time_t>(seconds);
+        return fmt::format("{:%FT%T}.{:03}Z", fmt::gmtime(time), milliseconds - seconds * 1000);
     }
 
     std::string m_Index;
@@ -155,8 +215,8 @@ std::string Gunzip(const std::string& block) {
 class FactsBackend : public Service {
 public:
     explicit FactsBackend(World& world) : m_World(world) {
-        world.Route("POST", fmt::format("/{}/(\\w+)", Engine::Strings::Replace(c_FactsService, ".", "\\.")),
-                    [this](const WebCall& call) { return Serve(call, call.Captures.at(0)); });
+        SdkBackend::RouteCalls(world, c_FactsService,
+                               [this](const WebCall& call, const std::string& method) { return Serve(call, method); });
     }
 
     void Start() override { m_Backend = &m_World.Get<SdkBackend>(); }

@@ -15,21 +15,29 @@ constexpr int c_MalformedModCall = 3;
 constexpr int c_UnknownModCall = 12;
 constexpr int c_ModDoesNotExist = 23702;
 constexpr int c_NotModAuthor = 23703;
+constexpr int c_ModVersionDoesNotExist = 23704;
 constexpr int c_NameIsBlank = 23726;
 constexpr int c_ProfileUrlTaken = 23731;
 constexpr int c_StockMods = 120;
 constexpr int c_StatusPublic = 2;
+constexpr int c_ImageJpg = 1;
+constexpr int c_ImagePng = 2;
+constexpr int c_UploadStarted = 1;
+constexpr int c_UploadCompleted = 3;
+constexpr std::size_t c_MaxImageBytes = 4 * 1024 * 1024;
 
 const char* const c_Types[] = {"type-costume", "type-stage", "type-song"};
 const char* const c_Tags[] = {"tag-duet", "tag-rock", "tag-pop", "tag-party"};
 const char* const c_Complaints[] = {"complaint-offensive", "complaint-broken"};
 
 /// The mods service: 120 mods of its own and those that players add, searched, sorted and paged as the client asks.
+/// Uploaded images are kept in memory and served at the address that the upload answers; a new version's upload
+/// reports itself started once and completed from then on.
 class ModsBackend : public Service {
 public:
     explicit ModsBackend(World& world) : m_World(world) {
-        world.Route("POST", fmt::format("/{}/(\\w+)", Engine::Strings::Replace(c_ModService, ".", "\\.")),
-                    [this](const WebCall& call) { return Serve(call, call.Captures.at(0)); });
+        SdkBackend::RouteCalls(world, c_ModService,
+                               [this](const WebCall& call, const std::string& method) { return Serve(call, method); });
         for (int i = 1; i <= c_StockMods; ++i) {
             Mod mod;
             mod.Id = fmt::format("mod-{:03}", i);
@@ -43,7 +51,11 @@ public:
         }
     }
 
-    void Start() override { m_Backend = &m_World.Get<SdkBackend>(); }
+    void Start() override {
+        m_Backend = &m_World.Get<SdkBackend>();
+        m_World.Route("GET", "/mods/images/([\\w-]+)",
+                      [this](const WebCall& call) { return Image(call.Captures.at(0)); });
+    }
 
 private:
     struct Mod {
@@ -57,6 +69,7 @@ private:
         std::map<std::string, int> Ratings;  // by user: 1 like, 2 dislike
         std::set<std::string> Subscribers;
         std::vector<std::string> Versions;
+        std::map<std::string, int> Uploads;  // status by version tag
         int Complaints = 0;
     };
 
@@ -174,6 +187,52 @@ private:
         return SdkBackend::Reply(reply);
     }
 
+    WebReply UploadStatus(const ProtoMessage& request) {
+        Mod* mod = Find(request.Text(2));
+        if (mod == nullptr) {
+            return SdkBackend::Status(c_ModDoesNotExist, "Mod does not exist");
+        }
+        const auto upload = mod->Uploads.find(request.Text(3));
+        if (upload == mod->Uploads.end()) {
+            return SdkBackend::Status(c_ModVersionDoesNotExist, "Mod version does not exist");
+        }
+        const int status = upload->second;
+        upload->second = c_UploadCompleted;
+        return SdkBackend::Reply(ProtoWriter().Number(1, status));
+    }
+
+    WebReply UploadImage(const ProtoMessage& request) {
+        const std::string data = request.Text(2);
+        const auto extension = request.Number(4);
+        const bool png = data.starts_with("\x89PNG\r\n\x1A\n");
+        const bool jpg = data.starts_with("\xFF\xD8\xFF");
+        if ((extension != c_ImagePng || !png) && (extension != c_ImageJpg || !jpg)) {
+            return SdkBackend::Status(c_MalformedModCall, "The image is no PNG or JPEG file of the extension given");
+        }
+        if (data.size() > c_MaxImageBytes) {
+            return SdkBackend::Status(c_MalformedModCall, "The image is larger than 4 MB");
+        }
+        const std::string name = fmt::format("image-{}", m_Images.size() + 1);
+        const std::string address = fmt::format("https://{}/mods/images/", m_World.WebHost());
+        m_Images[name] = {data, png ? "image/png" : "image/jpeg"};
+        ProtoWriter image;
+        image.Text(1, address + name);
+        if (request.Number(3) != 0) {
+            // The thumbnail is the image itself: the client only passes the address on.
+            m_Images[name + "-thumbnail"] = m_Images[name];
+            image.Text(2, address + name + "-thumbnail");
+        }
+        return SdkBackend::Reply(ProtoWriter().Message(1, image));
+    }
+
+    WebReply Image(const std::string& name) const {
+        const auto found = m_Images.find(name);
+        if (found == m_Images.end()) {
+            return {404, "No such image"};
+        }
+        return {200, found->second.first, found->second.second};
+    }
+
     Mod* Find(const std::string& id) {
         const auto found = std::find_if(m_Mods.begin(), m_Mods.end(), [&](const Mod& mod) { return mod.Id == id; });
         return found == m_Mods.end() ? nullptr : &*found;
@@ -287,8 +346,16 @@ private:
             if (mod->Author != user) {
                 return SdkBackend::Status(c_NotModAuthor, "Only the mod's author adds versions");
             }
-            mod->Versions.push_back(request.Message(4).Text(1));
+            const std::string tag = request.Message(4).Text(1);
+            mod->Versions.push_back(tag);
+            mod->Uploads[tag] = c_UploadStarted;
             return SdkBackend::Reply(ProtoWriter());
+        }
+        if (method == "GetModVersionUploadStatus") {
+            return UploadStatus(request);
+        }
+        if (method == "UploadModImage") {
+            return UploadImage(request);
         }
         return SdkBackend::Status(c_UnknownModCall, "The call " + method + " is not served here");
     }
@@ -296,6 +363,7 @@ private:
     World& m_World;
     SdkBackend* m_Backend = nullptr;
     std::vector<Mod> m_Mods;
+    std::map<std::string, std::pair<std::string, std::string>> m_Images;  // bytes and content type by name
 };
 
 const Registered<ModsBackend> c_ModsBackend;

@@ -35,6 +35,9 @@ constexpr int c_SecretNotFound = 461;
 constexpr int c_InvalidStandaloneCode = 465;
 constexpr int c_IncompatibleMajorVersion = 1205;
 
+// How long the sessions of the sign-ins that answer with an expiry (ticket, stand-alone code, tool) last.
+constexpr std::int64_t c_SessionMilliseconds = 3'600'000;
+
 // The platform sign-ins: the provider that each names, and the field of its credential.
 struct PlatformSignIn {
     const char* Provider;
@@ -126,6 +129,18 @@ WebReply SdkBackend::Status(int status, const std::string& message) {
 
 std::string SdkBackend::NewId() const {
     return Engine::Guid::New().ToString();
+}
+
+void SdkBackend::RouteCalls(World& world, const std::string& service,
+                            std::function<WebReply(const WebCall&, const std::string&)> serve) {
+    world.Route("POST", fmt::format("/{}/(\\w+)", Engine::Strings::Replace(service, ".", "\\.")),
+                [&world, serve = std::move(serve)](const WebCall& call) {
+                    const std::string& method = call.Captures.at(0);
+                    if (auto failure = world.Get<SdkBackend>().TakeFailure(method)) {
+                        return *failure;
+                    }
+                    return serve(call, method);
+                });
 }
 
 std::optional<WebReply> SdkBackend::TakeFailure(const std::string& method) {
@@ -294,7 +309,7 @@ WebReply SdkBackend::SignInOther(const std::string& method, const ProtoMessage& 
         return *refused;
     }
     const std::int64_t now = NowMilliseconds();
-    const std::int64_t expiresAt = now + std::int64_t{m_RefreshAfterSeconds} * 1000;
+    const std::int64_t expiresAt = now + c_SessionMilliseconds;
     if (tool) {
         ProtoWriter data;
         data.Text(1, m_TitleId).Text(2, NewId());

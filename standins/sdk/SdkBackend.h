@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +22,12 @@ public:
     /// The user that a call of a signed-in user stands for: its bearer token must be live, and the user context in
     /// the request must carry a signature of this back end and name that token's user. Otherwise the failure to send.
     std::variant<std::string, WebReply> CheckUser(const WebCall& call, const ProtoMessage& userContext) const;
+    /// Serves every call of a service ("/<service>/<call>"), each of which fails as `sdk fail` asks before `serve`
+    /// sees it.
+    static void RouteCalls(World& world, const std::string& service,
+                           std::function<WebReply(const WebCall&, const std::string&)> serve);
+    /// The failure that `sdk fail` set for the next call of that name, which it forgets; or none.
+    std::optional<WebReply> TakeFailure(const std::string& method);
     static WebReply Reply(const ProtoWriter& message);
     static WebReply Status(int status, const std::string& message);
 
@@ -42,7 +49,6 @@ private:
 
     /// Null when the title and its secret are right; else the failure to send.
     std::optional<WebReply> CheckTitle(const ProtoMessage& title) const;
-    std::optional<WebReply> TakeFailure(const std::string& method);
     /// The bearer token's session, or null.
     const Session* Bearer(const WebCall& call) const;
     bool SignatureHolds(const ProtoMessage& userContext) const;
@@ -57,7 +63,8 @@ private:
     std::string m_TitleId;
     std::string m_TitleSecret;
     std::string m_SigningKey;
-    int m_RefreshAfterSeconds = 3600;
+    // Short, so that a client is seen refreshing its token in a run of a few seconds.
+    int m_RefreshAfterSeconds = 5;
     std::map<std::string, Session> m_Tokens;
     std::set<std::string> m_StandaloneCodes;
     std::map<std::string, Failure> m_Failures;

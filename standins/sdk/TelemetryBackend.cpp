@@ -23,8 +23,8 @@ std::int32_t ReadInt32(const std::string& block, std::size_t at) {
 class TelemetryBackend : public Service {
 public:
     explicit TelemetryBackend(World& world) : m_World(world) {
-        world.Route("POST", fmt::format("/{}/(\\w+)", Engine::Strings::Replace(c_TelemetryService, ".", "\\.")),
-                    [this](const WebCall& call) { return Serve(call, call.Captures.at(0)); });
+        SdkBackend::RouteCalls(world, c_TelemetryService,
+                               [this](const WebCall& call, const std::string& method) { return Serve(call, method); });
     }
 
     void Start() override { m_Backend = &m_World.Get<SdkBackend>(); }

@@ -11,7 +11,8 @@ constexpr std::uint8_t c_InvalidSessionTicket = 3;
 
 }  // namespace
 
-StageChannel::StageChannel(Stage& stage, std::string name) : m_Stage(stage), m_Name(std::move(name)), m_Host(*this) {}
+StageChannel::StageChannel(Stage& stage, std::string name)
+    : m_Stage(stage), m_Name(std::move(name)), m_Host(*this, {.LoopbackOnly = true}) {}
 
 void StageChannel::OnConnectionRequest(Engine::ConnectionRequest& request) {
     std::string ticket;

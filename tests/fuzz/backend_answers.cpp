@@ -1,8 +1,10 @@
 // The online services' answers, read as the backend client reads their `data`: the first byte picks the result,
-// the rest is its JSON. A result may refuse its data with an exception, which the client reports as unreadable.
+// the rest is its JSON. A result may refuse its data only with DataError, which the client reports as unreadable;
+// a cloud function's answer envelope is then classified, which reports what it cannot use as a failure and
+// refuses nothing.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/reflection/Json.h"
@@ -18,12 +20,14 @@ using namespace Quorvel::Backend;
 
 template <class Result>
 void Read(const Engine::Node& data) {
+    std::optional<Result> result;
     try {
-        const Result result = Engine::Json::FromNode<Result>(data);
-        if constexpr (std::is_same_v<Result, ExecuteFunctionResult>) {
-            Quorvel::PlayfabOnline::CompressedAnswer::Classify(&result, "fuzz");
-        }
-    } catch (const std::exception&) {
+        result = Engine::Json::FromNode<Result>(data);
+    } catch (const Engine::DataError&) {
+        return;
+    }
+    if constexpr (std::is_same_v<Result, ExecuteFunctionResult>) {
+        Quorvel::PlayfabOnline::CompressedAnswer::Classify(&*result, "fuzz");
     }
 }
 

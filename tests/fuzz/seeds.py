@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Writes each fuzz target's seeds into CORPUS/<target>/: the project's own content where it has some, and small
-stand-ins of what the console, the stage server, the pairing service and the online services send."""
+"""Writes each fuzz target's seeds into CORPUS/<target>/: the project's own content where it has some, the cases of the
+ordinary tests of each reader, and small stand-ins of what the console, the stage server, the pairing service and the
+online services send."""
 import base64
 import json
 import pathlib
+import re
 import struct
 import sys
+import zlib
+
+import yaml
 
 root = pathlib.Path(__file__).resolve().parents[2]
 corpus = pathlib.Path(sys.argv[1])
@@ -92,3 +97,98 @@ seed("preferences", "written", b'{\n  "Calibration": {"float": "0.12"},\n  "Lang
 # SDK replies: the selector and the bytes of a small message.
 seed("sdk_replies", "empty", b"\0")
 seed("sdk_replies", "fields", b"\2\x0a\x04\x0a\x02id\x10\x01")
+
+
+def test_cases(*paths):
+    """The texts of the ordinary tests' cases: each C++ raw string literal (adjacent ones joined), and the text
+    between single quotes inside one, which is how a test hands a stand-in a reply to send."""
+    texts = []
+    for path in paths:
+        source = (root / "tests" / path).read_text()
+        joined = re.sub(r'\)"\s*R"\(', "", source)
+        for literal in re.findall(r'R"\((.*?)\)"', joined, re.S):
+            texts.append(literal)
+            texts.extend(re.findall(r"'([^']*)'", literal))
+    return texts
+
+
+def json_cases(*paths):
+    """The cases that are whole JSON documents."""
+    cases = []
+    for text in test_cases(*paths):
+        try:
+            json.loads(text)
+        except ValueError:
+            continue
+        cases.append(text.encode())
+    return cases
+
+
+def seed_all(target, prefix, cases, selectors=(None,)):
+    for number, case in enumerate(cases):
+        for selector in selectors:
+            head = b"" if selector is None else bytes([selector])
+            seed(target, f"{prefix}-{number}-{selector}", head + case)
+
+
+# The save files in each form (the first byte picks it): the JSON of the save's own tests, in JSON and in the
+# other forms' byte, and a save as the app writes it.
+written = ('{\n\t"FileRevision":\n\t{\n\t\t"Rev":0, \n\t\t"Value":1\n\t}, \n'
+           '\t"Count":\n\t{\n\t\t"Rev":0, \n\t\t"Value":5\n\t}\n}').encode()
+save_cases = [written] + [b'{"FileRevision":{"Rev":0, "Value":1}, ' + members + b"}" for members in [
+    b'"Old":{"Rev":0, "Value":1}, "Count":{"Rev":0, "Value":9}, "Volume":{"Rev":1, "Value":80}',
+    b'"Name":{"Rev":0, "Value":"Zo\\u00e9"}, "Looks":{"Rev":1, "Value":{"Hair":4}}, "Shown":{"Rev":0, "Value":true}']]
+save_cases += json_cases("framework/saves/SaveFileTests.cpp")
+seed_all("save_files", "test", save_cases, selectors=range(6))
+
+# The device's identity as the app writes it, and as a person might leave it.
+seed("device_identity", "written", "0123456789abcdef0123456789abcdef")
+seed("device_identity", "braced", "{01234567-89ab-cdef-0123-456789abcdef}\n")
+
+# The server configuration: the configuration host's document, and what its tests serve.
+environment = {"titleId": "T2025", "cdnPrivateAddress": "https://127.0.0.1:47443/private",
+               "cdnPublicAddress": "https://127.0.0.1:47443/public", "customFuncsGeneratePlaystreamEvents": False}
+for versions in (["0.9", "1.0"], ["1.0", "2.1", "2.1.5"], ["x.1"], []):
+    document = {"env": [dict(environment, version=version) for version in versions]}
+    seed("server_config", "versions-" + "-".join(versions), json.dumps(document))
+
+# The design sheets' online source: the sheets that come with the app as one reply, and its tests' replies.
+sheets = {}
+for path in sorted((root / "content/Common/RapidSheetData").glob("*.sheet")):
+    sheets[path.stem] = yaml.safe_load(path.read_text()) or []
+seed("design_sheets", "content", json.dumps(sheets))
+seed("design_sheets", "row", json.dumps({"Settings": [{"Name": "a", "Volume": 0.5, "Count": 3, "Enabled": True,
+                                                       "Region": "German", "Contexts": ["Game", "Debug"],
+                                                       "Ints": [255, 0, 10], "Floats": [0.5, 1.5]}]}))
+seed_all("design_sheets", "test", json_cases("framework/sheets/SheetTests.cpp"))
+
+# Push messages: what the push tests have the service send.
+seed_all("push_messages", "test", json_cases("online/push/PushTopicsTest.cpp"))
+seed("push_messages", "whole", json.dumps([{"from": "news", "notification": {"title": "New", "body": "Songs"},
+                                            "link": "app://store", "data": [["topic", "News"]]}, {}]))
+
+# The content server's configurations, each in both editions (the first byte picks file and edition).
+config_cases = json_cases("game/seasons/SeasonsTest.cpp", "game/seasons/HappyHoursTest.cpp",
+                          "game/seasons/PlanningTest.cpp", "game/seasons/PlanningRetrieverTest.cpp")
+config_cases.append(json.dumps({"LOADING_DURATION": 5, "INGAME_START_DELAY": 3, "PODIUM_DURATION": 10,
+                                "REWARDS_DURATION": 8, "WAITING_DURATION": 20,
+                                "SONG_SELECTION_HISTORY_SIZE": 4}).encode())
+seed_all("content_configs", "test", config_cases, selectors=range(8))
+
+
+def png(width, height, colour_type, rows):
+    """A PNG of the given colour type whose rows are the bytes given, each after its filter byte."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    pixels = b"".join(bytes([filter_type]) + row for filter_type, row in rows)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels)) + chunk(b"IEND", b"")
+
+
+# Pictures: a few small PNGs of each colour type and filter, and the avatar textures that the build made.
+seed("pictures", "rgba", png(2, 2, 6, [(0, b"\xff\0\0\xff\0\xff\0\x80"), (2, b"\0\0\xff\xff\xff\xff\xff\0")]))
+seed("pictures", "grey", png(3, 1, 0, [(1, b"\x10\x20\x30")]))
+seed("pictures", "rgb", png(1, 2, 2, [(3, b"\x01\x02\x03"), (4, b"\x04\x05\x06")]))
+for path in sorted(root.glob("build/*/content/Avatar/Textures/*.png"))[:20]:
+    if path.stat().st_size < 8192:
+        seed("pictures", path.stem, path.read_bytes())

@@ -15,7 +15,6 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Canvases.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/events/UiPointer.h"
 #include "engine/ui/graphics/Text.h"
+#include "tools/driver/Sight.h"
 
 namespace Testing {
 namespace {
@@ -35,7 +35,6 @@ using Engine::Ref;
 using Engine::Vector2;
 
 constexpr int64_t c_DriverFinger = 1;
-constexpr float c_InvisibleAlpha = 0.01f;
 constexpr double c_RestSeconds = 0.4;
 
 struct DriverFinger {
@@ -52,21 +51,11 @@ void DeliverInput() {
     } while (InputFeed::HasPendingReports());
 }
 
-bool IsVisible(const GameObject& object) {
-    return Engine::CanvasGroup::EffectOn(object.GetTransform()).Alpha > c_InvisibleAlpha;
-}
-
 Vector2 ScreenPointOf(const GameObject& object, Vector2 fraction) {
-    const RectTransform* rect = RectTransform::Of(&object);
-    if (!rect) {
+    if (!RectTransform::Of(&object)) {
         throw DriverError(fmt::format("{} is no part of the user interface", object.Path()));
     }
-    const Engine::Rect area = Engine::RectTransformUtility::ScreenRect(*rect);
-    return area.Min() + area.Size() * fraction;
-}
-
-bool IsOnScreen(Vector2 point) {
-    return Engine::Rect(Vector2(0.0f), Engine::Device::Profile().ScreenSize).Contains(point);
+    return Sight::ScreenPoint(object, fraction);
 }
 
 /// Whether a tap that hits `hit` counts as one on `target`: it hits a part of it, or the control that it is part of.
@@ -80,14 +69,15 @@ bool Reaches(GameObject* hit, GameObject& target) {
            (control && control == GetEventHandler<Engine::IPointerClickHandler>(hit));
 }
 
-/// The middle of the object or, when something lies over that, a point near one of its edges.
+/// For an object that a person sees: its middle or, when a tap there goes to what lies beneath, a point near one of
+/// its edges.
 std::optional<Vector2> ReachablePoint(GameObject& target) {
-    if (!RectTransform::Of(&target)) {
+    if (!RectTransform::Of(&target) || !Sight::IsShown(target)) {
         return std::nullopt;
     }
     for (const Vector2 fraction : {Vector2(0.5f), {0.5f, 0.9f}, {0.5f, 0.1f}, {0.1f, 0.5f}, {0.9f, 0.5f}}) {
         const Vector2 point = ScreenPointOf(target, fraction);
-        if (IsOnScreen(point) && Reaches(Engine::UiPointer::HitTest(point), target)) {
+        if (Sight::IsOnScreen(point) && Reaches(Engine::UiPointer::HitTest(point), target)) {
             return point;
         }
     }
@@ -115,12 +105,13 @@ Vector2 Aim(std::string_view query) {
             }
         }
     }
-    const Vector2 point = Driver::PointOf(query);
-    const GameObject* cover = Engine::UiPointer::HitTest(point);
-    const std::string reason = !IsOnScreen(point) ? "it is off the screen"
-                               : cover            ? "a tap there hits " + cover->Path()
-                                                  : "nothing there takes taps";
-    throw DriverError(fmt::format("Cannot reach {}: {}", Driver::Find(query)->Path(), reason));
+    const Ref<GameObject> target = Driver::Find(query);
+    if (const std::optional<std::string> hidden = Sight::WhyHidden(*target)) {
+        throw DriverError(fmt::format("Cannot reach {}: {}", target->Path(), *hidden));
+    }
+    const GameObject* hit = Engine::UiPointer::HitTest(Driver::PointOf(query));
+    const std::string reason = hit ? "a tap there hits " + hit->Path() : "nothing there takes taps";
+    throw DriverError(fmt::format("Cannot reach {}: {}", target->Path(), reason));
 }
 
 }  // namespace
@@ -172,7 +163,21 @@ Ref<GameObject> Driver::Find(std::string_view query) {
 }
 
 bool Driver::IsShown(std::string_view query) {
-    return std::ranges::any_of(QueryObjects(query), [](GameObject* object) { return IsVisible(*object); });
+    Engine::Canvases::ForceUpdate();
+    return std::ranges::any_of(QueryObjects(query), [](GameObject* object) { return Sight::IsShown(*object); });
+}
+
+std::string Driver::WhyHidden(std::string_view query) {
+    Engine::Canvases::ForceUpdate();
+    std::string reasons;
+    for (const Ref<GameObject>& object : QueryObjects(query)) {
+        const std::optional<std::string> reason = Sight::WhyHidden(*object);
+        if (!reason) {
+            return {};
+        }
+        reasons += fmt::format("{}{}: {}", reasons.empty() ? "" : "; ", object->Path(), *reason);
+    }
+    return reasons.empty() ? fmt::format("No active object is \"{}\"", query) : reasons;
 }
 
 bool Driver::CanTap(std::string_view query) {
@@ -186,9 +191,10 @@ std::string Driver::Label(std::string_view query) {
 }
 
 std::vector<std::string> Driver::Labels() {
+    Engine::Canvases::ForceUpdate();
     std::vector<std::string> texts;
     for (const Ref<Engine::Text>& label : Engine::FindObjectsOfType<Engine::Text>()) {
-        if (label->IsActiveAndEnabled() && IsVisible(*label->GetGameObject()) && !label->GetText().empty()) {
+        if (label->IsActiveAndEnabled() && Sight::IsShown(*label->GetGameObject()) && !label->GetText().empty()) {
             texts.push_back(label->GetText());
         }
     }
@@ -204,7 +210,7 @@ std::vector<Vector2> Driver::TappablePoints() {
     Engine::Canvases::ForceUpdate();
     std::vector<Vector2> points;
     for (const Ref<Engine::Selectable>& control : Engine::FindObjectsOfType<Engine::Selectable>()) {
-        if (!control->IsActiveAndEnabled() || !control->IsInteractable() || !IsVisible(*control->GetGameObject())) {
+        if (!control->IsActiveAndEnabled() || !control->IsInteractable()) {
             continue;
         }
         if (const std::optional<Vector2> point = ReachablePoint(*control->GetGameObject())) {
@@ -212,6 +218,12 @@ std::vector<Vector2> Driver::TappablePoints() {
         }
     }
     return points;
+}
+
+void Driver::Reveal(std::string_view query) {
+    Engine::Canvases::ForceUpdate();
+    ScrollTo(*Find(query));
+    Step();
 }
 
 void Driver::Tap(std::string_view query) {
@@ -297,7 +309,7 @@ void Driver::Shot(const std::filesystem::path& file) {
 }
 
 Engine::Color Driver::PixelAt(Vector2 position) {
-    if (!IsOnScreen(position)) {
+    if (!Sight::IsOnScreen(position)) {
         throw DriverError(fmt::format("{}, {} is off the screen", position.x, position.y));
     }
     const Engine::Bitmap screen = Engine::Graphics::CaptureFrame();

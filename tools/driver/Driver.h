@@ -50,13 +50,15 @@ public:
         }
         throw DriverError("No active \"" + std::string(query) + "\" has the component that was asked for");
     }
-    /// Whether a match is active and not faded out by a canvas group.
+    /// Whether a person sees a match (Sight::WhyHidden tells what that takes).
     static bool IsShown(std::string_view query);
-    /// Whether a finger would reach a match where it is now.
+    /// Why a person sees no match, for a failure's message; empty when one is seen.
+    static std::string WhyHidden(std::string_view query);
+    /// Whether a person sees a match and a finger would reach it where it is now.
     static bool CanTap(std::string_view query);
     /// The first text on or below the object.
     static std::string Label(std::string_view query);
-    /// All texts that are shown, in hierarchy order.
+    /// All texts that a person sees, in hierarchy order.
     static std::vector<std::string> Labels();
     /// A point of the first match's rectangle: (0, 0) is its lower left corner, (1, 1) its upper right.
     static Engine::Vector2 PointOf(std::string_view query, Engine::Vector2 fraction = Engine::Vector2(0.5f));
@@ -64,7 +66,10 @@ public:
     /// A point that a finger reaches on every control that takes input now, in hierarchy order.
     static std::vector<Engine::Vector2> TappablePoints();
 
-    /// Taps the first match that a finger can reach, scrolling to it if need be. The click is through on return.
+    /// Scrolls the lists that hold the first match until it is in view, as a person's finger would.
+    static void Reveal(std::string_view query);
+    /// Taps the first match that a person sees and a finger can reach, scrolling to it if need be. The click is
+    /// through on return.
     static void Tap(std::string_view query);
     static void TapAt(Engine::Vector2 position);
     /// A finger comes down and stays until Release.

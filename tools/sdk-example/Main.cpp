@@ -22,7 +22,8 @@ const Engine::Setting<std::string> c_Address{"sdk.environment_address", "", "The
 const Engine::Setting<std::string> c_TitleId{"sdk.title_id", "zr-companion", "The title's id"};
 const Engine::Setting<std::string> c_TitleSecret{"sdk.title_secret", "", "The title's secret"};
 const Engine::Setting<std::string> c_Login{"sdk.login", "example-player", "The login to sign in with"};
-const Engine::Setting<int> c_Seconds{"sdk.example_seconds", 10, "How long to wait for a token refresh"};
+// The back end decides when a refresh is due; the stand-ins ask for one 5 s after the sign-in.
+const Engine::Setting<int> c_Seconds{"sdk.example_seconds", 30, "How long to wait for a token refresh"};
 
 /// Runs the client's passes and continuations until the task ends, as a frame loop would.
 template <class T>

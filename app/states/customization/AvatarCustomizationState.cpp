@@ -230,7 +230,8 @@ void AvatarCustomizationState::ShowSavePopup(Engine::Button& button) {
             }
             RouteAgainNextFrame(pressed);
         },
-        // No third button: closing the question is the back key's job, and it leaves the user here.
+        // No close action: the question has no close button, and the yes/no pop-up ignores the back key, so only
+        // its two answers end it.
         nullptr, std::string("SaveAvatarPopup"));
 }
 

@@ -134,6 +134,23 @@ void UI_CommonAnimator::UpdateSpecificAnimation(float t) {
     }
 }
 
+std::vector<std::string_view> UI_CommonAnimator::SilentChannels() const {
+    std::vector<std::string_view> silent;
+    if (m_UseColorAnim && (m_ColorCurve.Length() == 0 || !m_ColorGradient)) {
+        silent.emplace_back("colour");
+    }
+    if (m_UseScaleAnim && m_ScaleCurve.Length() == 0) {
+        silent.emplace_back("scale");
+    }
+    if (m_UseAnchoredPosXAnim && m_AnchoredPosXCurve.Length() == 0) {
+        silent.emplace_back("position X");
+    }
+    if (m_UseAnchoredPosYAnim && m_AnchoredPosYCurve.Length() == 0) {
+        silent.emplace_back("position Y");
+    }
+    return silent;
+}
+
 float UI_CommonAnimator::AxisDistance(float setting, bool addSize, float size) const {
     return addSize ? setting + size : setting;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/toolkit/animation/UI_BaseAnimator.h"
@@ -48,6 +49,10 @@ public:
     void SetApplyOnChildren(bool apply) { m_ApplyOnChildren = apply; }
     void SetScaleCurve(Engine::AnimationCurve curve) { m_ScaleCurve = std::move(curve); }
     const Engine::AnimationCurve& ScaleCurve() const { return m_ScaleCurve; }
+
+    /// The channels that are switched on but have no curve or gradient to follow, and so never move: "colour",
+    /// "scale", "position X" and "position Y". The content is expected to leave none.
+    std::vector<std::string_view> SilentChannels() const;
 
 protected:
     void Awake() override;

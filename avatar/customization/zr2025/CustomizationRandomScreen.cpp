@@ -7,6 +7,7 @@
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/zr2025/AvatarModel.h"
+#include "engine/scene/GameObject.h"
 
 namespace Quorvel {
 namespace {
@@ -29,6 +30,7 @@ void GoToCategories() {
 
 void CustomizationRandomScreen::Describe(Engine::TypeBuilder<CustomizationRandomScreen>& type) {
     type.Field("titlesButton", &CustomizationRandomScreen::titlesButton);
+    type.Field("avatarPicture", &CustomizationRandomScreen::avatarPicture);
     type.Method("Open", &CustomizationRandomScreen::Open);
     type.Method("Randomize", &CustomizationRandomScreen::Randomize);
     type.Method("Continue", &CustomizationRandomScreen::Continue);
@@ -51,6 +53,9 @@ void CustomizationRandomScreen::InitQv(bool allowMainUserUI, ScreenBehaviour* sc
 void CustomizationRandomScreen::PreAwakeQv() {
     AvatarCustomizationScreen::PreAwakeQv();
     SetInteractable(true);
+    // The first draw starts once the page is in and loads its items first: until it shows, the avatar would be the
+    // current look posing as a random one, so its picture is hidden and comes back with the drawn look.
+    ShowAvatar(false);
 }
 
 void CustomizationRandomScreen::OnStartQvTransitionEnded() {
@@ -61,11 +66,19 @@ void CustomizationRandomScreen::OnStartQvTransitionEnded() {
 void CustomizationRandomScreen::StopQv(Engine::PlayableDirector* transition, bool isStopScene) {
     AvatarCustomizationScreen::StopQv(transition, isStopScene);
     SetInteractable(false);
+    // Left before a draw showed, the avatar shows the look that the page leaves it with.
+    ShowAvatar(true);
 }
 
 void CustomizationRandomScreen::InitHelpers() {
     AvatarCustomizationScreen::InitHelpers();
     AddEditingHelpers(false);
+}
+
+void CustomizationRandomScreen::ShowAvatar(bool show) const {
+    if (avatarPicture) {
+        avatarPicture->SetActive(show);
+    }
 }
 
 void CustomizationRandomScreen::Open() {
@@ -107,11 +120,13 @@ void CustomizationRandomScreen::Cancel() {
 Engine::Routine CustomizationRandomScreen::RandomizeRoutine() {
     const std::shared_ptr<PlayerAvatarController> controller = Controller();
     if (!controller) {
+        ShowAvatar(true);
         co_return;
     }
     const std::shared_ptr<AvatarModel> model = _randomModel;
     co_await PlayerAvatarController::GetRandomModelAsync(model);
     co_await controller->InitFromModelAsync(model, false);
+    ShowAvatar(true);
 }
 
 Engine::Routine CustomizationRandomScreen::ContinueRoutine() {

@@ -36,12 +36,15 @@ public:
     const std::shared_ptr<AvatarModel>& RandomModel() const { return _randomModel; }
 
     Engine::Ref<TitlesButton> titlesButton;
+    /// The editor's picture of the avatar, hidden from the page's start until the first draw is on.
+    Engine::Ref<Engine::GameObject> avatarPicture;
 
 private:
     Engine::Routine RandomizeRoutine();
     Engine::Routine ContinueRoutine();
     Engine::Routine CancelRoutine();
     void SetInteractable(bool interactable) const;
+    void ShowAvatar(bool show) const;
 
     std::shared_ptr<AvatarModel> _randomModel;
 };

@@ -293,6 +293,10 @@ void CustomizationSetter::Apply() {
 
 void CustomizationSetter::OnDeselect(Engine::BaseEventData& /*event*/) {
     m_IsSelected = false;
+    // The border marks the one item under selection: left on, every item tapped would keep it.
+    if (border) {
+        border->SetActive(false);
+    }
     if (OnDeselected) {
         OnDeselected(*this);
     }

@@ -22,6 +22,7 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/graphics/textures/Texture2D.h"
+#include "engine/net/data/DataWriter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/animators/AnimatorParameterSetter.h"
@@ -35,6 +36,7 @@
 #include "game/songs/GameSong.h"
 #include "game/sound/microphone/MicrophoneAssign.h"
 #include "online/save/GameSaveManager.h"
+#include "online/save/SaveOutcome.h"
 
 namespace Quorvel::ZR2024 {
 namespace {
@@ -94,6 +96,13 @@ Engine::Ref<Engine::Texture2D> NewPreviewTexture() {
                                      Engine::TextureFormat::ARGB32, false);
 }
 
+/// What a picture of the look depends on: its wire form, which leaves out the id, the name and the title.
+std::vector<std::uint8_t> PicturedForm(const AvatarSavedData& look) {
+    Engine::DataWriter writer;
+    look.Serialize(writer);
+    return writer.CopyBytes();
+}
+
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* target = object.Get()) {
         target->SetActive(active);
@@ -146,12 +155,16 @@ void AvatarManagerBase::Awake() {
     GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024).Subscribe(this, [this](Quorvel::LoadReturnCode /*ret*/) {
         InitAvatarsPreviews();
     });
+    // A read of the save that finds the numbers unchanged raises no game load, yet it may bring looks that are new
+    // or changed under their ids.
+    SaveOutcome::Of(Engine::Edition::ZR2024).OnSaveLoaded.Subscribe(this, [this] { InitAvatarsPreviews(); });
 }
 
 void AvatarManagerBase::OnDestroy() {
     AvatarGuide::EnableAvatar().Unsubscribe(this, &AvatarManagerBase::EnableAvatar);
     AvatarGuide::DisableAvatar().Unsubscribe(this, &AvatarManagerBase::DisableAvatar);
     GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024).UnsubscribeAll(this);
+    SaveOutcome::Of(Engine::Edition::ZR2024).OnSaveLoaded.UnsubscribeAll(this);
     if (Engine::Texture2D* empty = _emptyPreview.Get()) {
         Engine::ObjectStore::Destroy(*empty);
     }
@@ -429,6 +442,11 @@ bool AvatarManagerBase::TryCancelScreenshot(const std::shared_ptr<AvatarSavedDat
 void AvatarManagerBase::StartQueuedScreenshot() {
     ScreenshotEntry entry = std::move(_screenshotQueue.front());
     _screenshotQueue.pop_front();
+    // A look queued by two reads of the save, or photographed meanwhile, needs no second picture.
+    if (!entry.OnScreenshotTaken && entry.AvatarSavedData &&
+        entry.AvatarSavedData->avatarPreview.IsTakenOf(PicturedForm(*entry.AvatarSavedData))) {
+        return;
+    }
     TextureCallback taken = std::move(entry.OnScreenshotTaken);
     StartRoutine(TakeScreenshot(entry.AvatarSavedData, [taken](Engine::Texture2D* preview) {
         if (taken && preview != nullptr) {
@@ -461,6 +479,8 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
     _currentScreenshotAvatar = look;
     Closing closing{this};
 
+    // The form is taken as the body is made, so that a change of the look meanwhile is photographed again later.
+    std::vector<std::uint8_t> form = look ? PicturedForm(*look) : std::vector<std::uint8_t>();
     const Engine::Ref<AvatarRender> render =
         look ? LoadAvatar(nullptr, look, numAvatarSlots - 1, true) : static_cast<AvatarRender*>(nullptr);
     if (!render) {
@@ -468,6 +488,10 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
         // screenshot ends first, so that the caller may start the next one.
         closing.End();
         Engine::Log::Warning("[AvatarManager].TakeScreenshot - no body for the look: the placeholder stands in", this);
+        // Not tried again at every read of the save, only once the look changes.
+        if (look) {
+            look->avatarPreview.SetTakenOf(std::move(form));
+        }
         if (callback) {
             callback(dynamic_cast<Engine::Texture2D*>(m_AvatarPlaceholder.Get()));
         }
@@ -485,6 +509,7 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
         co_return;
     }
     render->CaptureTexture2D(*look);
+    look->avatarPreview.SetTakenOf(std::move(form));
     if (callback) {
         callback(&look->GetAvatarPreview());
     }
@@ -555,24 +580,37 @@ Engine::Texture2D* AvatarManagerBase::LoadPreviewData(Engine::Texture2D* texture
 }
 
 void AvatarManagerBase::InitAvatarsPreviews() {
+    SaveGlobals& save = CurrentSave();
+    std::vector<std::shared_ptr<AvatarSavedData>> unpictured;
+    const auto collect = [&](const ProfileSaveData& profile) {
+        for (const std::shared_ptr<AvatarSavedData>& look : profile.avatarSavedDatas) {
+            if (look && !look->avatarPreview.IsTakenOf(PicturedForm(*look)) && !IsQueuedForItself(look)) {
+                unpictured.push_back(look);
+            }
+        }
+    };
+    collect(save.saveSharedWritable.mainProfileData);
+    for (const std::shared_ptr<ProfileSaveData>& guest : save.saveAvatars.guestsProfilesData) {
+        if (guest) {
+            collect(*guest);
+        }
+    }
+    if (unpictured.empty()) {
+        return;
+    }
     if (!HasBaseBodies()) {
         Engine::Log::Warning("InitAvatarsPreviews: there is no base body, so the looks get no pictures");
         return;
     }
-    SaveGlobals& save = CurrentSave();
-    const auto queueLooks = [this](const ProfileSaveData& profile) {
-        for (const std::shared_ptr<AvatarSavedData>& look : profile.avatarSavedDatas) {
-            if (look) {
-                EnqueueScreenshot(look, {});
-            }
-        }
-    };
-    queueLooks(save.saveSharedWritable.mainProfileData);
-    for (const std::shared_ptr<ProfileSaveData>& guest : save.saveAvatars.guestsProfilesData) {
-        if (guest) {
-            queueLooks(*guest);
-        }
+    for (std::shared_ptr<AvatarSavedData>& look : unpictured) {
+        EnqueueScreenshot(std::move(look), {});
     }
+}
+
+bool AvatarManagerBase::IsQueuedForItself(const std::shared_ptr<AvatarSavedData>& look) const {
+    return std::any_of(_screenshotQueue.begin(), _screenshotQueue.end(), [&](const ScreenshotEntry& entry) {
+        return entry.AvatarSavedData == look && !entry.OnScreenshotTaken;
+    });
 }
 
 // ---- Lighting ----

@@ -120,7 +120,9 @@ public:
     Engine::Texture2D* CreatePreviewTexture(std::span<const std::uint8_t> previewData, Engine::Texture2D* fallback);
     /// Null, and the texture unchanged, for data that is missing or not the size of the texture.
     Engine::Texture2D* LoadPreviewData(Engine::Texture2D* texture, std::span<const std::uint8_t> previewData);
-    /// Queues a picture of every look of the save's profiles, so that looks read from the save show their own.
+    /// Queues a picture of every look of the save's profiles whose picture does not show it (none taken yet, or
+    /// taken before the look changed), so that looks read from the save show their own. Runs after every read of
+    /// the save.
     void InitAvatarsPreviews();
 
     // Lighting.
@@ -181,6 +183,8 @@ private:
     void StartQueuedScreenshot();
     Engine::Routine SaveAvatarScreenshot(std::shared_ptr<AvatarSavedData> look, TextureCallback callback);
     void EndScreenshot();
+    /// Whether the queue holds a picture of the look that nobody waits for.
+    bool IsQueuedForItself(const std::shared_ptr<AvatarSavedData>& look) const;
 
     Engine::Ref<Engine::Texture> m_AvatarPlaceholder;
     Engine::Ref<Engine::Texture2D> _emptyPreview;

@@ -32,6 +32,7 @@ void AvatarPreview::CopyFrom(const AvatarPreview& other) {
     if (!other.Exists()) {
         return;
     }
+    m_TakenOf = other.m_TakenOf;
     const Engine::Texture2D& source = *other.m_Texture.Get();
     copy.Reinitialize(source.Width(), source.Height(), source.Format(), false);
     copy.LoadRawTextureData(source.GetRawTextureData());
@@ -39,6 +40,7 @@ void AvatarPreview::CopyFrom(const AvatarPreview& other) {
 }
 
 void AvatarPreview::Release() {
+    m_TakenOf.reset();
     if (Engine::Texture2D* texture = m_Texture.Get()) {
         Engine::ObjectStore::Destroy(*texture);
     }

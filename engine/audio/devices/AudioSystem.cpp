@@ -6,7 +6,6 @@
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/audio/devices/OutputCapture.h"
 #include "engine/audio/devices/PacedThread.h"
@@ -29,8 +28,6 @@ const Setting<std::string> c_MicrophoneSetting{"audio.microphone", "",
                                                "A WAV or Ogg file that plays the microphone, looped"};
 const Setting<std::string> c_CaptureSetting{"audio.capture", "", "A WAV file that receives everything that is heard"};
 
-// A late microphone is waited for this long: a gap in the voice is worse than a late block of output.
-constexpr double c_LongestWaitForRecording = 0.05;
 constexpr double c_LongestMixedFrame = 30.0;
 // Stepped time passes in parts of a block, since a microphone's blocks do not fall together with the mixer's.
 constexpr int c_TicksPerBlock = 16;
@@ -123,19 +120,18 @@ void AudioSystem::StartOutput() {
 }
 
 void AudioSystem::MixInRealTime(Block& block) {
-    const double deadline = SteadySeconds() + c_LongestWaitForRecording;
-    while (m_Mixer.IsStarving() && SteadySeconds() < deadline) {
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    if (!m_Pacer.Play(block)) {
+        Mix(block);
     }
-    Mix(block);
-    m_MixerCpuSeconds = ThreadCpuSeconds();
 }
 
-void AudioSystem::Mix(Block& block) {
-    m_Mixer.Mix(block);
+void AudioSystem::Mix(Block& block, std::optional<double> time) {
+    const double cpuBefore = ThreadCpuSeconds();
+    m_Mixer.Mix(block, time);
     if (m_Capture) {
         m_Capture->Append(block);
     }
+    m_MixerCpuSeconds.fetch_add(ThreadCpuSeconds() - cpuBefore);
 }
 
 std::vector<float> AudioSystem::Step(int blocks) {
@@ -217,14 +213,34 @@ Result AudioSystem::RecordStart(int driver, std::shared_ptr<SampleSound> sound, 
         return Result::InvalidParameter;
     }
     RecordStop(driver);
-    const auto recording = m_Mixer.BeginRecording(sound, loop);
-    const auto sink = [this, recording](std::span<const float> samples) { recording->Write(samples, m_Mixer.Now()); };
+    // In real time the capture sets the pace (see CapturePacer), and the recording may keep a short guard meanwhile.
+    const double paceGrace = IsRealTime() ? CapturePacer::c_GraceSeconds : 0.0;
+    const auto recording = m_Mixer.BeginRecording(sound, loop, paceGrace);
+    const auto sink = [this, recording, channels = sound->Channels()](std::span<const float> samples) {
+        const double now = m_Mixer.Now();
+        recording->Write(samples, now);
+        if (m_PacingRecording == recording.get()) {
+            m_Pacer.Captured(std::ssize(samples) / channels, now);
+        }
+    };
+    if (IsRealTime()) {
+        m_Pacer.Begin(sound->Rate());
+        m_PacingRecording = recording.get();
+    }
     if (!slot->Driver->Open(sound->Rate(), sound->Channels(), sink)) {
+        EndPacing(*recording);
         recording->Finish();
         return Result::RecordFailed;
     }
     slot->Current = recording;
     return Result::Ok;
+}
+
+void AudioSystem::EndPacing(const Recording& recording) {
+    const Recording* pacing = &recording;
+    if (m_PacingRecording.compare_exchange_strong(pacing, nullptr)) {
+        m_Pacer.End();
+    }
 }
 
 Result AudioSystem::RecordStop(int driver) {
@@ -235,6 +251,7 @@ Result AudioSystem::RecordStop(int driver) {
     if (slot->Current) {
         slot->Current->Finish();
         slot->Driver->Close();
+        EndPacing(*slot->Current);
         slot->Current = nullptr;
     }
     return Result::Ok;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/devices/CapturePacer.h"
 #include "engine/audio/devices/RecordDriver.h"
 #include "engine/audio/mixer/Mixer.h"
 
@@ -25,6 +26,9 @@ enum class OutputMode {
 
 /// The process's mixer with its output and its record drivers. It starts on first use, as the "audio.*" settings say.
 /// Main thread only.
+///
+/// In real time, the capture device that records sets the mixer's pace while it delivers (see CapturePacer); the output
+/// or the clock does otherwise.
 class AudioSystem {
 public:
     static constexpr std::uint32_t c_Version = 10000;  // major * 10000 + minor * 100 + patch
@@ -60,8 +64,11 @@ public:
     /// Ends the mixer's thread and every recording.
     void Halt();
 
-    /// Processor time that the mixer's thread has used, its callbacks included.
+    /// Processor time spent mixing, the callbacks included, on whichever thread mixed.
     double MixerCpuSeconds() const { return m_MixerCpuSeconds; }
+    /// Blocks that the output skipped or filled with silence because its clock differs from the capture's.
+    std::int64_t OutputBlocksSkipped() const { return m_Pacer.Skipped(); }
+    std::int64_t OutputBlocksMissed() const { return m_Pacer.Missed(); }
 
 private:
     struct DriverSlot {
@@ -72,7 +79,9 @@ private:
     bool IsRealTime() const { return m_Mode == OutputMode::Device || m_Mode == OutputMode::Clock; }
     void StartOutput();
     void MixInRealTime(Block& block);
-    void Mix(Block& block);
+    /// The output or the clock sets the pace again, unless another recording has taken it.
+    void EndPacing(const Recording& recording);
+    void Mix(Block& block, std::optional<double> time = std::nullopt);
     SystemDevices& Devices();
     void FindDrivers();
     DriverSlot* Slot(int driver);
@@ -86,6 +95,8 @@ private:
     std::unique_ptr<SystemDevices> m_Devices;
     std::unique_ptr<PacedThread> m_ClockThread;
     std::vector<DriverSlot> m_Drivers;
+    CapturePacer m_Pacer{[this](Block& block, double time) { Mix(block, time); }};
+    std::atomic<const Recording*> m_PacingRecording = nullptr;
 };
 
 /// Short for AudioSystem::Instance().GetMixer().

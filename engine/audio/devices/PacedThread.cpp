@@ -1,11 +1,9 @@
 #include "engine/audio/devices/PacedThread.h"
 
-#include <pthread.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <utility>
+
+#include "engine/core/threads/ThreadPriority.h"
 
 namespace Engine::Audio {
 
@@ -24,16 +22,5 @@ PacedThread::PacedThread(double periodSeconds, std::function<void()> work)
               due += period;
           }
       }) {}
-
-void RaiseThreadPriority() {
-    thread_local bool asked = false;
-    if (std::exchange(asked, true)) {
-        return;
-    }
-    const sched_param realTime{.sched_priority = 10};
-    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime) != 0) {
-        setpriority(PRIO_PROCESS, gettid(), -15);
-    }
-}
 
 }  // namespace Engine::Audio

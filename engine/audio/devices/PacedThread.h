@@ -15,7 +15,4 @@ private:
     std::jthread m_Thread;
 };
 
-/// Asks the system to run the calling thread ahead of ordinary work. A refusal is no error.
-void RaiseThreadPriority();
-
 }  // namespace Engine::Audio

@@ -4,15 +4,77 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/audio/devices/PacedThread.h"
 #include "engine/core/log/Log.h"
+#include "engine/core/threads/ThreadPriority.h"
 
 namespace Engine::Audio {
 namespace {
+
+// Longer than any device takes to close, and short enough for a user who quits.
+constexpr std::chrono::milliseconds c_LongestClose{500};
+
+/// The closes that were given up on and still wait in SDL, for the whole process.
+struct StuckCloses {
+    std::mutex Mutex;
+    std::condition_variable Ended;
+    int Count = 0;
+};
+
+StuckCloses& Stuck() {
+    static StuckCloses s_Stuck;
+    return s_Stuck;
+}
+
+/// SDL waits for a device's thread when it closes the device, and a microphone that delivers nothing keeps that thread
+/// in its read for as long as it likes. So the device is paused, which ends its callbacks at once, and is closed on a
+/// thread of its own, which is given up on after a while and left to finish when it can.
+void CloseSdlDevice(SDL_AudioDeviceID device) {
+    SDL_PauseAudioDevice(device, 1);
+    struct Closing {
+        std::mutex Mutex;
+        std::condition_variable Ended;
+        bool Closed = false;
+        bool GivenUp = false;
+    };
+    const auto closing = std::make_shared<Closing>();
+    std::thread([device, closing] {
+        SDL_CloseAudioDevice(device);
+        const std::lock_guard lock(closing->Mutex);
+        closing->Closed = true;
+        closing->Ended.notify_all();
+        if (closing->GivenUp) {
+            const std::lock_guard stuckLock(Stuck().Mutex);
+            --Stuck().Count;
+            Stuck().Ended.notify_all();
+        }
+    }).detach();
+
+    std::unique_lock lock(closing->Mutex);
+    if (closing->Ended.wait_for(lock, c_LongestClose, [&closing] { return closing->Closed; })) {
+        return;
+    }
+    closing->GivenUp = true;
+    const std::lock_guard stuckLock(Stuck().Mutex);
+    ++Stuck().Count;
+    Log::Warning(
+        fmt::format("Sound device {} did not close within {} ms; it is left behind", device, c_LongestClose.count()));
+}
+
+/// Whether every device that was left behind has closed since, or does so within the time of one close.
+bool AwaitStuckCloses() {
+    std::unique_lock lock(Stuck().Mutex);
+    return Stuck().Ended.wait_for(lock, c_LongestClose, [] { return Stuck().Count == 0; });
+}
 
 /// No change of format is allowed, so SDL converts where it must and every callback is one block long.
 SDL_AudioDeviceID OpenSdlDevice(const char* name, bool capture, int rate, int channels, SDL_AudioCallback callback,
@@ -51,7 +113,7 @@ public:
 
     void Close() override {
         if (m_Device != 0) {
-            SDL_CloseAudioDevice(std::exchange(m_Device, 0));
+            CloseSdlDevice(std::exchange(m_Device, 0));
         }
     }
 
@@ -78,7 +140,8 @@ SystemDevices::SystemDevices() : m_Available(SDL_InitSubSystem(SDL_INIT_AUDIO) =
 
 SystemDevices::~SystemDevices() {
     CloseOutput();
-    if (m_Available) {
+    // SDL would wait again for a device that is still closing.
+    if (m_Available && AwaitStuckCloses()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -96,7 +159,7 @@ bool SystemDevices::OpenOutput(std::function<void(Block&)> mix) {
 
 void SystemDevices::CloseOutput() {
     if (m_Output != 0) {
-        SDL_CloseAudioDevice(std::exchange(m_Output, 0));
+        CloseSdlDevice(std::exchange(m_Output, 0));
     }
 }
 

@@ -11,6 +11,9 @@
 namespace Engine::Audio {
 
 /// The machine's sound devices, through SDL. The microphones that it lists must not outlive it.
+///
+/// Closing a device takes half a second at most, whatever the device does: one that does not close by then is left
+/// behind, paused, and this one does not end SDL's sound while such a device is still closing.
 class SystemDevices {
 public:
     SystemDevices();

@@ -45,7 +45,13 @@ void Channel::SetFrequency(float frequency) {
 
 std::uint32_t Channel::Position() {
     if (!m_Recording) {
-        return m_Ended ? 0 : static_cast<std::uint32_t>(m_Cursor);
+        if (HasEnded()) {
+            return 0;
+        }
+        if (m_SetPositionChange > m_State->Changes.Applied()) {
+            return m_SetPosition;
+        }
+        return static_cast<std::uint32_t>(m_Cursor);
     }
     double cursor = m_Cursor;
     if (m_Flowing && !Paused()) {
@@ -60,9 +66,20 @@ Result Channel::SetPosition(std::uint32_t frame) {
     if (m_Recording || frame >= m_Sound->Frames()) {
         return Result::InvalidParameter;
     }
-    const std::scoped_lock lock(m_State->Mutex);
-    m_Cursor = frame;
+    MixChange change = Change(MixChange::Kind::Position);
+    change.Position = frame;
+    m_State->Changes.Send(std::move(change));
+    m_SetPosition = frame;
+    m_SetPositionChange = m_State->Changes.Sent();
     return Result::Ok;
+}
+
+void Channel::Apply(MixChange& change) {
+    if (change.What == MixChange::Kind::Position) {
+        m_Cursor = change.Position;
+    } else {
+        MixNode::Apply(change);
+    }
 }
 
 std::uint32_t Channel::PositionMs() {
@@ -80,10 +97,6 @@ void Channel::Render(Block& block) {
     } else {
         RenderSound(block);
     }
-}
-
-bool Channel::IsStarving() const {
-    return m_Recording && !m_Ended && m_Flowing && m_Recording->IsRunning() && !HasFramesFor(Step());
 }
 
 void Channel::RenderSound(Block& block) {

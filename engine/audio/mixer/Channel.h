@@ -23,8 +23,8 @@ public:
     const std::shared_ptr<Sound>& CurrentSound() const { return m_Sound; }
 
     /// True until the sound has ended or was stopped, also while paused.
-    bool IsPlaying() const { return !m_Ended; }
-    void Stop() override { m_Ended = true; }
+    bool IsPlaying() const { return !HasEnded(); }
+    void Stop() override { MarkStopped(); }
 
     bool Loop() const { return m_Loop; }
     void SetLoop(bool loop) { m_Loop = loop; }
@@ -32,16 +32,18 @@ public:
     float Frequency() const { return m_Frequency; }
     void SetFrequency(float frequency);
 
-    /// In frames. Behind a recording it advances with the clock between blocks, as the record position does.
+    /// In frames. Behind a recording it advances with the clock between blocks, as the record position does. A
+    /// position that was set answers until the mixer has taken it.
     std::uint32_t Position();
+    /// From the next block on.
     Result SetPosition(std::uint32_t frame);
     std::uint32_t PositionMs();
     Result SetPositionMs(std::uint32_t milliseconds);
 
 private:
     void Render(Block& block) override;
-    bool HasEnded() const override { return m_Ended; }
-    bool IsStarving() const override;
+    void Apply(MixChange& change) override;
+    bool HasPlayedOut() const override { return m_Ended; }
 
     void RenderSound(Block& block);
     void RenderRecording(Block& block);
@@ -53,7 +55,7 @@ private:
 
     const std::shared_ptr<Sound> m_Sound;
     const std::shared_ptr<Recording> m_Recording;
-    std::atomic<bool> m_Ended = false;
+    std::atomic<bool> m_Ended = false;  // the sound has played to its end
     std::atomic<bool> m_Loop;
     std::atomic<float> m_Frequency;
     std::atomic<double> m_Cursor = 0.0;  // behind a recording it runs on past the end of the sound
@@ -67,6 +69,10 @@ private:
     std::atomic<double> m_CursorOffset = 0.0;
     std::atomic<bool> m_Flowing = false;
     std::int64_t m_Reported = 0;
+
+    // Main thread: the position last set, until the change that carries it is applied.
+    std::uint32_t m_SetPosition = 0;
+    std::uint64_t m_SetPositionChange = 0;
 };
 
 }  // namespace Engine::Audio

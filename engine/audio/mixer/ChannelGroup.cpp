@@ -2,48 +2,53 @@
 
 #include <algorithm>
 
+#include "engine/audio/mixer/MixHold.h"
+
 namespace Engine::Audio {
 
 ChannelGroup::ChannelGroup(std::shared_ptr<MixState> state, std::string name)
     : MixNode(std::move(state)), m_Name(std::move(name)) {}
 
 int ChannelGroup::InputCount() const {
-    const std::scoped_lock lock(m_State->Mutex);
     return static_cast<int>(std::ranges::count_if(m_Inputs, [](const auto& input) { return !input->HasEnded(); }));
 }
 
 void ChannelGroup::Stop() {
-    const std::scoped_lock lock(m_State->Mutex);
+    const MixHold hold(m_State);
     for (const auto& input : m_Inputs) {
         input->Stop();
     }
 }
 
 void ChannelGroup::Release() {
+    const MixHold hold(m_State);
     Stop();
-    m_Released = true;
+    MarkStopped();
 }
 
 void ChannelGroup::Render(Block& block) {
-    for (const auto& input : m_Inputs) {
-        if (!input->HasEnded()) {
+    for (const auto& input : m_MixInputs) {
+        if (!input->IsOverForMixer()) {
             input->MixInto(block);
         }
     }
 }
 
-bool ChannelGroup::IsStarving() const {
-    return std::ranges::any_of(m_Inputs, [](const auto& input) { return !input->Paused() && input->IsStarving(); });
+void ChannelGroup::Apply(MixChange& change) {
+    if (change.What == MixChange::Kind::Inputs) {
+        std::swap(m_MixInputs, change.Inputs);
+    } else {
+        MixNode::Apply(change);
+    }
 }
 
 void ChannelGroup::Add(std::shared_ptr<MixNode> input) {
-    // Ended inputs are dropped here and freed after the lock, so that the mixer thread never waits for a sound's
-    // memory.
-    std::vector<std::shared_ptr<MixNode>> previous;
-    const std::scoped_lock lock(m_State->Mutex);
-    previous = m_Inputs;
+    // The mixer hands its old list back in the change, so that ended inputs are freed on this thread.
     std::erase_if(m_Inputs, [](const auto& other) { return other->HasEnded(); });
     m_Inputs.push_back(std::move(input));
+    MixChange change = Change(MixChange::Kind::Inputs);
+    change.Inputs = m_Inputs;
+    m_State->Changes.Send(std::move(change));
 }
 
 }  // namespace Engine::Audio

@@ -17,6 +17,7 @@ public:
     /// The channels and groups directly below this one that have not ended.
     int InputCount() const;
 
+    /// The channels below end in the same block.
     void Stop() override;
     /// Stops the group and takes it out of the mix for good.
     void Release();
@@ -25,13 +26,12 @@ private:
     friend class Mixer;
 
     void Render(Block& block) override;
-    bool HasEnded() const override { return m_Released; }
-    bool IsStarving() const override;
+    void Apply(MixChange& change) override;
     void Add(std::shared_ptr<MixNode> input);
 
     const std::string m_Name;
-    std::vector<std::shared_ptr<MixNode>> m_Inputs;
-    std::atomic<bool> m_Released = false;
+    std::vector<std::shared_ptr<MixNode>> m_Inputs;     // the main thread's
+    std::vector<std::shared_ptr<MixNode>> m_MixInputs;  // the mixer's
 };
 
 }  // namespace Engine::Audio

@@ -14,6 +14,8 @@ public:
 
     /// The device had handled `frames` frames in all at `time` seconds.
     void Tick(std::int64_t frames, double time);
+    /// As Tick, but forgets the earlier callbacks: another device sets the pace from now on.
+    void Restart(std::int64_t frames, double time);
 
     /// Both answer as if the device started infinitely late until it has ticked.
     double FramesAt(double time) const { return (time - m_Origin) * m_Rate; }
@@ -21,11 +23,12 @@ public:
 
 private:
     static constexpr double c_Never = std::numeric_limits<double>::infinity();
+    static constexpr double c_WindowSeconds = 0.5;
 
     const int m_Rate;
     std::atomic<double> m_Origin = c_Never;  // the time of frame 0
     double m_WindowOrigin = c_Never;
-    std::int64_t m_WindowStart = 0;
+    double m_Window = -c_Never;  // the number of the half second that the last tick fell in
 };
 
 }  // namespace Engine::Audio

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine::Audio {
 
@@ -9,6 +10,11 @@ Mixer::Mixer(std::function<double()> now)
     : m_Master(std::make_shared<ChannelGroup>(m_State, "Master")),
       m_Sources(std::make_shared<ChannelGroup>(m_State, "Sources")) {
     m_State->Now = std::move(now);
+}
+
+Mixer::~Mixer() {
+    // The changes on their way hold nodes that hold the state.
+    m_State->Changes.Close();
 }
 
 std::shared_ptr<ChannelGroup> Mixer::CreateGroup(std::string name, const std::shared_ptr<ChannelGroup>& parent) {
@@ -30,19 +36,25 @@ std::shared_ptr<Channel> Mixer::Play(std::shared_ptr<Sound> sound, const std::sh
     return channel;
 }
 
-std::shared_ptr<Recording> Mixer::BeginRecording(std::shared_ptr<SampleSound> sound, bool loop) {
+std::shared_ptr<Recording> Mixer::BeginRecording(std::shared_ptr<SampleSound> sound, bool loop,
+                                                 double paceGraceSeconds) {
     std::erase_if(m_Recordings, [](const auto& recording) { return !recording->IsRunning(); });
-    return m_Recordings.emplace_back(std::make_shared<Recording>(std::move(sound), loop));
+    return m_Recordings.emplace_back(std::make_shared<Recording>(std::move(sound), loop, paceGraceSeconds));
 }
 
-bool Mixer::IsStarving() const {
-    const std::scoped_lock lock(m_State->Mutex);
-    return m_Master->IsStarving() || m_Sources->IsStarving();
-}
-
-void Mixer::Mix(Block& output) {
-    const std::scoped_lock lock(m_State->Mutex);
-    m_State->Clock.Tick(m_State->Frames + c_BlockFrames, Now());
+void Mixer::Mix(Block& output, std::optional<double> time) {
+    const std::scoped_lock mixing(m_Mixing);
+    if (!m_State->Changes.BeginBlock()) {
+        output.fill(0.0f);
+        return;
+    }
+    const std::int64_t mixed = m_State->Frames + c_BlockFrames;
+    if (std::exchange(m_Paced, time.has_value()) != time.has_value()) {
+        // The other side's callbacks come at other moments: what the clock learnt from them would mislead it.
+        m_State->Clock.Restart(mixed, time.value_or(Now()));
+    } else {
+        m_State->Clock.Tick(mixed, time.value_or(Now()));
+    }
     output.fill(0.0f);
     m_Master->MixInto(output);
     m_Sources->MixInto(output);
@@ -50,6 +62,7 @@ void Mixer::Mix(Block& output) {
         sample = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
     }
     m_State->Frames += c_BlockFrames;
+    m_State->Changes.EndBlock();
 }
 
 }  // namespace Engine::Audio

@@ -8,13 +8,16 @@
 namespace Engine::Audio {
 namespace {
 
-// Three blocks behind the writer, whose own next block is on its way.
+// Three blocks behind the writer, whose own next block is on its way: the reserve of a mixer whose callbacks jitter
+// against the device's.
 constexpr double c_GuardSeconds = (3 + 1) * c_BlockSeconds;
+// A mixer that mixes each block right after it was written only needs room for the latency control's trim.
+constexpr double c_PacedGuardSeconds = c_BlockSeconds;
 
 }  // namespace
 
-Recording::Recording(std::shared_ptr<SampleSound> sound, bool loop)
-    : m_Sound(std::move(sound)), m_Loop(loop), m_Clock(m_Sound->Rate()) {}
+Recording::Recording(std::shared_ptr<SampleSound> sound, bool loop, double paceGraceSeconds)
+    : m_Sound(std::move(sound)), m_Loop(loop), m_PaceGraceSeconds(paceGraceSeconds), m_Clock(m_Sound->Rate()) {}
 
 void Recording::Write(std::span<const float> samples, double time) {
     if (!m_Running) {
@@ -28,11 +31,17 @@ void Recording::Write(std::span<const float> samples, double time) {
     }
     m_Sound->WriteAround(first, samples.first(frames * m_Sound->Channels()));
     m_Clock.Tick(first + frames, time);
+    m_LastWriteTime = time;
     m_Written = first + frames;
 }
 
+double Recording::GuardSeconds(double time) const {
+    const bool paced = m_PaceGraceSeconds > 0.0 && time - m_LastWriteTime <= m_PaceGraceSeconds;
+    return paced ? c_PacedGuardSeconds : c_GuardSeconds;
+}
+
 double Recording::GuardedFramesAt(double time) const {
-    return m_Clock.FramesAt(time - c_GuardSeconds);
+    return m_Clock.FramesAt(time - GuardSeconds(time));
 }
 
 std::uint32_t Recording::Position(double time) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 
@@ -14,10 +15,14 @@ namespace Engine::Audio {
 /// asks for the position. Frame counts run on past the end of the sound; times are the mixer's, in seconds.
 ///
 /// The position that it reports trails the written frames by a guard, so that a player who steers onto that position
-/// still has frames to read when a callback is late.
+/// still has frames to read when a callback is late. While the recording's own device sets the mixer's pace, each
+/// block is mixed right after it was written and no callback can come late against the other: the guard is then one
+/// block. Otherwise it is three blocks and the block on its way.
 class Recording {
 public:
-    Recording(std::shared_ptr<SampleSound> sound, bool loop);
+    /// `paceGraceSeconds`: when the device sets the mixer's pace, how long after its last block it still does; 0 when
+    /// the mixer keeps a pace of its own.
+    Recording(std::shared_ptr<SampleSound> sound, bool loop, double paceGraceSeconds = 0.0);
 
     const std::shared_ptr<SampleSound>& Target() const { return m_Sound; }
 
@@ -33,9 +38,13 @@ public:
     std::uint32_t Position(double time);
 
 private:
+    double GuardSeconds(double time) const;
+
     const std::shared_ptr<SampleSound> m_Sound;
     const bool m_Loop;
+    const double m_PaceGraceSeconds;
     DeviceClock m_Clock;
+    std::atomic<double> m_LastWriteTime = -std::numeric_limits<double>::infinity();
     std::atomic<std::int64_t> m_Written = 0;
     std::atomic<bool> m_Running = true;
     std::int64_t m_Reported = 0;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/crypto/Guid.h"
@@ -39,6 +40,9 @@ void ApplyEnumSetting(const Setting<std::string>& setting, Enum& value) {
 
 struct DeviceState {
     DeviceProfile profile;
+    // The push service's thread asks for the identity too: two threads that made one each at a first start would
+    // sign in with one and keep the other.
+    std::mutex identityLock;
 
     DeviceState() {
         ApplyEnumSetting(c_DevicePlatform, profile.Platform);
@@ -56,8 +60,15 @@ struct DeviceState {
 
 std::string LoadOrMakeIdentifier() {
     const std::filesystem::path file = DataFolders::Persistent() / "DeviceId";
-    if (const std::optional<Guid> kept = Guid::Parse(Strings::Trim(Files::ReadText(file).value_or("")))) {
-        return kept->ToDigits();
+    if (const std::optional<std::string> text = Files::ReadText(file)) {
+        if (const std::optional<Guid> kept = Guid::Parse(Strings::Trim(*text))) {
+            return kept->ToDigits();
+        }
+        // The backend knows the player by this identity: a person may yet put the old one back.
+        const std::optional<std::filesystem::path> copy = Files::KeepDamagedCopy(file);
+        Log::Error(fmt::format("The device's identity in {} cannot be read and is replaced by a new one; {}",
+                               file.string(),
+                               copy ? "the old file was kept as " + copy->string() : "no copy was kept"));
     }
     std::string made = Guid::New().ToDigits();
     if (const std::error_code error = Files::WriteAtomically(file, made)) {
@@ -92,6 +103,7 @@ bool IsConsolePlatform() {
 }
 
 std::string UniqueIdentifier() {
+    const std::lock_guard lock(ProcessState<DeviceState>().identityLock);
     if (Profile().UniqueIdentifier.empty()) {
         Profile().UniqueIdentifier = LoadOrMakeIdentifier();
     }

@@ -117,7 +117,7 @@ std::string PlatformName();
 bool IsMobilePlatform();
 bool IsConsolePlatform();
 
-/// 32 hexadecimal digits that stay the same for as long as the persistent folder does.
+/// 32 hexadecimal digits that stay the same for as long as the persistent folder does. Any thread may ask.
 std::string UniqueIdentifier();
 /// The screen without its insets, in pixels from the lower left corner.
 Rect SafeArea();

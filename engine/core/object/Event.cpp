@@ -12,13 +12,20 @@ const Lifetime* LifetimeOf(const Owner* owner) {
 
 }  // namespace
 
-EventBase::EventBase(const EventBase& other) : m_Handlers(other.Snapshot()) {}
+EventBase::EventBase(const EventBase& other) {
+    Publish(other.Snapshot());
+}
 
 EventBase& EventBase::operator=(const EventBase& other) {
     std::shared_ptr<const Handlers> handlers = other.Snapshot();
+    std::vector<std::unique_ptr<const Published>> freed;
     const std::lock_guard lock(m_Mutex);
-    m_Handlers.swap(handlers);
+    freed = Publish(std::move(handlers));
     return *this;
+}
+
+EventBase::~EventBase() {
+    const std::unique_ptr<const Published> current(m_Current.load());
 }
 
 void EventBase::Unsubscribe(SubscriptionId id) {
@@ -61,19 +68,38 @@ void EventBase::RemoveLast(const Owner* owner, Identity identity) {
 }
 
 std::shared_ptr<const EventBase::Handlers> EventBase::Snapshot() const {
-    const std::lock_guard lock(m_Mutex);
-    return m_Handlers;
+    // Counted before the list is read, so that a change that replaces it meanwhile keeps it (see Publish).
+    m_Readers.fetch_add(1);
+    const Published* current = m_Current.load();
+    std::shared_ptr<const Handlers> handlers = current ? current->List : nullptr;
+    m_Readers.fetch_sub(1);
+    return handlers;
 }
 
 void EventBase::Change(const std::function<void(Handlers&)>& change) {
-    // Outlives the lock: what a dropped handler captured may touch this event when it is destroyed.
+    // Outlive the lock: what a dropped handler captured may touch this event when it is destroyed.
+    std::vector<std::unique_ptr<const Published>> freed;
     std::shared_ptr<const Handlers> former;
     const std::lock_guard lock(m_Mutex);
-    former = m_Handlers;
+    const Published* current = m_Current.load();
+    former = current ? current->List : nullptr;
     Handlers handlers = former ? *former : Handlers();
     std::erase_if(handlers, [](const Handler& each) { return !each.IsAlive(); });
     change(handlers);
-    m_Handlers = handlers.empty() ? nullptr : std::make_shared<Handlers>(std::move(handlers));
+    freed = Publish(handlers.empty() ? nullptr : std::make_shared<Handlers>(std::move(handlers)));
+}
+
+std::vector<std::unique_ptr<const EventBase::Published>> EventBase::Publish(std::shared_ptr<const Handlers> handlers) {
+    auto next = handlers ? std::make_unique<const Published>(Published{std::move(handlers)}) : nullptr;
+    if (const Published* previous = m_Current.exchange(next.release())) {
+        m_Replaced.emplace_back(previous);
+    }
+    // A raise that began its snapshot before the exchange is counted by now; one that begins later reads the new list.
+    std::vector<std::unique_ptr<const Published>> freed;
+    if (m_Readers.load() == 0) {
+        freed.swap(m_Replaced);
+    }
+    return freed;
 }
 
 }  // namespace Engine

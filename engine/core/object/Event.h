@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -22,6 +23,7 @@ public:
     EventBase() = default;
     EventBase(const EventBase& other);
     EventBase& operator=(const EventBase& other);
+    ~EventBase();
 
     void Unsubscribe(SubscriptionId id);
     void UnsubscribeAll(const Owner* owner);
@@ -54,13 +56,25 @@ protected:
 
     SubscriptionId Add(const Owner* owner, Identity identity, std::shared_ptr<const void> function);
     void RemoveLast(const Owner* owner, Identity identity);
+    /// The handlers as they are now. It neither waits nor allocates, so that the mixer thread may raise.
     std::shared_ptr<const Handlers> Snapshot() const;
 
 private:
-    void Change(const std::function<void(Handlers&)>& change);
+    /// One list of handlers, replaced and never changed.
+    struct Published {
+        std::shared_ptr<const Handlers> List;
+    };
 
+    void Change(const std::function<void(Handlers&)>& change);
+    /// Makes `handlers` the list that raises see. Needs m_Mutex; what it hands back is freed after the lock.
+    std::vector<std::unique_ptr<const Published>> Publish(std::shared_ptr<const Handlers> handlers);
+
+    // Held by whoever changes the list, never by a raise.
     mutable std::mutex m_Mutex;
-    std::shared_ptr<const Handlers> m_Handlers;  // replaced, never changed, so that a raise needs no copy
+    std::atomic<const Published*> m_Current = nullptr;
+    // Raises that are taking their snapshot: a replaced list is freed only once none is.
+    mutable std::atomic<int> m_Readers = 0;
+    std::vector<std::unique_ptr<const Published>> m_Replaced;  // under m_Mutex
 };
 
 /// A multicast callback. A subscription ends with its owner. A raise calls the handlers that were there when it

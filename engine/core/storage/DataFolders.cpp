@@ -1,7 +1,9 @@
 #include "engine/core/storage/DataFolders.h"
 
 #include <cstdlib>
+#include <tuple>
 
+#include "engine/core/storage/Files.h"
 #include "engine/core/storage/Settings.h"
 
 namespace Engine::DataFolders {
@@ -19,10 +21,10 @@ std::filesystem::path FolderOr(const Setting<std::string>& setting, std::filesys
     return std::filesystem::absolute(chosen.empty() ? fallback() : std::filesystem::path(chosen)).lexically_normal();
 }
 
-/// A folder that cannot be made is reported by the first write into it.
+/// A folder that cannot be made is reported by the first write into it. It holds saves and keys, so it is made
+/// the owner's alone.
 std::filesystem::path Made(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    std::ignore = Files::CreatePrivateFolders(folder);
     return folder;
 }
 

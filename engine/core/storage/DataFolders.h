@@ -6,7 +6,7 @@
 namespace Engine::DataFolders {
 
 /// What must survive a restart: the setting "folders.persistent", else a folder in the user's data home.
-/// Made when it is missing, as is Cache().
+/// Made when it is missing, as is Cache(), the owner's alone (0700).
 std::filesystem::path Persistent();
 /// What may be lost at any time: "folders.cache", else "Cache" in the persistent folder.
 std::filesystem::path Cache();

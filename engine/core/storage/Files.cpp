@@ -1,6 +1,8 @@
 #include "engine/core/storage/Files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,20 +10,84 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <tuple>
+
+#include "engine/core/object/ProcessState.h"
 
 namespace Engine::Files {
 namespace {
 
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+struct SyncState {
+    SyncFunction sync = &fsync;
+};
+
+int Sync(int descriptor) {
+    return ProcessState<SyncState>().sync(descriptor);
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_Descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_Descriptor >= 0) {
+            close(m_Descriptor);
+        }
+    }
+
+    int Get() const { return m_Descriptor; }
+
+private:
+    int m_Descriptor;
+};
+
 std::error_code WriteAndFlush(const std::filesystem::path& file, std::string_view contents) {
-    const OpenFile stream(std::fopen(file.c_str(), "wbe"), std::fclose);
-    const bool written =
-        stream && (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, stream.get()) == 1);
-    if (!written || std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0) {
-        return {errno, std::generic_category()};
+    // Saves hold the player's data and the preferences hold keys: nobody else may read them.
+    const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (out.Get() < 0) {
+        return LastError();
+    }
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t written = write(out.Get(), contents.data() + done, contents.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? LastError() : std::make_error_code(std::errc::io_error);
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (Sync(out.Get()) != 0) {
+        return LastError();
     }
     return {};
+}
+
+/// The rename lives in the folder's entries, which reach the disk only when the folder is flushed. A file system
+/// that cannot flush a folder has nothing to flush there.
+std::error_code FlushFolder(const std::filesystem::path& folder) {
+    const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.Get() < 0) {
+        return LastError();
+    }
+    if (Sync(directory.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        return LastError();
+    }
+    return {};
+}
+
+bool SameContents(const std::filesystem::path& file, const std::string& contents) {
+    const std::optional<std::string> kept = ReadText(file);
+    return kept && *kept == contents;
 }
 
 /// A draft that is older than this was left by a writer that was killed: a live one renames it within moments.
@@ -69,8 +135,8 @@ std::optional<Bytes> ReadBytes(const std::filesystem::path& file) {
 }
 
 std::error_code WriteAtomically(const std::filesystem::path& file, std::string_view contents) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::ignore = CreatePrivateFolders(folder);
 
     // Named after the thread, so that two writers of one file cannot mix their contents.
     const std::filesystem::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
@@ -78,12 +144,54 @@ std::error_code WriteAtomically(const std::filesystem::path& file, std::string_v
     if (!error) {
         std::filesystem::rename(draft, file, error);
     }
-    if (error) {
-        std::filesystem::remove(draft, ignored);
-    } else {
+    if (!error) {
+        error = FlushFolder(folder);
         RemoveStaleDrafts(file);
+        return error;
     }
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
     return error;
+}
+
+std::error_code CreatePrivateFolders(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) {
+        return {};
+    }
+    if (const std::filesystem::path parent = folder.parent_path(); !parent.empty() && parent != folder) {
+        if (const std::error_code failed = CreatePrivateFolders(parent)) {
+            return failed;
+        }
+    }
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+        return LastError();
+    }
+    return {};
+}
+
+std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file) {
+    const std::optional<std::string> contents = ReadText(file);
+    if (!contents) {
+        return std::nullopt;
+    }
+    constexpr int c_MostCopies = 20;
+    std::filesystem::path copy = file.string() + ".damaged";
+    for (int number = 2; number <= c_MostCopies; ++number) {
+        std::error_code missing;
+        if (!std::filesystem::exists(copy, missing) || SameContents(copy, *contents)) {
+            break;
+        }
+        copy = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    if (WriteAtomically(copy, *contents)) {
+        return std::nullopt;
+    }
+    return copy;
+}
+
+void SetSyncFunction(SyncFunction sync) {
+    ProcessState<SyncState>().sync = sync != nullptr ? sync : &fsync;
 }
 
 std::error_code WriteAtomically(const std::filesystem::path& file, ByteView contents) {

@@ -69,10 +69,10 @@ private:
                 }
             }
         } catch (const DataError& error) {
-            const std::string kept = m_File.string() + ".damaged";
-            std::error_code ignored;
-            std::filesystem::rename(m_File, kept, ignored);
-            Log::Error(fmt::format("The preferences cannot be read and were moved to {}: {}", kept, error.what()));
+            // The next write replaces the file, which may hold a pairing that a person can still recover.
+            const std::optional<std::filesystem::path> kept = Files::KeepDamagedCopy(m_File);
+            Log::Error(fmt::format("The preferences in {} cannot be read and {}: {}", m_File.string(),
+                                   kept ? "were kept as " + kept->string() : "no copy could be kept", error.what()));
         }
     }
 

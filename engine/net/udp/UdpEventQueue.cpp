@@ -4,16 +4,16 @@ namespace Engine {
 
 void UdpEventQueue::Push(UdpEvent event) {
     const std::lock_guard lock(m_Mutex);
-    m_Events.push_back(std::move(event));
+    m_Events.push_back({std::move(event), std::chrono::steady_clock::now()});
     m_Pushed.notify_all();
 }
 
-UdpEvent UdpEventQueue::Take() {
+QueuedUdpEvent UdpEventQueue::Take() {
     const std::lock_guard lock(m_Mutex);
     if (m_Events.empty()) {
         return {};
     }
-    UdpEvent event = std::move(m_Events.front());
+    QueuedUdpEvent event = std::move(m_Events.front());
     m_Events.pop_front();
     return event;
 }

@@ -12,12 +12,18 @@ class UdpListener;
 
 using UdpEvent = std::function<void(UdpListener&)>;
 
+/// An event and when the host's thread queued it, which for a message is when it could be delivered in order.
+struct QueuedUdpEvent {
+    UdpEvent Deliver;
+    std::chrono::steady_clock::time_point Time;
+};
+
 /// Carries events from a host's thread to the thread that polls. It has its own lock, so polling never delays a send.
 class UdpEventQueue {
 public:
     void Push(UdpEvent event);
-    /// The oldest event; empty when there is none.
-    UdpEvent Take();
+    /// The oldest event; an empty one when there is none.
+    QueuedUdpEvent Take();
     std::size_t Size() const;
     void Wait(std::chrono::milliseconds timeout);
     void Clear();
@@ -25,7 +31,7 @@ public:
 private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_Pushed;
-    std::deque<UdpEvent> m_Events;
+    std::deque<QueuedUdpEvent> m_Events;
 };
 
 }  // namespace Engine

@@ -48,7 +48,7 @@ bool UdpHost::SendUnconnected(const EndPoint& endPoint, std::span<const std::uin
 }
 
 void UdpHost::Poll() {
-    // The listener may destroy this host, so nothing below touches a member.
+    // The listener may destroy this host, so nothing touches a member once it has been called.
     const auto transport = m_Transport;
     UdpListener& listener = m_Listener;
     if (!transport) {
@@ -56,11 +56,12 @@ void UdpHost::Poll() {
     }
     // Counted first, so that a busy peer cannot hold the frame.
     for (std::size_t left = transport->Events().Size(); left > 0; --left) {
-        const UdpEvent event = transport->Events().Take();
-        if (!event) {
+        const QueuedUdpEvent event = transport->Events().Take();
+        if (!event.Deliver) {
             return;
         }
-        event(listener);
+        m_EventTime = event.Time;
+        event.Deliver(listener);
     }
 }
 

@@ -35,6 +35,9 @@ public:
 
     /// Delivers the queued events. When the listener throws, the rest wait for the next call.
     void Poll();
+    /// While Poll delivers an event: when the host's thread had it ready, which for a message is the moment that it
+    /// was received and every message before it too.
+    std::chrono::steady_clock::time_point EventTime() const { return m_EventTime; }
     /// For a thread without frames: sleeps until there is something to poll. Threads that share the host under a
     /// lock pass it, to have it released for the sleep.
     void WaitForEvents(std::chrono::milliseconds timeout, std::unique_lock<std::mutex>* lock = nullptr);
@@ -48,6 +51,7 @@ private:
     UdpListener& m_Listener;
     UdpOptions m_Options;
     std::shared_ptr<UdpTransport> m_Transport;
+    std::chrono::steady_clock::time_point m_EventTime;
 };
 
 }  // namespace Engine

@@ -12,7 +12,8 @@ namespace Engine {
 class UdpTransport;
 
 /// The other end of one connection of a UdpHost. Usable from any thread, and harmless once its host has stopped.
-class UdpPeer {
+/// Always held by a shared pointer.
+class UdpPeer : public std::enable_shared_from_this<UdpPeer> {
 public:
     UdpPeer(std::weak_ptr<UdpTransport> transport, int id, EndPoint endPoint, PeerState state);
 
@@ -23,7 +24,8 @@ public:
     /// Bytes sent that the other side has not acknowledged yet.
     std::size_t QueuedBytes() const { return m_QueuedBytes; }
 
-    /// Puts the message on the socket before it returns. False when the peer is not connected or its queue is full.
+    /// Hands the message to the host's thread, which wakes and puts it on the socket at once. It neither waits nor
+    /// allocates for a message of an audio packet's size. False when the peer is not connected or its queue is full.
     bool Send(std::span<const std::uint8_t> message, DeliveryMethod method);
     /// Closes the connection once everything sent has arrived; the other side finds `data` in its DisconnectInfo.
     void Disconnect(std::span<const std::uint8_t> data = {});

@@ -1,5 +1,6 @@
 #include "engine/net/udp/UdpTransport.h"
 
+#include <enet/time.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
@@ -8,8 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <utility>
 
+#include "engine/core/threads/ThreadPriority.h"
 #include "engine/net/data/DataWriter.h"
 #include "engine/net/udp/UdpListener.h"
 
@@ -20,7 +23,7 @@ constexpr std::uint8_t c_ControlChannel = 0;
 constexpr std::uint8_t c_FirstMessageChannel = 1;
 constexpr std::size_t c_ChannelCount = 4;
 constexpr std::size_t c_MaxMessageSize = 8 * 1024 * 1024;
-constexpr int c_MaxEventsPerService = 64;  // then senders get their turn at the lock
+constexpr int c_MaxEventsPerService = 64;  // then the other users get their turn at the lock
 constexpr std::chrono::seconds c_LatencyPeriod{1};
 
 // No ENet datagram starts with two of these: they would claim a compression that is never switched on.
@@ -61,9 +64,12 @@ UdpTransport::UdpTransport(int port, const UdpOptions& options) : m_Options(opti
     m_LocalPort = m_Host->address.port;
 
     m_WakeUp = eventfd(0, EFD_CLOEXEC);
-    if (m_WakeUp < 0) {
+    m_Outgoing = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_WakeUp < 0 || m_Outgoing < 0) {
         const SocketError error = SocketErrorFromErrno(errno);
         enet_host_destroy(m_Host);
+        close(m_WakeUp);
+        close(m_Outgoing);
         throw SocketException(error, failure);
     }
 }
@@ -71,6 +77,7 @@ UdpTransport::UdpTransport(int port, const UdpOptions& options) : m_Options(opti
 UdpTransport::~UdpTransport() {
     Close();
     close(m_WakeUp);
+    close(m_Outgoing);
 }
 
 void UdpTransport::Start() {
@@ -86,6 +93,7 @@ void UdpTransport::Close() {
     if (!m_Host) {
         return;
     }
+    SendOutbox();
     for (Connection& connection : m_Connections) {
         connection.Peer->m_State = PeerState::Disconnected;
         enet_peer_disconnect_now(connection.Native, 0);
@@ -140,6 +148,7 @@ bool UdpTransport::Accept(UdpPeer& peer) {
 
 void UdpTransport::Reject(UdpPeer& peer, std::span<const std::uint8_t> data) {
     const std::lock_guard lock(m_Mutex);
+    SendOutbox();
     if (Connection* connection = Find(peer, PeerState::Incoming)) {
         peer.m_State = PeerState::ShutdownRequested;
         SendControl(*connection, Control::Reject, data);
@@ -149,6 +158,8 @@ void UdpTransport::Reject(UdpPeer& peer, std::span<const std::uint8_t> data) {
 
 void UdpTransport::Disconnect(UdpPeer& peer, std::span<const std::uint8_t> data) {
     const std::lock_guard lock(m_Mutex);
+    // What was sent before the goodbye goes first.
+    SendOutbox();
     if (Connection* opening = Find(peer, PeerState::Outgoing)) {
         enet_peer_disconnect_now(opening->Native, 0);
         Remove(*opening, DisconnectCause::DisconnectPeerCalled);
@@ -161,26 +172,59 @@ void UdpTransport::Disconnect(UdpPeer& peer, std::span<const std::uint8_t> data)
 }
 
 bool UdpTransport::Send(UdpPeer& peer, std::span<const std::uint8_t> message, DeliveryMethod method) {
-    const std::lock_guard lock(m_Mutex);
-    Connection* connection = Find(peer, PeerState::Connected);
-    if (!connection || peer.m_QueuedBytes >= m_Options.MaxQueuedBytes) {
+    if (peer.State() != PeerState::Connected) {
         return false;
     }
-    ENetPacket* packet = enet_packet_create(message.data(), message.size(), PacketFlags(method));
-    if (!packet) {
+    // Counted at once, so that a peer that stopped acknowledging fills its queue however fast the sender is.
+    const std::size_t queued = peer.m_QueuedBytes.fetch_add(message.size());
+    if (queued >= m_Options.MaxQueuedBytes) {
+        peer.m_QueuedBytes -= message.size();
         return false;
     }
-    // ENet frees a peer's packets when it resets the peer, which always happens before the connection is removed.
-    packet->userData = &peer;
-    packet->freeCallback = &OnPacketFreed;
-    peer.m_QueuedBytes += message.size();
-    const auto channel = static_cast<std::uint8_t>(c_FirstMessageChannel + static_cast<int>(method));
-    if (enet_peer_send(connection->Native, channel, packet) != 0) {
-        enet_packet_destroy(packet);
-        return false;
+    const UdpPeerPtr held = peer.shared_from_this();
+    if (!m_Outbox.Push(held, message, method)) {
+        // Only a burst of messages fills the outbox; such a sender waits while the outbox is emptied.
+        const std::lock_guard lock(m_Mutex);
+        SendOutbox();
+        if (!m_Outbox.Push(held, message, method)) {
+            peer.m_QueuedBytes -= message.size();
+            return false;
+        }
     }
-    enet_host_flush(m_Host);
+    eventfd_write(m_Outgoing, 1);
     return true;
+}
+
+void UdpTransport::SendOutbox() {
+    if (!m_Host) {
+        return;
+    }
+    bool sent = false;
+    const auto send = [this, &sent](UdpOutbox::Message& message) {
+        UdpPeer& peer = *message.Peer;
+        Connection* connection = Find(peer, PeerState::Connected);
+        ENetPacket* packet =
+            connection ? enet_packet_create(message.Bytes.data(), message.Bytes.size(), PacketFlags(message.Method))
+                       : nullptr;
+        if (!packet) {
+            peer.m_QueuedBytes -= message.Bytes.size();
+            return;
+        }
+        // ENet frees a peer's packets when it resets the peer, which always happens before the connection is removed.
+        packet->userData = &peer;
+        packet->freeCallback = &OnPacketFreed;
+        const auto channel = static_cast<std::uint8_t>(c_FirstMessageChannel + static_cast<int>(message.Method));
+        if (enet_peer_send(connection->Native, channel, packet) != 0) {
+            enet_packet_destroy(packet);
+            return;
+        }
+        sent = true;
+    };
+    while (m_Outbox.Take(send)) {
+    }
+    if (sent) {
+        enet_host_flush(m_Host);
+    }
 }
 
 bool UdpTransport::SendUnconnected(const EndPoint& endPoint, std::span<const std::uint8_t> message, bool broadcast) {
@@ -216,20 +260,46 @@ void UdpTransport::OnPacketFreed(ENetPacket* packet) {
 
 void UdpTransport::Run() {
     s_ServicedTransport = this;
-    pollfd waits[] = {{m_WakeUp, POLLIN, 0}, {m_Host->socket, POLLIN, 0}};
+    // A message that waits here holds back every one behind it, and an acknowledgement that waits lengthens the
+    // library's estimate of the round trip, and so its resend time, for long: the library corrects it by an eighth of
+    // the difference in whole milliseconds, so it stays up to 7 ms above the true round trip.
+    AskForPromptWakeUps();
+    pollfd waits[] = {{m_WakeUp, POLLIN, 0}, {m_Host->socket, POLLIN, 0}, {m_Outgoing, POLLIN, 0}};
     const int period = std::max(1, static_cast<int>(m_Options.UpdateTime.count()));
     while (waits[0].revents == 0) {
+        // Read before the outbox is emptied, so that a message pushed after that wakes the next poll.
+        eventfd_t ignored = 0;
+        eventfd_read(m_Outgoing, &ignored);
         std::unique_lock lock(m_Mutex);
+        SendOutbox();
         Service();
         Watch();
         const bool eventsLeft = !enet_list_empty(&m_Host->dispatchQueue);
+        const int wait = eventsLeft ? 0 : std::min(period, MillisecondsToResend());
         lock.unlock();
-        poll(waits, std::size(waits), eventsLeft ? 0 : period);
+        poll(waits, std::size(waits), wait);
     }
+}
+
+int UdpTransport::MillisecondsToResend() const {
+    // A lost reliable message holds back every one behind it, so its resend must not wait for the next round.
+    const enet_uint32 now = enet_time_get();
+    int soonest = std::numeric_limits<int>::max();
+    for (const Connection& connection : m_Connections) {
+        const ENetPeer& native = *connection.Native;
+        if (enet_list_empty(&native.sentReliableCommands)) {
+            continue;
+        }
+        const enet_uint32 due = native.nextTimeout;
+        soonest = std::min(soonest, ENET_TIME_LESS(now, due) ? static_cast<int>(ENET_TIME_DIFFERENCE(due, now)) : 0);
+    }
+    // The library counts whole milliseconds, and a resend that it does not find due yet must not make a busy loop.
+    return std::max(1, soonest);
 }
 
 void UdpTransport::Service() {
     for (int count = 0; count < c_MaxEventsPerService; ++count) {
+        SendOutbox();
         ENetEvent event{};
         errno = 0;
         const int result = enet_host_service(m_Host, &event, 0);

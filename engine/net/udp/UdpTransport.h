@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/net/udp/UdpEventQueue.h"
+#include "engine/net/udp/UdpOutbox.h"
 #include "engine/net/udp/UdpPeer.h"
 
 namespace Engine {
@@ -18,6 +19,9 @@ namespace Engine {
 /// ENet's own connect carries four bytes and cannot be refused, so channel 0 carries a handshake of ours: the client
 /// sends its key, the server accepts or rejects, and either side may leave a last word before it closes. Messages
 /// travel untouched on one channel for each delivery method.
+///
+/// Messages do not take the lock: they go through an outbox that the host's thread empties as soon as it is woken, so
+/// that a sender never waits while the thread services its events, and the library allocates on that thread only.
 class UdpTransport : public std::enable_shared_from_this<UdpTransport> {
 public:
     /// Throws SocketException when the port cannot be opened.
@@ -62,12 +66,16 @@ private:
     void Run();
 
     // These need m_Mutex.
+    /// Hands what the outbox holds to the library, and flushes it.
+    void SendOutbox();
     void Service();
     void ReportSocketError(SocketError error);
     void HandleConnect(ENetPeer& native);
     void HandleControl(Connection& connection, std::span<const std::uint8_t> message);
     void HandleMessage(Connection& connection, std::span<const std::uint8_t> message, DeliveryMethod method);
     void Watch();
+    /// How long until the library resends a reliable message that is not acknowledged by then.
+    int MillisecondsToResend() const;
     Connection& Add(ENetPeer& native, PeerState state);
     Connection* Find(const UdpPeer& peer, PeerState state);
     void Establish(Connection& connection);
@@ -77,8 +85,10 @@ private:
     const UdpOptions m_Options;
     UdpEventQueue m_Events;
     int m_LocalPort = 0;
-    int m_WakeUp = -1;  // an eventfd that ends the thread
+    int m_WakeUp = -1;    // an eventfd that ends the thread
+    int m_Outgoing = -1;  // an eventfd that says the outbox holds messages
     std::thread m_Thread;
+    UdpOutbox m_Outbox;
 
     std::mutex m_Mutex;
     ENetHost* m_Host = nullptr;

@@ -35,6 +35,27 @@ bool TakesTaps(const Canvas& canvas) {
     return camera->IsActiveAndEnabled() && !camera->TargetTexture();
 }
 
+/// The canvases with a picture of their own that pass the filter, the one drawn last at the end.
+std::vector<RankedCanvas>& RankCanvases(bool (*passes)(const Canvas& canvas)) {
+    std::vector<RankedCanvas>& ranking = ProcessState<CanvasList>().Ranking;
+    ranking.clear();
+    for (Canvas* canvas : Canvases::Enabled()) {
+        if (canvas->HasOwnPicture() && passes(*canvas)) {
+            const Camera* camera = canvas->EventCamera();
+            const DrawOrder order = canvas->OrderFor(camera);
+            const float depth = camera != nullptr ? camera->Depth() : Mathf::Infinity;
+            ranking.push_back(
+                {{depth, order.SortingLayer, order.SortingOrder, -order.Distance, ranking.size()}, canvas});
+        }
+    }
+    std::ranges::sort(ranking, {}, &RankedCanvas::Rank);
+    return ranking;
+}
+
+bool Always(const Canvas&) {
+    return true;
+}
+
 }  // namespace
 
 LayoutHooks::LayoutHooks(void (*markDirty)(RectTransform& rect), void (*rebuildPending)()) {
@@ -59,24 +80,20 @@ void Canvases::MarkLayoutDirty(RectTransform& rect) {
 }
 
 void Canvases::Raycast(Vector2 screenPoint, std::vector<GraphicHit>& hits) {
-    std::vector<RankedCanvas>& ranking = ProcessState<CanvasList>().Ranking;
-    ranking.clear();
-    for (Canvas* canvas : Enabled()) {
-        if (canvas->HasOwnPicture() && TakesTaps(*canvas)) {
-            const Camera* camera = canvas->EventCamera();
-            const DrawOrder order = canvas->OrderFor(camera);
-            const float depth = camera != nullptr ? camera->Depth() : Mathf::Infinity;
-            ranking.push_back(
-                {{depth, order.SortingLayer, order.SortingOrder, -order.Distance, ranking.size()}, canvas});
-        }
-    }
-    std::ranges::sort(ranking, {}, &RankedCanvas::Rank);
-
+    const std::vector<RankedCanvas>& ranking = RankCanvases(&TakesTaps);
     hits.clear();
     for (const RankedCanvas& ranked : ranking) {
         ranked.Target->Picture().Raycast(screenPoint, hits);
     }
     std::ranges::reverse(hits);
+}
+
+std::vector<Canvas*> Canvases::InDrawingOrder() {
+    std::vector<Canvas*> canvases;
+    for (const RankedCanvas& ranked : RankCanvases(&Always)) {
+        canvases.push_back(ranked.Target);
+    }
+    return canvases;
 }
 
 const std::vector<Canvas*>& Canvases::Enabled() {

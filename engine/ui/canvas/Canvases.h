@@ -31,6 +31,9 @@ void MarkLayoutDirty(RectTransform& rect);
 /// switched-off canvases and raycasters are honoured.
 void Raycast(Vector2 screenPoint, std::vector<GraphicHit>& hits);
 
+/// The canvases that draw a picture of their own, the one drawn last (on top) at the end.
+std::vector<Canvas*> InDrawingOrder();
+
 /// The canvases that are enabled on active objects, in the order in which they were enabled.
 const std::vector<Canvas*>& Enabled();
 /// For `Canvas`, which keeps that list true.

@@ -3,9 +3,23 @@
 #include <fmt/format.h>
 
 #include "engine/core/reflection/TypeOf.h"
+#include "game/save/KeptRecords.h"
 #include "game/save/SectionReader.h"
 
 namespace Quorvel::ZR2024 {
+namespace {
+
+/// A profile read again keeps its look records, and what an edit in progress tracks in memory only.
+void TakeProfile(ProfileSaveData& kept, ProfileSaveData& read) {
+    KeepRecords(kept.avatarSavedDatas, read.avatarSavedDatas);
+    read.previousLookId = kept.previousLookId;
+    read.newAvatarId = kept.newAvatarId;
+    read.restorePreviousAvatar = kept.restorePreviousAvatar;
+    read.CanQuitWithoutSave = kept.CanQuitWithoutSave;
+    kept = std::move(read);
+}
+
+}  // namespace
 
 const std::vector<std::string_view>& SaveGlobals::SectionKeys() {
     static const std::vector<std::string_view> keys{"savecore",    "savesongs",          "saveidentity",
@@ -38,9 +52,14 @@ void SaveGlobals::ReadSections(const std::vector<std::pair<std::string, std::str
     reader.Add("savecore", saveCore);
     reader.Add("savesongs", saveSongs);
     reader.Add("saveidentity", saveIdentity);
-    reader.Add("saveavatars", saveAvatars);
+    reader.Add("saveavatars", saveAvatars, [](SaveAvatars& live, SaveAvatars& read) {
+        KeepRecords(live.guestsProfilesData, read.guestsProfilesData, TakeProfile);
+    });
     reader.Add("savesharedreadable", saveSharedReadable);
-    reader.Add("savesharedwritable", saveSharedWritable);
+    // The main profile is a member, so only its looks are records of their own.
+    reader.Add("savesharedwritable", saveSharedWritable, [](SaveSharedWritable& live, SaveSharedWritable& read) {
+        KeepRecords(live.mainProfileData.avatarSavedDatas, read.mainProfileData.avatarSavedDatas);
+    });
     reader.Read(texts, onlyGiven);
 }
 

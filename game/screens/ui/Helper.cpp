@@ -1,6 +1,6 @@
 #include "game/screens/ui/Helper.h"
 
-#include "engine/content/terms/Terms.h"
+#include "game/terms/Term.h"
 
 namespace Quorvel {
 namespace {
@@ -18,6 +18,12 @@ std::string SpacedAfterMarkup(const std::string& text, const std::string& gap) {
     return spaced;
 }
 
+// A label goes through the edition's rule for a missing term, as every other term does: it is logged, and shows
+// as the key marked with "#" (2025) or as nothing (2024), never as the bare key.
+std::string Label(const std::string& key, Engine::Edition edition) {
+    return Term(key, edition).Localized();
+}
+
 }  // namespace
 
 void Helper::Describe(Engine::TypeBuilder<Helper>& type) {
@@ -33,7 +39,7 @@ void Helper::SetTerm(const std::string& term, const std::string& controllerIcon,
     GetGameObject()->SetName(term);
     _controllerIcon = controllerIcon;
     if (input) {
-        input->SetText(SpacedAfterMarkup(controllerIcon + Engine::Terms::Translate(term), "   "));
+        input->SetText(SpacedAfterMarkup(controllerIcon + Label(term, GetEdition()), "   "));
     }
     priority = Priority;
     ShowImage(activeImage);
@@ -42,7 +48,7 @@ void Helper::SetTerm(const std::string& term, const std::string& controllerIcon,
 void Helper::SetTerm2024(const std::string& term, bool activeImage, int Priority, const std::string& prefix) {
     GetGameObject()->SetName(term);
     if (input) {
-        input->SetText(SpacedAfterMarkup(prefix + Engine::Terms::Translate(term), " "));
+        input->SetText(SpacedAfterMarkup(prefix + Label(term, GetEdition()), " "));
     }
     priority = Priority;
     ShowImage(activeImage);
@@ -81,7 +87,7 @@ void Helper::UpdateTerm() {
     if (Name() == "Cheat" || !input) {
         return;
     }
-    const std::string label = Engine::Terms::Translate(Name());
+    const std::string label = Label(Name(), GetEdition());
     if (GetEdition() == Engine::Edition::ZR2024) {
         input->SetText(label);
         return;

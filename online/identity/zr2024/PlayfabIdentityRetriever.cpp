@@ -1,5 +1,7 @@
 #include "online/identity/zr2024/PlayfabIdentityRetriever.h"
 
+#include <fmt/format.h>
+
 #include "app/services/zr2024/ServicesManager.h"
 #include "app/services/zr2024/UserProfile.h"
 #include "avatar/model/zr2024/AvatarSavedData.h"
@@ -15,6 +17,11 @@ namespace Quorvel::ZR2024 {
 namespace {
 
 constexpr const char* c_Tag = "[PlayfabIdentityRetriever].";
+
+// Formatted rather than added to a string made from the tag: g++ 12 misreads that sum as a copy past the end.
+std::string Tagged(std::string_view text) {
+    return fmt::format("{}{}", c_Tag, text);
+}
 
 Engine::Ref<Engine::Texture2D> Placeholder() {
     const AvatarPreviewSource* source = AvatarPreviewSource::Get();
@@ -106,16 +113,16 @@ struct PlayfabIdentityRetriever::State : std::enable_shared_from_this<State> {
         if (cancelLastRequest && playfabIDToCancel == id) {
             cancelLastRequest = false;
             playfabIDToCancel.clear();
-            Engine::Log::Info(std::string(c_Tag) + "TryGetAvatar canceled request for " + id);
+            Engine::Log::Info(fmt::format("{}TryGetAvatar canceled request for {}", c_Tag, id));
             return nullptr;
         }
         const std::shared_ptr<const SaveIdentity>& identity = answer.GetSaveIdentity();
         if (!identity) {
-            Engine::Log::Info(std::string(c_Tag) + "TryGetAvatar failed: SaveMainAvatar of " + id + " is null");
+            Engine::Log::Info(fmt::format("{}TryGetAvatar failed: SaveMainAvatar of {} is null", c_Tag, id));
             return nullptr;
         }
         if (!identity->avatar) {
-            Engine::Log::Info(std::string(c_Tag) + "TryGetAvatar failed: No saved avatar for " + id);
+            Engine::Log::Info(fmt::format("{}TryGetAvatar failed: No saved avatar for {}", c_Tag, id));
             return nullptr;
         }
         Engine::Log::Info("[AvatarPreviewRetriever].TryGetAvatar succeed for " + id);
@@ -166,13 +173,13 @@ struct PlayfabIdentityRetriever::State : std::enable_shared_from_this<State> {
     void CreateAvatarPreview(const std::string& id, const std::shared_ptr<AvatarSavedData>& look) {
         AvatarPreviewSource* source = AvatarPreviewSource::Get();
         if (source == nullptr) {
-            Engine::Log::Warning(std::string(c_Tag) + "CreateAvatarPreview no avatar preview source for " + id);
+            Engine::Log::Warning(fmt::format("{}CreateAvatarPreview no avatar preview source for {}", c_Tag, id));
             if (onPreviewRetrieved) {
                 onPreviewRetrieved(PreviewIdentity::InvalidIdentity());
             }
             return;
         }
-        Engine::Log::Info(std::string(c_Tag) + "CreateAvatarPreview taking screenshot " + id);
+        Engine::Log::Info(fmt::format("{}CreateAvatarPreview taking screenshot {}", c_Tag, id));
         lastRequestAvatar = look;
         source->SetPreviewLighting(true);
         const std::weak_ptr<State> weak = weak_from_this();
@@ -192,7 +199,7 @@ struct PlayfabIdentityRetriever::State : std::enable_shared_from_this<State> {
         if (AvatarPreviewSource* source = AvatarPreviewSource::Get()) {
             source->SetPreviewLighting(false);
         }
-        Engine::Log::Info(std::string(c_Tag) + "OnScreenshotTaken " + id);
+        Engine::Log::Info(fmt::format("{}OnScreenshotTaken {}", c_Tag, id));
         PreviewCacheEntry& entry = cache[id];
         if (entry.preview.Get() != picture.Get()) {
             DestroyPicture(entry.preview);
@@ -259,12 +266,12 @@ PlayfabIdentityRetriever::AvatarIdentity PlayfabIdentityRetriever::GetPlayerAvat
     m_State->lastPlayfabID = playfabId;
     const auto found = m_State->cache.find(playfabId);
     if (found != m_State->cache.end() && found->second.avatar) {
-        Engine::Log::Info(std::string(c_Tag) + "CheckAvatarCache retrieved avatar from cache");
+        Engine::Log::Info(Tagged("CheckAvatarCache retrieved avatar from cache"));
         fromCache = true;
         return {false, found->second.displayName, found->second.avatar};
     }
     if (found != m_State->cache.end() && found->second.result) {
-        Engine::Log::Info(std::string(c_Tag) + "CheckAvatarCache retrieved request result from cache");
+        Engine::Log::Info(Tagged("CheckAvatarCache retrieved request result from cache"));
         fromCache = true;
         // The answer goes again to the callback of the last request to the backend.
         m_State->ProcessAvatarAnswer(found->second.result);
@@ -303,12 +310,12 @@ PlayfabIdentityRetriever::PreviewIdentity PlayfabIdentityRetriever::GetPlayerPre
     m_State->lastPlayfabID = playfabId;
     const auto found = m_State->cache.find(playfabId);
     if (found != m_State->cache.end() && found->second.preview) {
-        Engine::Log::Info(std::string(c_Tag) + "CheckPreviewCache retrieved avatar preview from cache");
+        Engine::Log::Info(Tagged("CheckPreviewCache retrieved avatar preview from cache"));
         fromCache = true;
         return {false, found->second.displayName, found->second.preview};
     }
     if (found != m_State->cache.end() && found->second.result) {
-        Engine::Log::Info(std::string(c_Tag) + "CheckPreviewCache retrieved request result from cache");
+        Engine::Log::Info(Tagged("CheckPreviewCache retrieved request result from cache"));
         fromCache = true;
         const std::string name = found->second.displayName;
         m_State->onPreviewRetrieved = std::move(callback);
@@ -346,7 +353,7 @@ void PlayfabIdentityRetriever::CancelLastRequest() {
     m_State->cancelLastRequest = true;
     m_State->playfabIDToCancel = m_State->lastPlayfabID;
     if (m_State->lastRequestScreenshotEnqueued) {
-        Engine::Log::Info(std::string(c_Tag) + "CancelLastRequest try cancel screenshot");
+        Engine::Log::Info(Tagged("CancelLastRequest try cancel screenshot"));
         if (AvatarPreviewSource* source = AvatarPreviewSource::Get()) {
             source->TryCancelScreenshot(*m_State->lastRequestScreenshotEnqueued);
         }
@@ -354,7 +361,7 @@ void PlayfabIdentityRetriever::CancelLastRequest() {
 }
 
 void PlayfabIdentityRetriever::ClearCache() {
-    Engine::Log::Info(std::string(c_Tag) + "ClearCache");
+    Engine::Log::Info(Tagged("ClearCache"));
     CancelLastRequest();
     m_State->Forget();
 }

@@ -142,8 +142,7 @@ Task<std::shared_ptr<Message>> KavrinEngineCaller::Execute(const GenDescriptor& 
     } else if (headers.status != 0) {
         failed = true;
         logger->Log(KavrinLogType::Error, prefix + KavrinConstants::FailedRequest, "ErrorCode: {0}, CorrelationId: {1}",
-                    {LogArgument::Enumeration(Kavrin::Global::Api::Errors::EnumText(
-                         static_cast<Kavrin::Global::Api::Errors::ErrorCode>(headers.status))),
+                    {LogArgument::Enumeration(static_cast<Kavrin::Global::Api::Errors::ErrorCode>(headers.status)),
                      headers.correlationId});
         failure = std::make_exception_ptr(
             KavrinSdkException(headers.status, headers.correlationId, headers.message.value_or("")));

@@ -28,6 +28,14 @@ void Write(IKavrinSdkLogger& logger, KavrinLogType type, const std::string& cate
     logger.Log(type, category, format, arguments);
 }
 
+// The state by name, as "OnlineState.Online" in a pack; absent when there is no state.
+LogArgument StateArgument(const std::shared_ptr<SdkState>& state) {
+    if (!state) {
+        return {};
+    }
+    return LogArgument::Enumeration("OnlineState", OnlineStateName(state->State));
+}
+
 }  // namespace
 
 KavrinSdk::KavrinSdk(std::shared_ptr<KavrinSdkSettings> settings, std::shared_ptr<IKavrinSdkLogger> debugLogger)
@@ -256,8 +264,7 @@ Task<void> KavrinSdk::HandleComponentMessage(ComponentMessage message) {
 
 void KavrinSdk::SdkStateUpdated(const std::shared_ptr<SdkState>& oldState, const std::shared_ptr<SdkState>& newState) {
     m_Logger->Log(KavrinLogType::Information, c_Info, "State change: {0} -> {1}",
-                  {oldState ? OnlineStateName(oldState->State) : std::string(),
-                   newState ? OnlineStateName(newState->State) : std::string()});
+                  {StateArgument(oldState), StateArgument(newState)});
     if (newState && newState->State == OnlineState::Offline) {
         m_ChannelManager->UpdateToken(std::string());
     }

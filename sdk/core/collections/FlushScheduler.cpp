@@ -59,6 +59,9 @@ void FlushScheduler::Run() {
         if (!canSend) {
             m_NextFlush = now + m_Delay;
         } else if (m_NextFlush < now) {
+            // One delay from this round's reading of the clock, and before the flush hands its pack over: a clock
+            // stepped once the pack is seen, or a BringForward during the flush, then holds for the next round.
+            m_NextFlush = now + m_Delay;
             lock.unlock();
             try {
                 m_Flush();
@@ -66,7 +69,6 @@ void FlushScheduler::Run() {
                 m_OnError(std::current_exception());
             }
             lock.lock();
-            m_NextFlush = Engine::DateTime::UtcNow() + m_Delay;
         }
         m_Wake.wait_for(lock, c_Round, [this] { return m_Stopping; });
     }

@@ -28,8 +28,15 @@ int GetSize(const std::vector<LogArgument>& arguments) {
             case LogArgument::Kind::Real:
                 size += argument.Size();
                 break;
+            case LogArgument::Kind::Guid:
+            case LogArgument::Kind::Decimal:
+                size += 16;
+                break;
+            case LogArgument::Kind::DateTime:
+                size += 8;
+                break;
             default:
-                size += GetSize(argument.Text());
+                size += GetSize(argument.QualifiedText());
                 break;
         }
     }

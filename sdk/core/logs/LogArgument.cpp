@@ -1,5 +1,6 @@
 #include "sdk/core/logs/LogArgument.h"
 
+#include "engine/core/time/TimeSpan.h"
 #include "sdk/contracts/ContractSupport.h"
 
 namespace Kavrin {
@@ -18,6 +19,16 @@ LogArgument::LogArgument(std::optional<std::string> text) {
     }
 }
 
+LogArgument::LogArgument(const Engine::Guid& value) : m_Kind(Kind::Guid), m_Text(value.ToString()), m_Guid(value) {}
+
+LogArgument::LogArgument(const Kavrin::Decimal& value)
+    : m_Kind(Kind::Decimal), m_Text(value.ToString()), m_Decimal(value) {}
+
+LogArgument::LogArgument(const Engine::DateTime& value) : m_Kind(Kind::DateTime), m_Text(value.ToString()) {
+    const std::int64_t sinceEpoch = value.Ticks() - Engine::DateTime::c_UnixEpochTicks;
+    m_Signed = sinceEpoch < 0 ? 0 : sinceEpoch / Engine::TimeSpan::c_TicksPerMillisecond;
+}
+
 LogArgument::LogArgument(const google::protobuf::Message& message)
     : m_Kind(Kind::Message), m_Text(Contracts::JsonText(message)) {}
 
@@ -27,11 +38,11 @@ LogArgument::LogArgument(const google::protobuf::Message* message) {
     }
 }
 
-LogArgument LogArgument::Enumeration(std::string name, int size) {
+LogArgument LogArgument::Enumeration(const std::string& typeName, std::string valueName) {
     LogArgument argument;
     argument.m_Kind = Kind::Enumeration;
-    argument.m_Text = std::move(name);
-    argument.m_Size = size;
+    argument.m_Qualified = typeName + "." + valueName;
+    argument.m_Text = std::move(valueName);
     return argument;
 }
 

@@ -12,10 +12,13 @@ namespace {
 
 using Kavrin::Api::Facts::FactsContext;
 
+constexpr std::uint8_t c_Guid = 1;
 constexpr std::uint8_t c_Boolean = 3;
 constexpr std::uint8_t c_Character = 4;
 constexpr std::uint8_t c_Real32 = 13;
 constexpr std::uint8_t c_Real64 = 14;
+constexpr std::uint8_t c_Decimal = 15;
+constexpr std::uint8_t c_DateTime = 16;
 constexpr std::uint8_t c_String = 18;
 
 template <class T>
@@ -64,6 +67,25 @@ void AppendInteger(std::string& data, int size, std::uint64_t bits) {
     }
 }
 
+// The binary form of a GUID keeps its first three fields (4, 2 and 2 bytes) little-endian and the last 8 bytes in the
+// order of the text.
+void AppendGuid(std::string& data, const Engine::Guid& guid) {
+    constexpr std::size_t c_Swapped[] = {3, 2, 1, 0, 5, 4, 7, 6};
+    for (const std::size_t at : c_Swapped) {
+        data += static_cast<char>(guid.bytes[at]);
+    }
+    for (std::size_t at = 8; at < guid.bytes.size(); ++at) {
+        data += static_cast<char>(guid.bytes[at]);
+    }
+}
+
+void AppendDecimal(std::string& data, const Decimal& value) {
+    for (const std::uint32_t word : value.Words()) {
+        AppendLittle(data, word);
+    }
+    AppendLittle(data, value.Flags());
+}
+
 void AppendArgument(std::string& data, const LogArgument& argument) {
     switch (argument.GetKind()) {
         case LogArgument::Kind::Boolean:
@@ -91,11 +113,23 @@ void AppendArgument(std::string& data, const LogArgument& argument) {
                 AppendLittle(data, argument.Real());
             }
             return;
+        case LogArgument::Kind::Guid:
+            data += static_cast<char>(c_Guid);
+            AppendGuid(data, argument.GuidValue());
+            return;
+        case LogArgument::Kind::Decimal:
+            data += static_cast<char>(c_Decimal);
+            AppendDecimal(data, argument.DecimalValue());
+            return;
+        case LogArgument::Kind::DateTime:
+            data += static_cast<char>(c_DateTime);
+            AppendLittle(data, argument.Signed());
+            return;
         default:
-            // Texts, enumeration values and messages travel as their text; an absent argument as the empty string,
-            // so that a reader never takes the bytes that follow for it.
+            // Texts, enumeration values ("Type.Value") and messages travel as their text; an absent argument as the
+            // empty string, so that a reader never takes the bytes that follow for it.
             data += static_cast<char>(c_String);
-            AppendString(data, argument.Text());
+            AppendString(data, argument.QualifiedText());
             return;
     }
 }

@@ -56,11 +56,11 @@ TEST_F(ChooseTheEdition, AFirstStartShowsThePromotionOnceAndARelaunchGoesStraigh
     EXPECT_EQ(TopScreen(), EAppState::SplashScreen);
     ASSERT_TRUE(WaitForScreen(EAppState::Home, 8.0));
     Wait(1);
-    EXPECT_TRUE(IsShown("BottomMenu"));
     ASSERT_TRUE(IsShown("PopUpText"));
     Tap("CancelButton");
     Wait(0.5);
     EXPECT_FALSE(IsShown("PopUpText"));
+    EXPECT_TRUE(IsShown("BottomMenu")) << WhyHidden("BottomMenu");
     QBGame::MainSave::ForceSave();
 
     Restart();

@@ -17,6 +17,7 @@
 #include "online/save/GameSaveManager.h"
 #include "online/signin/PlayfabManager.h"
 #include "tests/support/shell/ShellFixture.h"
+#include "tools/driver/ObjectQuery.h"
 
 namespace QBGame {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(HomeTest, TheFirstHomeSlidesTheBarInAndOffersThePromotionOnceInTheLifeOfT
     EXPECT_FALSE(IsShown("PopUpText"));
 }
 
-TEST_F(HomeTest, ThePromotionLeadsToTheAccountStepsNumberedFromZero) {
+TEST_F(HomeTest, ThePromotionLeadsToTheAccountStepsNumberedFromOne) {
     StartApp();
     Wait(1.0);
     Tap("ValidateButton");
@@ -58,8 +59,10 @@ TEST_F(HomeTest, ThePromotionLeadsToTheAccountStepsNumberedFromZero) {
     EXPECT_EQ(Label("PopUpText"), "Create your free account on the console in three steps.");
     Tap("ValidateButton");
     Wait(1.0);
-    EXPECT_EQ(Label("Content/Step1/Title"), "Step 0");
-    EXPECT_EQ(Label("Content/Step3/Title"), "Step 2");
+    EXPECT_EQ(Label("Content/Step1/Title"), "Step 1");
+    EXPECT_EQ(Label("Content/Step2/Title"), "Step 2");
+    EXPECT_EQ(Label("Content/Step3/Title"), "Step 3");
+    EXPECT_TRUE(IsShown("Content/Step1/Title"));
     // The steps' pop-up has no yes: only its no closes it.
     EXPECT_FALSE(IsShown("ValidateButton"));
     Tap("CancelButton");
@@ -77,7 +80,8 @@ TEST_F(HomeTest, TheOfflineNoteClosesForGoodAndTheDeveloperSwitchShowsTheOnlineL
     Tap("CloseNote");
     Wait(0.5);
     EXPECT_FALSE(IsShown("OfflineInfo"));
-    EXPECT_TRUE(IsShown("BlankSpace"));
+    // An empty spacer takes the note's place.
+    EXPECT_FALSE(Testing::QueryObjects("BlankSpace").empty());
 
     GameManagerApp::SetIsOnlineMode(Edition(), true);
     Step(1);
@@ -88,6 +92,43 @@ TEST_F(HomeTest, TheOfflineNoteClosesForGoodAndTheDeveloperSwitchShowsTheOnlineL
     Step(1);
     EXPECT_FALSE(IsShown("OfflineInfo"));
 }
+
+/// Home as a user finds it again after a tutorial that it opened: "Start singing" without a stored pairing opens
+/// the pairing tutorial through the automatic connection, and "Link my account" the account tutorial.
+class HomeUncovered : public HomeTest, public testing::WithParamInterface<Engine::Edition> {
+protected:
+    void ExpectHomeWhole() {
+        ASSERT_TRUE(WaitForScreen(EAppState::Home));
+        Wait(1.0);
+        EXPECT_TRUE(IsShown("StartSingButton"));
+        EXPECT_TRUE(CanTap("StartSingButton"));
+        EXPECT_TRUE(IsShown("LinkAccountButton"));
+        EXPECT_TRUE(CanTap("BM_HomeButton"));
+    }
+};
+
+TEST_P(HomeUncovered, BackingOutOfATutorialThatHomeOpenedShowsHomeWhole) {
+    StartApp(GetParam());
+    Wait(1.0);
+    if (IsShown("CancelButton")) {
+        Tap("CancelButton");  // the 2025 promotion
+        Wait(0.5);
+    }
+    Tap("StartSingButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::PairingTutorial, 5));
+    Wait(1.0);
+    EXPECT_TRUE(CanTap("NextPageButton")) << "the bottom bar stays out of the tutorial's way";
+    Tap("Header/Back");
+    ExpectHomeWhole();
+
+    Tap("LinkAccountButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::PlayfabSyncTutorial, 5));
+    Wait(1.0);
+    PressKey(Engine::KeyCode::Escape);
+    ExpectHomeWhole();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, HomeUncovered, testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024));
 
 /// The developer switch of a debug build, worked as its toggle reports a change.
 class HomeSwitch : public HomeTest {

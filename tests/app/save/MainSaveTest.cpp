@@ -5,6 +5,7 @@
 
 #include "app/save/MainSave.h"
 #include "engine/core/storage/DataFolders.h"
+#include "engine/core/storage/Files.h"
 #include "framework/saves/SaveFile.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -86,6 +87,34 @@ TEST_F(MainSaveTest, ResetLeavesTheDefaultsOnDisk) {
     Restart();
     Open();
     EXPECT_EQ(MainSave::Rate(), 0);
+}
+
+// The player's settings are never replaced without a copy of what they were, and a line that says where it is.
+TEST_F(MainSaveTest, ADamagedSaveIsKeptAsACopyBeforeTheDefaultsReplaceIt) {
+    Open();
+    MainSave::SetAppVersion(EVersion::ZR2024);
+    MainSave::SetRate(4);
+    MainSave::ForceSave();
+    const std::string whole = StoredText();
+    const std::filesystem::path file = Engine::DataFolders::Persistent() / "Saves" / "MainSave.json";
+    const std::string revision = "\"FileRevision\"";
+    std::string renamed = whole;
+    renamed.replace(renamed.find(revision), revision.size(), "\"FileRevisiom\"");
+    std::string broken = whole;
+    broken.insert(broken.find(revision) + revision.size() + 1, "]");
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 1), whole.substr(0, 40), std::string(),
+                                       std::string("garbage"), renamed, broken}) {
+        Restart();
+        ASSERT_FALSE(Engine::Files::WriteAtomically(file, damaged));
+        std::filesystem::remove(file.string() + ".damaged");
+        AllowErrors("SaveFile");
+        AllowErrors("string file is Null Or Empty");
+        Open();
+        EXPECT_EQ(MainSave::AppVersion(), EVersion::Count) << damaged;
+        MainSave::ForceSave();
+        EXPECT_EQ(Engine::Files::ReadText(file.string() + ".damaged"), damaged) << "a copy of what was there";
+        EXPECT_TRUE(Logged("SaveFile: " + file.string())) << damaged;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "link/pairing/PairingManager.h"
 #include "tests/app/sing/SingingApp.h"
+#include "tests/support/standins/StandIns.h"
 
 namespace Testing {
 namespace {
@@ -25,12 +26,10 @@ protected:
 };
 
 TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
-    // The pairing service's ping, which went with the console, fails as the process dies or after.
-    AllowErrors("Couldn't connect to server");
-    AllowErrors("Failure when receiving data from the peer");
-    AllowErrors("Empty reply from server");
-    AllowErrors("Server returned nothing");
-    AllowErrors("Failed sending data to the peer");
+    // The pairing service's ping, which went with the console, fails at whichever step the kill caught it.
+    for (const char* cut : StandIns::c_CutOffErrors) {
+        AllowErrors(cut);
+    }
     Sing();
     standIns.Kill();
     ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::LitenetAutoConnection; }));

@@ -53,7 +53,16 @@ TEST_P(HelpTest, ThePairingTutorialTurnsByButtonAndBySwipeAndClosesBackToTheHub)
     BaseTutorialState& pager = Pager(EAppState::PairingTutorial);
     EXPECT_FALSE(pager.SetCodeScreenOnClose());
     EXPECT_FALSE(IsShown("CloseButton"));
+    // The first page has nothing before it, so it offers no way back.
+    EXPECT_FALSE(IsShown("PreviousPageButton"));
 
+    Tap("NextPageButton");
+    Wait(0.6);
+    EXPECT_TRUE(CanTap("PreviousPageButton"));
+    Tap("PreviousPageButton");
+    Wait(0.6);
+    EXPECT_EQ(pager.ActivePage(), 0);
+    EXPECT_FALSE(IsShown("PreviousPageButton"));
     Tap("NextPageButton");
     Wait(0.6);
     Tap("NextPageButton");

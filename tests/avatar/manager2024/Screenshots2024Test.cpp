@@ -11,6 +11,7 @@
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "online/save/GameSaveManager.h"
+#include "online/save/SaveOutcome.h"
 #include "tests/avatar/manager2024/Manager2024Fixture.h"
 
 namespace Quorvel::ZR2024 {
@@ -196,7 +197,21 @@ TEST_F(Screenshots2024, LooksLoadedFromTheSaveGetTheirPictures) {
     EXPECT_TRUE(save.saveSharedWritable.mainProfileData.avatarSavedDatas[1]->avatarPreview.Exists());
     EXPECT_TRUE(guest->avatarSavedDatas[0]->avatarPreview.Exists());
 
-    // Without any body to photograph with, nothing is queued.
+    // Looks whose pictures show them are not photographed again; without any body to photograph with, a new look
+    // is not queued either.
+    GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024).Raise(Quorvel::LoadReturnCode::OK);
+    EXPECT_EQ(manager.QueuedScreenshots(), 0u);
+    // A read that finds the save's numbers unchanged raises no game load, and a look changed in place is
+    // photographed again; queued twice, it is photographed once.
+    save.saveSharedWritable.mainProfileData.avatarSavedDatas[1]->genre = 0;
+    SaveOutcome::Of(Engine::Edition::ZR2024).OnSaveLoaded.Raise();
+    SaveOutcome::Of(Engine::Edition::ZR2024).OnSaveLoaded.Raise();
+    EXPECT_EQ(manager.QueuedScreenshots(), 1u);
+    ASSERT_TRUE(WaitUntil([&] { return manager.QueuedScreenshots() == 0 && !manager.IsTakingScreenshot(); }, 3));
+    SaveOutcome::Of(Engine::Edition::ZR2024).OnSaveLoaded.Raise();
+    EXPECT_EQ(manager.QueuedScreenshots(), 0u);
+
+    guest->avatarSavedDatas.push_back(Look(1, 0));
     manager.AvatarBasesRef.clear();
     GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024).Raise(Quorvel::LoadReturnCode::OK);
     EXPECT_EQ(manager.QueuedScreenshots(), 0u);

@@ -139,5 +139,16 @@ TEST_F(ColorsState2024, PanelsAreNamedByTypeAndASinglePanelLoopsThroughItsSlider
     EXPECT_EQ(Get<Engine::Button>("Primary/Grid/Swatch0")->GetNavigation().up.Get(), &Shade());
 }
 
+TEST_F(ColorsState2024, TheChosenColourLeadsThePaletteNameOnItsLineWithAGap) {
+    Open(AccessoryType::Hairs, true);
+    for (const std::string panel : {"Primary", "Secondary"}) {
+        const Engine::Vector2 dot = PointOf(panel + "/Chosen");
+        const Engine::Vector2 name = PointOf(panel + "/Name");
+        EXPECT_NEAR(dot.y, name.y, 4.0f) << panel;
+        EXPECT_LT(PointOf(panel + "/Chosen", {1.0f, 0.5f}).x + 16.0f, PointOf(panel + "/Name", {0.0f, 0.5f}).x)
+            << panel;
+    }
+}
+
 }  // namespace
 }  // namespace Quorvel::ZR2024

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/input/InputManager.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
@@ -178,6 +180,17 @@ TEST_F(EditorInApp2024Test, TheTitlesPopUpOpensOnTheWornTitleAndTheChoiceShowsOn
     EXPECT_EQ(Label("TitlesButton/Label"), "Legend");
     EXPECT_FALSE(PadBlocked());
     EXPECT_TRUE(IsShown("Categories/NameRow/RandomLook")) << "back on the categories";
+}
+
+TEST_F(EditorInApp2024Test, WithoutATitleThePopUpShowsNoEmptyBoxForTheWornOne) {
+    Quorvel::ZR2024::CurrentSave().saveSharedWritable.mainProfileData.avatarSavedDatas.front()->titleId = 0;
+    ProfileManager::Instance()->LoadProfiles();
+    OpenTheEditor();
+    Tap("TitlesButton");
+    Wait(1.0);
+    ASSERT_TRUE(IsShown("QvTitlePopUp"));
+    EXPECT_FALSE(IsShown("QvTitlePopUp/Frame/Worn")) << "the worn title's box would stand empty";
+    EXPECT_TRUE(IsShown("AssetButtonTI_Encore"));
 }
 
 TEST_F(EditorInApp2024Test, RandomRerollsCancelRestoresTheLookExactlyAndContinueKeepsIt) {
@@ -365,7 +378,7 @@ TEST_F(EditorOnline2024Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavi
     EXPECT_EQ(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
 }
 
-// The save control leaves once the backend has taken the look; a reload with another device's save number that comes
+// The save control leaves once the backend has taken the look; a reload with another device's save number asked for
 // before that answer neither takes the editor back a second time nor says that nothing was saved.
 TEST_F(EditorOnline2024Test, AReloadWhileTheSaveControlsWriteIsUnderWayLeavesOnceForTheLooks) {
     RenameTheLookInTheEditor();
@@ -378,8 +391,9 @@ TEST_F(EditorOnline2024Test, AReloadWhileTheSaveControlsWriteIsUnderWayLeavesOnc
     const int loads = CountLogged("RetrieveUserData Success");
     Engine::FrameLoop::SendFocus(false);
     Engine::FrameLoop::SendFocus(true);
+    // The read that came during the write is asked again once the write is answered, so the editor leaves first.
+    ASSERT_TRUE(WaitUntilReal([&] { return Logged("The save read may predate a write of this phone"); }, 20.0));
     ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0));
-    ASSERT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the write is not answered yet";
 
     ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
     Wait(1.5);
@@ -448,6 +462,44 @@ TEST_F(SavedLookInApp2024Test, TheBackendsLookIsDrawnInTheEditorAndADragTurnsIt)
     ASSERT_TRUE(body->GetGameObject()->GetComponent<QBGame::ScreenUIRotatorObject>());
     Testing::ExpectADragTurnsTheAvatar(*body->GetTransform(), "AvatarView/Picture",
                                        "ZR2024/UI/Menu/Customization/AvatarView");
+}
+
+}  // namespace
+}  // namespace QBGame::ZR2024
+
+namespace QBGame::ZR2024 {
+namespace {
+
+// Each category shows its own picture, and still does when the user comes back from one of them.
+TEST_F(EditorOnline2024Test, TheCategoriesKeepTheirPicturesWhenTheUserComesBack) {
+    Tap("BM_AvatarButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+    Wait(0.5);
+    Tap("MainProfile");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    Tap("Look0/EditButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(1.0);
+    const auto pictures = [this] {
+        std::set<const Engine::Sprite*> shown;
+        for (const char* category : {"CategoryButtonFace", "CategoryButtonPilosity", "CategoryButtonAccessories"}) {
+            const std::string picture = std::string(category) + "/Badge/Picture";
+            // The last category lies below the fold of the list, where a finger scrolls it into view.
+            Reveal(picture);
+            EXPECT_TRUE(IsShown(picture)) << WhyHidden(picture);
+            if (IsShown(picture)) {
+                shown.insert(Get<Engine::Image>(picture)->GetSprite().Get());
+            }
+        }
+        return shown.size();
+    };
+    EXPECT_EQ(pictures(), 3u) << "one picture for each category";
+    Tap("CategoryButtonPilosity");
+    Wait(1.0);
+    Tap("Pages/SubCategories/Bar/Return");
+    Wait(1.0);
+    EXPECT_EQ(pictures(), 3u) << "the pictures are still there after going back";
 }
 
 }  // namespace

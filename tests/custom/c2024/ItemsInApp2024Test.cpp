@@ -108,7 +108,8 @@ protected:
 
 TEST_F(ItemsInApp2024Test, ALockedItemShowsItsMasteryUntilTheBackendsProgressUnlocksItAndNewItemsAreBadged) {
     OpenEditor();
-    EXPECT_TRUE(IsShown("CategoryButtonAccessories/New")) << "the new fedora shows on its category";
+    Reveal("CategoryButtonAccessories/New");
+    EXPECT_TRUE(IsShown("CategoryButtonAccessories/New")) << WhyHidden("CategoryButtonAccessories/New");
     Tap("CategoryButtonAccessories");
     Wait(0.5);
     EXPECT_TRUE(IsShown("SubCategoryButtonHats/New")) << "and on its sub-category";

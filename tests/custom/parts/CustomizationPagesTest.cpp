@@ -311,7 +311,7 @@ protected:
     Engine::Ref<TitlePopUpApp> m_PopUp;
 };
 
-TEST_F(TitlesPopUp, OpensOnTheWornTitlesMasteryAndAGroupWithoutAMasteryIsListedUnderABlankEntry) {
+TEST_F(TitlesPopUp, OpensOnTheWornTitlesMasteryAndTheGeneralTitlesAreListedUnderTheOverallMastery) {
     const Engine::EditionScope scope(Engine::Edition::ZR2025);
     m_Avatar->SetCustomization(Id("TI_Crooner"), true);
     m_PopUp->Open();
@@ -319,14 +319,17 @@ TEST_F(TitlesPopUp, OpensOnTheWornTitlesMasteryAndAGroupWithoutAMasteryIsListedU
 
     const auto entries = Entries();
     ASSERT_GE(entries.size(), 3U);
-    // The catalogue's first titles carry no mastery: their entry comes first, blank, with no icon or level.
+    // The catalogue's first titles belong to the overall mastery: their entry comes first, named, with its level.
+    const Engine::Ref<RewardManager> rewards = RewardManager::Instance();
     const Engine::Ref<TitleSubCategory> blank = entries.front();
-    EXPECT_EQ(blank->GroupName().value_or("?"), "");
-    EXPECT_FALSE(blank->icon->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(blank->levelText->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(blank->GroupName().value_or("?"), rewards->Masteries->GetByID(0)->Localized());
+    EXPECT_FALSE(blank->GroupName().value_or("").empty());
+    EXPECT_TRUE(blank->levelText->GetGameObject()->ActiveSelf());
+    for (const auto& entry : entries) {
+        EXPECT_FALSE(entry->GroupName().value_or("").empty()) << "every tab has a label";
+    }
 
     // The worn title's mastery is current and lists the worn title as worn.
-    const Engine::Ref<RewardManager> rewards = RewardManager::Instance();
     const std::string love = rewards->Masteries->GetByID(1)->Localized();
     ASSERT_TRUE(m_PopUp->CurrentSubCategory());
     EXPECT_EQ(m_PopUp->CurrentSubCategory()->GroupName().value_or(""), love);
@@ -336,12 +339,13 @@ TEST_F(TitlesPopUp, OpensOnTheWornTitlesMasteryAndAGroupWithoutAMasteryIsListedU
     EXPECT_TRUE(crooner->IsEquipped());
     EXPECT_EQ(m_PopUp->titleName->GetText(), "Crooner");
 
-    // The blank entry lists its titles as usual, a career title among them.
+    // The first entry lists its titles as usual, career titles among them.
     Click(blank);
     EXPECT_FALSE(TitleButton("TI_Crooner"));
     const Engine::Ref<CustomizationSetter> newcomer = TitleButton("TI_Newcomer");
     ASSERT_TRUE(newcomer);
     EXPECT_TRUE(TitleButton("TI_Headliner"));
+    EXPECT_TRUE(TitleButton("TI_Legend"));
     EXPECT_FALSE(m_PopUp->CurrentSubCategory()->GetTransform()->Find("Background") == nullptr);
 
     // Choosing a title wears it and shows it as the worn one.

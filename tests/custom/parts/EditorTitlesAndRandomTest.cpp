@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
@@ -11,11 +12,14 @@
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/parts/TitlesButton.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/customization/zr2025/CustomizationRandomScreen.h"
 #include "avatar/customization/zr2025/CustomizationSetter.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
 #include "avatar/model/zr2025/AvatarModel.h"
+#include "avatar/view/PlayerAvatarView.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "game/input/InputManager.h"
 #include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -97,12 +101,22 @@ TEST_F(EditorTitlesAndRandomTest, TheTitlesListOpensOnTheWornTitleAndTheChoiceSh
     Quorvel::InputManager::Instance(Engine::Edition::ZR2025)->SetBlockInput(false, "a pad in use");
     Tap("TitlesCustoButton");
     Wait(1.0);
-    // A new look wears a title of no mastery: the list opens on the blank entry of those titles.
+    // A new look wears a general title: the list opens on the overall mastery's entry, which has a label.
     ASSERT_TRUE(Editor().TitlePopUp()->CurrentSubCategory());
-    EXPECT_EQ(Editor().TitlePopUp()->CurrentSubCategory()->GroupName().value_or("?"), "");
+    EXPECT_EQ(Editor().TitlePopUp()->CurrentSubCategory()->GroupName().value_or("?"), "Experience");
     const std::string worn = "AssetButton" + std::to_string(Avatar()->Model()->TitleID());
     ASSERT_TRUE(WaitUntil([&] { return CanTap(worn); }, 5.0));
     EXPECT_TRUE(Get<Quorvel::CustomizationSetter>(worn)->IsEquipped());
+
+    // A locked title says what it waits for and is not worn.
+    const std::string legend = "AssetButton" + std::to_string(Id("TI_Legend"));
+    ASSERT_TRUE(WaitUntil([&] { return Get<Quorvel::CustomizationSetter>(legend)->IsLoaded(); }, 5.0));
+    Tap(legend);
+    Wait(0.5);
+    EXPECT_TRUE(IsShown(legend + "/Lock"));
+    ASSERT_TRUE(IsShown("TitleTooltip"));
+    EXPECT_FALSE(Label("TitleTooltip/Message").empty());
+    EXPECT_NE(Avatar()->Model()->TitleID(), Id("TI_Legend"));
 
     const std::string encore = "AssetButton" + std::to_string(Id("TI_Encore"));
     ASSERT_TRUE(CanTap(encore));
@@ -151,6 +165,40 @@ TEST_F(EditorTitlesAndRandomTest, RandomReRollsCancelRestoresTheLookAndContinueK
     Wait(1.0);
     EXPECT_NE(look(), recorded);
     EXPECT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+}
+
+TEST_F(EditorTitlesAndRandomTest, TheRandomPageShowsTheAvatarOnlyOnceItsFirstDrawIsOn) {
+    AllowErrors("Unable to find 'Head_M' transform");
+    const Engine::Ref<Quorvel::PlayerAvatarView> view = Avatar()->View();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(IsShown("AvatarView/Picture"));
+    const auto page = Get<Quorvel::CustomizationRandomScreen>("Random");
+    const auto worn = [&view] {
+        std::vector<const void*> props;
+        for (const auto& [type, list] : view->EquippedProps()) {
+            props.push_back(list.get());
+        }
+        return props;
+    };
+    const std::vector<const void*> current = worn();
+    Tap("RandomLook");
+    // From the page's start on, the editor's picture of the avatar shows nothing until the drawn look is on: never
+    // the look being edited.
+    bool started = false;
+    bool shown = false;
+    for (int frame = 0; frame < 600 && !shown; ++frame) {
+        Step(1);
+        started = started || page->GetGameObject()->GetComponent<Engine::CanvasGroup>()->Interactable();
+        shown = started && IsShown("AvatarView/Picture");
+        if (shown) {
+            EXPECT_NE(worn(), current) << "the avatar showed the editor's look as a draw, on frame " << frame;
+        }
+    }
+    EXPECT_TRUE(shown);
+    Wait(1.0);
+    Tap("RandomCancel");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("AvatarView/Picture"));
 }
 
 TEST_F(EditorTitlesAndRandomTest, TheDoneControlAsksKeepEditingStaysAndSaveAndLeaveKeepsTheLook) {

@@ -189,7 +189,8 @@ TEST_F(LookState2024Test, ALooksPencilOpensItInTheEditor) {
 TEST_F(LookState2024Test, FiveLooksHideTheNewLookEntry) {
     GuestRecord()->avatarSavedDatas = Looks(5);
     OpenLooks(GuestRecord());
-    EXPECT_TRUE(IsShown("Look4"));
+    Reveal("Look4");
+    EXPECT_TRUE(IsShown("Look4")) << WhyHidden("Look4");
     EXPECT_FALSE(IsShown("New Look"));
 }
 

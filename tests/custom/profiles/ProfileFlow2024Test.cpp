@@ -79,7 +79,8 @@ TEST_F(ProfileFlow2024Test, SixGuestsHideTheNewProfileEntryAndTheScreensReadGerm
     ProfileManager::Instance()->LoadProfiles();
     OpenProfiles();
     EXPECT_EQ(Label("Header/Title"), "Profile");
-    EXPECT_TRUE(IsShown("Guest5/Profile"));
+    Reveal("Guest5/Profile");
+    EXPECT_TRUE(IsShown("Guest5/Profile")) << WhyHidden("Guest5/Profile");
     EXPECT_FALSE(IsShown("New Profile"));
     Tap("Guest5/Profile");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));

@@ -36,6 +36,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/custom/flow/FlowLog.h"
+#include "tests/custom/states/Online2025Fixture.h"
 #include "tests/support/shell/AvatarOnScreen.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
@@ -49,35 +50,8 @@ using Quorvel::CustomizationSetter;
 
 /// The 2025 look editor in the real app, signed in to the backend stand-in as the console's linked phone, and worked
 /// by touch from the avatar tab.
-class Editor2025Test : public Testing::ShellFixture {
+class Editor2025Test : public Online2025Fixture {
 protected:
-    void SetUp() override {
-        AllowErrors("[ReadSongs]");
-        standIns.Command("backend link " + DeviceId());
-        StartOnline();
-    }
-
-    /// The editor logs no missing object and no missing term.
-    void TearDown() override { Testing::ExpectNoMissingObjectOrTerm(LogLines()); }
-
-    void StartOnline() {
-        StartApp(Engine::Edition::ZR2025, "QvSplashScreen");
-        ASSERT_TRUE(WaitUntilReal([] { return GameManagerApp::IsOnlineMode(Engine::Edition::ZR2025); }, 20.0));
-        ASSERT_TRUE(WaitUntilReal([this] { return Logged("RetrieveUserData Success"); }, 20.0));
-        ASSERT_TRUE(WaitUntil([this] { return IsShown("BM_AvatarButton"); }, 10.0));
-        Wait(1.0);
-        if (IsShown("PopUpText")) {
-            Tap("CancelButton");
-            Wait(0.5);
-        }
-    }
-
-    void OpenLooks() {
-        Tap("BM_AvatarButton");
-        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
-        Wait(0.5);
-    }
-
     /// From the looks into the editor of a new look, ready for touches.
     void CreateLook() {
         OpenLooks();
@@ -85,11 +59,6 @@ protected:
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
         ASSERT_TRUE(WaitUntil([this] { return Screen() && Screen()->CanReleaseInput(); }, 10.0));
         Wait(0.5);
-    }
-
-    AvatarCustomizationState& Editor() {
-        return dynamic_cast<AvatarCustomizationState&>(
-            *Screens().GetState(AppKey(EAppState::AvatarCustomization, Edition())));
     }
 
     Quorvel::AvatarCustomizationApp* Screen() { return Editor().Screen(); }
@@ -142,8 +111,6 @@ protected:
         }
         return nullptr;
     }
-
-    Testing::StandIns standIns;
 };
 
 TEST_F(Editor2025Test, ANewLookIsEditedByTouchSavedToTheBackendAndThereAfterARestart) {
@@ -427,7 +394,8 @@ TEST_F(Editor2025Test, ANewItemIsBadgedOnItsCategorySubCategoryAndButtonAndItems
     }
 
     CreateLook();
-    EXPECT_TRUE(IsShown("CategoryButtonAccessories/New"));
+    Reveal("CategoryButtonAccessories/New");
+    EXPECT_TRUE(IsShown("CategoryButtonAccessories/New")) << WhyHidden("CategoryButtonAccessories/New");
     Tap("CategoryButtonAccessories");
     Wait(1.0);
     EXPECT_TRUE(IsShown("SubCategoryButtonHats/New"));
@@ -451,6 +419,30 @@ TEST_F(Editor2025Test, ANewItemIsBadgedOnItsCategorySubCategoryAndButtonAndItems
     }
     EXPECT_TRUE(IsShown("text:Fedora"));
     EXPECT_TRUE(IsShown("text:Top hat"));
+}
+
+TEST_F(Editor2025Test, OnlyTheItemUnderSelectionShowsTheSelectionBorder) {
+    CreateLook();
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.5);
+    const Quorvel::AssetsContainer* grid = Screen()->AssetsScreen()->Container();
+    const auto bordered = [grid] {
+        std::vector<std::string> names;
+        for (const Engine::Ref<CustomizationSetter>& setter : grid->Setters) {
+            if (setter->border && setter->border->ActiveInHierarchy()) {
+                names.push_back(setter->text->GetText());
+            }
+        }
+        return names;
+    };
+    for (const std::string name : {"Fedora", "Top hat", "Cap"}) {
+        Tap("text:" + name);
+        Wait(0.5);
+        EXPECT_EQ(bordered(), std::vector<std::string>{name});
+        EXPECT_TRUE(IsShown("text:" + name));
+    }
 }
 
 TEST_F(Editor2025Test, AnItemThatClashesWithTheWornHairNamesTheClashAndIsNotWorn) {

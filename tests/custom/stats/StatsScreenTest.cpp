@@ -2,18 +2,26 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
 #include "app/states/AppStateKeys.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/core/object/Object.h"
+#include "engine/graphics/textures/Texture.h"
+#include "engine/graphics/textures/Texture2D.h"
 #include "engine/platform/ShareRequest.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/Text.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
+#include "tools/driver/Sight.h"
 
 namespace QBGame {
 namespace {
@@ -61,8 +69,9 @@ protected:
 
     /// A 2024 save that has progressed in Classic and in Rock, with two songs of the online list sung in Classic.
     void Seed2024() {
-        standIns.Command(R"(backend set 2024 savesharedwritable '{"Header": {"SaveVersion": 2, "SaveNumber": 12}, )"
-                         R"("MainProfileData": {"id": 0, "name": "Mira", "used": true}}')");
+        standIns.Command(
+            R"(backend set 2024 savesharedwritable '{"Header": {"SaveVersion": 2, "SaveNumber": 12}, )"
+            R"("MainProfileData": {"id": 0, "name": "Mira", "used": true, "avatarSavedDatas": [{"id": 0}]}}')");
         standIns.Command(R"(backend set 2024 savesharedreadable '{"MasteriesSavedData": [)"
                          R"({"id": 0, "currentLevel": 8, "currentProgress": 120}, )"
                          R"({"id": 2, "currentLevel": 3, "currentProgress": 110}, )"
@@ -75,6 +84,17 @@ protected:
                          R"(, {"mo": 2}, {"mo": 3}]}]}')");
     }
 
+    /// Shares through the pop-up's button, from the statistics screen back to it.
+    void ShareAs(const std::string& button) {
+        SCOPED_TRACE(button);
+        Tap("ShareBtn");
+        ASSERT_TRUE(WaitForScreen(EAppState::StatsSharingPopup));
+        Wait(0.5);
+        Tap(button);
+        ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+        Wait(0.5);
+    }
+
     void ShareInEverySize() {
         const std::vector<std::pair<std::string, std::pair<int, int>>> targets = {
             {"FacebookButton", {2048, 3072}},
@@ -83,13 +103,7 @@ protected:
             {"TiktokButton", {1080, 1920}},
         };
         for (const auto& [button, size] : targets) {
-            SCOPED_TRACE(button);
-            Tap("ShareBtn");
-            ASSERT_TRUE(WaitForScreen(EAppState::StatsSharingPopup));
-            Wait(0.5);
-            Tap(button);
-            ASSERT_TRUE(WaitForScreen(EAppState::Stats));
-            Wait(0.5);
+            ShareAs(button);
             ASSERT_FALSE(m_Shared.empty());
             ASSERT_EQ(m_Shared.back().size(), 1U);
             const std::filesystem::path& file = m_Shared.back().front().Path;
@@ -98,6 +112,19 @@ protected:
         }
         EXPECT_EQ(m_Shared.size(), targets.size());
         EXPECT_EQ(CountLogged("Share ended with result \"Shared\" : Pictures"), 4);
+    }
+
+    /// The textures and render textures of the sizes that shares have.
+    static int SharePictures() {
+        const std::set<std::pair<int, int>> sizes = {{2048, 3072}, {1080, 1350}, {1080, 1920}};
+        int count = 0;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            const auto* texture = dynamic_cast<const Engine::Texture*>(object.Get());
+            if (texture != nullptr && sizes.contains({texture->Width(), texture->Height()})) {
+                ++count;
+            }
+        }
+        return count;
     }
 
     /// Width and height from the header of a PNG file.
@@ -128,6 +155,20 @@ TEST_F(StatsScreenTest, EachTargetSharesAnImageOfItsSize) {
     ShareInEverySize();
 }
 
+// Each share drew the screen into a new render texture, copied that into a new texture and kept both: tens of
+// megabytes for each share, which the random-use test met again and again.
+TEST_F(StatsScreenTest, SharingAgainKeepsNoPictureOfTheShareBefore) {
+    OpenStats(Engine::Edition::ZR2025, false);
+    ShareAs("FacebookButton");
+    ShareAs("InstaButton");
+    const int pictures = SharePictures();
+    for (const char* button : {"FacebookButton", "InstaButton", "TiktokButton", "FacebookButton"}) {
+        ShareAs(button);
+    }
+    EXPECT_EQ(m_Shared.size(), 6U);
+    EXPECT_EQ(SharePictures(), pictures);
+}
+
 TEST_F(StatsScreenTest, The2024ScreenShowsTheMainProfilesRecapAndSharesIt) {
     OpenStats(Engine::Edition::ZR2024, false);
     EXPECT_EQ(Label("PlayerRecap/Identity/Texts/Name"), "Mira");
@@ -143,9 +184,50 @@ TEST_F(StatsScreenTest, The2024ScreenShowsTheMainProfilesRecapAndSharesIt) {
     const auto cover = Find("PlayerRecap/FavouriteSong/Row/Cover")->GetComponent<Engine::Image>();
     EXPECT_TRUE(WaitUntilReal([&cover] { return cover->GetSprite() != nullptr; }, 10.0));
     EXPECT_TRUE(Find("ShareBtn")->GetComponent<Engine::Button>()->Interactable());
+    // The identity card shows the picture of the main profile's look.
+    ASSERT_TRUE(IsShown("PlayerRecap/Identity/Avatar/AvatarIcon"));
+    const Engine::Ref<Engine::Texture2D> picture = Quorvel::ZR2024::ProfileManager::Instance()->AvatarTextureMain();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(Find("PlayerRecap/Identity/Avatar/AvatarIcon")->GetComponent<Engine::RawImage>()->GetTexture().Get(),
+              static_cast<Engine::Texture*>(picture.Get()));
     ShareInEverySize();
     EXPECT_FALSE(Logged("Profile Manager null"));
 }
+
+class StatsScreenEditionTest : public StatsScreenTest, public testing::WithParamInterface<Engine::Edition> {};
+
+// The list ran down to the share button's glow, and the row under "Favourite mode" showed there half drawn at first
+// sight.
+TEST_P(StatsScreenEditionTest, TheListEndsAMarginAboveTheShareButtonWithNoRowCutThere) {
+    OpenStats(GetParam(), false);
+    const float shareTop = PointOf("ShareBtn", {0.5f, 1.0f}).y;
+    const float listBottom = PointOf("List/Viewport", {0.5f, 0.0f}).y;
+    EXPECT_GE(listBottom - shareTop, 48.0f);
+    for (const auto& text : Find("List/Viewport/Content")->GetComponentsInChildren<Engine::Text>()) {
+        const Engine::GameObject& object = *text->GetGameObject();
+        const float bottom = Testing::Sight::ScreenPoint(object, {0.5f, 0.0f}).y;
+        const float top = Testing::Sight::ScreenPoint(object, {0.5f, 1.0f}).y;
+        EXPECT_FALSE(bottom < listBottom && top > listBottom) << text->GetText() << " is cut by the list's lower edge";
+    }
+}
+
+// The 2024 picture draws its recap smaller than the screen's; the heading kept the full width and stood out to the
+// left of the cards.
+TEST_P(StatsScreenEditionTest, TheSharedPicturesHeadingStartsAtTheCardsLeftEdge) {
+    OpenStats(GetParam(), false);
+    const auto corners = [this](std::string_view query) {
+        return Engine::RectTransform::Of(Find(query).Get())->WorldCorners();
+    };
+    const auto card = corners("Page/PlayerRecap/Identity");
+    const float cardWidth = card[2].x - card[0].x;
+    EXPECT_NEAR(corners("Page/Heading")[0].x, card[0].x, cardWidth * 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, StatsScreenEditionTest,
+                         testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024),
+                         [](const testing::TestParamInfo<Engine::Edition>& info) {
+                             return std::string(Engine::EditionName(info.param));
+                         });
 
 }  // namespace
 }  // namespace QBGame

@@ -1,5 +1,7 @@
+#include <atomic>
 #include <cmath>
 #include <future>
+#include <random>
 
 #include "engine/audio/devices/PlaybackMicrophone.h"
 #include "engine/audio/files/SoundFiles.h"
@@ -103,6 +105,98 @@ TEST_F(MixerTest, AFadeFollowsItsPointsToTheSample) {
     }
 }
 
+// The main thread never holds up the mixer: a block is mixed on another thread while it keeps a hold, and the changes
+// made under the hold all begin in the next block.
+TEST_F(MixerTest, ABlockIsMixedWhileTheMainThreadHoldsTheMixerAndTheHeldChangesBeginTogether) {
+    Mixer mixer([] { return 0.0; });
+    const auto first = mixer.Play(Constant(0.5f));
+    const auto mixOnAnotherThread = [&mixer] {
+        return std::async(std::launch::async, [&mixer] {
+            Block block;
+            mixer.Mix(block);
+            return block;
+        });
+    };
+    ASSERT_FLOAT_EQ(mixOnAnotherThread().get().back(), 0.5f);
+
+    std::future<Block> duringHold;  // before the hold, so that a mixer stuck behind it is joined after it ends
+    {
+        const auto hold = mixer.Hold();
+        first->SetPaused(true);
+        const auto second = mixer.Play(Constant(0.25f), mixer.CreateGroup("held"));
+        second->AddDsp(MixNode::c_Tail, Adding(0.125f));
+        duringHold = mixOnAnotherThread();
+        ASSERT_EQ(duringHold.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        EXPECT_EQ(mixer.Master()->InputCount(), 2);
+        EXPECT_EQ(second->Dsps().size(), 1u);
+    }
+    EXPECT_FLOAT_EQ(duringHold.get().back(), 0.5f);
+    EXPECT_FLOAT_EQ(mixOnAnotherThread().get().back(), 0.25f + 0.125f);
+}
+
+// Once RemoveDsp returns, the processor is done: it waits for the block in progress, and for nothing when none is.
+TEST_F(MixerTest, RemovingAProcessorWaitsForTheBlockThatRunsIt) {
+    Mixer mixer([] { return 0.0; });
+    mixer.Play(Constant(0.5f));
+    std::atomic<int> runs = 0;
+    std::atomic<bool> running = false;
+    std::promise<void> entered;
+    std::promise<void> leave;
+    const auto dsp = std::make_shared<CallbackDsp>([&](auto input, auto output, int, int) {
+        running = true;
+        if (runs++ == 1) {
+            entered.set_value();
+            leave.get_future().wait();
+        }
+        std::ranges::copy(input, output.begin());
+        running = false;
+    });
+    mixer.Master()->AddDsp(MixNode::c_Head, dsp);
+    const auto mixOnAnotherThread = [&mixer] {
+        return std::async(std::launch::async, [&mixer] {
+            Block block;
+            mixer.Mix(block);
+        });
+    };
+    mixOnAnotherThread().get();
+
+    const std::future<void> mixing = mixOnAnotherThread();
+    entered.get_future().wait();
+    std::future<Result> removed = std::async(std::launch::async, [&] {
+        const Result result = mixer.Master()->RemoveDsp(dsp);
+        EXPECT_FALSE(running);
+        return result;
+    });
+    EXPECT_EQ(removed.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    leave.set_value();
+    EXPECT_EQ(removed.get(), Result::Ok);
+    mixOnAnotherThread().get();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(mixer.Master()->Dsps().empty());
+
+    // With nothing mixing, it does not wait.
+    mixer.Master()->AddDsp(MixNode::c_Head, dsp);
+    EXPECT_EQ(mixer.Master()->RemoveDsp(dsp), Result::Ok);
+}
+
+// More changes than the way to the mixer holds, while nothing mixes, neither hang nor get lost or reordered.
+TEST_F(MixerTest, ChangesBeyondWhatTheMixerTakesAtOnceArriveInOrderWhenNothingMixes) {
+    Mixer mixer([] { return 0.0; });
+    const auto channel = mixer.Play(Constant(0.5f));
+    for (int change = 0; change < 5001; ++change) {
+        channel->SetPaused(change % 2 == 0);
+    }
+    const auto other = mixer.Play(Constant(0.25f));
+    other->SetPosition(7);
+    EXPECT_TRUE(channel->Paused());
+    EXPECT_EQ(other->Position(), 7u);
+
+    Block block;
+    mixer.Mix(block);
+    EXPECT_FLOAT_EQ(block.back(), 0.25f);
+    EXPECT_EQ(other->Position(), 7u + c_BlockFrames);
+}
+
 TEST_F(MixerTest, AChannelBehindARecordingWaitsForTheWriterAndLosesNothing) {
     const auto loop = SampleSound::Create({c_MixRate, 1, 4096});
     const auto recording = MainMixer().BeginRecording(loop, true);
@@ -125,6 +219,39 @@ TEST_F(MixerTest, AChannelBehindARecordingWaitsForTheWriterAndLosesNothing) {
     EXPECT_LT(lastHeard, written);
     EXPECT_EQ(starved.back(), 0.0f);
     EXPECT_EQ(writeAndListen(), lastHeard + c_BlockFrames);
+}
+
+TEST_F(MixerTest, WhileItsDeviceSetsThePaceAChannelTrailsTheWriterByOneBlockUntilTheDeviceFallsSilent) {
+    double now = 0.0;
+    Mixer mixer([&now] { return now; });
+    const auto loop = SampleSound::Create({c_MixRate, 1, c_MixRate});
+    const auto recording = mixer.BeginRecording(loop, true, 0.2);
+    const auto channel = mixer.Play(loop);
+
+    // The device's callbacks come up to 10 ms late and then in a burst; each block is mixed as soon as it is written.
+    std::minstd_rand random;
+    std::int64_t written = 0;
+    Block block;
+    for (int callback = 0; callback < 4000; ++callback) {
+        const double due = callback * c_BlockSeconds + std::uniform_real_distribution(0.0, 0.01)(random);
+        now = std::max(now, due);
+        std::vector<float> ramp(c_BlockFrames);
+        std::ranges::generate(ramp, [&] { return std::ldexp(static_cast<float>(written++), -22); });
+        recording->Write(ramp, now);
+        mixer.Mix(block, now);
+        if (callback < 10) {
+            continue;
+        }
+        const auto lastHeard = static_cast<std::int64_t>(std::ldexp(block[c_BlockSamples - 1], 22));
+        ASSERT_EQ(written - 1 - lastHeard, c_BlockFrames - 4) << "at callback " << callback;
+        ASSERT_LE((written - recording->Position(now)) % c_MixRate, c_BlockFrames) << "at callback " << callback;
+    }
+
+    // Once the device has been silent for longer than the grace, the output sets the pace and the guard is long again.
+    const double lastWrite = now;
+    const double paced = recording->GuardedFramesAt(lastWrite + 0.1);
+    const double unpaced = recording->GuardedFramesAt(lastWrite + 0.3);
+    EXPECT_NEAR(unpaced - paced, 0.2 * c_MixRate - 3 * c_BlockFrames, 1.0);
 }
 
 TEST_F(MixerTest, CapturesItsOutputToAFile) {

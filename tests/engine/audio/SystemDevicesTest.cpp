@@ -1,11 +1,15 @@
 #include "engine/audio/devices/SystemDevices.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <span>
 #include <string>
@@ -150,6 +154,54 @@ TEST_F(SystemDevicesTest, TheDefaultMicrophoneComesFirstAndRecordsTheWaveOfItsDe
         EXPECT_EQ(std::vector<float>(recorded.begin(), recorded.begin() + c_Wanted),
                   std::vector<float>(wave.begin(), wave.begin() + c_Wanted));
     }
+}
+
+/// A pipe that the microphone's device reads and that stays open, so that the device waits once it has run dry.
+class DryPipe {
+public:
+    explicit DryPipe(const std::filesystem::path& path) {
+        if (mkfifo(path.c_str(), 0600) == 0) {
+            m_Pipe = open(path.c_str(), O_RDWR);
+        }
+    }
+    DryPipe(const DryPipe&) = delete;
+    DryPipe& operator=(const DryPipe&) = delete;
+    ~DryPipe() { End(); }
+
+    bool Write(const std::vector<float>& samples) const {
+        const auto bytes = static_cast<ssize_t>(samples.size() * sizeof(float));
+        return m_Pipe >= 0 && write(m_Pipe, samples.data(), bytes) == bytes;
+    }
+    /// Lets the device's reads end.
+    void End() {
+        if (m_Pipe >= 0) {
+            close(std::exchange(m_Pipe, -1));
+        }
+    }
+
+private:
+    int m_Pipe = -1;
+};
+
+TEST_F(SystemDevicesTest, AMicrophoneThatStopsDeliveringClosesWithinASecond) {
+    DryPipe pipe(InputFile());
+    const std::vector<float> wave = Signals::Sine(440, 0.5f, 10 * c_BlockFrames);
+    ASSERT_TRUE(pipe.Write(wave));
+    SystemDevices devices;
+    const auto microphones = devices.Microphones();
+    ASSERT_FALSE(microphones.empty());
+    Collected collected;
+    ASSERT_TRUE(microphones[0]->Open(c_MixRate, 1, collected.Sink()));
+    ASSERT_TRUE(WaitUntilReal([&] { return collected.Samples().size() >= wave.size(); }, 10.0));
+
+    auto closing = std::async(std::launch::async, [&microphones] { microphones[0]->Close(); });
+    const bool closed = closing.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    const std::size_t heard = collected.Samples().size();
+    pipe.End();
+    closing.wait();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(Logged("did not close within 500 ms; it is left behind"));
+    EXPECT_EQ(collected.Samples().size(), heard);
 }
 
 TEST_F(SystemDevicesTest, ADeviceThatCannotOpenIsReportedAndTheMixerRunsFromTheClock) {

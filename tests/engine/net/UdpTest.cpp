@@ -116,6 +116,20 @@ TEST_F(Udp, ASilentPeerTimesOutOnceAndItsQueueIsBounded) {
     EXPECT_EQ(client.Peer->QueuedBytes(), 0u);
 }
 
+TEST_F(Udp, ALostMessageIsResentWhenItIsDueAndNotAtTheHostsNextRound) {
+    Testing::LossyRelay relay(server.Host->LocalPort(), 0.0, 0.0);
+    client.Host->Options() = {.UpdateTime = milliseconds(600000), .DisconnectTimeout = milliseconds(600000)};
+    Connect(relay.Port());
+    ASSERT_TRUE(client.Peer);
+    // Nothing comes back to wake the client's thread, so only its own timer can send the message again.
+    relay.SetLossRate(1.0);
+    server.Host.reset();
+    const int lostBefore = relay.Lost();
+
+    ASSERT_TRUE(client.Peer->Send(AsBytes("again"), c_Reliable));
+    EXPECT_TRUE(Testing::Eventually([&] { return relay.Lost() >= lostBefore + 4; })) << relay.Lost() - lostBefore;
+}
+
 TEST_F(Udp, ARequestThatNobodyAnswersFails) {
     Testing::LossyRelay relay(server.Host->LocalPort(), 1.0, 0.0);
     client.Host->Options().DisconnectTimeout = milliseconds(100);

@@ -89,6 +89,7 @@ TEST_F(SaveFileTest, KeysAreDroppedAddedAndUpgraded) {
         return static_cast<float>(stored.As<int>()) / 100.0f;
     });
     EXPECT_TRUE(Logged("Removing deprecated value from table: Old") && Logged("Upgrading save file with new entries"));
+    EXPECT_THAT(Stored(".json.damaged"), testing::HasSubstr("\"Old\"")) << "the dropped value is kept in a copy";
     EXPECT_THAT(Stored(), testing::AllOf(testing::HasSubstr("Name"), testing::Not(testing::HasSubstr("Old"))));
     EXPECT_EQ(Open().GetValue("Volume"), 0.8f);
     EXPECT_EQ(m_Save->GetValue("Count"), 9);
@@ -98,17 +99,27 @@ TEST_F(SaveFileTest, KeysAreDroppedAddedAndUpgraded) {
     EXPECT_TRUE(Logged("Resetting value to default as KeyRevision changed: 1 vs 2"));
 }
 
-TEST_F(SaveFileTest, ABadFileIsRewrittenOrLeftAlone) {
+TEST_F(SaveFileTest, ADamagedFileIsKeptAsACopyAndThenRewrittenOrLeftAlone) {
+    Open().SetValue("Count", 9);
+    m_Save->WriteSave();
+    const std::string whole = Stored();
     Open();
+    m_Save->ResetSave();
     const std::string defaults = Stored();
     const std::string failed = "SaveFile.LoadSave() failed - Recreating deprecated save file: ''";
+    const std::string recreated = "Save - Recreating deprecated";
     const std::tuple<std::string, std::string, bool> cases[] = {
-        {R"({"FileRevision":{"Rev":0, "Value":2}, "Count":{"Rev":0, "Value":9}})", "Save - Recreating deprecated",
-         true},
-        {R"({"Count":{"Rev":0, "Value":9}})", "Save - Recreating deprecated", true},
+        {R"({"FileRevision":{"Rev":0, "Value":2}, "Count":{"Rev":0, "Value":9}})", recreated, true},
+        {R"({"Count":{"Rev":0, "Value":9}})", recreated, true},
+        {R"({"FileRevisiom":{"Rev":0, "Value":1}, "Count":{"Rev":0, "Value":9}})", recreated, true},
+        {R"({"FileRevision":{"Rev":0}, "Count":{"Rev":0, "Value":9}})", failed, true},
         {R"({"FileRevision":})", failed + " - CurlyClose", true},
         {R"({"FileRevision":{"Rev":0, "Value":1}, "Count":9})", failed, true},
         {R"({"FileRevision":{"Rev":0, "Value":1}, "Count":{"Value":9}})", failed, true},
+        {R"({"FileRevision":{"Rev":0, "Value":1}, "Count":{"Rev":0, "Valve":9}})", failed, true},
+        {whole.substr(0, whole.size() - 1), "Hashtable Unreadable in Json Save", false},
+        {whole.substr(0, whole.size() / 2), "Hashtable Unreadable in Json Save", false},
+        {"\x01\x02garbage", "Hashtable Unreadable in Json Save", false},
         {"", "string file is Null Or Empty", false},
         {"[1]", "Hashtable Unreadable in Json Save", false},
     };
@@ -118,12 +129,17 @@ TEST_F(SaveFileTest, ABadFileIsRewrittenOrLeftAlone) {
         EXPECT_EQ(Open().GetValue("Count"), 5) << text;
         EXPECT_TRUE(Logged(line)) << text;
         EXPECT_EQ(Stored(), isRewritten ? defaults : text);
-        // Only a file that could not be read is kept: one of another revision is old by design.
-        const bool isKept = line.starts_with(failed);
-        EXPECT_EQ(Stored(".json.damaged"), isKept ? text : "no file") << text;
-        EXPECT_EQ(Logged("the unreadable save was kept as MainSave.json.damaged"), isKept) << text;
+        EXPECT_EQ(Stored(".json.damaged"), text) << "a copy of what could not be read whole";
+        EXPECT_THAT(Errors(), testing::Contains(testing::AllOf(testing::HasSubstr(Path()),
+                                                               testing::HasSubstr("kept as " + Path(".json.damaged")))))
+            << text;
         std::filesystem::remove(Path(".json.damaged"));
     }
+
+    // Another value is no damage that a reader can see: nothing is put aside.
+    Store(whole);
+    EXPECT_EQ(Open().GetValue("Count"), 9);
+    EXPECT_EQ(Stored(".json.damaged"), "no file");
 }
 
 TEST_F(SaveFileTest, EveryFormKeepsItsValuesAndSurvivesEveryCut) {
@@ -139,15 +155,19 @@ TEST_F(SaveFileTest, EveryFormKeepsItsValuesAndSurvivesEveryCut) {
         EXPECT_EQ(m_Save->GetValue("Name"), "<a \"b\">\n") << extension;
 
         const std::string whole = Engine::Strings::TrimEnd(Stored(extension), mode == EOutputMode::Xml ? "\n" : "");
-        // Keeps the thousands of rewrites off the disk.
+        // Keeps the thousands of rewrites off the disk, and the copies of the cut files from waiting for it.
         SaveFile::Hooks().SaveData = [](const std::string&, const std::string&) {};
+        Engine::Files::SetSyncFunction([](int) { return 0; });
         for (std::size_t length = 0; length < whole.size(); ++length) {
             std::ofstream(Path(extension), std::ios::binary) << whole.substr(0, length);
             ClearLog();
             ASSERT_EQ(Open(mode).GetValue("Count"), 5) << extension << " cut at " << length;
             ASSERT_TRUE(Logged("Error")) << extension << " cut at " << length;
+            ASSERT_EQ(Stored(extension + ".damaged"), whole.substr(0, length)) << extension << " cut at " << length;
+            std::filesystem::remove(Path(extension + ".damaged"));
         }
         SaveFile::Hooks() = {};
+        Engine::Files::SetSyncFunction(nullptr);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/shell/PictureSummary.h"
 #include "tests/support/standins/StandIns.h"
+#include "tools/driver/ObjectQuery.h"
 
 namespace Quorvel {
 namespace {
@@ -45,9 +46,15 @@ protected:
 
     /// Steps until the row shows a name, the answers coming over the sockets.
     bool Filled(const std::string& row) {
+        const std::string name = row + "/Name";
         return WaitUntilReal([&] {
             Step();
-            return IsShown(row + "/Name") && !Label(row + "/Name").empty() && Label(row + "/Name") != c_NoEntry;
+            if (Testing::QueryObjects(name).empty()) {
+                return false;
+            }
+            // The last rows lie below the fold of their list, where a finger scrolls them into view.
+            Reveal(name);
+            return IsShown(name) && !Label(name).empty() && Label(name) != c_NoEntry;
         });
     }
 
@@ -304,7 +311,8 @@ TEST_F(LeaderboardScreensTest, TheFestivalBoardMovesBetweenItsTwoStagesWithoutWr
     EXPECT_TRUE(DeviceIdentityShowsNowhere());
 
     Press(Engine::KeyCode::DownArrow);
-    EXPECT_TRUE(IsShown("Stage/Outline"));
+    // The outline fades in as the selection reaches the stage.
+    EXPECT_TRUE(WaitUntil([] { return IsShown("Stage/Outline"); }, 1.0)) << WhyHidden("Stage/Outline");
     // The local stage's top list fails: the rows keep what they showed and the mask completes all the same, so
     // that the panel takes keys again.
     ExpectError("HandleCommonError /Client/GetLeaderboard:");

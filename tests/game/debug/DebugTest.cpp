@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/core/device/Device.h"
 #include "engine/core/reflection/Members.h"
 #include "engine/ui/debug/Gui.h"
@@ -64,6 +66,29 @@ TEST_F(DebugTest, TheFirstMenuFramesItsAreaAndListsTheLinesOfTheFrame) {
     EXPECT_TRUE(HasLabel("systemMemorySize : 7 MB"));
     Step();
     EXPECT_TRUE(DebugMenu::Instance()->Logs().empty());
+}
+
+// The default window is half the reference size: the panel is drawn in its pixels, at the canvas's scale.
+TEST_F(DebugTest, ThePanelFollowsTheCanvasInAWindowOfAnotherSize) {
+    Engine::Device::Profile().ScreenSize = {540, 1170};
+    Menu("Half", 2);
+    Step();
+    std::optional<Engine::Rect> panel;
+    for (const Engine::Gui::Element& element : Engine::Gui::Elements()) {
+        if (element.Text.empty()) {
+            panel = element.Area;
+        }
+    }
+    ASSERT_TRUE(panel);
+    // 800 x 600 units, a twentieth of it as the margin, at half a pixel to the unit.
+    EXPECT_FLOAT_EQ(panel->x, 20.0f);
+    EXPECT_FLOAT_EQ(panel->y, 15.0f);
+    EXPECT_FLOAT_EQ(panel->width, 360.0f);
+    EXPECT_FLOAT_EQ(panel->height, 270.0f);
+    for (const Engine::Gui::Element& element : Engine::Gui::Elements()) {
+        EXPECT_EQ(element.Style.FontSize, 15) << element.Text;
+    }
+    Engine::Device::Profile().ScreenSize = {1080, 2340};
 }
 
 TEST_F(DebugTest, TheModeDecidesTheFrameInPlayAndOutsideItAlwaysShows) {

@@ -83,8 +83,27 @@ TEST_F(UIManagerTest, ALabelGetsAGapAfterEveryMarkupAndReusedHintsAreSetAfresh) 
 
     manager->AddRightHelper("a>b", "<i>", 3, false);
     EXPECT_EQ(manager->RightHelpers().front(), hint);
-    EXPECT_EQ(hint->input->GetText(), "<i>   a>   b");
+    EXPECT_EQ(hint->input->GetText(), "<i>   #a>   b");
     EXPECT_EQ(hint->GetPriority(), 3);
+}
+
+// A label whose term is missing follows the edition's rule for any term: logged, and never shown as the bare key.
+TEST_F(UIManagerTest, AHintWithoutItsTermSaysSoAsEveryTermOfItsEditionDoes) {
+    manager->AddLeftHelper("Helper/Nowhere", "<i>", 0, false);
+    const Engine::Ref<Helper> hint = manager->LeftHelpers().front();
+    EXPECT_EQ(hint->input->GetText(), "<i>   #Helper/Nowhere");
+    EXPECT_TRUE(Logged("Problem with getting the term : Helper/Nowhere"));
+    hint->UpdateTerm();
+    EXPECT_EQ(hint->input->GetText(), "<i>   #Helper/Nowhere");
+
+    ExpectError("Problem with getting the term : Helper/Elsewhere");
+    const Engine::EditionScope edition(Engine::Edition::ZR2024);
+    const Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create("Hint2024");
+    object->GetTransform()->SetParent(UiRoot());
+    const Engine::Ref<Helper> older = object->AddComponent<Helper>();
+    older->input = object->AddComponent<Engine::Text>();
+    older->SetTerm2024("Helper/Elsewhere", false, 0, "<i>");
+    EXPECT_EQ(older->input->GetText(), "<i> ");
 }
 
 TEST_F(UIManagerTest, TheScreenLayersShowAndHideTheSharedUIThroughIt) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "engine/core/reflection/Json.h"
 #include "game/seasons/HappyHoursConfig.h"
 
@@ -114,6 +116,25 @@ TEST(HappyHoursConfig, ReadsTheFileAndAsksEachSku) {
     EXPECT_NE(file.GetConfig(::ZR2024::QBGame::Skus::Base), nullptr);
     const auto broken = Engine::Json::FromJson<HappyHoursConfig>(R"({"Skus": [{"SkuName": "Moon"}]})");
     EXPECT_THROW(broken.GetConfig(QBGame::Skus::Base), std::invalid_argument);
+}
+
+// A window that read with an hour of 63 made every later question about the running SKU throw, at each frame of
+// the showtime widgets; a weekday, start or length outside its range refuses the file instead.
+TEST(HappyHoursConfig, RefusesAFileWithAWindowOutsideItsRanges) {
+    const auto file = [](const std::string& window) {
+        return R"({"Skus": [{"SkuName": "Base", "HappyHours": [)" + window + "]}]}";
+    };
+    for (const char* window : {R"({"DayNumber": 3, "StartHour": 63, "StartMinute": 30, "MinuteDuration": 61})",
+                               R"({"DayNumber": 7, "StartHour": 18})", R"({"DayNumber": -1})", R"({"StartHour": 24})",
+                               R"({"StartHour": -1})", R"({"StartMinute": 60})", R"({"MinuteDuration": -1})",
+                               R"({"MinuteDuration": -2147483648})"}) {
+        EXPECT_THROW(Engine::Json::FromJson<HappyHoursConfig>(file(window)), Engine::DataError) << window;
+    }
+    const auto edges = Engine::Json::FromJson<HappyHoursConfig>(
+        file(R"({"DayNumber": 6, "StartHour": 23, "StartMinute": 59, "MinuteDuration": 0})"));
+    const auto sunday = Engine::Json::FromJson<HappyHoursConfig>(file(R"({"DayNumber": 0, "StartHour": 0})"));
+    EXPECT_EQ(edges.Skus.at(0)->HappyHours.at(0)->StartMinute, 59);
+    EXPECT_EQ(sunday.Skus.at(0)->HappyHours.at(0)->DayNumber, 0);
 }
 
 TEST(HappyHourConfig, RefusesAStartThatIsNoTimeOfDay) {

@@ -119,6 +119,24 @@ TEST(SeasonConfig, ParsesItsStartOnceAndRetriesABadOne) {
     EXPECT_EQ(season.DurationDays, 3);
 }
 
+// A season whose start did not parse and whose length was negative ended before the calendar begins, and every
+// question about the seasons then threw. An end outside the calendar is its first or last instant.
+TEST(SeasonConfig, EndsInsideTheCalendarWhateverItsStartAndLength) {
+    const auto file = Engine::Json::FromJson<SeasonsConfig>(R"({"Skus": [{"SkuName": "Base", "Seasons": [
+        {"Id": 20, "StartDate": "01/09/2025 00:00:00gggg", "DurationDays": -5},
+        {"Id": 21, "StartDate": "01/11/9999 00:00:00", "DurationDays": 2147483647},
+        {"Id": 22, "StartDate": "01/11/2025 00:00:00", "DurationDays": 30}]}]})");
+    const std::shared_ptr<SeasonSkuConfig> base = file.GetConfig(QBGame::Skus::Base);
+    base->GetUTCNow = [] { return Utc(2025, 11, 10); };
+    EXPECT_EQ(base->Seasons[0]->End(), DateTime());
+    EXPECT_EQ(base->Seasons[1]->End(), DateTime::MaxValue());
+    EXPECT_EQ(base->CurrentSeason(), base->Seasons[2]);
+    EXPECT_EQ(base->NextSeason(), base->Seasons[1]);
+    EXPECT_EQ(base->TimeRemainingInSeason(), TimeSpan::FromDays(21));
+    EXPECT_EQ(base->MonthRemainingInSeason(), 0);
+    EXPECT_EQ(base->PreviousSeason(), base->Seasons[0]);
+}
+
 TEST(SeasonConfig, ReadsThe2024FormWithAnEmbeddedMastery) {
     const Engine::EditionScope scope(Engine::Edition::ZR2024);
     const auto file = Engine::Json::FromJson<SeasonsConfig>(R"({"Skus": [{"SkuName": "Sub", "Seasons": [

@@ -108,8 +108,12 @@ TEST_F(ConsoleLink, EverySampleArrivesInOrderOverABadNetwork) {
 
 TEST_F(ConsoleLink, AConsoleThatFallsSilentGivesOneDisconnectAndCanBeReachedAgain) {
     const Reply reply = Pair();
-    const Engine::SettingOverride impatient("link.timeout_ms", "3000");
-    Connect(reply);
+    {
+        // Only the connection that must notice the silence is impatient: the one after the restart may take as long
+        // as a loaded machine needs.
+        const Engine::SettingOverride impatient("link.timeout_ms", "3000");
+        Connect(reply);
+    }
     WatchDisconnects();
     standIns.Kill();
     ASSERT_TRUE(RunUntil([this] { return Network::ConnectionState(edition) == ConnectionState::Initialized; }));

@@ -5,6 +5,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "link/client/NetworkController.h"
 #include "link/microphone/FModMicrophone.h"
+#include "tests/link/microphone/ThreadAllocations.h"
 #include "tests/support/audio/Signals.h"
 #include "tests/support/base/BaseFixture.h"
 #include "tests/support/voice/SingingPhone.h"
@@ -105,6 +106,41 @@ TEST_F(VoiceTest, TheMixerThreadStreamsWhileTheMainThreadPingsSubscribesRestarts
     QBGame::FModMicrophone::StopRecording();
     EXPECT_THAT(Console.Received("console.malformed"), testing::IsEmpty());
     EXPECT_THAT(Console.Received("console.ping"), testing::Not(testing::IsEmpty()));
+}
+
+// The phone taps meanwhile, one tap after the other: the mixer takes each new channel without allocating, and leaves
+// the memory of the ended ones to the main thread.
+TEST_F(VoiceTest, TheMixerThreadAllocatesAndFreesNothingWhileItSingsAndThePhoneTaps) {
+    const auto microphone = UseMicrophone(48000, 1);
+    const Engine::SettingOverride output("audio.output", "clock");
+    const SingingPhone phone(Console);
+    std::atomic<int> blocks = 0;
+    QBGame::FModMicrophone::OnFloatData().Subscribe(&phone, [&blocks](auto) {
+        ThreadAllocations::WatchThisThread();
+        ++blocks;
+    });
+    auto& mixer = Engine::Audio::MainMixer();
+    const auto tap = std::make_shared<Engine::Audio::SampleSound>(48000, 1, Signals::Sine(1000, 0.2f, 48000, 600));
+    std::shared_ptr<Engine::Audio::Channel> tapping;
+    const auto frameWithTaps = [&] {
+        if (!tapping || !tapping->IsPlaying()) {
+            tapping = mixer.Play(tap, mixer.Sources());
+            tapping->AddFadePoint(mixer.DspClock(), 1.0f);
+        }
+        Frame();
+    };
+    const auto sing = [&](int count) { return Eventually([&] { return blocks >= count; }, frameWithTaps); };
+
+    QBGame::FModMicrophone::StartRecording();
+    ASSERT_TRUE(sing(100));
+    const std::int64_t allocations = ThreadAllocations::Count();
+    const std::int64_t frees = ThreadAllocations::Frees();
+    const int sent = SamplesAtConsole();
+    ASSERT_TRUE(sing(400));
+    EXPECT_EQ(ThreadAllocations::Count() - allocations, 0);
+    EXPECT_EQ(ThreadAllocations::Frees() - frees, 0);
+    QBGame::FModMicrophone::StopRecording();
+    EXPECT_TRUE(Eventually([&] { return SamplesAtConsole() >= sent + 250 * Engine::Audio::c_BlockFrames; }, Frame));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "link/pairing/PairingManager.h"
 #include "link/screens/LiteNetPairingState.h"
 #include "tests/link/screens/ScreenFixture.h"
+#include "tests/support/engine/DrawnAlpha.h"
 
 namespace Testing {
 namespace {
@@ -39,6 +40,23 @@ TEST_P(CodeScreenTest, TheConsolesCodeOpensTheLinkStoresItAndLoadsTheMicrophone)
     const int microphone =
         ZADidaz::AdvancedFSM::FSMState::ReadValue<int>(AppKey(QBGame::EStateExchange::LevelToLoad, edition), -2);
     EXPECT_EQ(microphone, 1);  // the row "Microphone" of the level sheet
+}
+
+// The cell that takes the next digit blinks its underscore.
+TEST_P(CodeScreenTest, TheCursorCellBlinks) {
+    Choose(GetParam());
+    Open(EAppState::LiteNetPairing);
+    TypeCode("1");
+    float faintest = 1.0f;
+    float fullest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step(1);
+        faintest = std::min(faintest, DrawnAlpha("Digit2/Underscore"));
+        fullest = std::max(fullest, DrawnAlpha("Digit2/Underscore"));
+    }
+    EXPECT_LT(faintest, 0.3f);
+    EXPECT_GT(fullest, 0.9f);
+    EXPECT_EQ(DrawnAlpha("Digit1/Underscore"), 0.0f);
 }
 
 struct Failure {
@@ -88,13 +106,13 @@ TEST_F(CodeScreenErrorTest, DeleteTakesTheLastDigitButNotOneOfASentCode) {
     EXPECT_TRUE(IsShown("Digit2/Active"));
     EXPECT_FALSE(IsShown("Digit3/Active"));
 
+    // A sent code cannot be edited: the keypad leaves with the code display.
     standIns.Command("delay companionconnect 3000");
     TypeCode("234");
-    Tap("Keyboard/DeleteButton");
     Step(2);
     EXPECT_EQ(Screen().Pin(), "1234");
-    Tap("Keyboard/5");
-    Step(2);
+    EXPECT_FALSE(IsShown("Keyboard/DeleteButton"));
+    EXPECT_FALSE(IsShown("Keyboard/5"));
     ASSERT_TRUE(Within(10, [this] { return !Shows(Mode::Waiting); }));
     EXPECT_EQ(standIns.Received("pairing.companion").size(), 1u);
 }

@@ -239,8 +239,13 @@ TEST_F(IdentityRetriever2024, ARowsRetrieverPassesOnOnlyTheAnswerForThePlayerLas
         retriever.GetPlayerAvatarIdentity(earlier, KeepAvatars(), fromCache);
         retriever.GetPlayerAvatarIdentity(later, KeepAvatars(), fromCache);
         EXPECT_EQ(retriever.LastPlayfabID(), later);
-        ASSERT_TRUE(WaitUntilReal([&] { return !avatars.empty(); }));
-        static_cast<void>(WaitUntilReal([] { return false; }, 1.0));
+        if (lastAskedOnly) {
+            ASSERT_TRUE(WaitUntilReal([&] { return !avatars.empty(); }));
+            static_cast<void>(WaitUntilReal([] { return false; }, 1.0));
+        } else {
+            // Both answers reach a callback: wait for the second instead of for a fixed time.
+            ASSERT_TRUE(WaitUntilReal([&] { return avatars.size() >= 2U; }));
+        }
         EXPECT_EQ(avatars.size(), lastAskedOnly ? 1U : 2U);
         retriever.GetPlayerAvatarIdentity(earlier, KeepAvatars(), fromCache);
         EXPECT_TRUE(fromCache);

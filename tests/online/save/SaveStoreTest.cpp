@@ -200,6 +200,48 @@ TEST_P(SaveStore, ARefusedWriteKeepsTheChangesForTheNextSave) {
     EXPECT_EQ(Section("savesharedreadable")[rank].AsInt(), 77);
 }
 
+// The backend reads the save before it takes the write that was sent first: that answer would undo the write in
+// memory, and the next write would undo it on the backend.
+TEST_P(SaveStore, AReadThatMayPredateAWriteIsAskedAgainOnceTheWriteIsAnswered) {
+    LoadAndWait();
+    const auto oldRank = [this]() -> std::int32_t& {
+        return Is2024() ? ZR2024::CurrentSave().saveSharedReadable.oldRank : CurrentSave().saveSharedReadable.oldRank;
+    };
+    oldRank() = 55;
+    standIns.Command("delay UpdateUserData 1500");
+    Store().Save();
+    const std::size_t before = Outcomes();
+    Store().Load();
+    ASSERT_TRUE(WaitUntilReal([&] { return Outcomes() > before; }));
+
+    EXPECT_EQ(writes, std::vector<bool>{true}) << "the outcome comes after the write's answer";
+    EXPECT_EQ(oldRank(), 55) << "the read does not undo the write";
+    EXPECT_EQ(changedLoads, 1) << "the phone's own write is no other device's save";
+    EXPECT_EQ(unchangedLoads, 1);
+    EXPECT_TRUE(Logged("The save read may predate a write of this phone; it is read again"));
+    const char* rank = Is2024() ? "OldRank" : "old_rank";
+    EXPECT_EQ(Section("savesharedreadable")[rank].AsInt(), 55);
+}
+
+// Two writes of the whole save in flight at once may land in either order, and the older one would stay on the
+// backend: the second goes once the first is answered.
+TEST_P(SaveStore, ASecondWriteWaitsForTheFirstSoThatTheNewerLandsLast) {
+    LoadAndWait();
+    const auto oldRank = [this]() -> std::int32_t& {
+        return Is2024() ? ZR2024::CurrentSave().saveSharedReadable.oldRank : CurrentSave().saveSharedReadable.oldRank;
+    };
+    oldRank() = 424242;
+    standIns.Command("delay 424242 1500");
+    Store().Save();
+    oldRank() = 515151;
+    Store().Save();
+    ASSERT_TRUE(WaitUntilReal([&] { return writes.size() == 2; }));
+
+    EXPECT_EQ(writes, (std::vector<bool>{true, true}));
+    const char* rank = Is2024() ? "OldRank" : "old_rank";
+    EXPECT_EQ(Section("savesharedreadable")[rank].AsInt(), 515151) << "the newer write is the one kept";
+}
+
 TEST_P(SaveStore, ASignedOutSaveStampsTheHeadersAndTellsItWasNotSent) {
     LoadAndWait();
     const std::uint32_t before = LocalCoreNumber();

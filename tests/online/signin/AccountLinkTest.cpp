@@ -108,6 +108,10 @@ TEST_P(AccountLink, TheConsolesQuestionTheOverrideAndTheSignInBringHomeOnline) {
     ASSERT_TRUE(WaitForDisplay(Display::Success, 20.0));
     EXPECT_EQ(DeviceMessages(), (std::vector<std::string>{"<", "@"}));
     EXPECT_TRUE(Online());
+    // The success stands alone: the keypad has gone with the code.
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("SuccessLayout/Title"));
+    EXPECT_FALSE(IsShown("Keyboard"));
 
     Tap("BackButton");
     ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 5.0));

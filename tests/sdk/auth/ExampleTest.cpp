@@ -6,8 +6,8 @@ namespace {
 
 class Example : public Testing::SdkFixture {};
 
+// As docs/sdk.md runs it: the stand-ins' own refresh delay falls within the example's wait.
 TEST_F(Example, SignsInRefreshesAndDisposes) {
-    Servers().Command("sdk refresh 1");
     const std::string command = fmt::format("{} --settings {} --sdk.login=ann 2>&1", EXAMPLE_PROGRAM,
                                             (Servers().Folder() / "sdk-example.settings").string());
     FILE* pipe = popen(command.c_str(), "r");

@@ -1,5 +1,6 @@
 #include "sdk/core/collections/AsyncItemQueue.h"
 #include "sdk/core/collections/EntrySafeBuffer.h"
+#include "sdk/core/collections/FlushScheduler.h"
 #include "sdk/core/helpers/DateTimeExtensions.h"
 #include "sdk/core/helpers/EntrySizeCalculator.h"
 #include "sdk/core/helpers/ObjectExtensions.h"
@@ -99,12 +100,49 @@ TEST_F(Helpers, RunTheBackEndClockFromASignIn) {
     EXPECT_LT(time.UnixMilliseconds, 1'700'000'060'000);
 }
 
+// A test steps the clock as soon as it sees a pack; the due time that the flush leaves behind must not be taken from
+// a clock read after that step, or the next pack never comes.
+TEST_F(Helpers, FlushSchedulerTakesTheNextDueTimeFromTheRoundThatFlushed) {
+    Engine::WallClock::Set(Engine::DateTime::UtcNow());
+    std::mutex mutex;
+    std::condition_variable changed;
+    int flushes = 0;
+    bool released = false;
+    Kavrin::FlushScheduler loop(
+        Engine::TimeSpan::FromSeconds(15), [] { return true; },
+        [&] {
+            std::unique_lock lock(mutex);
+            ++flushes;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released || flushes > 1; });
+        },
+        [](std::exception_ptr) {});
+    Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(16));
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, Testing::SdkFixture::c_Patience, [&] { return flushes == 1; }));
+        // The first pack is out while its flush has not returned: the test moves on by one delay.
+        Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(16));
+        released = true;
+        changed.notify_all();
+    }
+    EXPECT_TRUE(Testing::Eventually([&] {
+        const std::scoped_lock lock(mutex);
+        return flushes == 2;
+    }));
+    loop.Stop();
+}
+
 TEST_F(Helpers, SizeAndFormatLogArguments) {
     using Kavrin::LogArgument;
     const std::vector<LogArgument> arguments{5,   true,           std::string("abc"), nullptr, std::int64_t{9},
                                              'c', std::int8_t{-3}};
     EXPECT_EQ(Kavrin::EntrySizeCalculator::GetSize(arguments), 4 + 4 + 3 + 0 + 8 + 1 + 1);
     EXPECT_EQ(Kavrin::EntrySizeCalculator::GetSize("é!"), 2);
+    const std::vector<LogArgument> wide{Engine::Guid::New(), Kavrin::Decimal(-1, 2), Engine::DateTime::UtcNow(),
+                                        LogArgument::Enumeration("OnlineState", "Online")};
+    EXPECT_EQ(Kavrin::EntrySizeCalculator::GetSize(wide), 16 + 16 + 8 + 18);
+    EXPECT_EQ(wide[3].Text(), "Online");
     EXPECT_EQ(arguments[6].GetKind(), LogArgument::Kind::Integer);
     EXPECT_EQ(arguments[5].GetKind(), LogArgument::Kind::Character);
     EXPECT_EQ(Kavrin::CompositeFormat("{1} {0} {{x}} {5}", {"a", 2}), "2 a {x} {5}");

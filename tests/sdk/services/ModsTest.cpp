@@ -1,7 +1,11 @@
 #include <set>
 
 #include "sdk/auth/AuthorizationComponent.h"
+#include "sdk/core/channels/ConnectionManager.h"
+#include "sdk/core/channels/HttpCall.h"
 #include "sdk/core/helpers/Uri.h"
+#include "sdk/core/states/SdkStates.h"
+#include "sdk/services/account/AccountComponent.h"
 #include "sdk/services/mods/ModComponent.h"
 #include "tests/support/sdk/SdkFixture.h"
 
@@ -92,6 +96,57 @@ TEST_F(Mods, RefusesBlankIdsAndWhatTheServiceRefuses) {
     EXPECT_EQ(CodeOf(AwaitError(m_Mods->RateMod("mod-999", ModLikeStatusValues::Dislike))), 23702);
     EXPECT_EQ(CodeOf(AwaitError(m_Mods->AddModVersion("mod-001", "c", nullptr))), 23703);
     EXPECT_EQ(CodeOf(AwaitError(m_Mods->AddMod(nullptr))), 23726);
+}
+
+Kavrin::Task<Engine::HttpResponse> Fetch(std::string url) {
+    auto call = Kavrin::HttpCall(Engine::HttpRequest::Get(std::move(url)));
+    co_return co_await call;
+}
+
+// The component leaves these two calls to the service's client, which a title uses directly.
+TEST_F(Mods, UploadsAnImageAndReportsAVersionsUpload) {
+    Kavrin::ConnectionManager connections(m_Client->Channels());
+    const auto api = connections.GetConnection<Kavrin::ModApi::Client>();
+    const auto user = m_Client->States()->CreateLinkedObserver<Kavrin::UserContextWrapper>()->State();
+    ASSERT_NE(user, nullptr);
+
+    const auto qr = m_Client->Call<Kavrin::AccountComponent>()->GetRegistrationQRCode();
+    const std::string png = Await(qr).QrCodePng();
+    UploadModImageRequest upload;
+    upload.SetUserContext(user->Context.get());
+    upload.SetImageData(png);
+    upload.SetExtension(ModImageExtensionValues::Png);
+    upload.SetThumbnailRequired(true);
+    const UploadModImageResponse uploaded = Await(api->UploadModImageAsync(upload));
+    const GalleryImage* image = uploaded.Image();
+    ASSERT_NE(image, nullptr);
+    ASSERT_FALSE(image->Thumbnail().empty());
+    for (const std::string& address : {image->Image(), image->Thumbnail()}) {
+        const auto fetch = Fetch(address);
+        const Engine::HttpResponse fetched = Await(fetch);
+        EXPECT_EQ(fetched.Status, 200) << address;
+        EXPECT_EQ(fetched.Body, png);
+    }
+    upload.SetExtension(ModImageExtensionValues::Jpg);
+    EXPECT_EQ(CodeOf(AwaitError(api->UploadModImageAsync(upload))), 3);
+
+    ModMandatoryFields mandatory;
+    mandatory.SetModName("Neon Stage");
+    *mandatory.Images().Add() = *image;
+    const std::string id = Await(m_Mods->AddMod(&mandatory)).ModId();
+    AddModVersionAdditionalFields version;
+    version.SetVersionTag("1.0");
+    Await(m_Mods->AddModVersion(id, "container-1", &version));
+    GetModVersionUploadStatusRequest status;
+    status.SetUserContext(user->Context.get());
+    status.SetModId(id);
+    status.SetVersionTag("1.0");
+    EXPECT_EQ(Await(api->GetModVersionUploadStatusAsync(status)).Status(), ModVersionUploadStatusValues::Started);
+    EXPECT_EQ(Await(api->GetModVersionUploadStatusAsync(status)).Status(), ModVersionUploadStatusValues::Completed);
+    status.SetVersionTag("2.0");
+    EXPECT_EQ(CodeOf(AwaitError(api->GetModVersionUploadStatusAsync(status))), 23704);
+    status.SetModId("mod-999");
+    EXPECT_EQ(CodeOf(AwaitError(api->GetModVersionUploadStatusAsync(status))), 23702);
 }
 
 TEST_F(Mods, SendsTheDefaultWindowAndSorting) {

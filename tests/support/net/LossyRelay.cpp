@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/threads/ThreadPriority.h"
+
 namespace Testing {
 namespace {
 
@@ -31,7 +33,7 @@ void Forward(int socket, const Datagram& datagram) {
 }  // namespace
 
 LossyRelay::LossyRelay(int serverPort, double lossRate, double swapRate)
-    : m_Socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+    : m_Socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)), m_LossRate(lossRate) {
     sockaddr_in address = LoopbackAddress(0);
     socklen_t size = sizeof address;
     if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size) != 0) {
@@ -39,7 +41,7 @@ LossyRelay::LossyRelay(int serverPort, double lossRate, double swapRate)
     }
     getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
     m_Port = ntohs(address.sin_port);
-    m_Thread = std::thread(&LossyRelay::Run, this, serverPort, lossRate, swapRate);
+    m_Thread = std::thread(&LossyRelay::Run, this, serverPort, swapRate);
 }
 
 LossyRelay::~LossyRelay() {
@@ -48,7 +50,9 @@ LossyRelay::~LossyRelay() {
     close(m_Socket);
 }
 
-void LossyRelay::Run(int serverPort, double lossRate, double swapRate) {
+void LossyRelay::Run(int serverPort, double swapRate) {
+    // It stands for a network, which forwards a datagram within microseconds however busy the computers are.
+    Engine::AskForPromptWakeUps();
     const sockaddr_in server = LoopbackAddress(serverPort);
     sockaddr_in client{};
     std::mt19937 random(1);
@@ -73,7 +77,7 @@ void LossyRelay::Run(int serverPort, double lossRate, double swapRate) {
         }
 
         Datagram datagram{fromServer ? client : server, std::move(bytes)};
-        if (std::bernoulli_distribution(lossRate)(random)) {
+        if (std::bernoulli_distribution(m_LossRate)(random)) {
             ++m_Lost;
         } else if (!held && std::bernoulli_distribution(swapRate)(random)) {
             held = std::move(datagram);

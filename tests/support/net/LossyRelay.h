@@ -17,14 +17,17 @@ public:
     int Swapped() const { return m_Swapped; }
     /// From now on nothing gets through.
     void Cut() { m_Cut = true; }
+    /// From now on this share of the datagrams is lost.
+    void SetLossRate(double lossRate) { m_LossRate = lossRate; }
 
 private:
-    void Run(int serverPort, double lossRate, double swapRate);
+    void Run(int serverPort, double swapRate);
 
     int m_Socket;
     int m_Port = 0;
     std::atomic<int> m_Lost = 0;
     std::atomic<int> m_Swapped = 0;
+    std::atomic<double> m_LossRate;
     std::atomic<bool> m_Cut = false;
     std::atomic<bool> m_Stopping = false;
     std::thread m_Thread;

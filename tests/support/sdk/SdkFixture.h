@@ -42,10 +42,13 @@ class SdkFixture : public BaseFixture {
 public:
     ~SdkFixture() override;
 
-    /// Runs the scheduler until the task is done; fails the test after 20 seconds.
+    /// As long as Testing::Eventually waits: only a task that hangs takes that long, however loaded the machine.
+    static constexpr std::chrono::seconds c_Patience{60};
+
+    /// Runs the scheduler until the task is done; fails the test when it hangs.
     template <class T>
     decltype(auto) Await(const Kavrin::Task<T>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + c_Patience;
         while (!task.IsDone()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 throw std::runtime_error("A task did not end in time");
@@ -60,7 +63,7 @@ public:
     /// The error that the task ended with; fails when it succeeded.
     template <class T>
     std::exception_ptr AwaitError(const Kavrin::Task<T>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + c_Patience;
         while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) {
             if (Kavrin::Scheduler::RunPending() == 0) {
                 Kavrin::Scheduler::WaitForWork(1);

@@ -15,7 +15,11 @@ ShellFixture::ShellFixture() {
 }
 
 void ShellFixture::StartApp(Engine::Edition edition, const std::string& startState) {
-    m_Edition = edition;
+    (void)ShowStart(startState);
+    ChooseEdition(edition);
+}
+
+bool ShellFixture::ShowStart(const std::string& startState) {
     // The real start-up scene, with another first screen.
     const std::optional<std::filesystem::path> file = Engine::ContentFiles::Find("Scenes/CoreSystems.yaml");
     if (!file) {
@@ -31,13 +35,23 @@ void ShellFixture::StartApp(Engine::Edition edition, const std::string& startSta
     scene.replace(at, launcher.size(), "startState: " + startState);
     AddContent("Scenes/TestStart.yaml", scene);
     Engine::Scenes::Load("TestStart");
-    const std::string button = edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button";
-    const auto started = [this] { return QBGame::GameAppState::ActiveSubFsm(m_Edition) != nullptr && TopScreen(); };
+    const auto chooserShows = [this] { return IsShown("ZR2025Button") || IsShown("ZR2024Button"); };
+    const auto started = [] {
+        return QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2025) != nullptr ||
+               QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2024) != nullptr;
+    };
     // A saved edition skips the chooser.
-    if (!WaitUntil([&] { return IsShown(button) || started(); }, 3.0)) {
+    if (!WaitUntil([&] { return chooserShows() || started(); }, 3.0)) {
         throw std::runtime_error("Neither the chooser nor a screen came");
     }
-    if (!started()) {
+    return !started();
+}
+
+void ShellFixture::ChooseEdition(Engine::Edition edition) {
+    m_Edition = edition;
+    const std::string button = edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button";
+    const auto started = [this] { return QBGame::GameAppState::ActiveSubFsm(m_Edition) != nullptr && TopScreen(); };
+    if (!started() && IsShown(button)) {
         // The black screen of the start fades out first; taps under it are dropped.
         Wait(1.0);
         Tap(button);
@@ -83,6 +97,14 @@ bool ShellFixture::ReloadAfterTheWrite(int writesBefore, const std::function<voi
     Engine::FrameLoop::SendFocus(false);
     Engine::FrameLoop::SendFocus(true);
     return WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, c_Seconds, c_Crawl);
+}
+
+bool ShellFixture::ReloadByTheClock() {
+    // The check interval of the packaged time sheet is 30 s.
+    constexpr double c_PastTheInterval = 31.0;
+    const int loads = CountLogged("RetrieveUserData Success");
+    Wait(c_PastTheInterval);
+    return WaitUntilReal([&] { return CountLogged("RetrieveUserData Success") > loads; }, 20.0);
 }
 
 }  // namespace Testing

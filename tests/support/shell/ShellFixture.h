@@ -18,6 +18,12 @@ public:
 
     /// Chooses the edition on the chooser and waits until the first screen is on top.
     void StartApp(Engine::Edition edition = Engine::Edition::ZR2025, const std::string& startState = "Home");
+    /// The first half of StartApp: starts the app and waits for the chooser or, with a saved edition, for a screen.
+    /// True when the chooser shows.
+    bool ShowStart(const std::string& startState = "Home");
+    /// The second half: taps the edition's button on the chooser, unless an edition was saved, and waits until the
+    /// first screen is on top.
+    void ChooseEdition(Engine::Edition edition);
     /// The edition's screen machine.
     ZADidaz::AdvancedFSM::FSM& Screens() const;
     /// The top screen of the screen machine, or none.
@@ -31,6 +37,9 @@ public:
     /// crawls meanwhile, so that a screen that was closing is still closing when both answers are in. False when an
     /// answer did not come.
     bool ReloadAfterTheWrite(int writesBefore, const std::function<void()>& anotherDeviceWrites);
+    /// Steps the clock past the backend manager's check interval, which reads the save again, and waits for the
+    /// answer. False when it did not come.
+    bool ReloadByTheClock();
 
     Engine::Edition Edition() const { return m_Edition; }
 

@@ -31,6 +31,51 @@ children:
     EXPECT_EQ(PixelAt({10, 10}), Engine::Color::Red());
 }
 
+// Each of these is drawn, or is there to be drawn, and a person cannot see or reach it.
+TEST_F(DriverTest, SeesOnlyWhatAPersonSees) {
+    Build(R"(
+name: Screen
+RectTransform: {anchor: stretch}
+children:
+  - name: Faded
+    CanvasGroup: {alpha: 0.04}
+    children:
+      - {name: InFadedGroup, RectTransform: {anchor: top, size: [300, 150], y: -100}, Image: {}, Button: {}}
+  - {name: ClearText, RectTransform: {anchor: top, size: [300, 150], y: -300}, Text: {text: Gone, color: "#FFFFFF0A"}}
+  - {name: OffScreen, RectTransform: {anchor: top, size: [300, 150], y: 400}, Image: {}, Button: {}}
+  - name: Window
+    RectTransform: {anchor: top, size: [600, 200], y: -500}
+    RectMask2D: {}
+    children:
+      - {name: Clipped, RectTransform: {anchor: center, size: [300, 150], x: 500}, Image: {}, Button: {}}
+  - {name: Covered, RectTransform: {anchor: top, size: [300, 150], y: -800}, Image: {}, Button: {}}
+  - {name: Sheet, RectTransform: {anchor: top, size: [600, 400], y: -700}, Image: {color: "#00000000"}}
+  - name: Glass
+    RectTransform: {anchor: bottom, size: [400, 200], y: 300}
+    Image: {color: "#00000000"}
+    Button: {}
+    children: [{name: Caption, RectTransform: {anchor: stretch}, Text: {text: Seen through}}]
+  - {name: Empty, RectTransform: {anchor: bottom, size: [400, 200], y: 600}}
+)");
+    const std::vector<std::pair<std::string, std::string>> hidden = {
+        {"InFadedGroup", "faded out (alpha 0.04)"},
+        {"ClearText", "faded out (alpha 0.04) and shows nothing"},
+        {"OffScreen", "centre is off the screen"},
+        {"Clipped", "outside the mask of TestCanvas/Screen/Window"},
+        {"Covered", "a tap there hits TestCanvas/Screen/Sheet"},
+        {"Empty", "draws nothing itself"},
+    };
+    for (const auto& [name, reason] : hidden) {
+        EXPECT_FALSE(IsShown(name)) << name;
+        EXPECT_FALSE(CanTap(name)) << name;
+        EXPECT_THAT([&] { Tap(name); }, ThrowsMessage<Testing::DriverError>(HasSubstr(reason))) << name;
+    }
+    EXPECT_TRUE(IsShown("Glass"));
+    EXPECT_TRUE(IsShown("Caption"));
+    EXPECT_THAT(Labels(), testing::ElementsAre("Seen through"));
+    EXPECT_EQ(TappablePoints().size(), 1U);
+}
+
 TEST_F(DriverTest, TheGalleryMenuOpensASceneAndLeadsBackToItsPlace) {
     for (int index = 0; index < 20; ++index) {
         AddContent("gallery/zz/Scene" + std::to_string(index) + ".yaml", "objects: [{name: Marker}]");

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -81,11 +82,18 @@ std::string MainSaveValue(const fs::path& folder, std::string_view key) {
     return value.IsScalar() ? value.AsText() : std::string();
 }
 
-/// The newest change to a file of the folder.
+/// The newest change to a file of the folder. The app may be running and renaming its temporary files meanwhile, so
+/// a file that is gone by the time it is looked at counts for nothing.
 fs::file_time_type LastWrite(const fs::path& folder) {
     fs::file_time_type last = fs::file_time_type::min();
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        last = std::max(last, entry.last_write_time());
+    std::error_code error;
+    fs::recursive_directory_iterator entries(folder, error);
+    for (; !error && entries != fs::recursive_directory_iterator(); entries.increment(error)) {
+        std::error_code gone;
+        const fs::file_time_type written = fs::last_write_time(entries->path(), gone);
+        if (!gone) {
+            last = std::max(last, written);
+        }
     }
     return last;
 }

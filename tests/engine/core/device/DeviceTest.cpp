@@ -1,5 +1,12 @@
 #include "engine/core/device/Device.h"
 
+#include <gmock/gmock.h>
+
+#include <latch>
+#include <thread>
+
+#include "engine/core/storage/DataFolders.h"
+#include "engine/core/storage/Files.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/core/text/Culture.h"
 #include "tests/support/base/BaseFixture.h"
@@ -14,6 +21,52 @@ TEST_F(DeviceTest, KeepsItsIdentityAcrossARestart) {
     Restart();
     EXPECT_EQ(identity.size(), 32U);
     EXPECT_EQ(Device::UniqueIdentifier(), identity);
+}
+
+// The push service's thread asks for the identity while the main thread signs in with it, both at a first start.
+TEST_F(DeviceTest, ThreadsThatAskAtOnceAtAFirstStartGetTheIdentityThatIsKept) {
+    constexpr int c_Threads = 8;
+    for (int round = 0; round < 20; round++) {
+        std::filesystem::remove(DataFolders::Persistent() / "DeviceId");
+        Restart();
+        std::latch start(c_Threads);
+        std::vector<std::string> identities(c_Threads);
+        std::vector<std::thread> threads;
+        for (int index = 0; index < c_Threads; index++) {
+            threads.emplace_back([&, index] {
+                start.arrive_and_wait();
+                identities[index] = Device::UniqueIdentifier();
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        const std::optional<std::string> kept = Files::ReadText(DataFolders::Persistent() / "DeviceId");
+        ASSERT_TRUE(kept.has_value());
+        for (const std::string& identity : identities) {
+            ASSERT_EQ(identity, *kept) << "in round " << round;
+        }
+    }
+}
+
+TEST_F(DeviceTest, AnIdentityThatDoesNotParseIsKeptAsACopyAndReplacedWithAnErrorLine) {
+    const std::filesystem::path file = DataFolders::Persistent() / "DeviceId";
+    const std::string identity = Device::UniqueIdentifier();
+    for (const std::string& damaged :
+         std::vector<std::string>{"", identity.substr(0, 16), "not an identity", identity + "\xff"}) {
+        ASSERT_FALSE(Files::WriteAtomically(file, damaged));
+        std::filesystem::remove(file.string() + ".damaged");
+        Restart();
+        ClearLog();
+
+        const std::string made = Device::UniqueIdentifier();
+        EXPECT_THAT(Errors(), testing::ElementsAre(
+                                  testing::HasSubstr("The device's identity in " + file.string() + " cannot be read")));
+        EXPECT_EQ(made.size(), 32U);
+        EXPECT_NE(made, identity);
+        EXPECT_EQ(Files::ReadText(file.string() + ".damaged"), damaged) << "a copy of what was there";
+        EXPECT_EQ(Files::ReadText(file), made);
+    }
 }
 
 TEST_F(DeviceTest, SettingsShapeTheProfile) {

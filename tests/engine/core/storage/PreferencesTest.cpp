@@ -93,12 +93,20 @@ TEST_F(PreferencesTest, AWriteRemovesTheDraftsThatKilledWritersLeft) {
     EXPECT_EQ(Preferences::GetString("pairing"), "new");
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
-    ASSERT_FALSE(Files::WriteAtomically(File(), "{\"volume\": {\"in"));
-    Preferences::SetInt("volume", 4);
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsACopyBeforeItIsReplaced) {
+    const std::string whole = "{\"volume\": {\"int\": \"4\"}, \"name\": {\"string\": \"Ada\"}}";
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 1), whole.substr(0, 14), std::string(),
+                                       std::string("\x01garbage"), std::string("[1, 2]")}) {
+        ASSERT_FALSE(Files::WriteAtomically(File(), damaged));
+        std::filesystem::remove(File().string() + ".damaged");
+        Restart();
+        ClearLog();
+        Preferences::SetInt("other", 1);
 
-    EXPECT_TRUE(Logged("cannot be read"));
-    EXPECT_EQ(Files::ReadText(File().string() + ".damaged"), "{\"volume\": {\"in");
+        EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr(File().string() + " cannot be read"))) << damaged;
+        EXPECT_EQ(Files::ReadText(File().string() + ".damaged"), damaged);
+        EXPECT_EQ(Preferences::GetInt("other"), 1);
+    }
 }
 
 TEST_F(PreferencesTest, ARefusedWriteIsLoggedAndMadeUpFor) {

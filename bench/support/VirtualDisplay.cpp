@@ -1,0 +1,77 @@
+#include "bench/support/VirtualDisplay.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace BenchSupport {
+namespace {
+
+/// Whether the server takes connections on its socket, within a few seconds.
+bool Answers(int display) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(display);
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+        close(probe);
+        if (connected) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay() {
+    int pipe[2];
+    if (pipe2(pipe, O_CLOEXEC) != 0) {
+        throw std::runtime_error("Cannot start the X server");
+    }
+    m_Process = fork();
+    if (m_Process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        // The server writes the number of the display that it found free to this descriptor.
+        dup2(pipe[1], 3);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1400x24", "-nolisten", "tcp", nullptr);
+        _exit(127);
+    }
+    close(pipe[1]);
+    pollfd wait{pipe[0], POLLIN, 0};
+    char digits[16] = {};
+    const bool ready = m_Process > 0 && poll(&wait, 1, 10'000) == 1 && read(pipe[0], digits, sizeof(digits) - 1) > 0;
+    close(pipe[0]);
+    if (!ready) {
+        throw std::runtime_error("The X server did not start (is xvfb installed?)");
+    }
+    const int number = std::stoi(digits);
+    m_Name = ":" + std::to_string(number);
+    if (!Answers(number)) {
+        throw std::runtime_error("The X server does not answer on " + m_Name);
+    }
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (m_Process > 0) {
+        kill(m_Process, SIGTERM);
+        waitpid(m_Process, nullptr, 0);
+    }
+}
+
+}  // namespace BenchSupport

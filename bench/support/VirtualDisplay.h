@@ -1,0 +1,27 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace BenchSupport {
+
+/// An X server of the bench's own (Xvfb) on a display number that it picks itself, so that the bench's windows are
+/// drawn as a desktop would draw them without touching anyone else's display. Stopped with this object.
+class VirtualDisplay {
+public:
+    /// Throws when Xvfb does not start.
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// For DISPLAY, as ":12".
+    const std::string& Name() const { return m_Name; }
+
+private:
+    pid_t m_Process = 0;
+    std::string m_Name;
+};
+
+}  // namespace BenchSupport

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace VoiceBench {
+
+/// Counts the heap allocations (malloc, calloc, realloc, and so operator new) made on the thread that mixes the
+/// process's sound, whichever thread that is: a processor at the head of the master group marks the thread that
+/// runs it. Main thread only.
+namespace MixerAllocations {
+
+/// Adds the marking processor to the mixer.
+void Watch();
+std::uint64_t Count();
+/// Whether the processor has run at all.
+bool HasSeenMixer();
+
+}  // namespace MixerAllocations
+
+}  // namespace VoiceBench

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/edition/GameManagerApp.h"
+#include "app/save/DeviceId.h"
+#include "app/states/customization/AvatarCustomizationLookState.h"
+#include "app/states/customization/AvatarCustomizationState.h"
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/customization/screens/AvatarDisplay.h"
+#include "avatar/customization/screens/AvatarsScreen.h"
+#include "avatar/manager/AvatarCustomizationSetup.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/model/AvatarSavedData.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/scene/GameObject.h"
+#include "game/save/SaveIdentitySections.h"
+#include "tests/custom/flow/FlowLog.h"
+#include "tests/custom/states/Online2025Fixture.h"
+#include "tests/support/shell/ShellFixture.h"
+#include "tests/support/standins/StandIns.h"
+
+namespace QBGame {
+namespace {
+
+using Quorvel::AvatarManagerBase;
+using Quorvel::AvatarSavedData;
+
+/// The 2025 looks edited by touch in the real app, signed in to the backend stand-in, while the backend manager reads
+/// the save again every check interval. The save number stays the same, so the reads announce no change.
+class KeptEdits2025Test : public Online2025Fixture {
+protected:
+    void WaitForTheEditor() {
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        ASSERT_TRUE(WaitUntil([this] { return Editor().Screen() && Editor().Screen()->CanReleaseInput(); }, 10.0));
+        Wait(0.5);
+    }
+
+    /// From the avatar tab into the editor of the saved look with that id.
+    void EditLook(std::int32_t id) {
+        OpenLooks();
+        const auto& looks = dynamic_cast<AvatarCustomizationLookState&>(
+            *Screens().GetState(AppKey(EAppState::AvatarCustomizationLooks, Edition())));
+        const auto& displays = looks.AvatarsScreen()->AvatarDisplays();
+        const auto display = std::find_if(displays.begin(), displays.end(), [id](const auto& shown) {
+            return shown->SavedData && shown->SavedData->id == id;
+        });
+        ASSERT_NE(display, displays.end()) << "look " << id << " is listed";
+        // The looks' cards share one name.
+        (*display)->GetGameObject()->SetName("EditedLook");
+        Tap("EditedLook");
+        WaitForTheEditor();
+    }
+
+    void CreateLook() {
+        OpenLooks();
+        Tap("Create Avatar");
+        WaitForTheEditor();
+    }
+
+    void WearHair(const std::string& name) {
+        Tap("CategoryButtonPilosity");
+        Wait(1.0);
+        Tap("SubCategoryButtonHairs");
+        Wait(1.5);
+        Tap("text:" + name);
+        Wait(0.5);
+    }
+
+    /// Leaves the editor by its back button and says yes to saving; waits for the backend's answer.
+    void SaveByBack() {
+        const int writes = CountLogged("UpdateUserData Success");
+        Tap("Header/Back");
+        Wait(0.5);
+        ASSERT_TRUE(IsShown("PopUpText")) << "leaving with a change asks whether to save";
+        Tap("ValidateButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0));
+        Wait(0.5);
+    }
+
+    /// Reads the save again by the clock, which must find the save number unchanged.
+    void ReloadTheSameSave() {
+        const int unchanged = CountLogged("QB_No save change");
+        ASSERT_TRUE(ReloadByTheClock());
+        EXPECT_EQ(CountLogged("QB_No save change"), unchanged + 1) << "a reload of the app's own save";
+    }
+
+    static std::int32_t HairId(const std::string& name) {
+        return Quorvel::CustomizationAssetsDatabase::GetIdForName("HA_" + name);
+    }
+
+    static bool Wears(const AvatarSavedData& look, std::int32_t item) {
+        return std::ranges::find(look.accessoryIDs, item) != look.accessoryIDs.end();
+    }
+
+    /// The looks that the backend holds.
+    std::vector<std::shared_ptr<AvatarSavedData>> BackendLooks() {
+        return Engine::Json::FromJson<Quorvel::SaveAvatars>(standIns.Command("backend get 2025 saveavatars"))
+            .avatarsData;
+    }
+
+    /// The look with that id wears the item, on the backend and in the app.
+    void ExpectEverywhere(std::int32_t id, const std::string& hair) {
+        const auto looks = BackendLooks();
+        const auto stored = std::ranges::find_if(looks, [id](const auto& look) { return look && look->id == id; });
+        ASSERT_NE(stored, looks.end()) << "the backend holds look " << id;
+        EXPECT_TRUE(Wears(**stored, HairId(hair))) << "the backend's look " << id << " wears " << hair;
+        const std::shared_ptr<AvatarSavedData> shown = AvatarManagerBase::Instance()->GetASDForAvatarID(id);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(Wears(*shown, HairId(hair))) << "the app's look " << id << " wears " << hair;
+    }
+
+    /// What the editor's avatar wears, as it would be saved.
+    static AvatarSavedData Worn() {
+        AvatarSavedData worn(0);
+        AvatarManagerBase::Instance()
+            ->GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot)
+            ->SaveToASD(worn);
+        return worn;
+    }
+
+    static void ExpectTheSameLook(const AvatarSavedData& look, const AvatarSavedData& expected, const char* where) {
+        EXPECT_EQ(look.accessoryIDs, expected.accessoryIDs) << where;
+        EXPECT_EQ(look.blendshapeIDs, expected.blendshapeIDs) << where;
+        EXPECT_EQ(look.titleID, expected.titleID) << where;
+    }
+
+    std::shared_ptr<AvatarSavedData> BackendLook(std::int32_t id) {
+        for (const std::shared_ptr<AvatarSavedData>& look : BackendLooks()) {
+            if (look && look->id == id) {
+                return look;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(KeptEdits2025Test, EditsOfSavedLooksAcrossReloadsAreOnTheBackendAndComeBackAfterARestart) {
+    ASSERT_FALSE(AvatarManagerBase::Instance()->AvatarSavedDatas().empty());
+    const std::int32_t first = AvatarManagerBase::Instance()->AvatarSavedDatas().front()->id;
+
+    // An edit that a reload spans.
+    EditLook(first);
+    WearHair("Bob");
+    ReloadTheSameSave();
+    SaveByBack();
+    ExpectEverywhere(first, "Bob");
+
+    // The same look once more, after another reload.
+    ReloadTheSameSave();
+    EditLook(first);
+    WearHair("Afro");
+    SaveByBack();
+    ExpectEverywhere(first, "Afro");
+
+    // A new look that a reload spans, edited again later.
+    CreateLook();
+    const std::int32_t created = AvatarManagerBase::Instance()->CustomizationSetup->AvatarID();
+    WearHair("Mohawk");
+    ReloadTheSameSave();
+    SaveByBack();
+    ExpectEverywhere(created, "Mohawk");
+    ReloadTheSameSave();
+    EditLook(created);
+    WearHair("Spiky");
+    SaveByBack();
+    ExpectEverywhere(created, "Spiky");
+
+    Restart();
+    StartOnline();
+    ExpectEverywhere(first, "Afro");
+    ExpectEverywhere(created, "Spiky");
+}
+
+TEST_F(KeptEdits2025Test, ARandomLookKeptWithSaveAndLeaveAcrossAReloadIsOnTheBackend) {
+    AllowErrors("Unable to find 'Head_M' transform");
+    const std::int32_t first = AvatarManagerBase::Instance()->AvatarSavedDatas().front()->id;
+    EditLook(first);
+    const AvatarSavedData before = Worn();
+    Tap("RandomLook");
+    Wait(1.5);
+    Tap("RandomKeep");
+    Wait(1.0);
+    const AvatarSavedData kept = Worn();
+    ASSERT_NE(kept.accessoryIDs, before.accessoryIDs) << "the random look differs";
+    ReloadTheSameSave();
+
+    const int writes = CountLogged("UpdateUserData Success");
+    Tap("QuitEditor");
+    Wait(1.0);
+    Tap("SaveAndQuit");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0));
+    const std::shared_ptr<AvatarSavedData> stored = BackendLook(first);
+    ASSERT_TRUE(stored);
+    ExpectTheSameLook(*stored, kept, "on the backend");
+    // The looks take their pictures before the app is closed.
+    Wait(1.5);
+
+    Restart();
+    StartOnline();
+    const std::shared_ptr<AvatarSavedData> shown = AvatarManagerBase::Instance()->GetASDForAvatarID(first);
+    ASSERT_TRUE(shown);
+    ExpectTheSameLook(*shown, kept, "after a restart");
+}
+
+}  // namespace
+}  // namespace QBGame

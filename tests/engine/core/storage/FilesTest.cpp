@@ -1,0 +1,130 @@
+#include "engine/core/storage/Files.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/storage/DataFolders.h"
+#include "engine/core/storage/Settings.h"
+#include "tests/support/base/BaseFixture.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The permission bits of a file or folder.
+fs::perms ModeOf(const fs::path& path) {
+    return fs::status(path).permissions() & fs::perms::mask;
+}
+
+/// Puts the usual mask of a desktop session in force, under which a plain `fopen` makes files that all may read.
+class UsualMask {
+public:
+    UsualMask() : m_Before(umask(S_IWGRP | S_IWOTH)) {}
+    UsualMask(const UsualMask&) = delete;
+    UsualMask& operator=(const UsualMask&) = delete;
+    ~UsualMask() { umask(m_Before); }
+
+private:
+    mode_t m_Before;
+};
+
+class FilesTest : public Testing::BaseFixture {
+protected:
+    static fs::path Folder() { return DataFolders::Persistent(); }
+};
+
+TEST_F(FilesTest, WrittenFilesAndTheFoldersMadeForThemAreTheOwnersAlone) {
+    const UsualMask mask;
+    const fs::path shared = Folder() / "Shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const fs::path file = shared / "Saves" / "Deep" / "MainSave.json";
+    ASSERT_FALSE(Files::WriteAtomically(file, "{}"));
+
+    EXPECT_EQ(ModeOf(file), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ModeOf(file.parent_path()), fs::perms::owner_all);
+    EXPECT_EQ(ModeOf(file.parent_path().parent_path()), fs::perms::owner_all);
+    EXPECT_EQ(ModeOf(shared), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec)
+        << "a folder that was there keeps its mode";
+
+    // A file that others could read before becomes private with the next write.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    ASSERT_FALSE(Files::WriteAtomically(file, "{\"a\": 1}"));
+    EXPECT_EQ(ModeOf(file), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(FilesTest, TheDataFoldersAreMadeTheOwnersAlone) {
+    const UsualMask mask;
+    const fs::path chosen = Folder() / "elsewhere" / "companion";
+    const SettingOverride persistent("folders.persistent", chosen.string());
+    EXPECT_EQ(DataFolders::Persistent(), chosen);
+    EXPECT_EQ(ModeOf(chosen), fs::perms::owner_all);
+    EXPECT_EQ(ModeOf(chosen.parent_path()), fs::perms::owner_all);
+    EXPECT_EQ(ModeOf(DataFolders::Cache()), fs::perms::owner_all);
+}
+
+/// What each flush saw: the path of what was flushed, and what the target file held at that moment.
+struct Flush {
+    std::string path;
+    std::string target;
+};
+
+std::vector<Flush>& Flushes() {
+    static std::vector<Flush> flushes;
+    return flushes;
+}
+
+fs::path& FlushTarget() {
+    static fs::path target;
+    return target;
+}
+
+int RecordFlush(int descriptor) {
+    std::error_code error;
+    const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    Flushes().push_back({path.string(), Files::ReadText(FlushTarget()).value_or("")});
+    return fsync(descriptor);
+}
+
+TEST_F(FilesTest, AWriteFlushesTheDraftAndThenTheFolderThatHoldsTheRename) {
+    const fs::path file = Folder() / "Saves" / "MainSave.json";
+    ASSERT_FALSE(Files::WriteAtomically(file, "old"));
+    Flushes().clear();
+    FlushTarget() = file;
+    Files::SetSyncFunction(&RecordFlush);
+    ASSERT_FALSE(Files::WriteAtomically(file, "new"));
+    Files::SetSyncFunction(nullptr);
+
+    ASSERT_EQ(Flushes().size(), 2u);
+    EXPECT_THAT(Flushes()[0].path, testing::StartsWith(file.string() + "."));
+    EXPECT_THAT(Flushes()[0].path, testing::EndsWith(".tmp"));
+    EXPECT_EQ(Flushes()[0].target, "old") << "the draft reaches the disk before it replaces the file";
+    EXPECT_EQ(Flushes()[1].path, file.parent_path().string());
+    EXPECT_EQ(Flushes()[1].target, "new") << "the folder is flushed after the rename";
+}
+
+TEST_F(FilesTest, ADamagedFileIsCopiedBesideItWithoutLosingAnEarlierCopy) {
+    const fs::path file = Folder() / "DeviceId";
+    EXPECT_FALSE(Files::KeepDamagedCopy(file)) << "nothing to keep";
+
+    ASSERT_FALSE(Files::WriteAtomically(file, "first"));
+    EXPECT_EQ(Files::KeepDamagedCopy(file), fs::path(file.string() + ".damaged"));
+    EXPECT_EQ(Files::KeepDamagedCopy(file), fs::path(file.string() + ".damaged")) << "the same contents once";
+    ASSERT_FALSE(Files::WriteAtomically(file, "second"));
+    EXPECT_EQ(Files::KeepDamagedCopy(file), fs::path(file.string() + ".damaged-2"));
+
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged"), "first");
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-2"), "second");
+    EXPECT_EQ(Files::ReadText(file), "second") << "the file itself is left for its owner to replace";
+    EXPECT_EQ(ModeOf(file.string() + ".damaged-2"), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/storage/Files.h"
+#include "tests/support/standins/StandIns.h"
+
+namespace {
+
+// Whether a socket of the type can take the port on 127.0.0.2. A server that listens on every interface holds the
+// port there too; one that listens on 127.0.0.1 alone leaves it free.
+bool FreeOnAnotherLoopbackAddress(int type, int port) {
+    const int socket = ::socket(AF_INET, type, 0);
+    if (socket < 0) {
+        return false;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
+    const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(socket);
+    return bound;
+}
+
+TEST(StandInPorts, EveryPortListensOnLoopbackOnly) {
+    const Testing::StandIns standIns;
+    const auto ports = nlohmann::json::parse(Engine::Files::ReadText(standIns.Folder() / "ports.json").value_or("{}"));
+    ASSERT_TRUE(ports.contains("web"));
+    ASSERT_TRUE(ports.contains("console"));
+    int stagePorts = 0;
+    for (const auto& [name, port] : ports.items()) {
+        const int type = name == "web" ? SOCK_STREAM : SOCK_DGRAM;
+        EXPECT_TRUE(FreeOnAnotherLoopbackAddress(type, port.get<int>())) << name << " listens beyond 127.0.0.1";
+        stagePorts += name.starts_with("stage") ? 1 : 0;
+    }
+    EXPECT_EQ(stagePorts, 2);
+}
+
+}  // namespace
