@@ -362,7 +362,9 @@ bool MicrophoneScreenState::OnUIButton(Engine::Button& button) {
         const auto leave = [screen] {
             ZADidaz::CoroutineManager::DelayOneFrame([screen] {
                 const auto state = std::dynamic_pointer_cast<MicrophoneScreenState>(screen.lock());
-                if (!state) {
+                // The console may have gone while the question was open: the reconnection then covers the
+                // screen and leads on, and stepping back beneath it would leave no screen at all.
+                if (!state || !state->IsTopStateSelf()) {
                     return;
                 }
                 state->Back({});

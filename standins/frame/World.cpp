@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <random>
+
 #include "engine/core/storage/Files.h"
 #include "standins/frame/WebServer.h"
 
@@ -23,6 +26,32 @@ void WriteOrThrow(const std::filesystem::path& file, std::string_view text) {
     if (const std::error_code error = Engine::Files::WriteAtomically(file, text)) {
         throw std::system_error(error, "Cannot write " + file.string());
     }
+}
+
+/// The lowest port that the system hands out for port 0, or 0 when it does not say.
+int FirstEphemeralPort() {
+    int first = 0;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> first;
+    return first;
+}
+
+/// A port that the system hands out for port 0 may go to any program once its stand-in ends, and a stand-in that
+/// is restarted wants its ports back. So free ports are drawn at random from below that range.
+int OpenUnsharedPort(const std::function<int(int)>& open) {
+    constexpr int c_Lowest = 10000;
+    constexpr int c_Draws = 64;
+    const int end = FirstEphemeralPort();
+    if (end <= c_Lowest) {
+        return 0;
+    }
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> draw(c_Lowest, end - 1);
+    for (int attempt = 0; attempt < c_Draws; ++attempt) {
+        if (const int port = open(draw(random))) {
+            return port;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -89,8 +118,8 @@ std::string World::WebHost() const {
 int World::OpenPort(const std::string& name, int usual, const std::function<int(int)>& open) {
     nlohmann::json ports = LoadState("ports");
     const int wanted = m_Options.FreePorts ? ports.value(name, 0) : usual;
-    int port = open(wanted);
-    if (port == 0 && wanted != 0) {
+    int port = wanted != 0 ? open(wanted) : OpenUnsharedPort(open);
+    if (port == 0) {
         port = open(0);
     }
     if (port == 0) {

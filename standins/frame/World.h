@@ -46,7 +46,8 @@ public:
     std::string WebHost() const;
 
     /// Opens a port through `open`, which answers the port that it got (it is given 0 for any), or 0. Tries `usual`
-    /// (with --free-ports the one that `name` had last time instead) and then any free one.
+    /// (with --free-ports the one that `name` had last time instead, or a free one outside the range that the
+    /// system hands out) and then any free one.
     int OpenPort(const std::string& name, int usual, const std::function<int(int)>& open);
 
     /// Adds a line to "<program>.settings". The program must know the setting, or it refuses the file.

@@ -4,6 +4,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "link/pairing/PairingManager.h"
 #include "tests/app/sing/SingingApp.h"
+#include "tests/support/engine/DrawnAlpha.h"
 #include "tests/support/standins/StandIns.h"
 
 namespace Testing {
@@ -68,6 +69,21 @@ TEST_P(ConsoleLostTest, TheHomeButtonClosesTheLinkAndStopsTheRecorder) {
     EXPECT_FALSE(LinkUp());
     EXPECT_FALSE(QBGame::MicrophoneScreenState::IsRecording(Edition()));
     EXPECT_TRUE(standIns.WaitFor("console.disconnected", 1, [this] { Step(1); }).size() >= 1);
+}
+
+TEST_P(ConsoleLostTest, AYesAnsweredWhileTheReconnectionCoversTheScreenLeavesItWhole) {
+    Sing();
+    // The console drops the phone in the frame where the singer asks to leave: the question opens over the
+    // reconnection, which then covers the microphone screen until the link is back.
+    standIns.Command("console kick");
+    Tap("HomeButton");
+    ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::LitenetAutoConnection; }));
+    Wait(0.5);
+    Tap("ValidateButton");
+    ASSERT_TRUE(Within(15, [this] { return Microphone() != nullptr && Microphone()->IsConnected(); }));
+    ASSERT_TRUE(WaitForDisplay(Display::Playing));
+    Wait(1);
+    EXPECT_GT(DrawnAlpha("PlayingDisplay/Heading"), 0.95f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ConsoleLostTest,

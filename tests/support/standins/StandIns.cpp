@@ -101,8 +101,20 @@ void StandIns::Kill() {
 }
 
 void StandIns::Restart() {
+    const std::string before = Ports();
     Kill();
     Launch();
+    // The phone goes back to the console's address from the pairing, as it would to a real console.
+    if (const std::string after = Ports(); after != before) {
+        throw std::runtime_error(fmt::format("The restarted stand-ins did not get their ports back: {} for {}", after,
+                                             before));
+    }
+}
+
+std::string StandIns::Ports() const {
+    std::string ports;
+    std::getline(std::ifstream(m_Folder / "ports.json"), ports, '\0');
+    return ports;
 }
 
 void StandIns::Launch() {
@@ -137,9 +149,7 @@ void StandIns::Launch() {
     }
 
     ApplySettings();
-    std::string ports;
-    std::getline(std::ifstream(m_Folder / "ports.json"), ports, '\0');
-    m_BaseUrl = fmt::format("https://127.0.0.1:{}", Engine::Json::Parse(ports)["web"].AsInt());
+    m_BaseUrl = fmt::format("https://127.0.0.1:{}", Engine::Json::Parse(Ports())["web"].AsInt());
 }
 
 void StandIns::ApplySettingsFile(const std::filesystem::path& file) {

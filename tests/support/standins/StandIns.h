@@ -62,6 +62,8 @@ public:
 
 private:
     void Launch();
+    /// The text of "ports.json", which names the port of each service.
+    std::string Ports() const;
     void ApplySettings();
     void ApplySettingsFile(const std::filesystem::path& file);
 
