@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/storage/Files.h"
@@ -39,6 +40,24 @@ TEST(StandInPorts, EveryPortListensOnLoopbackOnly) {
         stagePorts += name.starts_with("stage") ? 1 : 0;
     }
     EXPECT_EQ(stagePorts, 2);
+}
+
+// A port that the system hands out for port 0 may go to any other program while the stand-ins are down, and the
+// phone comes back to the console's port of its pairing.
+TEST(StandInPorts, FreePortsLieBelowTheSystemsRangeAndComeBackAfterARestart) {
+    int firstEphemeral = 0;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> firstEphemeral;
+    ASSERT_GT(firstEphemeral, 10000);
+    Testing::StandIns standIns;
+    const auto read = [&standIns] {
+        return nlohmann::json::parse(Engine::Files::ReadText(standIns.Folder() / "ports.json").value_or("{}"));
+    };
+    const nlohmann::json before = read();
+    for (const auto& [name, port] : before.items()) {
+        EXPECT_LT(port.get<int>(), firstEphemeral) << name;
+    }
+    standIns.Restart();
+    EXPECT_EQ(read(), before);
 }
 
 }  // namespace
