@@ -326,6 +326,14 @@ void CodeScreenState::OnConnectedPeer(const std::shared_ptr<Engine::UdpPeer>& /*
     m_AppConnector->LocalPersist(m_Response);
 }
 
+void CodeScreenState::AskQuestion(EDisplayMode question) {
+    AskFor(question);
+    // Only the wait holds a display back; behind any other, the next tap would have replaced the question unseen.
+    if (m_DisplayMode != EDisplayMode::Waiting) {
+        UpdateLayout();
+    }
+}
+
 void CodeScreenState::UpdateLayout() {
     const auto& next = m_Displays[static_cast<std::size_t>(m_NextDisplayMode)];
     const auto& shown = m_Displays[static_cast<std::size_t>(m_DisplayMode)];

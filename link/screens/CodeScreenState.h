@@ -84,6 +84,9 @@ protected:
 
     void OnDisconnectedPeer(const std::shared_ptr<Engine::UdpPeer>& peer, Engine::DisconnectInfo& info);
     void AskFor(EDisplayMode mode) { m_NextDisplayMode = mode; }
+    /// For a question of the console, which waits for the answer: it follows the wait as any display does, and
+    /// comes at once over any other (the keypad, an error, another question), where no wait would ever bring it.
+    void AskQuestion(EDisplayMode question);
     void PlayErrorLook(bool mirrored);
     /// Whether the link entity is up with the console, not only being opened.
     bool HasConnectedPeer() const;
