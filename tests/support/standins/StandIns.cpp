@@ -106,8 +106,8 @@ void StandIns::Restart() {
     Launch();
     // The phone goes back to the console's address from the pairing, as it would to a real console.
     if (const std::string after = Ports(); after != before) {
-        throw std::runtime_error(fmt::format("The restarted stand-ins did not get their ports back: {} for {}", after,
-                                             before));
+        throw std::runtime_error(
+            fmt::format("The restarted stand-ins did not get their ports back: {} for {}", after, before));
     }
 }
 
