@@ -74,7 +74,7 @@ public:
 protected:
     void OnPrefabLoaded(const std::string& name) override;
 
-    /// Stores the reply that opened this link.
+    /// Stores the reply that opened this link, when one of this screen did.
     virtual void OnConnectedPeer(const std::shared_ptr<Engine::UdpPeer>& peer, const std::optional<std::string>& code);
     virtual void OnSuccess();
     /// True for the account link screen, which waits with texts of its own.
