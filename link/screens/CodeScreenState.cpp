@@ -113,6 +113,7 @@ void CodeScreenState::Init() {
         registration->OverPreviousState = true;
     }
     ResetPin();
+    m_Response = {};
     m_Waiting = false;
     m_WaitingTime = 0.0f;
     const std::shared_ptr<TimeRSD> times = TimeRSD::Instance();
@@ -323,7 +324,19 @@ void CodeScreenState::OnConnectedPeer(const std::shared_ptr<Engine::UdpPeer>& /*
         return;
     }
     m_CheckWifi = false;
-    m_AppConnector->LocalPersist(m_Response);
+    // A link that an earlier attempt left trying can come up under the keypad: no reply of this screen opened it,
+    // and storing the empty one would lose the pairing that it came from.
+    if (m_Response.Result) {
+        m_AppConnector->LocalPersist(m_Response);
+    }
+}
+
+void CodeScreenState::AskQuestion(EDisplayMode question) {
+    AskFor(question);
+    // Only the wait holds a display back; behind any other, the next tap would have replaced the question unseen.
+    if (m_DisplayMode != EDisplayMode::Waiting) {
+        UpdateLayout();
+    }
 }
 
 void CodeScreenState::UpdateLayout() {

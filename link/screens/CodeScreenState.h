@@ -74,7 +74,7 @@ public:
 protected:
     void OnPrefabLoaded(const std::string& name) override;
 
-    /// Stores the reply that opened this link.
+    /// Stores the reply that opened this link, when one of this screen did.
     virtual void OnConnectedPeer(const std::shared_ptr<Engine::UdpPeer>& peer, const std::optional<std::string>& code);
     virtual void OnSuccess();
     /// True for the account link screen, which waits with texts of its own.
@@ -84,6 +84,9 @@ protected:
 
     void OnDisconnectedPeer(const std::shared_ptr<Engine::UdpPeer>& peer, Engine::DisconnectInfo& info);
     void AskFor(EDisplayMode mode) { m_NextDisplayMode = mode; }
+    /// For a question of the console, which waits for the answer: it follows the wait as any display does, and
+    /// comes at once over any other (the keypad, an error, another question), where no wait would ever bring it.
+    void AskQuestion(EDisplayMode question);
     void PlayErrorLook(bool mirrored);
     /// Whether the link entity is up with the console, not only being opened.
     bool HasConnectedPeer() const;

@@ -140,13 +140,13 @@ void PlayfabSynchronizationState::OnLinkError(int /*errorCode*/, const std::stri
 void PlayfabSynchronizationState::OnShouldOverrideDevice(const std::string& deviceName) {
     SyncSetIfThere(m_ShouldOverrideText, SyncLocalizedWith("CodeScreenShouldOverrideText", deviceName));
     SyncSetIfThere(m_ShouldOverrideButtonLabel, SyncLocalizedWith("CodeScreenShouldOverrideBtn", deviceName));
-    AskFor(EDisplayMode::ShouldOverrideDevice);
+    AskQuestion(EDisplayMode::ShouldOverrideDevice);
 }
 
 void PlayfabSynchronizationState::OnShouldUpdateLinkedAccount(const std::string& accountName) {
     SyncSetIfThere(m_ShouldUpdateAccountText, SyncLocalizedWith("CodeScreenUpdateAccountText", accountName));
     SyncSetIfThere(m_ShouldUpdateAccountButtonLabel, SyncLocalizedWith("CodeScreenUpdateAccountBtn", accountName));
-    AskFor(EDisplayMode::ShouldUpdateAccount);
+    AskQuestion(EDisplayMode::ShouldUpdateAccount);
 }
 
 bool PlayfabSynchronizationState::OnUIButton(Engine::Button& button) {

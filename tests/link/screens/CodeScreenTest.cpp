@@ -149,6 +149,23 @@ TEST_F(CodeScreenErrorTest, WithTheLinkUpTheCodeSendsTheDeviceAndSucceeds) {
     EXPECT_EQ(standIns.Received("pairing.companion").size(), 1u);
 }
 
+// A link that an earlier attempt left trying comes up under the keypad, with no code of this screen behind it: the
+// stored pairing that it came from stays.
+TEST_F(CodeScreenErrorTest, ALinkThatComesUpByItselfKeepsTheStoredPairing) {
+    StorePairing();
+    const auto connector = QBGame::PairingManager::GetAppConnector(edition);
+    using Reply = Quorvel::Companion::App::CompanionConnectResponse;
+    const Reply stored = connector->GetPersistedPairingInfos<Reply>().at(0);
+    Open(EAppState::LiteNetPairing);
+    Network::ConnectToConsole(edition, stored);
+    const auto entity = QBGame::PairingManager::GetLiteNetClient(edition);
+    ASSERT_TRUE(Within(5, [&] { return entity->IsConnected(); }));
+    Step(2);
+    const std::vector<Reply> kept = connector->GetPersistedPairingInfos<Reply>();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].Equals(stored));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, CodeScreenTest, testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024));
 
 }  // namespace

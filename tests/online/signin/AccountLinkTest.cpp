@@ -162,6 +162,32 @@ TEST_P(AccountLink, WithTheLinkUpTheCodeSendsTheIdentityInBothEditions) {
     EXPECT_EQ(standIns.Received("pairing.companion").size(), posts);
 }
 
+// The console waits for the answer to a question, so it must show over whatever the screen shows: over the keypad
+// of a retry with the link still up, and over a question that is still unanswered.
+TEST_P(AccountLink, TheConsolesQuestionShowsOverTheKeypadAndOverAnotherQuestion) {
+    OpenHome(true);
+    standIns.Command("console auto off");
+    LinkFromHome();
+    ASSERT_TRUE(WaitUntilReal([this] { return DeviceMessages().size() == 1; }, 15.0));
+    standIns.Command("console link-error 1 \"Try again\"");
+    ASSERT_TRUE(WaitForDisplay(Display::Error));
+    Tap("RetryButton");
+    ASSERT_TRUE(WaitForDisplay(Display::Code, 5.0));
+
+    standIns.Command("console ask-override Tablet");
+    ASSERT_TRUE(WaitForDisplay(Display::ShouldOverrideDevice, 10.0));
+    standIns.Command("console ask-update Kim");
+    ASSERT_TRUE(WaitForDisplay(Display::ShouldUpdateAccount, 10.0));
+    EXPECT_NE(Label("LabelUpdateAccountButton").find("Kim"), std::string::npos);
+
+    // The answer to the last question is the one that the console takes, and it links the phone.
+    standIns.Command("console auto on");
+    Tap("UpdateAccountButton");
+    ASSERT_TRUE(WaitForDisplay(Display::Success, 20.0));
+    EXPECT_EQ(DeviceMessages(), (std::vector<std::string>{"<", "B"}));
+    EXPECT_TRUE(Online());
+}
+
 TEST_P(AccountLink, AQuestionAnsweredAfterTheConsoleLeftEndsInAnError) {
     standIns.Command(std::string("backend link ") + c_OtherPhone + " Pixel-Nine");
     OpenHome(true);

@@ -240,8 +240,14 @@ protected:
         standIns.Command("console start");
     }
 
-    /// Links the phone to the console's account from Home, through its tutorial and the code.
+    /// Links the phone to the console's account from Home, through its tutorial and the code, past the two questions
+    /// that the console asks: whether to replace the account's other phone, and whether to leave another account.
     void LinkTheAccount() {
+        // The console holds back its own answer, so that it can ask its two questions first. It must before the
+        // account screen opens: the link that the time-out left trying may come up under the keypad, and the screen
+        // then sends the phone's identity before any code.
+        standIns.Command("console auto off");
+        const std::size_t asked = LinkRequests().size();
         Tap("LinkAccountButton");
         ASSERT_TRUE(WaitForScreen(EAppState::PlayfabSyncTutorial, 8.0));
         LeafThrough("Account tutorial");
@@ -249,11 +255,37 @@ protected:
         Settle();
 
         Type(standIns.PairingCode());
-        LookAt("Account linked", Within(20.0, [this] { return CodeShows(CodeDisplay::Success); }));
+        // A request shows that the link is up: the questions go to a phone that hears them.
+        ASSERT_TRUE(Within(30.0, [&] { return LinkRequests().size() > asked; })) << TopName();
+        standIns.Command("console ask-override \"Pixel 9 Pro\"");
+        LookAt("Account question, another phone",
+               Within(30.0, [this] { return CodeShows(CodeDisplay::ShouldOverrideDevice); }));
+        Tap("OverrideButton");
+        ASSERT_TRUE(Within(30.0, [&] {
+            const std::vector<std::string> requests = LinkRequests();
+            return !requests.empty() && requests.back() == "@";
+        }));
+        standIns.Command("console ask-update \"Mira Vantoli\"");
+        LookAt("Account question, another account",
+               Within(30.0, [this] { return CodeShows(CodeDisplay::ShouldUpdateAccount); }));
+        // The console answers the last one by itself, and links the phone.
+        standIns.Command("console auto on");
+        Tap("UpdateAccountButton");
+        LookAt("Account linked", Within(30.0, [this] { return CodeShows(CodeDisplay::Success); }));
         Tap("BackButton");
         ASSERT_TRUE(Within(5.0, [this] { return TopScreen() == EAppState::Home; }));
         ASSERT_TRUE(Within(15.0, [this] { return GameManagerApp::IsOnlineMode(TheEdition()); }));
         Settle();
+    }
+
+    /// The kinds of the link requests that the console received, in order: '<' at first, '@' to replace another
+    /// phone, 'B' to leave another account.
+    std::vector<std::string> LinkRequests() const {
+        std::vector<std::string> kinds;
+        for (const Testing::StandIns::Entry& entry : standIns.Received("console.device")) {
+            kinds.push_back(entry.at("type"));
+        }
+        return kinds;
     }
 
     /// A log-out that the backend refuses, as one that is down does.
