@@ -257,7 +257,7 @@ protected:
         Type(standIns.PairingCode());
         // A request shows that the link is up: the questions go to a phone that hears them.
         ASSERT_TRUE(Within(30.0, [&] { return LinkRequests().size() > asked; })) << TopName();
-        standIns.Command("console ask-override \"Pixel 9 Pro\"");
+        standIns.Command("console ask-override \"Kitchen tablet\"");
         LookAt("Account question, another phone",
                Within(30.0, [this] { return CodeShows(CodeDisplay::ShouldOverrideDevice); }));
         Tap("OverrideButton");
