@@ -8,6 +8,7 @@
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
 #include "online/signin/PlayfabManager.h"
+#include "tests/support/engine/DrawnAlpha.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -173,11 +174,20 @@ TEST_P(AccountLink, TheConsolesQuestionShowsOverTheKeypadAndOverAnotherQuestion)
     ASSERT_TRUE(WaitForDisplay(Display::Error));
     Tap("RetryButton");
     ASSERT_TRUE(WaitForDisplay(Display::Code, 5.0));
+    Wait(0.5);
+    EXPECT_GT(Testing::DrawnAlpha("CodeLayout"), 0.95f);
 
+    // Each question is what the person sees once its fade is over: the keypad, then the first question, go.
     standIns.Command("console ask-override Tablet");
     ASSERT_TRUE(WaitForDisplay(Display::ShouldOverrideDevice, 10.0));
+    Wait(0.5);
+    EXPECT_GT(Testing::DrawnAlpha("ShouldOverrideLayout/Text"), 0.95f);
+    EXPECT_LT(Testing::DrawnAlpha("CodeLayout"), 0.05f);
     standIns.Command("console ask-update Kim");
     ASSERT_TRUE(WaitForDisplay(Display::ShouldUpdateAccount, 10.0));
+    Wait(0.5);
+    EXPECT_GT(Testing::DrawnAlpha("ShouldUpdateAccountLayout/Text"), 0.95f);
+    EXPECT_LT(Testing::DrawnAlpha("ShouldOverrideLayout/Text"), 0.05f);
     EXPECT_NE(Label("LabelUpdateAccountButton").find("Kim"), std::string::npos);
 
     // The answer to the last question is the one that the console takes, and it links the phone.
