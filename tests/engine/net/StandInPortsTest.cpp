@@ -44,20 +44,19 @@ TEST(StandInPorts, EveryPortListensOnLoopbackOnly) {
 
 // A port that the system hands out for port 0 may go to any other program while the stand-ins are down, and the
 // phone comes back to the console's port of its pairing.
-TEST(StandInPorts, FreePortsLieBelowTheSystemsRangeAndComeBackAfterARestart) {
+TEST(StandInPorts, FreePortsLieBelowTheSystemsRangeAndTheConsolesComesBackAfterARestart) {
     int firstEphemeral = 0;
     std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> firstEphemeral;
     ASSERT_GT(firstEphemeral, 10000);
     Testing::StandIns standIns;
-    const auto read = [&standIns] {
-        return nlohmann::json::parse(Engine::Files::ReadText(standIns.Folder() / "ports.json").value_or("{}"));
-    };
-    const nlohmann::json before = read();
-    for (const auto& [name, port] : before.items()) {
+    const auto ports = nlohmann::json::parse(Engine::Files::ReadText(standIns.Folder() / "ports.json").value_or("{}"));
+    for (const auto& [name, port] : ports.items()) {
         EXPECT_LT(port.get<int>(), firstEphemeral) << name;
     }
+    const int console = standIns.ConsolePort();
+    EXPECT_EQ(console, ports.value("console", -1));
     standIns.Restart();
-    EXPECT_EQ(read(), before);
+    EXPECT_EQ(standIns.ConsolePort(), console);
 }
 
 }  // namespace

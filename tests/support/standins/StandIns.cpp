@@ -101,20 +101,27 @@ void StandIns::Kill() {
 }
 
 void StandIns::Restart() {
-    const std::string before = Ports();
+    const int console = ConsolePort();
     Kill();
     Launch();
-    // The phone goes back to the console's address from the pairing, as it would to a real console.
-    if (const std::string after = Ports(); after != before) {
+    // The phone goes back to the console's address from the pairing, as it would to a real console, so a console
+    // that came back elsewhere would leave it waiting. The other services are found again through the settings.
+    if (const int now = ConsolePort(); now != console) {
         throw std::runtime_error(
-            fmt::format("The restarted stand-ins did not get their ports back: {} for {}", after, before));
+            fmt::format("The restarted console did not get its port {} back, and took {} instead", console, now));
     }
 }
 
-std::string StandIns::Ports() const {
+Engine::Node StandIns::Ports() const {
     std::string ports;
     std::getline(std::ifstream(m_Folder / "ports.json"), ports, '\0');
-    return ports;
+    return Engine::Json::Parse(ports);
+}
+
+int StandIns::ConsolePort() const {
+    const Engine::Node ports = Ports();
+    const Engine::Node* console = ports.Find("console");
+    return console != nullptr ? console->AsInt() : 0;
 }
 
 void StandIns::Launch() {
@@ -149,7 +156,7 @@ void StandIns::Launch() {
     }
 
     ApplySettings();
-    m_BaseUrl = fmt::format("https://127.0.0.1:{}", Engine::Json::Parse(Ports())["web"].AsInt());
+    m_BaseUrl = fmt::format("https://127.0.0.1:{}", Ports()["web"].AsInt());
 }
 
 void StandIns::ApplySettingsFile(const std::filesystem::path& file) {

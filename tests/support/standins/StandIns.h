@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/reflection/Node.h"
 #include "engine/core/storage/Settings.h"
 
 namespace Testing {
@@ -59,11 +60,13 @@ public:
     void Kill();
     /// Starts it again, with the state and the ports that it had.
     void Restart();
+    /// The console's port, which a restart keeps because the phone's pairing names it.
+    int ConsolePort() const;
 
 private:
     void Launch();
-    /// The text of "ports.json", which names the port of each service.
-    std::string Ports() const;
+    /// "ports.json", which names the port of each service.
+    Engine::Node Ports() const;
     void ApplySettings();
     void ApplySettingsFile(const std::filesystem::path& file);
 
