@@ -69,15 +69,16 @@ bool Reaches(GameObject* hit, GameObject& target) {
            (control && control == GetEventHandler<Engine::IPointerClickHandler>(hit));
 }
 
-/// For an object that a person sees: its middle or, when a tap there goes to what lies beneath, a point near one of
-/// its edges.
+/// For an object that a person sees: its middle or, when a tap there goes to what lies beneath or a picture hides it,
+/// a point near one of its edges.
 std::optional<Vector2> ReachablePoint(GameObject& target) {
     if (!RectTransform::Of(&target) || !Sight::IsShown(target)) {
         return std::nullopt;
     }
     for (const Vector2 fraction : {Vector2(0.5f), {0.5f, 0.9f}, {0.5f, 0.1f}, {0.1f, 0.5f}, {0.9f, 0.5f}}) {
         const Vector2 point = ScreenPointOf(target, fraction);
-        if (Sight::IsOnScreen(point) && Reaches(Engine::UiPointer::HitTest(point), target)) {
+        const bool isSeen = Sight::IsOnScreen(point) && !Sight::PictureOver(target, point);
+        if (isSeen && Reaches(Engine::UiPointer::HitTest(point), target)) {
             return point;
         }
     }

@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/device/Device.h"
 #include "engine/core/object/ProcessState.h"
+#include "engine/graphics/textures/Sprite.h"
+#include "engine/graphics/textures/Texture2D.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Canvases.h"
@@ -23,6 +27,8 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Transform;
 using Engine::Vector2;
+
+constexpr float c_NoScale = 1e-4f;
 
 struct HitBuffer {
     std::vector<Engine::GraphicHit> Hits;
@@ -94,6 +100,28 @@ const GameObject* MaskHiding(const GameObject& object, Vector2 point) {
     return nullptr;
 }
 
+/// Whether the image paints the point solid: a plain shape or a sprite's opaque pixel, in an opaque colour.
+bool PaintsSolid(const Engine::Image& image, Vector2 point) {
+    if (EffectiveAlpha(*image.GetGameObject()) < c_OpaqueAlpha || image.OutlineWidth() > 0.0f) {
+        return false;
+    }
+    if (image.ImageType() == Engine::Image::Type::Filled && image.FillAmount() < 1.0f) {
+        return false;
+    }
+    const Engine::Rect area = Engine::RectTransformUtility::ScreenRect(*image.GetRectTransform());
+    if (!area.Contains(point)) {
+        return false;
+    }
+    const Engine::Ref<Engine::Sprite> sprite = image.OverrideSprite() ? image.OverrideSprite() : image.GetSprite();
+    if (!sprite || !sprite->Texture()) {
+        return true;
+    }
+    const Vector2 fraction = (point - area.Min()) / area.Size();
+    const Engine::Rect uv = sprite->UV();
+    const Vector2 at = uv.Min() + uv.Size() * fraction;
+    return sprite->Texture()->GetPixelBilinear(at.x, at.y).a >= c_OpaqueAlpha;
+}
+
 std::optional<std::string> WhySeenThroughNothing(const GameObject& object) {
     for (const Transform* child : object.GetTransform()->Children()) {
         if (child->GetGameObject()->ActiveSelf() && IsShown(*child->GetGameObject())) {
@@ -145,6 +173,19 @@ const GameObject* CoverAt(const GameObject& object, Vector2 point) {
     return nullptr;
 }
 
+const GameObject* PictureOver(const GameObject& object, Vector2 point) {
+    const Transform& place = *object.GetTransform();
+    for (const Engine::Ref<Engine::Image>& image : Engine::FindObjectsOfType<Engine::Image>()) {
+        const Transform& imagePlace = *image->GetTransform();
+        if (!image->IsActiveAndEnabled() || image->RaycastTarget() || imagePlace.IsChildOf(&place) ||
+            !IsDrawnOver(imagePlace, place) || !PaintsSolid(*image, point)) {
+            continue;
+        }
+        return image->GetGameObject();
+    }
+    return nullptr;
+}
+
 std::optional<std::string> WhyHidden(const GameObject& object) {
     if (!object.ActiveInHierarchy()) {
         return "it is not active";
@@ -159,6 +200,12 @@ std::optional<std::string> WhyHidden(const GameObject& object) {
     if (!OwnGraphic(object) || EffectiveAlpha(object) < c_ShownAlpha) {
         return WhySeenThroughNothing(object);
     }
+    const Engine::Rect area = Engine::RectTransformUtility::ScreenRect(*RectTransform::Of(&object));
+    if (area.width < c_LeastSize || area.height < c_LeastSize) {
+        const Engine::Vector3 scale = object.GetTransform()->LossyScale();
+        const bool isScaledAway = std::abs(scale.x) < c_NoScale || std::abs(scale.y) < c_NoScale;
+        return isScaledAway ? "it is scaled to zero" : "it has no size";
+    }
     const Vector2 centre = ScreenPoint(object, Vector2(0.5f));
     if (!IsOnScreen(centre)) {
         return "its centre is off the screen";
@@ -168,6 +215,9 @@ std::optional<std::string> WhyHidden(const GameObject& object) {
     }
     if (const GameObject* cover = CoverAt(object, centre)) {
         return fmt::format("a tap there hits {}", cover->Path());
+    }
+    if (const GameObject* picture = PictureOver(object, centre)) {
+        return fmt::format("it lies under the picture {}", picture->Path());
     }
     return std::nullopt;
 }

@@ -56,6 +56,12 @@ children:
     Button: {}
     children: [{name: Caption, RectTransform: {anchor: stretch}, Text: {text: Seen through}}]
   - {name: Empty, RectTransform: {anchor: bottom, size: [400, 200], y: 600}}
+  - {name: Shrunk, RectTransform: {anchor: bottom, size: [300, 150], y: 900, scale: [0, 0, 1]}, Image: {}, Button: {}}
+  - {name: Flat, RectTransform: {anchor: bottom, size: [300, 0], y: 1100}, Image: {}, Button: {}}
+  - {name: Painted, RectTransform: {anchor: bottom, size: [300, 150], y: 1300}, Image: {}, Button: {}}
+  - {name: Card, RectTransform: {anchor: bottom, size: [500, 300], y: 1300}, Image: {color: "#202030", raycast: false}}
+  - {name: Tinted, RectTransform: {anchor: bottom, size: [300, 150], y: 1700}, Image: {}, Button: {}}
+  - {name: Wash, RectTransform: {anchor: bottom, size: [500, 300], y: 1700}, Image: {color: "#20203080", raycast: false}}
 )");
     const std::vector<std::pair<std::string, std::string>> hidden = {
         {"InFadedGroup", "faded out (alpha 0.04)"},
@@ -64,16 +70,21 @@ children:
         {"Clipped", "outside the mask of TestCanvas/Screen/Window"},
         {"Covered", "a tap there hits TestCanvas/Screen/Sheet"},
         {"Empty", "draws nothing itself"},
+        {"Shrunk", "it is scaled to zero"},
+        {"Flat", "it has no size"},
+        {"Painted", "it lies under the picture TestCanvas/Screen/Card"},
     };
     for (const auto& [name, reason] : hidden) {
         EXPECT_FALSE(IsShown(name)) << name;
         EXPECT_FALSE(CanTap(name)) << name;
         EXPECT_THAT([&] { Tap(name); }, ThrowsMessage<Testing::DriverError>(HasSubstr(reason))) << name;
     }
+    // A half-clear wash that takes no taps lets a person see and tap what lies beneath it.
+    EXPECT_TRUE(CanTap("Tinted"));
     EXPECT_TRUE(IsShown("Glass"));
     EXPECT_TRUE(IsShown("Caption"));
     EXPECT_THAT(Labels(), testing::ElementsAre("Seen through"));
-    EXPECT_EQ(TappablePoints().size(), 1U);
+    EXPECT_EQ(TappablePoints().size(), 2U);
 }
 
 TEST_F(DriverTest, TheGalleryMenuOpensASceneAndLeadsBackToItsPlace) {
