@@ -150,14 +150,25 @@ std::vector<ShownText> ShownTexts() {
     return texts;
 }
 
+/// The object named in the frame that holds the transform, or null.
+const Transform* FrameAbove(const Transform& transform, const std::vector<std::string>& frame) {
+    for (const Transform* node = &transform; node; node = node->ParentOrNull()) {
+        if (std::ranges::find(frame, node->GetGameObject()->Name()) != frame.end()) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
 /// What a person sees beside the texts: a picture that is neither the background nor the face of a control (a screen
-/// with nothing but its menu button is blank).
-bool ShowsAPicture() {
+/// with nothing but its menu button is blank), and no part of the frame.
+bool ShowsAPicture(const std::vector<std::string>& frame) {
     const Vector2 screen = Engine::Device::Profile().ScreenSize;
     for (const Ref<Engine::Graphic>& graphic : Engine::FindObjectsOfType<Engine::Graphic>()) {
         const bool isPicture = graphic.As<Engine::Image>() || graphic.As<Engine::RawImage>();
         const bool isAControl = graphic->GetGameObject()->GetComponent<Engine::Selectable>() != nullptr;
-        if (!isPicture || isAControl || !graphic->IsActiveAndEnabled() || !Sight::IsShown(*graphic->GetGameObject())) {
+        if (!isPicture || isAControl || !graphic->IsActiveAndEnabled() || !Sight::IsShown(*graphic->GetGameObject()) ||
+            FrameAbove(*graphic->GetTransform(), frame)) {
             continue;
         }
         const Rect area = Engine::RectTransformUtility::ScreenRect(*graphic->GetRectTransform());
@@ -281,12 +292,19 @@ void ReviewInk(const std::vector<ShownText>& texts, const Engine::Bitmap& drawn,
 
 }  // namespace
 
-std::vector<std::string> ScreenReview::Of(const std::filesystem::path& picture) {
+std::vector<std::string> ScreenReview::Of(const std::filesystem::path& picture, const std::vector<std::string>& frame) {
     Engine::Canvases::ForceUpdate();
     std::vector<std::string> faults;
     const std::vector<ShownText> texts = ShownTexts();
-    if (texts.empty() && !ShowsAPicture()) {
-        faults.emplace_back("The screen shows no text and no picture");
+    const auto framed = std::ranges::find_if(
+        texts, [&frame](const ShownText& text) { return FrameAbove(*text.Label->GetTransform(), frame) != nullptr; });
+    const bool hasOwnText = std::ranges::any_of(
+        texts, [&frame](const ShownText& text) { return FrameAbove(*text.Label->GetTransform(), frame) == nullptr; });
+    if (!hasOwnText && !ShowsAPicture(frame)) {
+        faults.push_back(framed == texts.end()
+                             ? std::string("The screen shows no text and no picture")
+                             : fmt::format("The screen shows nothing of its own, only {}",
+                                           FrameAbove(*framed->Label->GetTransform(), frame)->GetGameObject()->Path()));
     }
     ReviewPlaces(texts, faults);
     ReviewCovers(texts, faults);

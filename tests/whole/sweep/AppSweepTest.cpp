@@ -194,7 +194,7 @@ protected:
         const std::filesystem::path picture =
             Testing::SweepFolder(std::get<Engine::Edition>(GetParam()), player, language) /
             Testing::PictureName(index, place.Key);
-        const std::string faults = Faults(picture, place.Key, c_KnownFaults);
+        const std::string faults = Faults(picture, place.Key, language, c_KnownFaults);
         std::string route;
         for (const std::string& control : place.Route) {
             route += " > " + control.substr(control.rfind('/') + 1);
@@ -259,20 +259,23 @@ protected:
     SystemLanguage m_Language = SystemLanguage::English;
 };
 
-TEST_P(AppSweep, EveryStateReadsWellInEnglishGermanAndPolish) {
+TEST_P(AppSweep, EveryStateReadsWellInEveryLanguage) {
     // A first start: the offer of an account link comes over Home.
     Launch(SystemLanguage::English);
     const std::vector<Place> places = Explore();
     EXPECT_GT(places.size(), 8U);
-    for (const SystemLanguage language : {SystemLanguage::German, SystemLanguage::Polish}) {
+    for (const SystemLanguage language : Testing::SweepLanguages()) {
+        if (language == SystemLanguage::English) {
+            continue;
+        }
         Restart();
-        std::size_t reviewed = 0;
         const auto reviewIfThere = [&](std::size_t index) {
-            if (PlaceKey() == places[index].Key) {
+            const std::string key = PlaceKey();
+            if (key == places[index].Key) {
                 Review(places[index], index, language);
-                ++reviewed;
             } else {
-                Engine::Log::Info("Sweep did not come to " + places[index].Key + " again");
+                ADD_FAILURE() << Testing::LanguageName(language) << ": " << places[index].Key
+                              << " did not come again; there was " << key;
             }
         };
         Launch(language);
@@ -281,12 +284,9 @@ TEST_P(AppSweep, EveryStateReadsWellInEnglishGermanAndPolish) {
         ReachHome();
         reviewIfThere(1);
         for (std::size_t index = 2; index < places.size(); ++index) {
-            // A state that passes by on its own (the search for the console, say) may be gone at a second visit.
-            if (Follow(places[index].Route)) {
-                reviewIfThere(index);
-            }
+            (void)Follow(places[index].Route);
+            reviewIfThere(index);
         }
-        EXPECT_GE(reviewed + 3, places.size()) << Testing::LanguageName(language) << ": too few states came again";
     }
 }
 

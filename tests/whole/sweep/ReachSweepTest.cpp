@@ -77,7 +77,7 @@ protected:
     void Look(const std::string& state) {
         const std::filesystem::path picture =
             Testing::SweepFolder(TheEdition(), "Reached", Language()) / Testing::PictureName(m_Looked++, state);
-        const std::string faults = Faults(picture, state, c_UnreachedKnownFaults);
+        const std::string faults = Faults(picture, state, Language(), c_UnreachedKnownFaults);
         EXPECT_TRUE(faults.empty()) << Testing::LanguageName(Language()) << ", " << state << ", " << picture.string()
                                     << faults;
     }
@@ -440,8 +440,7 @@ TEST_P(ReachSweep, EveryStateBehindTheConsoleAndTheServicesReadsWell) {
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ReachSweep,
                          testing::Combine(testing::Values(Edition::ZR2025, Edition::ZR2024),
-                                          testing::Values(SystemLanguage::English, SystemLanguage::German,
-                                                          SystemLanguage::Polish)),
+                                          testing::ValuesIn(Testing::SweepLanguages())),
                          [](const testing::TestParamInfo<std::tuple<Edition, SystemLanguage>>& info) {
                              const bool is2025 = std::get<Edition>(info.param) == Edition::ZR2025;
                              return std::string(is2025 ? "In2025" : "In2024") +

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/terms/Terms.h"
 #include "engine/platform/Host.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/shell/ScreenReview.h"
+#include "tests/support/shell/WordReview.h"
 
 namespace {
 
@@ -13,6 +17,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 class ScreenReviewTest : public Testing::EngineFixture {};
 
@@ -62,6 +67,61 @@ children:
 )");
     EXPECT_THAT(Testing::ScreenReview::Of(testing::TempDir() + "/blank.png"),
                 Contains(HasSubstr("shows no text and no picture")));
+}
+
+// What stays over every screen is no content of the screen's own: a screen that shows only that is blank.
+TEST_F(ScreenReviewTest, AScreenWithOnlyTheBottomBarIsBlank) {
+    Engine::Host::SetResolution({540, 1170});
+    const Engine::Ref<Engine::GameObject> screen = Build(R"(
+name: Screen
+RectTransform: {anchor: stretch}
+Image: {color: "#101018"}
+children:
+  - {name: Content, active: false, RectTransform: {anchor: top, size: [900, 120], y: -200}, Text: {text: Welcome}}
+  - name: BottomMenu
+    RectTransform: {anchor: bottom, size: [1080, 200], y: 100}
+    children:
+      - name: HomeButton
+        RectTransform: {anchor: left, size: [200, 200], x: 150}
+        Image: {color: "#303040"}
+        Button: {}
+        children:
+          - {name: Icon, RectTransform: {anchor: top, size: [80, 80], y: -50}, Image: {color: "#FFFFFF"}}
+          - {name: Label, RectTransform: {anchor: bottom, size: [200, 60], y: 40}, Text: {text: Home, size: 40}}
+)");
+    const std::vector<std::string> frame = {"BottomMenu"};
+    EXPECT_THAT(Testing::ScreenReview::Of(testing::TempDir() + "/frame.png", frame),
+                Contains(HasSubstr("shows nothing of its own, only TestCanvas/Screen/BottomMenu")));
+    screen->GetTransform()->Find("Content")->GetGameObject()->SetActive(true);
+    EXPECT_THAT(Testing::ScreenReview::Of(testing::TempDir() + "/content.png", frame),
+                Not(Contains(HasSubstr("of its own"))));
+}
+
+// Reviewed in German: each text that a term gives must be its German one, and none may be a key.
+TEST_F(ScreenReviewTest, TheWordsAreTheTranslationsOfTheLanguageUnderReview) {
+    Engine::Terms::SetCurrentLanguage("GERMAN");
+    Build(R"(
+name: Screen
+RectTransform: {anchor: stretch}
+children:
+  - {name: Missing, RectTransform: {anchor: top, size: [900, 100], y: -100}, Text: {}, Localize: {term: Home/StartSingNope}}
+  - {name: MissingWord, RectTransform: {anchor: top, size: [900, 100], y: -200}, Text: {}, Localize: {term: StartSingNope}}
+  - {name: Marked, RectTransform: {anchor: top, size: [900, 100], y: -300}, Text: {text: "#Home/StartSing"}}
+  - {name: Named, RectTransform: {anchor: top, size: [900, 100], y: -400}, Text: {text: Home/Welcome}}
+  - {name: English, RectTransform: {anchor: top, size: [900, 100], y: -500}, Text: {text: Start singing}}
+  - {name: German, RectTransform: {anchor: top, size: [900, 100], y: -600}, Text: {}, Localize: {term: Home/StartSing}}
+  - {name: Formatted, RectTransform: {anchor: top, size: [900, 100], y: -700}, Text: {text: Schritt 1}}
+  - {name: Literal, RectTransform: {anchor: top, size: [900, 100], y: -800}, Text: {text: ShowTutorialScreen}}
+  - {name: Player, RectTransform: {anchor: top, size: [900, 100], y: -900}, Text: {text: Mira Vantoli}}
+  - {name: Hidden, active: false, RectTransform: {anchor: top, size: [900, 100], y: -1000}, Text: {text: Home/Pitch}}
+)");
+    EXPECT_THAT(Testing::WordReview::Of(*Engine::Terms::FindLanguage("GERMAN")),
+                UnorderedElementsAre(
+                    HasSubstr("Missing \"Home/StartSingNope\" shows a raw key"),
+                    HasSubstr("MissingWord \"StartSingNope\" shows a raw key"),
+                    HasSubstr("Marked \"#Home/StartSing\" shows a raw key"),
+                    HasSubstr("Named \"Home/Welcome\" shows a raw key"),
+                    HasSubstr("English \"Start singing\" is the ENGLISH text of Home/StartSing, not the GERMAN one")));
 }
 
 }  // namespace

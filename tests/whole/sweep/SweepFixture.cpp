@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "app/toolkit/events/RegisterUI.h"
+#include "engine/content/terms/Terms.h"
 #include "engine/core/log/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvases.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/support/shell/ScreenReview.h"
+#include "tests/support/shell/WordReview.h"
 #include "tools/driver/Sight.h"
 
 namespace Testing {
@@ -21,12 +23,38 @@ namespace {
 /// Frames in which the texts must not move or fade for a screen to count as settled.
 constexpr int c_StillFrames = 10;
 
+/// What stays over every screen, and is no content of the screen's own.
+const std::vector<std::string> c_Frame = {"BottomMenu", "ZR2024_BottomMenu"};
+
+const Engine::TermLanguage& TermLanguageOf(Engine::SystemLanguage language) {
+    for (const Engine::TermLanguage& each : Engine::Terms::Languages()) {
+        if (each.System == language) {
+            return each;
+        }
+    }
+    return Engine::Terms::Languages().front();
+}
+
 }  // namespace
+
+const std::vector<Engine::SystemLanguage>& SweepLanguages() {
+    static const std::vector<Engine::SystemLanguage> c_Languages = {
+        Engine::SystemLanguage::English, Engine::SystemLanguage::French,  Engine::SystemLanguage::German,
+        Engine::SystemLanguage::Italian, Engine::SystemLanguage::Spanish, Engine::SystemLanguage::Polish,
+    };
+    return c_Languages;
+}
 
 std::string LanguageName(Engine::SystemLanguage language) {
     switch (language) {
+        case Engine::SystemLanguage::French:
+            return "French";
         case Engine::SystemLanguage::German:
             return "German";
+        case Engine::SystemLanguage::Italian:
+            return "Italian";
+        case Engine::SystemLanguage::Spanish:
+            return "Spanish";
         case Engine::SystemLanguage::Polish:
             return "Polish";
         default:
@@ -84,10 +112,14 @@ std::string SweepFixture::TextsAsShown() {
 }
 
 std::string SweepFixture::Faults(const std::filesystem::path& picture, const std::string& place,
-                                 const std::vector<KnownFault>& known) {
+                                 Engine::SystemLanguage language, const std::vector<KnownFault>& known) {
     std::filesystem::create_directories(picture.parent_path());
+    std::vector<std::string> all = ScreenReview::Of(picture, c_Frame);
+    for (std::string& fault : WordReview::Of(TermLanguageOf(language))) {
+        all.push_back(std::move(fault));
+    }
     std::string faults;
-    for (const std::string& fault : ScreenReview::Of(picture)) {
+    for (const std::string& fault : all) {
         const bool isKnown = std::ranges::any_of(known, [&](const KnownFault& each) {
             return place.find(each.Place) != std::string::npos && fault.find(each.Fault) != std::string::npos;
         });

@@ -17,6 +17,9 @@ struct KnownFault {
     std::string Fault;
 };
 
+/// The six languages of the terms, English first: each state is reviewed in all of them.
+const std::vector<Engine::SystemLanguage>& SweepLanguages();
+
 std::string LanguageName(Engine::SystemLanguage language);
 
 /// Where a sweep's pictures go: beside the test program's bin folder, in `sweep/<edition>/<player>/<language>`.
@@ -37,10 +40,11 @@ protected:
     /// a scrim).
     static std::string TextsAsShown();
 
-    /// Saves the screen as it is drawn now to `picture` and gives the faults of its review that `known` does not
-    /// hold for `place`, each on a line of its own; empty when there are none.
+    /// Saves the screen as it is drawn now to `picture` and gives the faults of its review (ScreenReview, and
+    /// WordReview in the language) that `known` does not hold for `place`, each on a line of its own; empty when
+    /// there are none.
     static std::string Faults(const std::filesystem::path& picture, const std::string& place,
-                              const std::vector<KnownFault>& known);
+                              Engine::SystemLanguage language, const std::vector<KnownFault>& known);
 };
 
 }  // namespace Testing
