@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -175,18 +176,22 @@ protected:
         return IsHome();
     }
 
-    bool Follow(const std::vector<std::string>& route) {
+    bool Follow(const std::vector<std::string>& route) { return !WhyNotFollowed(route); }
+
+    /// Goes the route from Home; nothing when it could, else where it stopped and why.
+    std::optional<std::string> WhyNotFollowed(const std::vector<std::string>& route) {
         if (!GoHome()) {
-            return false;
+            return "Home did not come";
         }
         for (const std::string& control : route) {
             if (!CanTap(control)) {
-                return false;
+                const std::string hidden = WhyHidden(control);
+                return "the route stopped at " + control + ": " + (hidden.empty() ? "a tap there misses it" : hidden);
             }
             Tap(control);
             Settle();
         }
-        return true;
+        return std::nullopt;
     }
 
     void Review(const Place& place, std::size_t index, SystemLanguage language) {
@@ -233,19 +238,24 @@ protected:
             if (from.Route.size() >= c_Depth || !Follow(from.Route) || PlaceKey() != from.Key) {
                 continue;
             }
+            // Each control is tapped on the state as its route leaves it: a tap that changed what the state shows
+            // (a digit typed) would else lead the next one's tap somewhere that its route does not.
+            bool isAsLeft = true;
             for (const std::string& control : Controls()) {
-                if (!hasTime() || (PlaceKey() != from.Key && !Follow(from.Route))) {
+                if (!hasTime() || ((!isAsLeft || PlaceKey() != from.Key) && !Follow(from.Route))) {
                     break;
                 }
                 if (!CanTap(control)) {
                     continue;
                 }
                 Engine::Log::Info("Sweep taps " + control + " on " + from.Key);
+                const std::vector<std::string> shown = Labels();
                 Tap(control);
                 Settle();
                 std::vector<std::string> route = from.Route;
                 route.push_back(control);
                 discover(route);
+                isAsLeft = PlaceKey() == from.Key && Labels() == shown;
                 if (PlaceKey() != from.Key) {
                     PressKey(Engine::KeyCode::Escape);
                     Settle();
@@ -269,23 +279,22 @@ TEST_P(AppSweep, EveryStateReadsWellInEveryLanguage) {
             continue;
         }
         Restart();
-        const auto reviewIfThere = [&](std::size_t index) {
+        const auto reviewIfThere = [&](std::size_t index, const std::optional<std::string>& stopped) {
             const std::string key = PlaceKey();
             if (key == places[index].Key) {
                 Review(places[index], index, language);
             } else {
-                ADD_FAILURE() << Testing::LanguageName(language) << ": " << places[index].Key
-                              << " did not come again; there was " << key;
+                ADD_FAILURE() << Testing::LanguageName(language) << ": " << places[index].Key << " did not come again"
+                              << (stopped ? ", as " + *stopped : std::string()) << "; there was " << key;
             }
         };
         Launch(language);
         Settle();
-        reviewIfThere(0);
+        reviewIfThere(0, std::nullopt);
         ReachHome();
-        reviewIfThere(1);
+        reviewIfThere(1, std::nullopt);
         for (std::size_t index = 2; index < places.size(); ++index) {
-            (void)Follow(places[index].Route);
-            reviewIfThere(index);
+            reviewIfThere(index, WhyNotFollowed(places[index].Route));
         }
     }
 }

@@ -255,6 +255,7 @@ protected:
         Settle();
 
         Type(standIns.PairingCode());
+        LookAt("Account code screen waiting", Within(2.0, [this] { return CodeShows(CodeDisplay::Waiting); }));
         // A request shows that the link is up: the questions go to a phone that hears them.
         ASSERT_TRUE(Within(30.0, [&] { return LinkRequests().size() > asked; })) << TopName();
         standIns.Command("console ask-override \"Kitchen tablet\"");
