@@ -27,7 +27,7 @@ const Setting<std::string> c_DeviceLanguage{"device.language", "English", "Langu
 const Setting<std::string> c_DeviceNetwork{"device.network", "ReachableViaLocalAreaNetwork",
                                            "Or ReachableViaCarrierDataNetwork, or NotReachable"};
 const Setting<std::string> c_DeviceMicrophone{"device.microphone", "Granted",
-                                              "Its permission: or Undecided, or Denied"};
+                                              "Microphone permission: Granted, Denied, or Undecided until asked"};
 
 template <typename Enum>
 void ApplyEnumSetting(const Setting<std::string>& setting, Enum& value) {
