@@ -27,8 +27,7 @@ void FoldingPanel::CalculateLayoutInputVertical() {
     GetRectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, asked);
 }
 
-// The size delta, which a size animation and the panel itself set at once; the rectangle follows it later. The
-// panel's anchors do not stretch it vertically, so that is its height.
+// The size delta, which a size animation sets: the panel's anchors do not stretch it vertically, so that is its height.
 float FoldingPanel::OwnHeight() const {
     const Engine::RectTransform* rect = GetRectTransform();
     return rect ? rect->SizeDelta().y : 0.0f;

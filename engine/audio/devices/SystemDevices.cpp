@@ -79,7 +79,8 @@ bool AwaitStuckCloses() {
     if (Stuck().Ended.wait_for(lock, c_LongestClose, [] { return Stuck().Count == 0; })) {
         return true;
     }
-    Log::Warning(fmt::format("{} sound devices did not close; the sound system is left open", Stuck().Count));
+    Log::Warning(
+        fmt::format("Sound devices still closing at the end: {}; the sound system is left open", Stuck().Count));
     return false;
 }
 
