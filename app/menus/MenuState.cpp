@@ -11,6 +11,7 @@
 #include "app/template/navigation/GamepadNavigator.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/core/log/Log.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
@@ -366,15 +367,16 @@ void MenuState::NumberTutorialSteps() {
     if (!ZADidaz::Finder::FindComponent(content, screen.Get(), "Content")) {
         return;
     }
+    // The position decides the number, from 0: the layout's first child is its lead, which has no title.
     Engine::Transform* steps = content->GetTransform();
     for (int counter = 0; counter < steps->ChildCount(); ++counter) {
+        Engine::GameObject* step = steps->GetChild(counter)->GetGameObject();
         Engine::Ref<Engine::Text> title;
-        if (ZADidaz::Finder::FindComponent(title, steps->GetChild(counter)->GetGameObject(), "Title")) {
-            // A person counts steps from one; the position still decides the number, a step without a title too.
-            const int shown = counter + 1;
-            title->SetText(
-                fmt::format(fmt::runtime(LocalizationWrapper::GetLocalizedText("KAVRIN/Step/Title")), shown));
+        if (!ZADidaz::Finder::FindComponent(title, step, "Title", {}, false, false)) {
+            Engine::Log::Info(fmt::format("Account step {} ({}) has no Title", counter, step->Name()));
+            continue;
         }
+        title->SetText(fmt::format(fmt::runtime(LocalizationWrapper::GetLocalizedText("KAVRIN/Step/Title")), counter));
     }
 }
 

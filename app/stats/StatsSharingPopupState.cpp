@@ -28,7 +28,10 @@ const std::array<TargetButton, 4> c_Targets = {{
 
 }  // namespace
 
-StatsSharingPopupState::StatsSharingPopupState() : MenuState(EAppState::StatsSharingPopup) {}
+StatsSharingPopupState::StatsSharingPopupState() : MenuState(EAppState::StatsSharingPopup) {
+    // Over the bottom bar, as the message pop-ups are, so that its dimming covers the bar too.
+    m_SortingLayer = ECanvasSortingLayer::ImportantUI;
+}
 
 void StatsSharingPopupState::Enter() {
     LoadPrefab();

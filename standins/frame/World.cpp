@@ -84,7 +84,12 @@ void World::Start() {
         service->Start();
     }
     m_Web->Start();
-    m_Terminal.Say("", "Type 'help' for the commands.");
+    if (m_Options.Typing) {
+        m_Terminal.Say("", "Type 'help' for the commands.");
+    }
+    m_Terminal.Say("", fmt::format("Commands are also taken at https://{}/control, as in: curl --cacert {} --data help "
+                                   "https://{}/control",
+                                   WebHost(), m_Web->CertificateFile().string(), WebHost()));
 
     for (const auto& [program, lines] : m_Settings) {
         if (program != "app") {

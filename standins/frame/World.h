@@ -19,6 +19,8 @@ struct WorldOptions {
     std::filesystem::path Folder;
     bool FreePorts = false;
     bool Quiet = false;
+    /// Whether a person can type commands where the stand-ins print; else only the control address takes them.
+    bool Typing = true;
 };
 
 /// Everything outside the phone: runs the registered services and gives them what they share. Apart from Start, Stop

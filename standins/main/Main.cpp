@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     program.add_flag("--quiet", options.Quiet, "Print only the answers to commands");
     program.add_flag("--end-with-input", endWithInput, "Stop when the standard input is closed");
     CLI11_PARSE(program, argc, argv);
+    options.Typing = isatty(STDIN_FILENO) != 0;
 
     const int signals = CatchEndSignals();
     try {

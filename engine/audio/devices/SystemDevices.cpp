@@ -47,12 +47,17 @@ void CloseSdlDevice(SDL_AudioDeviceID device) {
         bool GivenUp = false;
     };
     const auto closing = std::make_shared<Closing>();
-    std::thread([device, closing] {
+    const auto started = std::chrono::steady_clock::now();
+    std::thread([device, closing, started] {
         SDL_CloseAudioDevice(device);
         const std::lock_guard lock(closing->Mutex);
         closing->Closed = true;
         closing->Ended.notify_all();
         if (closing->GivenUp) {
+            // A sound server of long latency takes its time at every close; late is no fault.
+            const auto took =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+            Log::Info(fmt::format("Sound device {} closed late, after {} ms", device, took.count()));
             const std::lock_guard stuckLock(Stuck().Mutex);
             --Stuck().Count;
             Stuck().Ended.notify_all();
@@ -66,14 +71,17 @@ void CloseSdlDevice(SDL_AudioDeviceID device) {
     closing->GivenUp = true;
     const std::lock_guard stuckLock(Stuck().Mutex);
     ++Stuck().Count;
-    Log::Warning(
-        fmt::format("Sound device {} did not close within {} ms; it is left behind", device, c_LongestClose.count()));
 }
 
 /// Whether every device that was left behind has closed since, or does so within the time of one close.
 bool AwaitStuckCloses() {
     std::unique_lock lock(Stuck().Mutex);
-    return Stuck().Ended.wait_for(lock, c_LongestClose, [] { return Stuck().Count == 0; });
+    if (Stuck().Ended.wait_for(lock, c_LongestClose, [] { return Stuck().Count == 0; })) {
+        return true;
+    }
+    Log::Warning(
+        fmt::format("Sound devices still closing at the end: {}; the sound system is left open", Stuck().Count));
+    return false;
 }
 
 /// No change of format is allowed, so SDL converts where it must and every callback is one block long.

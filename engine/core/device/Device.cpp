@@ -24,10 +24,11 @@ const Setting<bool> c_DeviceIsEditor{"device.editor", false, "Behave as inside a
 const Setting<std::string> c_DeviceName{"device.name", "My phone", "Name under which the console shows the device"};
 const Setting<std::string> c_DeviceId{"device.id", "", "Identity of the device; by default made up and kept"};
 const Setting<std::string> c_DeviceLanguage{"device.language", "English", "Language of the device, such as French"};
-const Setting<std::string> c_DeviceNetwork{"device.network", "ReachableViaLocalAreaNetwork",
-                                           "Or ReachableViaCarrierDataNetwork, or NotReachable"};
+const Setting<std::string> c_DeviceNetwork{
+    "device.network", "ReachableViaLocalAreaNetwork",
+    "Network: ReachableViaLocalAreaNetwork (Wi-Fi), ReachableViaCarrierDataNetwork or NotReachable"};
 const Setting<std::string> c_DeviceMicrophone{"device.microphone", "Granted",
-                                              "Its permission: or Undecided, or Denied"};
+                                              "Microphone permission: Granted, Denied, or Undecided until asked"};
 
 template <typename Enum>
 void ApplyEnumSetting(const Setting<std::string>& setting, Enum& value) {

@@ -59,6 +59,7 @@ TEST_F(HomeTest, ThePromotionLeadsToTheAccountStepsNumberedFromOne) {
     EXPECT_EQ(Label("PopUpText"), "Create your free account on the console in three steps.");
     Tap("ValidateButton");
     Wait(1.0);
+    EXPECT_EQ(Label("Content/Lead"), "Create your free account on the console in three steps.");
     EXPECT_EQ(Label("Content/Step1/Title"), "Step 1");
     EXPECT_EQ(Label("Content/Step2/Title"), "Step 2");
     EXPECT_EQ(Label("Content/Step3/Title"), "Step 3");
@@ -68,6 +69,30 @@ TEST_F(HomeTest, ThePromotionLeadsToTheAccountStepsNumberedFromOne) {
     Tap("CancelButton");
     Wait(1.0);
     EXPECT_FALSE(IsShown("PopUpText"));
+}
+
+TEST_F(HomeTest, TheAccountStepsAreNumberedByTheirPlaceFromZeroAndAStepWithoutATitleKeepsItsNumber) {
+    AddContent("ZR2025/UI/Common/PopUps/KAVRINTutorialScreen.yaml", R"(
+extends: ZR2025/UI/Common/PopUps/YesNoPopUp
+children:
+  - name: Frame/Content
+    index: 3
+    VerticalLayoutGroup: {}
+    ContentSizeFitter: {vertical: PreferredSize}
+    children:
+      - {name: First, children: [{name: Title, extends: Kit/Caption}]}
+      - {name: Untitled, extends: Kit/Caption, with: {text: "No number"}}
+      - {name: Third, children: [{name: Title, extends: Kit/Caption}]}
+)");
+    StartApp();
+    Wait(1.0);
+    Tap("ValidateButton");
+    Wait(1.0);
+    Tap("ValidateButton");
+    Wait(1.0);
+    EXPECT_EQ(Label("Content/First/Title"), "Step 0");
+    EXPECT_EQ(Label("Content/Untitled"), "No number");
+    EXPECT_EQ(Label("Content/Third/Title"), "Step 2");
 }
 
 TEST_F(HomeTest, TheOfflineNoteClosesForGoodAndTheDeveloperSwitchShowsTheOnlineLook) {

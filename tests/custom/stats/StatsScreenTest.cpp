@@ -223,6 +223,48 @@ TEST_P(StatsScreenEditionTest, TheSharedPicturesHeadingStartsAtTheCardsLeftEdge)
     EXPECT_NEAR(corners("Page/Heading")[0].x, card[0].x, cardWidth * 0.01f);
 }
 
+// The panels sat in the recap's column, which set their height back at every layout pass: a tap on a heading
+// changed nothing that could be seen.
+TEST_P(StatsScreenEditionTest, TheHeadingsFoldAndUnfoldTheirPanelsAndTheColumnFollows) {
+    OpenStats(GetParam(), false);
+    const auto height = [this](std::string_view query) {
+        return PointOf(query, {0.5f, 1.0f}).y - PointOf(query, {0.5f, 0.0f}).y;
+    };
+    // The favourite mode's best songs show on the first screen, without scrolling.
+    EXPECT_TRUE(IsShown("List/FavouriteMode/Song0"));
+    const float open = height("List/FavouriteMode");
+    const float songTop = PointOf("List/FavouriteSong", {0.5f, 1.0f}).y;
+
+    Tap("FavouriteModeLabel");
+    Wait(0.6);
+    EXPECT_NEAR(height("List/FavouriteMode"), open - 250.0f, 1.0f);
+    EXPECT_NEAR(PointOf("List/FavouriteSong", {0.5f, 1.0f}).y, songTop + 250.0f, 1.0f);
+    Tap("FavouriteModeLabel");
+    Wait(0.6);
+    EXPECT_NEAR(height("List/FavouriteMode"), open, 1.0f);
+
+    Reveal("List/FavouriteSong/Row");
+    const float songOpen = height("List/FavouriteSong");
+    Tap("FavouriteSongLabel");
+    Wait(0.6);
+    EXPECT_LT(height("List/FavouriteSong"), songOpen - 100.0f);
+    EXPECT_FALSE(IsShown("List/FavouriteSong/Row")) << "the folded panel clips its row";
+    Tap("FavouriteSongLabel");
+    Wait(0.6);
+    EXPECT_NEAR(height("List/FavouriteSong"), songOpen, 1.0f);
+    EXPECT_TRUE(IsShown("List/FavouriteSong/Row"));
+}
+
+// The sharing pop-up lay under the bottom bar, which stayed bright and took taps beside its dimming.
+TEST_P(StatsScreenEditionTest, TheSharingPopUpCoversTheBottomBar) {
+    OpenStats(GetParam(), false);
+    ASSERT_TRUE(CanTap("BM_StatsButton"));
+    Tap("ShareBtn");
+    ASSERT_TRUE(WaitForScreen(EAppState::StatsSharingPopup));
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("BM_StatsButton"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, StatsScreenEditionTest,
                          testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024),
                          [](const testing::TestParamInfo<Engine::Edition>& info) {

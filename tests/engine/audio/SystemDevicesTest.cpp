@@ -200,8 +200,10 @@ TEST_F(SystemDevicesTest, AMicrophoneThatStopsDeliveringClosesWithinASecond) {
     pipe.End();
     closing.wait();
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(Logged("did not close within 500 ms; it is left behind"));
     EXPECT_EQ(collected.Samples().size(), heard);
+    // A close that ends late is told once it has ended, and no warning is given for it.
+    EXPECT_TRUE(WaitUntilReal([&] { return Logged("closed late, after"); }, 5.0));
+    EXPECT_FALSE(Logged("did not close"));
 }
 
 TEST_F(SystemDevicesTest, ADeviceThatCannotOpenIsReportedAndTheMixerRunsFromTheClock) {
