@@ -153,5 +153,29 @@ TEST_F(EditorPages2024Test, EverySubCategoryOpensAGridOfItsOwnItems) {
     EXPECT_EQ(visits.size(), 30u);
 }
 
+TEST_F(EditorPages2024Test, EachPageLeadsBackALevel) {
+    Tap("CategoryButtonPilosity");
+    Wait(1.0);
+    Tap("SubCategoryButtonHairs");
+    Wait(1.0);
+    ASSERT_TRUE(IsShown("Assets/Bar/Colours"));
+    Tap("Assets/Bar/Colours");
+    Wait(1.0);
+    ASSERT_TRUE(IsShown("Colors/Panels/Bar/Return"));
+
+    Tap("Colors/Panels/Bar/Return");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("Assets/Bar/Return"));
+    EXPECT_FALSE(IsShown("Colors/Panels/Bar/Return"));
+    Tap("Assets/Bar/Return");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("SubCategoryButtonEyebrows"));
+    EXPECT_FALSE(IsShown("Assets/Bar/Return"));
+    Tap("SubCategories/Bar/Return");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("CategoryButtonFace"));
+    EXPECT_FALSE(IsShown("SubCategoryButtonEyebrows"));
+}
+
 }  // namespace
 }  // namespace QBGame::ZR2024

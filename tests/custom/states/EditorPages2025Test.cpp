@@ -129,5 +129,57 @@ TEST_F(EditorPages2025Test, EverySubCategoryOpensAGridOfItsOwnItems) {
     EXPECT_EQ(subCategoriesSeen, 24);
 }
 
+// Each page leads back a level by a control of its own; the back key still leaves the editor, with the save question.
+TEST_F(EditorPages2025Test, EachPageLeadsBackALevelAndTheBackKeyStillLeaves) {
+    CreateLook();
+    Tap("CategoryButtonPilosity");
+    Wait(1.0);
+    ASSERT_TRUE(IsShown("SubCategoryButtonEyebrows"));
+    Tap("SubCategoryButtonHairs");
+    Wait(1.0);
+    Tap("text:Curls");
+    Wait(0.5);
+    Tap("OpenColours");
+    Wait(1.0);
+    ASSERT_EQ(CurrentPage(), Page::ColorsAndChromas);
+
+    // Colours, items, sub-categories and categories, each seen as a person sees it.
+    Tap("ColorsToItems");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("text:Curls"));
+    EXPECT_FALSE(IsShown("ColorsToItems"));
+    Tap("ItemsToList");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("SubCategoryButtonEyebrows"));
+    EXPECT_FALSE(IsShown("text:Curls"));
+    EXPECT_FALSE(IsShown("CategoryButtonFace"));
+    Tap("SubCategoriesToList");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("CategoryButtonFace"));
+    EXPECT_FALSE(IsShown("SubCategoryButtonEyebrows"));
+
+    // A category of one sub-category: its items lead straight back to the categories.
+    Tap("CategoryButtonSinging");
+    Wait(1.0);
+    Tap("SubCategoryButtonMicrophone");
+    Wait(1.0);
+    ASSERT_EQ(CurrentPage(), Page::Assets);
+    Tap("ItemsToList");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("CategoryButtonSinging"));
+    EXPECT_FALSE(IsShown("SubCategoryButtonMicrophone"));
+
+    // From the items, the back key asks about the changed look and then leaves for the looks.
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.0);
+    PressKey(Engine::KeyCode::Escape);
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    Tap("ValidateButton");
+    EXPECT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+}
+
 }  // namespace
 }  // namespace QBGame
