@@ -177,5 +177,40 @@ TEST_F(EditorPages2024Test, EachPageLeadsBackALevel) {
     EXPECT_FALSE(IsShown("SubCategoryButtonEyebrows"));
 }
 
+// The save question can be put aside: its close button and the back key keep the edit on screen, and the question
+// comes again at the next way out.
+TEST_F(EditorPages2024Test, TheSaveQuestionClosesByItsButtonOrTheBackKeyAndStaysInTheEditor) {
+    Tap("CategoryButtonPilosity");
+    Wait(1.0);
+    Tap("SubCategoryButtonHairs");
+    Wait(1.0);
+    Tap("text:Curls");
+    Wait(0.5);
+    ASSERT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
+    for (const bool byKey : {false, true}) {
+        PressKey(Engine::KeyCode::Escape);
+        Wait(0.5);
+        ASSERT_TRUE(IsShown("PopUpText"));
+        EXPECT_TRUE(IsShown("ValidateButton"));
+        EXPECT_TRUE(IsShown("CancelButton"));
+        ASSERT_TRUE(IsShown("CloseButton"));
+        EXPECT_EQ(Label("CloseButton/Label"), "Keep editing");
+        if (byKey) {
+            PressKey(Engine::KeyCode::Escape);
+        } else {
+            Tap("CloseButton");
+        }
+        Wait(1.0);
+        EXPECT_FALSE(IsShown("PopUpText")) << (byKey ? "the back key" : "the close button");
+        EXPECT_EQ(TopScreen(), EAppState::AvatarCustomization);
+        EXPECT_TRUE(IsShown("text:Curls")) << "the edit is still on screen";
+    }
+    Tap("Header/Back");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText")) << "the question is still armed";
+    Tap("CancelButton");
+    EXPECT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+}
+
 }  // namespace
 }  // namespace QBGame::ZR2024
