@@ -176,7 +176,8 @@ void AvatarCustomizationDebugState::ShowSavePopup(Engine::Button& button) {
             }
             RouteAgainNextFrame(pressed);
         },
-        nullptr, std::string("SaveAvatarPopup"));
+        // Closing stays in the editor with the question still armed; the close button also takes the back key.
+        [] {}, std::string("SaveAvatarPopup"));
 }
 
 void AvatarCustomizationDebugState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {

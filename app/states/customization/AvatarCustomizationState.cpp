@@ -230,9 +230,8 @@ void AvatarCustomizationState::ShowSavePopup(Engine::Button& button) {
             }
             RouteAgainNextFrame(pressed);
         },
-        // No close action: the question has no close button, and the yes/no pop-up ignores the back key, so only
-        // its two answers end it.
-        nullptr, std::string("SaveAvatarPopup"));
+        // Closing stays in the editor with the question still armed; the close button also takes the back key.
+        [] {}, std::string("SaveAvatarPopup"));
 }
 
 void AvatarCustomizationState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {

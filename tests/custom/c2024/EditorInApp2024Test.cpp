@@ -146,6 +146,8 @@ TEST_F(EditorInApp2024Test, ALooksPencilOpensTheEditorOnThatLookWithItsAvatar) {
 TEST_F(EditorInApp2024Test, TheTitlesPopUpOpensOnTheWornTitleAndTheChoiceShowsOnTheLooksCard) {
     OpenTheEditor();
     EXPECT_EQ(Label("AvatarTitle"), "Encore!");
+    // The button reads the worn title once the pop-up has shown it; until then it is the layout's text.
+    EXPECT_EQ(Label("TitlesButton/Label"), "Titles");
 
     Tap("TitlesButton");
     Wait(1.0);
@@ -162,6 +164,7 @@ TEST_F(EditorInApp2024Test, TheTitlesPopUpOpensOnTheWornTitleAndTheChoiceShowsOn
     EXPECT_EQ(headers.size(), 7u);
     EXPECT_FALSE(PadBlocked()) << "the pop-up takes the pad once it has started";
 
+    EXPECT_EQ(Label("TitlesButton/Label"), "Encore!");
     Tap("AssetButtonTI_Legend");
     Wait(1.0);
     EXPECT_FALSE(IsShown("QvTitlePopUp")) << "a chosen title closes the pop-up";
