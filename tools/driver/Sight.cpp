@@ -181,6 +181,10 @@ const GameObject* PictureOver(const GameObject& object, Vector2 point) {
             !IsDrawnOver(imagePlace, place) || !PaintsSolid(*image, point)) {
             continue;
         }
+        // A picture scrolled out of its list's viewport is clipped there and hides nothing.
+        if (MaskHiding(*image->GetGameObject(), point)) {
+            continue;
+        }
         return image->GetGameObject();
     }
     return nullptr;

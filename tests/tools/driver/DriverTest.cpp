@@ -62,6 +62,12 @@ children:
   - {name: Card, RectTransform: {anchor: bottom, size: [500, 300], y: 1300}, Image: {color: "#202030", raycast: false}}
   - {name: Tinted, RectTransform: {anchor: bottom, size: [300, 150], y: 1700}, Image: {}, Button: {}}
   - {name: Wash, RectTransform: {anchor: bottom, size: [500, 300], y: 1700}, Image: {color: "#20203080", raycast: false}}
+  - {name: UnderClipped, RectTransform: {anchor: bottom, size: [300, 150], y: 2050}, Image: {}, Button: {}}
+  - name: Strip
+    RectTransform: {anchor: bottom, size: [300, 100], y: 1900}
+    RectMask2D: {}
+    children:
+      - {name: Overflow, RectTransform: {anchor: center, size: [500, 300], y: 150}, Image: {color: "#202030", raycast: false}}
 )");
     const std::vector<std::pair<std::string, std::string>> hidden = {
         {"InFadedGroup", "faded out (alpha 0.04)"},
@@ -81,10 +87,12 @@ children:
     }
     // A half-clear wash that takes no taps lets a person see and tap what lies beneath it.
     EXPECT_TRUE(CanTap("Tinted"));
+    // So does an opaque picture where its list's mask clips it away.
+    EXPECT_TRUE(CanTap("UnderClipped"));
     EXPECT_TRUE(IsShown("Glass"));
     EXPECT_TRUE(IsShown("Caption"));
     EXPECT_THAT(Labels(), testing::ElementsAre("Seen through"));
-    EXPECT_EQ(TappablePoints().size(), 2U);
+    EXPECT_EQ(TappablePoints().size(), 3U);
 }
 
 TEST_F(DriverTest, TheGalleryMenuOpensASceneAndLeadsBackToItsPlace) {
