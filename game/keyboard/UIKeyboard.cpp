@@ -243,21 +243,14 @@ void UIKeyboard::TypeAsIs(const std::string& text) {
         sounds->ValidateKey();
     }
     const std::string before = _output;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = start + 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
-            ++end;
-        }
-        const std::string character = text.substr(start, end - start);
-        start = end;
+    for (const char32_t character : Engine::Utf16::ToCodePoints(text)) {
         if (_maxOutputLength >= 0 && Engine::Utf16::Length(_output) >= _maxOutputLength) {
             break;
         }
-        if (character == " " && _output.empty() && !firstCharCanBeSpace) {
+        if (character == U' ' && _output.empty() && !firstCharCanBeSpace) {
             continue;
         }
-        _output += character;
+        Engine::Utf16::AppendCodePoint(_output, character);
         _letterHasBeenPressed = true;
     }
     if (_output != before) {

@@ -1,7 +1,5 @@
 #include "app/states/customization/AvatarCustomizationState.h"
 
-#include "engine/ui/canvas/CanvasGroup.h"
-
 #include "app/debug/DC_Launcher.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
