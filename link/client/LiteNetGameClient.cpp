@@ -1,6 +1,7 @@
 #include "link/client/LiteNetGameClient.h"
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
@@ -56,6 +57,10 @@ Record ReadPayload(Engine::DataReader& reader) {
 }
 
 void StoreCalibration(float value) {
+    // A value that is no number, or an endless one, would be answered to the console at every assignment.
+    if (!std::isfinite(value)) {
+        return;
+    }
     if (value > 0.0f || !Engine::Preferences::HasKey(c_CalibrationKey)) {
         Engine::Preferences::SetFloat(c_CalibrationKey, value);
     }

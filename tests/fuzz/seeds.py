@@ -173,6 +173,11 @@ config_cases = json_cases("game/seasons/SeasonsTest.cpp", "game/seasons/HappyHou
 config_cases.append(json.dumps({"LOADING_DURATION": 5, "INGAME_START_DELAY": 3, "PODIUM_DURATION": 10,
                                 "REWARDS_DURATION": 8, "WAITING_DURATION": 20,
                                 "SONG_SELECTION_HISTORY_SIZE": 4}).encode())
+# Identifiers at either end of their range, in a SKU of each edition.
+for sku in ("Base", "Sub"):
+    config_cases.append(json.dumps({"Skus": [{"SkuName": sku, "Seasons": [
+        {"Id": identifier, "StartDate": "01/09/2025 00:00:00", "DurationDays": 30, "MasteryId": identifier}
+        for identifier in (2147483647, -2147483648, -2147483630)]}]}).encode())
 seed_all("content_configs", "test", config_cases, selectors=range(8))
 
 

@@ -156,6 +156,21 @@ TEST_F(ConsoleLink, TheCalibrationIsKeptAcrossRestartsAndAnsweredInSeconds) {
     EXPECT_EQ(AnswerToAssignment(), "0.25");
 }
 
+TEST_F(ConsoleLink, ACalibrationThatIsNoFiniteNumberIsNotKept) {
+    Connect(Pair());
+    // NaN, infinity and minus infinity as little-endian floats.
+    const char* endless[] = {"390000c07f", "390000807f", "39000080ff"};
+    for (const char* sent : endless) {
+        standIns.Command(std::string("console send ") + sent);
+        EXPECT_EQ(AnswerToAssignment(), "-1") << sent;
+    }
+    standIns.Command("console calibrate 250");
+    for (const char* sent : endless) {
+        standIns.Command(std::string("console send ") + sent);
+        EXPECT_EQ(AnswerToAssignment(), "0.25") << sent;
+    }
+}
+
 TEST_F(ConsoleLink, EachMessageRaisesItsEventAndBadOnesAreDropped) {
     Connect(Pair());
     std::vector<std::string> events;
