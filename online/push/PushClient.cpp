@@ -9,6 +9,7 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/net/http/HttpTransfer.h"
+#include "online/downloads/AnswerCaps.h"
 #include "online/push/PushMessageReader.h"
 
 namespace QBGame::Services {
@@ -48,12 +49,14 @@ constexpr std::chrono::seconds c_RequestTimeout{5};
 Engine::HttpRequest PostJson(std::string url, const nlohmann::json& body) {
     Engine::HttpRequest request = Engine::HttpRequest::Post(std::move(url), body.dump(), "application/json");
     request.Timeout = c_RequestTimeout;
+    request.ReplyCap = Quorvel::PlayfabOnline::AnswerCaps::c_Push;
     return request;
 }
 
 Engine::HttpRequest Get(std::string url) {
     Engine::HttpRequest request = Engine::HttpRequest::Get(std::move(url));
     request.Timeout = c_RequestTimeout;
+    request.ReplyCap = Quorvel::PlayfabOnline::AnswerCaps::c_Push;
     return request;
 }
 

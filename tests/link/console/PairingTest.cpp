@@ -56,6 +56,8 @@ TEST_F(Pairing, EveryFailureGivesOneCallbackWithItsError) {
         {"fail /companionconnect 403", BadParameter, false},
         {"fail /companionconnect 500", UnknownError, false},
         {"fail /companionconnect cut", UnknownError, false},
+        {"fail /companionconnect endless", UnknownError, false},
+        {"fail /companionconnect oversized=0.07", UnknownError, false},
         {"fail /companionconnect garbage", DeserialisationError, false},
         {"fail /companionconnect empty", NoError, false},
         {R"(reply /companionconnect 200 '{"success":true,"result":"secret')", DeserialisationError, false},
