@@ -32,7 +32,15 @@ const Engine::BeforeProcessReset c_StopPushClient(
     },
     -10);
 
+/// Names an answer that came but was refused, one past its cap among them; a missing one says nothing new.
+void ReportRefused(const Engine::HttpResponse& response) {
+    if (response.Result == Engine::WebResult::DataProcessingError) {
+        Engine::Log::Warning("The push service's answer was refused: " + response.Error);
+    }
+}
+
 std::optional<nlohmann::json> JsonOf(const Engine::HttpResponse& response) {
+    ReportRefused(response);
     if (response.Result != Engine::WebResult::Success) {
         return std::nullopt;
     }
@@ -229,6 +237,7 @@ void PushClient::FetchMessages() {
         return;
     }
     const Engine::HttpResponse answer = Engine::HttpTransfer::Fetch(PostJson(Url("/messages"), {{"token", m_Token}}));
+    ReportRefused(answer);
     if (answer.Result != Engine::WebResult::Success) {
         return;
     }

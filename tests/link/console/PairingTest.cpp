@@ -72,6 +72,7 @@ TEST_F(Pairing, EveryFailureGivesOneCallbackWithItsError) {
         EXPECT_FALSE(answer.Response && answer.Response->Result) << each.Command;
     }
     EXPECT_EQ(CountLogged("Exception deserializing WebSendCodeRequest response "), 2);
+    EXPECT_EQ(CountLogged("The answer is larger than 64 KB"), 2);
     EXPECT_FALSE(Logged("secret"));
 
     const Engine::SettingOverride untrusted("net.trusted_certificate", "");

@@ -146,6 +146,7 @@ TEST_F(PushTopicsTest, AnswersPastTheirCapAreRefusedAndTheMessageComesLater) {
         polls += call.at("path") == "/push/messages" ? 1 : 0;
     }
     EXPECT_GE(polls, 3U) << "the message came after both refused answers";
+    EXPECT_EQ(CountLogged("The push service's answer was refused: The answer is larger than 1 MB"), 2);
 }
 
 TEST_F(PushTopicsTest, AMessageWithMembersOfTheWrongKindKeepsWhatReads) {
