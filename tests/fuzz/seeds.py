@@ -144,6 +144,7 @@ seed_all("save_files", "test", save_cases, selectors=range(6))
 # The device's identity as the app writes it, and as a person might leave it.
 seed("device_identity", "written", "0123456789abcdef0123456789abcdef")
 seed("device_identity", "braced", "{01234567-89ab-cdef-0123-456789abcdef}\n")
+seed("device_identity", "marked", "\ufeff0123456789abcdef0123456789abcdef\n")
 
 # The server configuration: the configuration host's document, and what its tests serve.
 environment = {"titleId": "T2025", "cdnPrivateAddress": "https://127.0.0.1:47443/private",

@@ -171,6 +171,16 @@ TEST_F(ConsoleLink, ACalibrationThatIsNoFiniteNumberIsNotKept) {
     }
 }
 
+TEST_F(ConsoleLink, AMessagePastItsCapIsDroppedAndTheLinkGoesOn) {
+    Connect(Pair());
+    // An assignment whose label would take 70,000 bytes.
+    standIns.Command("console send 36" + std::string(140000, 'a'));
+    EXPECT_EQ(AnswerToAssignment(), "-1");
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr(
+                              "A message of 70001 bytes passes the cap of 65536 bytes and is dropped")));
+    EXPECT_FALSE(Logged("ASSIGN \xaa"));
+}
+
 TEST_F(ConsoleLink, EachMessageRaisesItsEventAndBadOnesAreDropped) {
     Connect(Pair());
     std::vector<std::string> events;

@@ -209,15 +209,15 @@ TEST_F(CallLayer, AnAnswerPastItsCapFailsTheCallAndLosesNothing) {
     AwaitAnswer(before);
     ASSERT_TRUE(before.value);
 
-    for (const char* fault : {"endless", "oversized=8.01", "oversized=300"}) {
+    for (const char* fault : {"endless", "oversized=4.01", "oversized=300"}) {
         standIns.Command(std::string("fail GetUserData ") + fault);
         Outcome<GetUserDataResult> refused;
         Wrapper::GetUserData({}, refused.Handler(), refused.Errors());
         AwaitAnswer(refused);
         ASSERT_TRUE(refused.error) << fault;
         EXPECT_EQ(refused.error->Error, PlayFabErrorCode::ConnectionError) << fault;
-        EXPECT_EQ(refused.error->ErrorMessage, "The answer is larger than 8 MB") << fault;
-        ExpectError("HandleCommonError /Client/GetUserData: The answer is larger than 8 MB");
+        EXPECT_EQ(refused.error->ErrorMessage, "The answer is larger than 4 MB") << fault;
+        ExpectError("HandleCommonError /Client/GetUserData: The answer is larger than 4 MB");
     }
 
     Outcome<GetUserDataResult> after;

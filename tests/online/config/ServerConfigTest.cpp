@@ -86,10 +86,10 @@ TEST_F(ServerConfiguration, AnUnreadableVersionOrAFailedDownloadLeavesItUnavaila
 TEST_F(ServerConfiguration, AnAnswerPastItsCapLeavesItUnavailableUntilAWholeOneComes) {
     AllowErrors("ServerConfig: Failed to retrieve/set Server configuration");
     ServerConfigRetriever retriever(Engine::Edition::ZR2025);
-    for (const char* fault : {"endless", "oversized=8.01"}) {
+    for (const char* fault : {"endless", "oversized=4.01"}) {
         standIns.Command(std::string("fail /config/ ") + fault);
         EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 0u) << fault;
-        ExpectError("Error: The answer is larger than 8 MB");
+        ExpectError("Error: The answer is larger than 4 MB");
     }
     EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 1u);
 }
