@@ -21,7 +21,8 @@ using Quorvel::LiteNetNetworking::LiteNetNetMessageFloat;
 using Quorvel::Network::Client::NetworkController;
 
 constexpr const char* c_CalibrationKey = "Calibration";
-constexpr float c_MaxCalibrationSeconds = 5.0f;  // a larger value is in milliseconds
+constexpr float c_MaxCalibrationSeconds = 5.0f;             // a larger value is in milliseconds
+constexpr std::size_t c_MaxConsoleMessageSize = 64 * 1024;  // the console's messages are short records
 constexpr int c_MaxSamplesPerBlock = 10000;
 constexpr int c_AudioCountSize = 2;
 constexpr std::size_t c_ValueBlockSize = 64;
@@ -95,6 +96,7 @@ void LiteNetGameClient::ConnectToConsole(const Quorvel::Companion::App::Companio
     const auto result = response.Result.value_or(Quorvel::Companion::App::CompanionConnectResult());
     SetConnectionState(QBGame::ConnectionState::Connected);
     AddLiteNetListeners();
+    m_Client->SetMaxMessageSize(c_MaxConsoleMessageSize);
     m_Client->ConfigureEntity(*m_LiteNetClientConfig);
     if (!m_Client->Connect(result.gameLocalIp, result.gameLocalPort, result.code)) {
         // There is no peer that could report the failure, and the screens would wait for ever.

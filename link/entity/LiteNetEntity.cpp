@@ -11,9 +11,6 @@
 namespace Quorvel::LiteNetNetworking {
 namespace {
 
-/// The console's messages take a few hundred bytes; the phone's own sound packets are 4 KB.
-constexpr std::size_t c_MaxMessageSize = 64 * 1024;
-
 using Engine::NetLogLevel;
 
 const Engine::Setting<int> c_LinkTimeout{"link.timeout_ms", 5000,
@@ -34,7 +31,7 @@ void LiteNetEntity::ConfigureEntity(const LiteNetEntityConfig& config) {
 
     const Engine::UdpOptions options{.UpdateTime = std::chrono::milliseconds(config.UpdateTime),
                                      .DisconnectTimeout = std::chrono::milliseconds(c_LinkTimeout.Get()),
-                                     .MaxMessageSize = c_MaxMessageSize,
+                                     .MaxMessageSize = _maxMessageSize,
                                      .UnconnectedMessagesEnabled = config.UnconnectedMessagesEnabled,
                                      .BroadcastReceiveEnabled = config.BroadcastReceiveEnabled};
     _netManager = std::make_shared<Engine::UdpHost>(*this, options);
