@@ -1,6 +1,7 @@
 #include "game/seasons/SeasonConfig.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/reflection/TypeOf.h"
 
@@ -26,7 +27,10 @@ void SeasonConfig::Describe(Engine::TypeBuilder<SeasonConfig>& type) {
 }
 
 std::int32_t SeasonConfig::SeasonNumber() const {
-    return edition == Engine::Edition::ZR2024 ? Id - 19 : Id + 1;
+    // The identifier comes from a downloaded file: a number at either end of the range keeps to it.
+    const std::int64_t number = edition == Engine::Edition::ZR2024 ? std::int64_t{Id} - 19 : std::int64_t{Id} + 1;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(number, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 Engine::DateTime SeasonConfig::Start() const {

@@ -1,6 +1,7 @@
 #include "link/client/LiteNetGameClient.h"
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
@@ -20,7 +21,8 @@ using Quorvel::LiteNetNetworking::LiteNetNetMessageFloat;
 using Quorvel::Network::Client::NetworkController;
 
 constexpr const char* c_CalibrationKey = "Calibration";
-constexpr float c_MaxCalibrationSeconds = 5.0f;  // a larger value is in milliseconds
+constexpr float c_MaxCalibrationSeconds = 5.0f;             // a larger value is in milliseconds
+constexpr std::size_t c_MaxConsoleMessageSize = 64 * 1024;  // the console's messages are short records
 constexpr int c_MaxSamplesPerBlock = 10000;
 constexpr int c_AudioCountSize = 2;
 constexpr std::size_t c_ValueBlockSize = 64;
@@ -56,6 +58,10 @@ Record ReadPayload(Engine::DataReader& reader) {
 }
 
 void StoreCalibration(float value) {
+    // A value that is no number, or an endless one, would be answered to the console at every assignment.
+    if (!std::isfinite(value)) {
+        return;
+    }
     if (value > 0.0f || !Engine::Preferences::HasKey(c_CalibrationKey)) {
         Engine::Preferences::SetFloat(c_CalibrationKey, value);
     }
@@ -90,6 +96,7 @@ void LiteNetGameClient::ConnectToConsole(const Quorvel::Companion::App::Companio
     const auto result = response.Result.value_or(Quorvel::Companion::App::CompanionConnectResult());
     SetConnectionState(QBGame::ConnectionState::Connected);
     AddLiteNetListeners();
+    m_Client->SetMaxMessageSize(c_MaxConsoleMessageSize);
     m_Client->ConfigureEntity(*m_LiteNetClientConfig);
     if (!m_Client->Connect(result.gameLocalIp, result.gameLocalPort, result.code)) {
         // There is no peer that could report the failure, and the screens would wait for ever.

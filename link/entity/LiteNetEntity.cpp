@@ -31,6 +31,7 @@ void LiteNetEntity::ConfigureEntity(const LiteNetEntityConfig& config) {
 
     const Engine::UdpOptions options{.UpdateTime = std::chrono::milliseconds(config.UpdateTime),
                                      .DisconnectTimeout = std::chrono::milliseconds(c_LinkTimeout.Get()),
+                                     .MaxMessageSize = _maxMessageSize,
                                      .UnconnectedMessagesEnabled = config.UnconnectedMessagesEnabled,
                                      .BroadcastReceiveEnabled = config.BroadcastReceiveEnabled};
     _netManager = std::make_shared<Engine::UdpHost>(*this, options);

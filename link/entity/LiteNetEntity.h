@@ -6,6 +6,7 @@
 
 #include "engine/net/data/RecordWriter.h"
 #include "engine/net/udp/NetLog.h"
+#include "engine/net/udp/UdpTypes.h"
 #include "engine/scene/Behaviour.h"
 #include "link/encryption/IEncryptor.h"
 #include "link/entity/LiteNetEntityConfig.h"
@@ -40,6 +41,8 @@ public:
 
     /// Stops a connection that is still running.
     virtual void ConfigureEntity(const LiteNetEntityConfig& config);
+    /// A received message that is longer is dropped with an error line; from the next configuration on.
+    void SetMaxMessageSize(std::size_t bytes) { _maxMessageSize = bytes; }
     virtual void Stop();
 
     bool IsConnected() const;
@@ -147,6 +150,7 @@ private:
     bool _clearAcceptedCodesOnSuccessfulConnection = false;
     bool _acceptIncomingConnections = false;
     bool _checkConnectionCodes = false;
+    std::size_t _maxMessageSize = Engine::UdpOptions{}.MaxMessageSize;
     std::vector<Engine::Ref<IRequestControl>> _requestControl;
     std::set<std::string> _acceptedCodes;
     std::map<Engine::EndPoint, std::string> _acceptedRequestCodes;

@@ -5,6 +5,9 @@
 namespace Quorvel::Companion {
 namespace {
 
+/// A pairing reply is a few hundred bytes of Base64.
+constexpr std::size_t c_ReplyCap = 64 * 1024;
+
 CompanionErrors ErrorOfText(const std::string& errorText) {
     if (errorText.empty()) {
         return CompanionErrors::NoError;
@@ -30,9 +33,12 @@ WebRequest::WebRequest(const Connector& connector, std::string url, std::optiona
 Engine::HttpRequest WebRequest::GetWebRequestObject(const std::string& url, const std::optional<std::string>& postData,
                                                     const Headers& headers) {
     if (!postData) {
-        return Engine::HttpRequest::Get(url);
+        Engine::HttpRequest request = Engine::HttpRequest::Get(url);
+        request.ReplyCap = c_ReplyCap;
+        return request;
     }
     Engine::HttpRequest request = Engine::HttpRequest::PostForm(url, *postData);
+    request.ReplyCap = c_ReplyCap;
     for (const auto& [name, value] : headers) {
         request.SetHeader(name, value);
     }

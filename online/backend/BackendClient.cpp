@@ -2,6 +2,7 @@
 
 #include "engine/net/http/WebRequest.h"
 #include "online/backend/BackendSession.h"
+#include "online/downloads/AnswerCaps.h"
 
 namespace Quorvel::Backend {
 namespace {
@@ -85,7 +86,9 @@ void Answer(const std::string& path, const Engine::HttpResponse& response, const
             onError(error);
         }
     };
-    if (response.Result == Engine::WebResult::ConnectionError || response.Result == Engine::WebResult::InProgress) {
+    // An answer that could not be kept, one past its cap among them, has nothing to read.
+    if (response.Result == Engine::WebResult::ConnectionError || response.Result == Engine::WebResult::InProgress ||
+        response.Result == Engine::WebResult::DataProcessingError) {
         fail(ConnectionFailure(path, response));
         return;
     }
@@ -116,6 +119,7 @@ void BackendClient::Post(const std::string& path, Engine::Node body, Credential 
                          const AuthenticationContext* context, DataHandler onData, ErrorHandler onError) {
     Engine::HttpRequest request = Engine::HttpRequest::Post(BackendSession::BaseUrl(BackendSession::TitleId()) + path,
                                                             Engine::Json::Write(body), "application/json");
+    request.ReplyCap = PlayfabOnline::AnswerCaps::c_Backend;
     if (credential == Credential::SessionTicket) {
         const AuthenticationContext& sender = context != nullptr ? *context : *BackendSession::Shared();
         if (!sender.ClientSessionTicket.empty()) {

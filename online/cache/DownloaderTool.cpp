@@ -227,7 +227,9 @@ void DownloaderTool::DownloadText(const std::string& url, TextDone onDownloaded,
 }
 
 Engine::Routine DownloaderTool::DownloadTextInternal(std::string url, TextDone onDownloaded, ErrorHandler onError) {
-    const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Send(Engine::HttpRequest::Get(url));
+    Engine::HttpRequest get = Engine::HttpRequest::Get(url);
+    get.ReplyCap = PlayfabOnline::AnswerCaps::c_Document;
+    const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Send(std::move(get));
     co_await request;
     if (!request->Succeeded()) {
         if (onError) {
@@ -279,6 +281,7 @@ Engine::Routine DownloaderTool::DownloadFileInternal(std::string url, std::files
     }
     Engine::HttpRequest get = Engine::HttpRequest::Get(url);
     get.DownloadPath = outputPath;
+    get.ReplyCap = PlayfabOnline::AnswerCaps::c_File;
     const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Send(std::move(get));
     co_await request;
 

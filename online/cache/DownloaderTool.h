@@ -15,6 +15,7 @@
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/net/http/WebRequest.h"
 #include "online/cache/MimeTypes.h"
+#include "online/downloads/AnswerCaps.h"
 
 namespace Quorvel {
 
@@ -90,7 +91,9 @@ private:
 template <class T>
 Engine::Routine DownloaderTool::DownloadJsonInternal(std::string url, std::function<void(T)> onDownloaded,
                                                      ErrorHandler onError) {
-    const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Send(Engine::HttpRequest::Get(url));
+    Engine::HttpRequest get = Engine::HttpRequest::Get(url);
+    get.ReplyCap = PlayfabOnline::AnswerCaps::c_Document;
+    const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Send(std::move(get));
     co_await request;
     if (!request->Succeeded()) {
         if (onError) {

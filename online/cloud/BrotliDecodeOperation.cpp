@@ -37,8 +37,8 @@ void BrotliDecodeOperation::Decode(std::vector<std::uint8_t> bytes, const std::s
         m_Error = "Decoding was cancelled";
         return;
     }
-    // A few bytes can unpack to any size, so a damaged or hostile answer could take all the memory; no answer of the
-    // backend comes near the limit.
+    // A few bytes can unpack to any size, so a damaged or hostile answer could take all the memory. The main thread
+    // reads what this unpacks as it reads any backend answer, so the same cap holds.
     std::optional<Engine::Bytes> decoded = Engine::Compression::Decompress(
         Engine::Compression::Format::Brotli, Engine::ByteView(bytes.data(), bytes.size()), c_SizeLimit);
     if (cancellation.stop_requested()) {
@@ -46,7 +46,8 @@ void BrotliDecodeOperation::Decode(std::vector<std::uint8_t> bytes, const std::s
         return;
     }
     if (!decoded) {
-        m_Error = "The data is not valid Brotli, or unpacks to more than 64 MB";
+        m_Error = "The data is not valid Brotli, or unpacks to more than " +
+                  std::to_string(c_SizeLimit / AnswerCaps::c_Megabyte) + " MB";
         return;
     }
     m_Bytes.assign(decoded->begin(), decoded->end());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/object/AsyncOperation.h"
+#include "online/downloads/AnswerCaps.h"
 
 namespace Quorvel::PlayfabOnline {
 
@@ -16,7 +17,7 @@ namespace Quorvel::PlayfabOnline {
 /// until then. Start it on the main thread; read it once it is done.
 class BrotliDecodeOperation : public Engine::AsyncOperation {
 public:
-    static constexpr std::size_t c_SizeLimit = std::size_t{64} << 20U;
+    static constexpr std::size_t c_SizeLimit = AnswerCaps::c_Backend;
 
     static std::shared_ptr<BrotliDecodeOperation> Start(std::vector<std::uint8_t> bytes,
                                                         std::stop_token cancellation = {});

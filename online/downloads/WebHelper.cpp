@@ -1,11 +1,14 @@
 #include "online/downloads/WebHelper.h"
 
 #include "engine/net/http/WebRequest.h"
+#include "online/downloads/AnswerCaps.h"
 
 namespace Quorvel::PlayfabOnline {
 
 Engine::Routine WebHelper::GetRequest(std::string url, GetHandler handler) {
-    const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Send(Engine::HttpRequest::Get(url));
+    Engine::HttpRequest get = Engine::HttpRequest::Get(url);
+    get.ReplyCap = AnswerCaps::c_Document;
+    const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Send(std::move(get));
     co_await request;
     if (handler) {
         handler(request->Result(), request->Error(), request->Text());

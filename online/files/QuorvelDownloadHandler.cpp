@@ -6,6 +6,7 @@
 #include "engine/core/storage/DataFolders.h"
 #include "engine/graphics/downloads/TextureRequest.h"
 #include "engine/net/http/WebRequest.h"
+#include "online/downloads/AnswerCaps.h"
 
 namespace Quorvel {
 namespace {
@@ -125,6 +126,7 @@ Engine::Routine QuorvelDownloadHandler::DownloadFileInternal(bool clearCallbacks
         Engine::HttpRequest request = Engine::HttpRequest::Get(url);
         // The engine writes a temporary file of this download's own and renames it only once the body is whole.
         request.DownloadPath = LocalPath();
+        request.ReplyCap = PlayfabOnline::AnswerCaps::c_File;
         _aborted = false;
         Engine::Log::Info("Downloading file to " + local);
         _webRequest = Engine::WebRequest::Send(std::move(request));

@@ -9,6 +9,7 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/net/http/HttpTransfer.h"
+#include "online/downloads/AnswerCaps.h"
 #include "online/push/PushMessageReader.h"
 
 namespace QBGame::Services {
@@ -31,7 +32,15 @@ const Engine::BeforeProcessReset c_StopPushClient(
     },
     -10);
 
+/// Names an answer that came but was refused, one past its cap among them; a missing one says nothing new.
+void ReportRefused(const Engine::HttpResponse& response) {
+    if (response.Result == Engine::WebResult::DataProcessingError) {
+        Engine::Log::Warning("The push service's answer was refused: " + response.Error);
+    }
+}
+
 std::optional<nlohmann::json> JsonOf(const Engine::HttpResponse& response) {
+    ReportRefused(response);
     if (response.Result != Engine::WebResult::Success) {
         return std::nullopt;
     }
@@ -48,12 +57,14 @@ constexpr std::chrono::seconds c_RequestTimeout{5};
 Engine::HttpRequest PostJson(std::string url, const nlohmann::json& body) {
     Engine::HttpRequest request = Engine::HttpRequest::Post(std::move(url), body.dump(), "application/json");
     request.Timeout = c_RequestTimeout;
+    request.ReplyCap = Quorvel::PlayfabOnline::AnswerCaps::c_Push;
     return request;
 }
 
 Engine::HttpRequest Get(std::string url) {
     Engine::HttpRequest request = Engine::HttpRequest::Get(std::move(url));
     request.Timeout = c_RequestTimeout;
+    request.ReplyCap = Quorvel::PlayfabOnline::AnswerCaps::c_Push;
     return request;
 }
 
@@ -226,6 +237,7 @@ void PushClient::FetchMessages() {
         return;
     }
     const Engine::HttpResponse answer = Engine::HttpTransfer::Fetch(PostJson(Url("/messages"), {{"token", m_Token}}));
+    ReportRefused(answer);
     if (answer.Result != Engine::WebResult::Success) {
         return;
     }

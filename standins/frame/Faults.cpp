@@ -12,8 +12,8 @@ bool Concerns(const WebCall& call, const std::string& match) {
 }  // namespace
 
 Faults::Faults(Commands& commands) {
-    commands.Add("fail", "MATCH STATUS|garbage|empty|cut [N|always]", "Spoil the next calls that contain MATCH",
-                 [this](const Arguments& arguments) {
+    commands.Add("fail", "MATCH STATUS|garbage|empty|cut|endless|oversized[=MEGABYTES] [N|always]",
+                 "Spoil the next calls that contain MATCH", [this](const Arguments& arguments) {
                      AddFailure(arguments);
                      return "";
                  });
@@ -62,6 +62,13 @@ void Faults::AddFailure(const Arguments& arguments) {
         effect.Reply = WebReply{};
     } else if (how == "cut") {
         effect.Cut = true;
+    } else if (how == "endless") {
+        effect.Endless = true;
+    } else if (how.starts_with("oversized")) {
+        constexpr std::size_t c_Megabyte = 1024 * 1024;
+        const std::size_t equals = how.find('=');
+        const double megabytes = equals == std::string::npos ? 300.0 : std::stod(how.substr(equals + 1));
+        effect.Oversized = static_cast<std::size_t>(megabytes * c_Megabyte);
     } else {
         effect.Reply = WebReply{arguments.Int(1)};
     }

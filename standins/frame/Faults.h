@@ -13,6 +13,8 @@ struct Fault {
     std::chrono::milliseconds Delay{0};
     std::optional<WebReply> Reply;  ///< Sent instead of calling the service.
     bool Cut = false;               ///< The connection closes halfway through the body.
+    bool Endless = false;           ///< A JSON body that never ends, without a length.
+    std::size_t Oversized = 0;      ///< When not 0, a whole JSON body of this many bytes, with its length.
 };
 
 /// The commands "fail", "reply", "delay" and "heal", which work on every route. Each picks its calls by a text that

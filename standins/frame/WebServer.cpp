@@ -41,6 +41,47 @@ void WriteReply(const WebReply& reply, bool cut, httplib::Response& response) {
                                   });
 }
 
+/// Bytes of a JSON text that starts as an object and goes on with an endless list of zeros.
+constexpr std::string_view c_EndlessStart = R"({"code":200,"status":"OK","data":{"Data":[)";
+constexpr std::size_t c_Block = 64 * 1024;
+
+void WriteEndless(const std::atomic<bool>& closing, httplib::Response& response) {
+    response.set_chunked_content_provider("application/json", [&closing](std::size_t offset, httplib::DataSink& sink) {
+        if (closing) {
+            return false;
+        }
+        std::string block;
+        if (offset == 0) {
+            block = c_EndlessStart;
+        }
+        while (block.size() < c_Block) {
+            block += "0,";
+        }
+        return sink.write(block.data(), block.size());
+    });
+}
+
+/// A whole JSON answer of exactly `size` bytes (at least its frame's): the backend's frame around one long text.
+void WriteOversized(std::size_t size, httplib::Response& response) {
+    constexpr std::string_view c_Start = R"({"code":200,"status":"OK","data":{"Padding":")";
+    constexpr std::string_view c_End = R"("}})";
+    size = std::max(size, c_Start.size() + c_End.size());
+    response.set_content_provider(
+        size, "application/json",
+        [size, c_Start, c_End](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::string block(std::min(length, c_Block), 'x');
+            for (std::size_t at = 0; at < block.size(); ++at) {
+                const std::size_t position = offset + at;
+                if (position < c_Start.size()) {
+                    block[at] = c_Start[position];
+                } else if (position >= size - c_End.size()) {
+                    block[at] = c_End[position - (size - c_End.size())];
+                }
+            }
+            return sink.write(block.data(), block.size());
+        });
+}
+
 }  // namespace
 
 WebServer::WebServer(const std::filesystem::path& folder, std::mutex& lock, Commands& commands, Journal& journal)
@@ -112,6 +153,7 @@ void WebServer::Stop() {
         const std::lock_guard lock(m_Lock);
         m_Stopping = true;
     }
+    m_Closing = true;
     m_Stopped.notify_all();
     m_Server->stop();
     m_Thread.join();
@@ -133,7 +175,13 @@ void WebServer::Serve(const httplib::Request& request, std::string body, httplib
     if (fault.Delay.count() > 0) {
         m_Stopped.wait_for(lock, fault.Delay, [this] { return m_Stopping; });
     }
-    WriteReply(fault.Reply ? *fault.Reply : Dispatch(call), fault.Cut, response);
+    if (fault.Endless) {
+        WriteEndless(m_Closing, response);
+    } else if (fault.Oversized > 0) {
+        WriteOversized(fault.Oversized, response);
+    } else {
+        WriteReply(fault.Reply ? *fault.Reply : Dispatch(call), fault.Cut, response);
+    }
 }
 
 WebReply WebServer::Control(const WebCall& call) {

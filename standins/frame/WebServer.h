@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,7 @@ private:
     std::thread m_Thread;
     std::condition_variable m_Stopped;
     bool m_Stopping = false;
+    std::atomic<bool> m_Closing = false;  // ends the endless bodies, which run outside the lock
 };
 
 }  // namespace StandIns

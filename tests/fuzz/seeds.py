@@ -144,6 +144,7 @@ seed_all("save_files", "test", save_cases, selectors=range(6))
 # The device's identity as the app writes it, and as a person might leave it.
 seed("device_identity", "written", "0123456789abcdef0123456789abcdef")
 seed("device_identity", "braced", "{01234567-89ab-cdef-0123-456789abcdef}\n")
+seed("device_identity", "marked", "\ufeff0123456789abcdef0123456789abcdef\n")
 
 # The server configuration: the configuration host's document, and what its tests serve.
 environment = {"titleId": "T2025", "cdnPrivateAddress": "https://127.0.0.1:47443/private",
@@ -173,6 +174,11 @@ config_cases = json_cases("game/seasons/SeasonsTest.cpp", "game/seasons/HappyHou
 config_cases.append(json.dumps({"LOADING_DURATION": 5, "INGAME_START_DELAY": 3, "PODIUM_DURATION": 10,
                                 "REWARDS_DURATION": 8, "WAITING_DURATION": 20,
                                 "SONG_SELECTION_HISTORY_SIZE": 4}).encode())
+# Identifiers at either end of their range, in a SKU of each edition.
+for sku in ("Base", "Sub"):
+    config_cases.append(json.dumps({"Skus": [{"SkuName": sku, "Seasons": [
+        {"Id": identifier, "StartDate": "01/09/2025 00:00:00", "DurationDays": 30, "MasteryId": identifier}
+        for identifier in (2147483647, -2147483648, -2147483630)]}]}).encode())
 seed_all("content_configs", "test", config_cases, selectors=range(8))
 
 

@@ -14,6 +14,7 @@
 #include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Files.h"
 #include "engine/core/storage/Settings.h"
+#include "engine/core/text/Encoding.h"
 #include "engine/core/text/Strings.h"
 
 namespace Engine::Device {
@@ -62,7 +63,8 @@ struct DeviceState {
 std::string LoadOrMakeIdentifier() {
     const std::filesystem::path file = DataFolders::Persistent() / "DeviceId";
     if (const std::optional<std::string> text = Files::ReadText(file)) {
-        if (const std::optional<Guid> kept = Guid::Parse(Strings::Trim(*text))) {
+        // An editor may have put a byte order mark in front of the digits.
+        if (const std::optional<Guid> kept = Guid::Parse(Strings::Trim(Encoding::DecodeDetected(ToBytes(*text))))) {
             return kept->ToDigits();
         }
         // The backend knows the player by this identity: a person may yet put the old one back.

@@ -50,8 +50,13 @@ private:
 };
 
 std::error_code WriteAndFlush(const std::filesystem::path& file, std::string_view contents) {
+    // A draft that a killed writer of the same thread number left goes first. Whatever stands at the path then, a
+    // link planted there included, makes the open fail instead of being followed.
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) {
+        return LastError();
+    }
     // Saves hold the player's data and the preferences hold keys: nobody else may read them.
-    const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (out.Get() < 0) {
         return LastError();
     }
@@ -176,14 +181,30 @@ std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path
         return std::nullopt;
     }
     constexpr int c_MostCopies = 20;
-    std::filesystem::path copy = file.string() + ".damaged";
-    for (int number = 2; number <= c_MostCopies; ++number) {
+    const auto copyNumber = [&file](int number) {
+        return number == 1 ? std::filesystem::path(file.string() + ".damaged")
+                           : std::filesystem::path(fmt::format("{}.damaged-{}", file.string(), number));
+    };
+    int number = 1;
+    for (; number <= c_MostCopies; ++number) {
         std::error_code missing;
-        if (!std::filesystem::exists(copy, missing) || SameContents(copy, *contents)) {
+        if (!std::filesystem::exists(copyNumber(number), missing) || SameContents(copyNumber(number), *contents)) {
             break;
         }
-        copy = fmt::format("{}.damaged-{}", file.string(), number);
     }
+    if (number > c_MostCopies) {
+        // Every place is taken: the first copy, which may hold what the player had before anything went wrong,
+        // stays, and the second oldest makes room for the newest.
+        for (number = 3; number <= c_MostCopies; ++number) {
+            std::error_code error;
+            std::filesystem::rename(copyNumber(number), copyNumber(number - 1), error);
+            if (error) {
+                return std::nullopt;
+            }
+        }
+        number = c_MostCopies;
+    }
+    const std::filesystem::path copy = copyNumber(number);
     if (WriteAtomically(copy, *contents)) {
         return std::nullopt;
     }

@@ -26,7 +26,8 @@ std::optional<Bytes> ReadBytes(const std::filesystem::path& file);
 [[nodiscard]] std::error_code CreatePrivateFolders(const std::filesystem::path& folder);
 
 /// Copies a file that is about to be replaced because it cannot be read whole to `<file>.damaged` beside it, or to
-/// `<file>.damaged-2` and on when an earlier copy with other contents is there. The name of the copy, or nothing
+/// `<file>.damaged-2` and on when an earlier copy with other contents is there. Once all twenty are taken, the first
+/// stays, the others move up one and the newest becomes `.damaged-20`. The name of the copy, or nothing
 /// when the file is missing or the copy failed.
 std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file);
 

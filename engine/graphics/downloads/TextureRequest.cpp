@@ -1,11 +1,14 @@
 #include "engine/graphics/downloads/TextureRequest.h"
 
+#include <algorithm>
+
 #include "engine/core/text/Bytes.h"
 
 namespace Engine {
 
 std::shared_ptr<TextureRequest> TextureRequest::Send(HttpRequest request) {
     auto operation = std::make_shared<TextureRequest>();
+    request.ReplyCap = std::min(request.ReplyCap, c_PictureCap);
     Begin(operation, std::move(request));
     return operation;
 }

@@ -10,7 +10,8 @@ namespace Engine {
 namespace {
 
 constexpr long c_MaxRedirects = 32;
-constexpr std::size_t c_MaxBodyInMemory = 256 * 1024 * 1024;
+/// All the header lines of one reply, redirects' included: real ones take a few kilobytes.
+constexpr std::size_t c_HeaderCap = 256 * 1024;
 
 std::string_view TrimHeaderText(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -71,6 +72,8 @@ bool HttpExchange::Prepare() {
         }
     }
 
+    // Refuses a reply that announces a longer body before any of it is read; OnBody counts the others.
+    curl_easy_setopt(m_Handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.ReplyCap));
     curl_easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &OnBody);
@@ -83,7 +86,12 @@ bool HttpExchange::Prepare() {
 
 void HttpExchange::End(CURLcode code) {
     curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &m_Response.Status);
-    if (code == CURLE_WRITE_ERROR) {
+    if (m_TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        // Nothing of it is handed on: a part would read as a whole, or as damage.
+        m_Response.Body = std::string();
+        m_Response.Headers.clear();
+        Finish(WebResult::DataProcessingError, ReplyTooLargeText(m_Transfer->Request().ReplyCap));
+    } else if (code == CURLE_WRITE_ERROR) {
         Finish(WebResult::DataProcessingError, "Cannot store the reply");
     } else if (code != CURLE_OK) {
         Finish(WebResult::ConnectionError, ConnectionErrorText(code));
@@ -97,7 +105,13 @@ void HttpExchange::End(CURLcode code) {
 }
 
 std::size_t HttpExchange::OnHeader(char* data, std::size_t, std::size_t size, void* self) {
-    auto& headers = static_cast<HttpExchange*>(self)->m_Response.Headers;
+    auto& exchange = *static_cast<HttpExchange*>(self);
+    exchange.m_HeaderBytes += size;
+    if (exchange.m_HeaderBytes > c_HeaderCap) {
+        exchange.m_TooLarge = true;
+        return 0;
+    }
+    auto& headers = exchange.m_Response.Headers;
     const std::string_view line(data, size);
     const std::size_t colon = line.find(':');
     if (line.starts_with("HTTP/")) {
@@ -114,13 +128,25 @@ std::size_t HttpExchange::OnHeader(char* data, std::size_t, std::size_t size, vo
 
 std::size_t HttpExchange::OnBody(char* data, std::size_t, std::size_t size, void* self) {
     auto& exchange = *static_cast<HttpExchange*>(self);
+    const std::size_t cap = exchange.m_Transfer->Request().ReplyCap;
+    if (size > cap - exchange.m_BodyBytes) {
+        exchange.m_TooLarge = true;
+        return 0;
+    }
+    exchange.m_BodyBytes += size;
     if (exchange.m_File.is_open()) {
         return exchange.m_File.write(data, static_cast<std::streamsize>(size)) ? size : 0;
     }
-    if (exchange.m_Response.Body.size() + size > c_MaxBodyInMemory) {
-        return 0;
+    std::string& body = exchange.m_Response.Body;
+    if (body.empty()) {
+        // The announced length, when there is one, spares the copies of a growing text.
+        curl_off_t announced = -1;
+        curl_easy_getinfo(exchange.m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0 && static_cast<std::size_t>(announced) <= cap) {
+            body.reserve(static_cast<std::size_t>(announced));
+        }
     }
-    exchange.m_Response.Body.append(data, size);
+    body.append(data, size);
     return size;
 }
 

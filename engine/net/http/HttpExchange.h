@@ -41,6 +41,9 @@ private:
     CURL* m_Handle = nullptr;
     curl_slist* m_Headers = nullptr;
     HttpResponse m_Response;
+    std::size_t m_HeaderBytes = 0;
+    std::size_t m_BodyBytes = 0;
+    bool m_TooLarge = false;  // the headers or the body passed their cap
     std::filesystem::path m_PartialPath;
     std::ofstream m_File;
 };

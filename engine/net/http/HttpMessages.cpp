@@ -90,6 +90,18 @@ std::string EscapeUrl(std::string_view text) {
     return escaped;
 }
 
+std::string ReplyTooLargeText(std::size_t cap) {
+    constexpr std::size_t c_Kilobyte = 1024;
+    constexpr std::size_t c_Megabyte = 1024 * c_Kilobyte;
+    if (cap >= c_Megabyte && cap % c_Megabyte == 0) {
+        return fmt::format("The answer is larger than {} MB", cap / c_Megabyte);
+    }
+    if (cap >= c_Kilobyte && cap % c_Kilobyte == 0) {
+        return fmt::format("The answer is larger than {} KB", cap / c_Kilobyte);
+    }
+    return fmt::format("The answer is larger than {} bytes", cap);
+}
+
 std::string HttpStatusText(long status) {
     for (const StatusPhrase& known : c_StatusPhrases) {
         if (known.Status == status) {

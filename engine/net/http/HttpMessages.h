@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,6 +22,9 @@ enum class WebResult {
 
 inline constexpr const char* c_AbortedError = "Request aborted";
 
+/// What a reply's body may hold when its request names no cap of its own.
+inline constexpr std::size_t c_DefaultReplyCap = 16 * 1024 * 1024;
+
 struct HttpRequest {
     static HttpRequest Get(std::string url);
     static HttpRequest Post(std::string url, std::string body, std::string contentType);
@@ -40,6 +44,10 @@ struct HttpRequest {
     std::filesystem::path DownloadPath;
     /// Lets the address be a "file://" one. Leave it off for addresses that come from outside.
     bool AllowLocalFile = false;
+    /// The most bytes that the reply's body may hold, in memory or in the file. A longer one is refused whole as soon
+    /// as it is known to be longer (by its announced length, or when the byte past the cap arrives): the exchange
+    /// ends with a `DataProcessingError` and no body.
+    std::size_t ReplyCap = c_DefaultReplyCap;
 };
 
 struct HttpResponse {
@@ -55,6 +63,8 @@ struct HttpResponse {
     std::string Body;  ///< Any bytes.
 };
 
+/// The error text of a reply that passes its cap: "The answer is larger than 8 MB".
+std::string ReplyTooLargeText(std::size_t cap);
 /// Percent-escapes all but letters, digits and "-_.~", with lower-case hex digits.
 std::string EscapeUrl(std::string_view text);
 /// "403 Forbidden". HTTP/2 sends no phrase, so it never comes from the server.

@@ -12,6 +12,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/log/Log.h"
 #include "engine/core/threads/ThreadPriority.h"
 #include "engine/net/data/DataWriter.h"
 #include "engine/net/udp/UdpListener.h"
@@ -381,6 +382,12 @@ void UdpTransport::HandleMessage(Connection& connection, std::span<const std::ui
         Establish(connection);
     }
     if (connection.Peer->State() != PeerState::Connected) {
+        return;
+    }
+    if (message.size() > m_Options.MaxMessageSize) {
+        m_Events.Push([size = message.size(), cap = m_Options.MaxMessageSize](UdpListener&) {
+            Log::Error(fmt::format("A message of {} bytes passes the cap of {} bytes and is dropped", size, cap));
+        });
         return;
     }
     m_Events.Push([peer = connection.Peer, reader = DataReader(message), method](UdpListener& listener) mutable {

@@ -42,6 +42,9 @@ struct UdpOptions {
     /// Sends to a peer fail while it has this many bytes unacknowledged.
     std::size_t MaxQueuedBytes = 1024 * 1024;
     std::size_t MaxPeers = 16;
+    /// A received message that is longer is dropped whole, with an error line, before anyone reads it. The transport
+    /// never puts together one of more than 8 MB.
+    std::size_t MaxMessageSize = 8 * 1024 * 1024;
     bool LoopbackOnly = false;
     bool UnconnectedMessagesEnabled = false;
     bool BroadcastReceiveEnabled = false;

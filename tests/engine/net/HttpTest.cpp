@@ -15,6 +15,8 @@
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 class Http : public Testing::BaseFixture {
 protected:
     HttpResponse Ping() const { return HttpTransfer::Fetch(HttpRequest::Get(standIns.Url("/ping"))); }
@@ -147,6 +149,46 @@ TEST_F(Http, LocalFilesAndInjectedHeadersAreRefused) {
     HttpRequest injected = HttpRequest::Get(standIns.Url("/ping"));
     injected.SetHeader("X-Name", "a\r\nAuthorization: b");
     EXPECT_EQ(HttpTransfer::Fetch(injected).Result, WebResult::ConnectionError);
+}
+
+// Endless: chunked and without a length, so the byte past the cap ends it. Oversized: whole, with a length that is
+// refused before its body is read. Either way nothing of it is handed on, and a file is left as it was.
+TEST_F(Http, AnAnswerPastItsCapIsRefusedWholeInMemoryAndInAFile) {
+    constexpr std::size_t c_Cap = 1024 * 1024;
+    const fs::path file = WriteFile("downloads/file", "old");
+    for (const char* fault : {"endless", "oversized=1.01", "oversized=40"}) {
+        for (const bool toFile : {false, true}) {
+            standIns.Command(fmt::format("fail /ping {}", fault));
+            HttpRequest request = HttpRequest::Get(standIns.Url("/ping"));
+            request.ReplyCap = c_Cap;
+            if (toFile) {
+                request.DownloadPath = file;
+            }
+            const HttpResponse answer = HttpTransfer::Fetch(request);
+            EXPECT_EQ(answer.Result, WebResult::DataProcessingError) << fault << " to a file: " << toFile;
+            EXPECT_EQ(answer.Error, "The answer is larger than 1 MB") << fault;
+            EXPECT_TRUE(answer.Body.empty()) << fault;
+            EXPECT_EQ(Files::ReadText(file), "old") << fault;
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder() / "downloads"), {}), 1) << "no part is left";
+
+    standIns.Command("fail /ping oversized=1");
+    HttpRequest whole = HttpRequest::Get(standIns.Url("/ping"));
+    whole.ReplyCap = c_Cap;
+    EXPECT_EQ(HttpTransfer::Fetch(whole).Body.size(), c_Cap) << "an answer of exactly the cap is whole";
+    EXPECT_EQ(Ping().Body, "pong");
+}
+
+TEST_F(Http, EndlessHeadersAreRefused) {
+    std::string reply = "HTTP/1.1 200 OK\r\n";
+    while (reply.size() < 300 * 1024) {
+        reply += "X-Filler: " + std::string(1000, 'a') + "\r\n";
+    }
+    const HttpResponse answer = FetchRaw(reply + "Content-Length: 2\r\n\r\nhi");
+    EXPECT_EQ(answer.Result, WebResult::DataProcessingError);
+    EXPECT_TRUE(answer.Headers.empty());
+    EXPECT_TRUE(answer.Body.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log/Log.h"
 #include "engine/core/text/Bytes.h"
 #include "engine/net/udp/UdpHost.h"
 #include "tests/support/net/LossyRelay.h"
@@ -114,6 +115,28 @@ TEST_F(Udp, ASilentPeerTimesOutOnceAndItsQueueIsBounded) {
     client.Host->Poll();
     EXPECT_THAT(client.Events, ElementsAre("connected", "Timeout"));
     EXPECT_EQ(client.Peer->QueuedBytes(), 0u);
+}
+
+TEST_F(Udp, AMessagePastTheCapIsDroppedWholeWithAnErrorAndTheNextArrives) {
+    std::vector<std::string> errors;
+    const Owner watcher;
+    Log::OnLine().Subscribe(&watcher, [&errors](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) {
+            errors.push_back(line);
+        }
+    });
+    client.Host->Options().MaxMessageSize = 65536;
+    Connect(server.Host->LocalPort());
+    ASSERT_TRUE(client.Peer);
+    for (const std::size_t size : {65536, 65537, 900000, 3}) {
+        ASSERT_TRUE(server.Peer->Send(Bytes(size, 7), c_Reliable));
+    }
+    ASSERT_TRUE(PollUntil([this] { return client.Messages.size() == 2; }));
+    EXPECT_EQ(client.Messages[0].size(), 65536U);
+    EXPECT_EQ(client.Messages[1].size(), 3U);
+    EXPECT_THAT(client.Events, ElementsAre("connected"));
+    EXPECT_THAT(errors, ElementsAre("A message of 65537 bytes passes the cap of 65536 bytes and is dropped",
+                                    "A message of 900000 bytes passes the cap of 65536 bytes and is dropped"));
 }
 
 TEST_F(Udp, ALostMessageIsResentWhenItIsDueAndNotAtTheHostsNextRound) {

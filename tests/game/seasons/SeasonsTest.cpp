@@ -137,6 +137,32 @@ TEST(SeasonConfig, EndsInsideTheCalendarWhateverItsStartAndLength) {
     EXPECT_EQ(base->PreviousSeason(), base->Seasons[0]);
 }
 
+// The identifier comes from a downloaded file, so it may lie at either end of its range.
+TEST(SeasonConfig, ItsNumberStaysInRangeAtEitherEndOfTheIdentifiers) {
+    constexpr std::int32_t c_Least = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t c_Most = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        Engine::Edition edition;
+        std::int32_t id;
+        std::int32_t number;
+    } cases[] = {
+        {Engine::Edition::ZR2025, c_Most, c_Most},
+        {Engine::Edition::ZR2025, c_Most - 1, c_Most},
+        {Engine::Edition::ZR2025, c_Least, c_Least + 1},
+        {Engine::Edition::ZR2024, c_Least, c_Least},
+        {Engine::Edition::ZR2024, c_Least + 18, c_Least},
+        {Engine::Edition::ZR2024, c_Least + 19, c_Least},
+        {Engine::Edition::ZR2024, c_Least + 20, c_Least + 1},
+        {Engine::Edition::ZR2024, c_Most, c_Most - 19},
+    };
+    for (const auto& each : cases) {
+        const Engine::EditionScope scope(each.edition);
+        SeasonConfig season;
+        season.Id = each.id;
+        EXPECT_EQ(season.SeasonNumber(), each.number) << "Id " << each.id;
+    }
+}
+
 TEST(SeasonConfig, ReadsThe2024FormWithAnEmbeddedMastery) {
     const Engine::EditionScope scope(Engine::Edition::ZR2024);
     const auto file = Engine::Json::FromJson<SeasonsConfig>(R"({"Skus": [{"SkuName": "Sub", "Seasons": [

@@ -156,6 +156,31 @@ TEST_F(ConsoleLink, TheCalibrationIsKeptAcrossRestartsAndAnsweredInSeconds) {
     EXPECT_EQ(AnswerToAssignment(), "0.25");
 }
 
+TEST_F(ConsoleLink, ACalibrationThatIsNoFiniteNumberIsNotKept) {
+    Connect(Pair());
+    // NaN, infinity and minus infinity as little-endian floats.
+    const char* endless[] = {"390000c07f", "390000807f", "39000080ff"};
+    for (const char* sent : endless) {
+        standIns.Command(std::string("console send ") + sent);
+        EXPECT_EQ(AnswerToAssignment(), "-1") << sent;
+    }
+    standIns.Command("console calibrate 250");
+    for (const char* sent : endless) {
+        standIns.Command(std::string("console send ") + sent);
+        EXPECT_EQ(AnswerToAssignment(), "0.25") << sent;
+    }
+}
+
+TEST_F(ConsoleLink, AMessagePastItsCapIsDroppedAndTheLinkGoesOn) {
+    Connect(Pair());
+    // An assignment whose label would take 70,000 bytes.
+    standIns.Command("console send 36" + std::string(140000, 'a'));
+    EXPECT_EQ(AnswerToAssignment(), "-1");
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr(
+                              "A message of 70001 bytes passes the cap of 65536 bytes and is dropped")));
+    EXPECT_FALSE(Logged("ASSIGN \xaa"));
+}
+
 TEST_F(ConsoleLink, EachMessageRaisesItsEventAndBadOnesAreDropped) {
     Connect(Pair());
     std::vector<std::string> events;

@@ -56,6 +56,8 @@ TEST_F(Pairing, EveryFailureGivesOneCallbackWithItsError) {
         {"fail /companionconnect 403", BadParameter, false},
         {"fail /companionconnect 500", UnknownError, false},
         {"fail /companionconnect cut", UnknownError, false},
+        {"fail /companionconnect endless", UnknownError, false},
+        {"fail /companionconnect oversized=0.07", UnknownError, false},
         {"fail /companionconnect garbage", DeserialisationError, false},
         {"fail /companionconnect empty", NoError, false},
         {R"(reply /companionconnect 200 '{"success":true,"result":"secret')", DeserialisationError, false},
@@ -70,6 +72,7 @@ TEST_F(Pairing, EveryFailureGivesOneCallbackWithItsError) {
         EXPECT_FALSE(answer.Response && answer.Response->Result) << each.Command;
     }
     EXPECT_EQ(CountLogged("Exception deserializing WebSendCodeRequest response "), 2);
+    EXPECT_EQ(CountLogged("The answer is larger than 64 KB"), 2);
     EXPECT_FALSE(Logged("secret"));
 
     const Engine::SettingOverride untrusted("net.trusted_certificate", "");

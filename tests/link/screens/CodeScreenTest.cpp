@@ -70,6 +70,7 @@ TEST_F(CodeScreenErrorTest, EachFailureShowsItsTextAfterTheWaitAndRetryClearsThe
     ExpectError("503 Service Unavailable");
     ExpectError("403 Forbidden");
     ExpectError("not JSON of the expected form");
+    ExpectError("The answer is larger than 64 KB");
     Open(EAppState::LiteNetPairing);
     const std::string code = standIns.PairingCode();
     const std::string wrong = code == "1111" ? "2222" : "1111";
@@ -77,6 +78,7 @@ TEST_F(CodeScreenErrorTest, EachFailureShowsItsTextAfterTheWaitAndRetryClearsThe
                                    {"fail companionconnect 503", "CodeScreenError2"},
                                    {"fail companionconnect 403", "CodeScreenError4"},
                                    {"fail companionconnect garbage", "CodeScreenError4"},
+                                   {"fail companionconnect endless", "CodeScreenError4"},
                                    {"console stop", "CodeScreenError4"}}) {
         const std::string command = failure.command;
         if (!command.empty()) {

@@ -200,6 +200,36 @@ TEST_F(CallLayer, ARefusalOfAnOddShapeStillEndsTheCallWithAnError) {
     ExpectError("HandleCommonError /Client/GetTime: Odd details");
 }
 
+// Endless, or whole but past the cap: the call fails as a lost connection does, before anything reads the answer,
+// and the save on the backend is untouched.
+TEST_F(CallLayer, AnAnswerPastItsCapFailsTheCallAndLosesNothing) {
+    SignIn();
+    Outcome<GetUserDataResult> before;
+    Wrapper::GetUserData({}, before.Handler(), before.Errors());
+    AwaitAnswer(before);
+    ASSERT_TRUE(before.value);
+
+    for (const char* fault : {"endless", "oversized=4.01", "oversized=300"}) {
+        standIns.Command(std::string("fail GetUserData ") + fault);
+        Outcome<GetUserDataResult> refused;
+        Wrapper::GetUserData({}, refused.Handler(), refused.Errors());
+        AwaitAnswer(refused);
+        ASSERT_TRUE(refused.error) << fault;
+        EXPECT_EQ(refused.error->Error, PlayFabErrorCode::ConnectionError) << fault;
+        EXPECT_EQ(refused.error->ErrorMessage, "The answer is larger than 4 MB") << fault;
+        ExpectError("HandleCommonError /Client/GetUserData: The answer is larger than 4 MB");
+    }
+
+    Outcome<GetUserDataResult> after;
+    Wrapper::GetUserData({}, after.Handler(), after.Errors());
+    AwaitAnswer(after);
+    ASSERT_TRUE(after.value);
+    ASSERT_EQ(after.value->Data.size(), before.value->Data.size());
+    for (const auto& [key, record] : before.value->Data) {
+        EXPECT_EQ(after.value->Data.at(key).Value, record.Value) << key;
+    }
+}
+
 TEST_F(CallLayer, SendsAVersionOnlyWhenOneIsGiven) {
     SignIn();
     Outcome<GetLeaderboardResult> current;

@@ -134,10 +134,10 @@ TEST_F(CloudCalls, EachBadEnvelopeGivesOneErrorNamingTheFunction) {
          "Failed to deserialize Root compressed response"},
         {{{"APICall", "x"}, {"Value", {{"data", {1, 2, 3, 4}}}}},
          PlayFabErrorCode::Unknown,
-         "The data is not valid Brotli, or unpacks to more than 64 MB"},
-        // A few kilobytes that would unpack to more memory than any answer needs.
-        {Brotli(std::string((std::size_t{64} << 20U) + 1, ' ')), PlayFabErrorCode::Unknown,
-         "The data is not valid Brotli, or unpacks to more than 64 MB"},
+         "The data is not valid Brotli, or unpacks to more than 4 MB"},
+        // A few kilobytes that would unpack to more than a backend answer may hold.
+        {Brotli(std::string((std::size_t{4} << 20U) + 1, ' ')), PlayFabErrorCode::Unknown,
+         "The data is not valid Brotli, or unpacks to more than 4 MB"},
         {Brotli("null"), PlayFabErrorCode::Unknown, "Failed to deserialize response"},
         {Brotli("{\"NewHigh\":"), PlayFabErrorCode::Unknown, ""},
     };

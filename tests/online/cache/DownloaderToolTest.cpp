@@ -85,6 +85,21 @@ TEST_F(Downloader, AFailureReachesEveryWaitingCallerAndTheNextRequestDownloadsAg
     EXPECT_TRUE(sprites[0].second);
 }
 
+TEST_F(Downloader, APicturePastItsCapIsRefusedAndTheNextRequestDownloadsAgain) {
+    for (const char* fault : {"endless", "oversized=16.01"}) {
+        standIns.Command(std::string("fail copperhearts.png ") + fault);
+        Tool::DownloadSprite(c_Edition, Cover("copperhearts"), false, KeepSprite(1), KeepError());
+        ASSERT_TRUE(RunUntil([&] { return !errors.empty(); })) << fault;
+        EXPECT_EQ(errors[0], "The answer is larger than 16 MB") << fault;
+        EXPECT_FALSE(Tool::IsCached(c_Edition, Cover("copperhearts")));
+        errors.clear();
+    }
+    EXPECT_TRUE(sprites.empty());
+    Tool::DownloadSprite(c_Edition, Cover("copperhearts"), false, KeepSprite(2), KeepError());
+    ASSERT_TRUE(RunUntil([&] { return sprites.size() == 1; }));
+    EXPECT_TRUE(sprites[0].second);
+}
+
 TEST_F(Downloader, ACacheClearedMidDownloadAnswersNobodyButStillStores) {
     Tool::DownloadSprite(c_Edition, Cover("paperkites"), false, KeepSprite(1), KeepError());
     Tool::ClearDownloadCache(c_Edition);
@@ -190,6 +205,12 @@ TEST_F(Downloader, AFileReplacesTheOldOneOnlyOnceItHasArrivedAndPassed) {
     EXPECT_EQ(errors[2], "file validation failed");
     EXPECT_EQ(Engine::Files::ReadText(target), "old");
     EXPECT_EQ(contents(), std::vector<std::string>{"beats.json"});
+
+    standIns.Command("fail lanternbay.json oversized=256.01");
+    download();
+    ASSERT_EQ(errors.size(), 4U);
+    EXPECT_EQ(errors[3], "The answer is larger than 256 MB");
+    EXPECT_EQ(Engine::Files::ReadText(target), "old");
 
     download([](const std::string& text) { return text.starts_with("{"); });
     EXPECT_EQ(done, 1);

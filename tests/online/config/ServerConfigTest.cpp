@@ -83,6 +83,17 @@ TEST_F(ServerConfiguration, AnUnreadableVersionOrAFailedDownloadLeavesItUnavaila
     EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 1u);
 }
 
+TEST_F(ServerConfiguration, AnAnswerPastItsCapLeavesItUnavailableUntilAWholeOneComes) {
+    AllowErrors("ServerConfig: Failed to retrieve/set Server configuration");
+    ServerConfigRetriever retriever(Engine::Edition::ZR2025);
+    for (const char* fault : {"endless", "oversized=4.01"}) {
+        standIns.Command(std::string("fail /config/ ") + fault);
+        EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 0u) << fault;
+        ExpectError("Error: The answer is larger than 4 MB");
+    }
+    EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 1u);
+}
+
 TEST_F(ServerConfiguration, ATitleIdThatWouldChangeTheBackendsAddressLeavesItUnavailable) {
     ExpectError("ServerConfig: Failed to retrieve/set Server configuration");
     AllowErrors("The configured title id is not one");

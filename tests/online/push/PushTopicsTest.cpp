@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/terms/Terms.h"
+#include "engine/core/storage/Settings.h"
 #include "framework/log/QBLog.h"
 #include "online/push/QBFirebase.h"
 #include "tests/support/engine/EngineFixture.h"
@@ -127,6 +128,25 @@ TEST_F(PushTopicsTest, AMessageIsLoggedKeptAndAnnounced) {
     EXPECT_TRUE(Logged("link: https://example.invalid/news"));
     EXPECT_TRUE(Logged("  topic: News"));
     EXPECT_TRUE(QBFirebase::ReceivedMessages(Edition::ZR2025).empty());
+}
+
+TEST_F(PushTopicsTest, AnswersPastTheirCapAreRefusedAndTheMessageComesLater) {
+    const Engine::SettingOverride quick("push.poll_ms", "50");
+    Start(Edition::ZR2024);
+    ASSERT_TRUE(WaitForInitialisation(Edition::ZR2024));
+    standIns.WaitFor("push.subscribe", 4, [this] { Frame(); });
+    standIns.Command("fail /push/messages endless");
+    standIns.Command("fail /push/messages oversized=1.01");
+    standIns.Command("push send News 'New songs' 'Ten duets' https://example.invalid/news");
+    ASSERT_TRUE(Testing::Eventually([] { return !QBFirebase::ReceivedMessages(Edition::ZR2024).empty(); },
+                                    [this] { Frame(); }));
+    EXPECT_EQ(QBFirebase::ReceivedMessages(Edition::ZR2024).front().Notification->Title, "New songs");
+    std::size_t polls = 0;
+    for (const auto& call : standIns.Received("web")) {
+        polls += call.at("path") == "/push/messages" ? 1 : 0;
+    }
+    EXPECT_GE(polls, 3U) << "the message came after both refused answers";
+    EXPECT_EQ(CountLogged("The push service's answer was refused: The answer is larger than 1 MB"), 2);
 }
 
 TEST_F(PushTopicsTest, AMessageWithMembersOfTheWrongKindKeepsWhatReads) {

@@ -69,6 +69,16 @@ TEST_F(DeviceTest, AnIdentityThatDoesNotParseIsKeptAsACopyAndReplacedWithAnError
     }
 }
 
+TEST_F(DeviceTest, AnIdentityAfterAByteOrderMarkIsKept) {
+    const std::filesystem::path file = DataFolders::Persistent() / "DeviceId";
+    const std::string identity = Device::UniqueIdentifier();
+    ASSERT_FALSE(Files::WriteAtomically(file, "\xEF\xBB\xBF" + identity + "\n"));
+    Restart();
+
+    EXPECT_EQ(Device::UniqueIdentifier(), identity);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
 TEST_F(DeviceTest, SettingsShapeTheProfile) {
     const SettingOverride language("device.language", "french");
     const SettingOverride microphone("device.microphone", "Denied");

@@ -1,5 +1,6 @@
 #include "engine/core/storage/Files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -124,6 +125,33 @@ TEST_F(FilesTest, ADamagedFileIsCopiedBesideItWithoutLosingAnEarlierCopy) {
     EXPECT_EQ(Files::ReadText(file.string() + ".damaged-2"), "second");
     EXPECT_EQ(Files::ReadText(file), "second") << "the file itself is left for its owner to replace";
     EXPECT_EQ(ModeOf(file.string() + ".damaged-2"), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(FilesTest, AWriteNeverFollowsALinkPlantedAtItsDraft) {
+    const fs::path file = Folder() / "main.json";
+    const fs::path victim = Folder() / "victim";
+    ASSERT_FALSE(Files::WriteAtomically(victim, "kept"));
+    fs::create_symlink(victim, fmt::format("{}.{}.tmp", file.string(), gettid()));
+
+    EXPECT_FALSE(Files::WriteAtomically(file, "new"));
+    EXPECT_EQ(Files::ReadText(victim), "kept");
+    EXPECT_EQ(Files::ReadText(file), "new");
+    EXPECT_FALSE(fs::is_symlink(file));
+}
+
+TEST_F(FilesTest, OnceTwentyCopiesAreKeptTheFirstStaysAndTheNewestComesLast) {
+    const fs::path file = Folder() / "main.json";
+    for (int damage = 1; damage <= 22; ++damage) {
+        ASSERT_FALSE(Files::WriteAtomically(file, fmt::format("damage {}", damage)));
+        const std::optional<fs::path> copy = Files::KeepDamagedCopy(file);
+        ASSERT_TRUE(copy.has_value());
+        EXPECT_EQ(Files::ReadText(*copy), fmt::format("damage {}", damage));
+    }
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged"), "damage 1");
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-2"), "damage 4");
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-19"), "damage 21");
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-20"), "damage 22");
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-21"));
 }
 
 }  // namespace
