@@ -108,21 +108,23 @@ class StockServer {
 public:
     explicit StockServer(const std::filesystem::path& folder) : m_Log(folder / "stock.log") {
         const auto portFile = folder / "stock.port";
+        // Made before the fork, as the child of a process of many threads should only call what is safe in a signal.
+        const std::string certificate = (folder / "certificate.pem").string();
+        const std::string key = (folder / "certificate.key").string();
+        const int log = open(m_Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         int input[2];
         EXPECT_EQ(pipe(input), 0);
         m_Process = fork();
         if (m_Process == 0) {
             dup2(input[0], STDIN_FILENO);
             close(input[1]);
-            const int log = open(m_Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(log, STDOUT_FILENO);
             dup2(log, STDERR_FILENO);
-            const std::string certificate = (folder / "certificate.pem").string();
-            const std::string key = (folder / "certificate.key").string();
             execlp("/usr/bin/python3", "python3", STOCK_SERVER, certificate.c_str(), key.c_str(), portFile.c_str(),
                    nullptr);
             _exit(127);
         }
+        close(log);
         close(input[0]);
         m_Input = input[1];
         // However long a loaded machine takes to start it, and no longer than it lives.
