@@ -1,8 +1,8 @@
 // What the app costs: the time from the start of its process to the first presented frame that shows the edition
-// chooser, beside an empty window of the same engine started the same way; the main thread's frame on Home and while
-// the phone sings to the console stand-in; and the memory of the whole process after a minute of singing in its
-// window, beside that of the empty window. It sings as the voice bench does: through a private sound server, without
-// the right to realtime priority.
+// chooser, beside a plain window of SDL and OpenGL ES alone started the same way; the main thread's frame on Home and
+// while the phone sings to the console stand-in; and the memory of the whole process after a minute of singing in
+// its window, beside that of the plain window. It sings as the voice bench does: through a private sound server,
+// without the right to realtime priority.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -39,7 +39,7 @@ namespace AppBench {
 namespace {
 
 const Engine::Setting<std::string> c_Probe{"app.probe", "",
-                                           "Run as a probe: empty, chooser or singing (the bench starts them)"};
+                                           "Run as a probe: chooser or singing (the bench starts them)"};
 const Engine::Setting<std::string> c_Code{"app.code", "", "The console's pairing code, for the singing probe"};
 const Engine::Setting<double> c_SingingSeconds{"app.singing_seconds", 60.0, "How long the singing probe sings"};
 
@@ -89,35 +89,51 @@ struct Probes {
     double EmptyMilliseconds = 0.0;
     double EmptyMegabytes = 0.0;
     double SingingMegabytes = 0.0;
+    int ChooserFrame = 0;
 };
 
-/// Starts of the app and of the empty window, alternately, each in a fresh process and a fresh data folder; then the
-/// app in its window, singing.
+/// Which frame of the app first shows the edition chooser's 2025 button: the app's code in a probe of this program
+/// counts its frames; the latest of a few starts.
+int ChooserFrame(const std::filesystem::path& data, const std::string& display) {
+    int frame = 0;
+    double started = 0.0;
+    for (int start = 0; start < 3; ++start) {
+        const std::filesystem::path folder = data / fmt::format("count-{}", start);
+        const ProbeReport report =
+            Spawn({"--app.probe=chooser", "--folders.persistent=" + folder.string()}, display, started);
+        frame = std::max(frame, report.Frame);
+    }
+    if (frame == 0) {
+        throw std::runtime_error("The chooser probe did not count its frames");
+    }
+    return frame;
+}
+
+/// Starts of the app, as ./run starts it, and of the plain window, alternately, each in a fresh process and the app
+/// with a fresh data folder; then the app in its window, singing.
 Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& standIns) {
     const BenchSupport::VirtualDisplay display;
+    const int chooserFrame = ChooserFrame(data, display.Name());
+    const std::filesystem::path app = ProgramFolder() / "app";
+    const std::filesystem::path window = ProgramFolder() / "bench_app_window";
+    const std::string settings = (standIns.Folder() / "app.settings").string();
     std::vector<double> chooser;
     std::vector<double> empty;
     std::vector<double> emptyMegabytes;
     double started = 0.0;
     for (int round = 0; round < c_Starts; ++round) {
-        for (const std::string kind : {"empty", "chooser"}) {
-            const std::filesystem::path folder = data / fmt::format("{}-{}", kind, round);
-            const ProbeReport report =
-                Spawn({"--app.probe=" + kind, "--folders.persistent=" + folder.string()}, display.Name(), started);
-            if (report.PresentedSeconds == 0.0) {
-                throw std::runtime_error("A start probe did not say when it presented its frame");
-            }
-            (kind == "empty" ? empty : chooser).push_back(1000.0 * (report.PresentedSeconds - started));
-            if (kind == "empty") {
-                emptyMegabytes.push_back(report.ProportionalMegabytes);
-            }
-        }
+        const ProbeReport plain = Watch(window, {}, 1, display.Name(), started);
+        empty.push_back(1000.0 * (plain.PresentedSeconds - started));
+        emptyMegabytes.push_back(plain.ProportionalMegabytes);
+        const std::filesystem::path folder = data / fmt::format("chooser-{}", round);
+        const ProbeReport report = Watch(app, {"--settings", settings, "--folders.persistent=" + folder.string()},
+                                         chooserFrame, display.Name(), started);
+        chooser.push_back(1000.0 * (report.PresentedSeconds - started));
     }
     const ProbeReport singing = Spawn({"--app.probe=singing", "--app.code=" + standIns.PairingCode(),
-                                       "--settings=" + (standIns.Folder() / "app.settings").string(),
-                                       "--folders.persistent=" + (data / "singing").string()},
+                                       "--settings=" + settings, "--folders.persistent=" + (data / "singing").string()},
                                       display.Name(), started);
-    return {Median(chooser), Median(empty), Median(emptyMegabytes), singing.ProportionalMegabytes};
+    return {Median(chooser), Median(empty), Median(emptyMegabytes), singing.ProportionalMegabytes, chooserFrame};
 }
 
 int Run() {
@@ -147,6 +163,7 @@ int Run() {
     fmt::print("memory_mb {:.1f}\n", probes.SingingMegabytes - probes.EmptyMegabytes);
     fmt::print("memory_singing_mb {:.1f}\n", probes.SingingMegabytes);
     fmt::print("memory_empty_window_mb {:.1f}\n", probes.EmptyMegabytes);
+    fmt::print("start_chooser_frame {}\n", probes.ChooserFrame);
     std::filesystem::remove_all(data);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "bench/app/Probe.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,12 +24,18 @@ namespace {
 struct ProbeState {
     bool IsChooser = false;
     bool Drawn = false;
+    int Frames = 0;  // drawn so far
 };
 
 ProbeState s_Probe;
 
+constexpr int c_WatchDescriptor = 3;
+
 /// Once the frame is drawn, the loop presents it before the next frame begins.
 void NoteDrawn() {
+    if (!s_Probe.Drawn) {
+        ++s_Probe.Frames;
+    }
     s_Probe.Drawn = s_Probe.Drawn || !s_Probe.IsChooser || Testing::Driver::IsShown("ZR2025Button");
 }
 
@@ -37,8 +45,35 @@ void ReportIfPresented() {
     }
     fmt::print("presented {:.6f}\n", BenchSupport::MonotonicSeconds());
     fmt::print("pss_mb {:.2f}\n", ProportionalMegabytes());
+    fmt::print("frame {}\n", s_Probe.Frames);
     std::fflush(stdout);
     Engine::Host::Quit();
+}
+
+ProbeReport ReadReport(const std::string& text) {
+    ProbeReport report;
+    std::istringstream lines(text);
+    std::string key;
+    for (double value = 0.0; lines >> key >> value;) {
+        if (key == "presented") {
+            report.PresentedSeconds = value;
+        } else if (key == "pss_mb") {
+            report.ProportionalMegabytes = value;
+        } else if (key == "frame") {
+            report.Frame = static_cast<int>(value);
+        }
+    }
+    return report;
+}
+
+std::string ReadAll(int descriptor) {
+    std::string text;
+    char buffer[256];
+    for (ssize_t count = 0; (count = read(descriptor, buffer, sizeof(buffer))) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(descriptor);
+    return text;
 }
 
 }  // namespace
@@ -85,25 +120,60 @@ ProbeReport Spawn(const std::vector<std::string>& arguments, const std::string& 
         _exit(127);
     }
     close(output[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t count = 0; (count = read(output[0], buffer, sizeof(buffer))) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
-    close(output[0]);
+    const std::string text = ReadAll(output[0]);
     int status = 0;
     waitpid(process, &status, 0);
     if (process < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error(fmt::format("A probe failed: {}", text));
     }
+    return ReadReport(text);
+}
 
-    ProbeReport report;
-    std::istringstream lines(text);
-    std::string key;
-    for (double value = 0.0; lines >> key >> value;) {
-        (key == "presented" ? report.PresentedSeconds : report.ProportionalMegabytes) = value;
+ProbeReport Watch(const std::filesystem::path& program, const std::vector<std::string>& arguments, int frame,
+                  const std::string& display, double& started) {
+    int report[2];
+    if (pipe(report) != 0) {
+        throw std::runtime_error("Cannot start a watched program");
     }
-    return report;
+    const std::string name = program.filename().string();
+    std::vector<char*> argv{const_cast<char*>(name.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const std::string watch = (ProgramFolder() / "bench_app_watch.so").string();
+    const std::string frameText = std::to_string(frame);
+    started = BenchSupport::MonotonicSeconds();
+    const pid_t process = fork();
+    if (process == 0) {
+        dup2(report[1], c_WatchDescriptor);
+        close(report[0]);
+        close(report[1]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("LD_PRELOAD", watch.c_str(), 1);
+        setenv("COMPANION_WATCH_FD", std::to_string(c_WatchDescriptor).c_str(), 1);
+        setenv("COMPANION_WATCH_FRAME", frameText.c_str(), 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(report[1]);
+    const std::string text = ReadAll(report[0]);
+    int status = 0;
+    if (process > 0) {
+        kill(process, SIGTERM);
+        waitpid(process, &status, 0);
+    }
+    const ProbeReport watched = ReadReport(text);
+    if (process < 0 || watched.PresentedSeconds == 0.0) {
+        throw std::runtime_error(fmt::format("{} presented no frame {} (status {})", name, frame, status));
+    }
+    return watched;
+}
+
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
 }  // namespace AppBench

@@ -26,6 +26,7 @@ struct Run {
     double Start = 0.0;
     double End = 0.0;
     std::uint64_t MixerAllocations = 0;
+    double MixerSeconds = 0.0;  // the mixing thread's processor time
     double OutputFramesPerSecond = 0.0;
     int DatagramsLost = 0;  // by the relay in front of the console, both ways
     std::vector<double> FloorMilliseconds;

@@ -1,7 +1,7 @@
 // The voice's way from the capture device to the console's socket, through the app's real screens in its default
 // configuration: a private sound server that the bench starts for itself, whose source the bench feeds with a ramp and
-// whose output the app plays into, and no right to realtime priority. Five runs: steady, with the output's clock 2 %
-// slow and 2 % fast against the capture's, with 5 % of the datagrams lost, and with every core busy.
+// whose output the app plays into, and no right to realtime priority. Six runs: steady, with the output's clock 2 %
+// slow and 2 % fast against the capture's, with 5 % of the datagrams lost, with every core busy, and lossy again.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -57,7 +57,13 @@ struct Condition {
 
 const std::vector<Condition>& Conditions() {
     static const std::vector<Condition> conditions{
-        {"steady"}, {"slow_output", 0.98}, {"fast_output", 1.02}, {"lossy", 1.0, 0.05}, {"busy", 1.0, 0.0, true},
+        {"steady"},
+        {"slow_output", 0.98},
+        {"fast_output", 1.02},
+        {"lossy", 1.0, 0.05},
+        {"busy", 1.0, 0.0, true},
+        // The link's estimate of the round trip after the stalls of the busy run.
+        {"lossy_after_busy", 1.0, 0.05},
     };
     return conditions;
 }
@@ -89,6 +95,7 @@ Run Sing(const Condition& condition, BenchSupport::OutputPace& output, Testing::
 
     Run run{condition.Name, MonotonicSeconds()};
     const std::uint64_t allocations = MixerAllocations::Count();
+    const double mixerSeconds = MixerAllocations::ProcessorSeconds();
     const long outputFrames = output.Frames();
     const int lost = relay.Lost();
     {
@@ -96,6 +103,7 @@ Run Sing(const Condition& condition, BenchSupport::OutputPace& output, Testing::
         RunFrames(c_RunSeconds.Get());
         run.End = MonotonicSeconds();
         run.MixerAllocations = MixerAllocations::Count() - allocations;
+        run.MixerSeconds = MixerAllocations::ProcessorSeconds() - mixerSeconds;
         run.OutputFramesPerSecond = static_cast<double>(output.Frames() - outputFrames) / (run.End - run.Start);
         run.FloorMilliseconds = floor.DelayMilliseconds();
         run.DatagramsLost = relay.Lost() - lost;
@@ -114,6 +122,7 @@ void Report(const std::vector<Run>& runs, const std::vector<Packet>& packets, co
     double rateError = 0.0;
     double floor = 0.0;
     double allocations = 0.0;
+    double mixerLoad = 0.0;
     for (const Run& run : runs) {
         const Heard heard = Measure(run, packets, feed);
         const double seconds = run.End - run.Start;
@@ -123,6 +132,7 @@ void Report(const std::vector<Run>& runs, const std::vector<Packet>& packets, co
         const double cents = Percentile(heard.PitchCents, 99);
         const double floorP50 = Percentile(run.FloorMilliseconds, 50);
         const double perSecond = static_cast<double>(run.MixerAllocations) / seconds;
+        const double loadPercent = 100.0 * run.MixerSeconds / seconds;
         fmt::print("{}_delay_ms_p50 {:.1f}\n", prefix, p50);
         fmt::print("{}_delay_ms_p99 {:.1f}\n", prefix, p99);
         fmt::print("{}_pitch_cents_p99 {:.1f}\n", prefix, cents);
@@ -132,9 +142,10 @@ void Report(const std::vector<Run>& runs, const std::vector<Packet>& packets, co
         fmt::print("{}_floor_ms_p99 {:.2f}\n", prefix, Percentile(run.FloorMilliseconds, 99));
         fmt::print("{}_output_hz {:.0f}\n", prefix, run.OutputFramesPerSecond);
         fmt::print("{}_mixer_allocations_per_s {:.1f}\n", prefix, perSecond);
+        fmt::print("{}_mixer_load_percent {:.2f}\n", prefix, loadPercent);
         fmt::print("{}_datagrams_lost {}\n", prefix, run.DatagramsLost);
-        if (run.Name == "lossy") {
-            lossDelayP99 = p99;
+        if (run.Name.starts_with("lossy")) {
+            lossDelayP99 = std::max(lossDelayP99, p99);
         } else {
             delayP50 = std::max(delayP50, p50);
             delayP99 = std::max(delayP99, p99);
@@ -144,6 +155,7 @@ void Report(const std::vector<Run>& runs, const std::vector<Packet>& packets, co
         rateError = std::max(rateError, std::abs(heard.RateErrorPercent));
         floor = std::max(floor, floorP50);
         allocations = std::max(allocations, perSecond);
+        mixerLoad = std::max(mixerLoad, loadPercent);
     }
     fmt::print("voice_delay_ms_p50 {:.1f}\n", delayP50);
     fmt::print("voice_delay_ms_p99 {:.1f}\n", delayP99);
@@ -153,6 +165,7 @@ void Report(const std::vector<Run>& runs, const std::vector<Packet>& packets, co
     fmt::print("voice_rate_error_percent {:.3f}\n", rateError);
     fmt::print("voice_floor_ms_p50 {:.2f}\n", floor);
     fmt::print("voice_mixer_allocations_per_s {:.1f}\n", allocations);
+    fmt::print("voice_mixer_load_percent {:.2f}\n", mixerLoad);
 }
 
 void RunBench() {

@@ -1,6 +1,9 @@
 #include "bench/voice/MixerAllocations.h"
 
+#include <pthread.h>
+
 #include <atomic>
+#include <ctime>
 #include <memory>
 #include <span>
 
@@ -19,6 +22,13 @@ namespace {
 thread_local bool t_IsMixer = false;
 std::atomic<std::uint64_t> s_Allocations = 0;
 std::atomic<bool> s_SeenMixer = false;
+std::atomic<std::int64_t> s_ProcessorNanoseconds = 0;
+
+std::int64_t ThreadNanoseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
 
 void Note() {
     if (t_IsMixer) {
@@ -32,7 +42,20 @@ public:
     void Process(std::span<float> /*samples*/) override {
         t_IsMixer = true;
         s_SeenMixer.store(true, std::memory_order_relaxed);
+        // What the thread spent since its previous block; a thread that mixes for the first time starts its count.
+        const std::int64_t now = ThreadNanoseconds();
+        if (m_Counting && pthread_equal(m_Thread, pthread_self()) != 0) {
+            s_ProcessorNanoseconds.fetch_add(now - m_Previous, std::memory_order_relaxed);
+        }
+        m_Thread = pthread_self();
+        m_Previous = now;
+        m_Counting = true;
     }
+
+private:
+    pthread_t m_Thread{};
+    bool m_Counting = false;
+    std::int64_t m_Previous = 0;
 };
 
 }  // namespace
@@ -43,6 +66,10 @@ void MixerAllocations::Watch() {
 
 std::uint64_t MixerAllocations::Count() {
     return s_Allocations.load(std::memory_order_relaxed);
+}
+
+double MixerAllocations::ProcessorSeconds() {
+    return static_cast<double>(s_ProcessorNanoseconds.load(std::memory_order_relaxed)) / 1e9;
 }
 
 bool MixerAllocations::HasSeenMixer() {

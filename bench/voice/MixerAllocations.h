@@ -5,13 +5,16 @@
 namespace VoiceBench {
 
 /// Counts the heap allocations (malloc, calloc, realloc, and so operator new) made on the thread that mixes the
-/// process's sound, whichever thread that is: a processor at the head of the master group marks the thread that
-/// runs it. Main thread only.
+/// process's sound, whichever thread that is, and the processor time that thread takes: a processor at the head of
+/// the master group marks the thread that runs it. Main thread only.
 namespace MixerAllocations {
 
 /// Adds the marking processor to the mixer.
 void Watch();
 std::uint64_t Count();
+/// The mixing thread's processor time so far, in seconds: all that the thread did between its blocks counts, the
+/// sound driver's work included. A change of thread loses at most one block's time.
+double ProcessorSeconds();
 /// Whether the processor has run at all.
 bool HasSeenMixer();
 

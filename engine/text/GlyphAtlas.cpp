@@ -6,7 +6,10 @@
 
 namespace Engine {
 
-GlyphAtlas::GlyphAtlas(int side) : m_Side(side), m_Pixels(static_cast<size_t>(side) * side) {}
+GlyphAtlas::GlyphAtlas(int side) : GlyphAtlas(side, side) {}
+
+GlyphAtlas::GlyphAtlas(int side, int largestSide)
+    : m_Side(side), m_LargestSide(std::max(side, largestSide)), m_Pixels(static_cast<size_t>(side) * side) {}
 
 AtlasGlyph GlyphAtlas::Find(const Font& font, uint32_t glyph, float pixelsPerEm, float shift) {
     constexpr float c_SizeSteps = 8.0f;
@@ -39,6 +42,9 @@ Vector2Int GlyphAtlas::Allocate(Vector2Int size) {
     }
 
     int top = m_Shelves.empty() ? 0 : m_Shelves.back().Top + m_Shelves.back().Height;
+    if (top + height > m_Side && Grow()) {
+        return Allocate(size);
+    }
     if (top + height > m_Side) {
         m_Shelves.clear();
         m_Glyphs.clear();
@@ -50,9 +56,25 @@ Vector2Int GlyphAtlas::Allocate(Vector2Int size) {
     return {0, top};
 }
 
+bool GlyphAtlas::Grow() {
+    if (m_Side >= m_LargestSide) {
+        return false;
+    }
+    const int side = std::min(2 * m_Side, m_LargestSide);
+    std::vector<uint8_t> pixels(static_cast<size_t>(side) * side);
+    for (int row = 0; row < m_Side; ++row) {
+        std::copy_n(m_Pixels.begin() + row * m_Side, m_Side, pixels.begin() + row * side);
+    }
+    m_Pixels = std::move(pixels);
+    m_Side = side;
+    m_ChangedRows = {0, side};
+    ++m_Generation;
+    return true;
+}
+
 AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
     const Vector2Int size = bitmap.Size + 2;
-    if (bitmap.Coverage.empty() || size.x > m_Side || size.y > m_Side) {
+    if (bitmap.Coverage.empty() || size.x > m_LargestSide || size.y > m_LargestSide) {
         return {};
     }
     const Vector2Int position = Allocate(size);

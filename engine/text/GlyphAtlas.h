@@ -19,13 +19,17 @@ struct AtlasGlyph {
 };
 
 /// Glyphs rasterised at the very size at which they are shown, which is what keeps text crisp at every window scale.
-/// When it is full it starts again and counts a new generation; whoever holds an AtlasGlyph must then ask again.
+/// When it is full it doubles its side, up to its largest, keeping every glyph where it was; when it is full at its
+/// largest it starts again. Either counts a new generation, and whoever holds an AtlasGlyph, or coordinates divided by
+/// the side, must then ask again.
 class GlyphAtlas {
 public:
     /// Larger glyphs are drawn by stretching.
     static constexpr float c_LargestPixelsPerEm = 320.0f;
 
+    /// Of one side for good, or starting small, as most screens need only a few glyphs, and growing to `largestSide`.
     explicit GlyphAtlas(int side);
+    GlyphAtlas(int side, int largestSide);
 
     /// `shift` is the fraction of a pixel, in [0, 1), by which the pen stands right of a pixel's edge.
     AtlasGlyph Find(const Font& font, uint32_t glyph, float pixelsPerEm, float shift);
@@ -47,9 +51,12 @@ private:
     };
 
     Vector2Int Allocate(Vector2Int size);
+    /// Doubles the side, the pixels where they were; false at the largest.
+    bool Grow();
     AtlasGlyph Store(const GlyphBitmap& bitmap);
 
     int m_Side;
+    int m_LargestSide;
     int m_Generation = 0;
     std::vector<uint8_t> m_Pixels;
     std::vector<Shelf> m_Shelves;

@@ -241,6 +241,7 @@ int UdpTransport::Intercept(ENetHost* host, ENetEvent*) {
     const std::span<const std::uint8_t> datagram(host->receivedData, host->receivedDataLength);
     if (datagram.size() < c_UnconnectedHeaderSize || datagram[0] != c_UnconnectedMark ||
         datagram[1] != c_UnconnectedMark) {
+        NoteAcknowledgements(*host, datagram);
         return 0;
     }
     const bool broadcast = datagram[2] != 0;
@@ -255,6 +256,25 @@ int UdpTransport::Intercept(ENetHost* host, ENetEvent*) {
     return 1;
 }
 
+void UdpTransport::NoteAcknowledgements(ENetHost& host, std::span<const std::uint8_t> datagram) {
+    ReadAcknowledgements(datagram, [&host](std::uint16_t index, std::uint16_t sentTime) {
+        if (index >= host.peerCount) {
+            return;
+        }
+        const ENetPeer& native = host.peers[index];
+        auto* connection = static_cast<Connection*>(native.data);
+        // The library reads a datagram only from the address of the peer that it names.
+        const bool fromPeer =
+            native.address.host == host.receivedAddress.host && native.address.port == host.receivedAddress.port;
+        if (!connection || !fromPeer) {
+            return;
+        }
+        if (const auto milliseconds = RoundTripOf(host.serviceTime, sentTime)) {
+            connection->Estimate.Add(*milliseconds);
+        }
+    });
+}
+
 void UdpTransport::OnPacketFreed(ENetPacket* packet) {
     static_cast<UdpPeer*>(packet->userData)->m_QueuedBytes -= packet->dataLength;
 }
@@ -262,8 +282,7 @@ void UdpTransport::OnPacketFreed(ENetPacket* packet) {
 void UdpTransport::Run() {
     s_ServicedTransport = this;
     // A message that waits here holds back every one behind it, and an acknowledgement that waits lengthens the
-    // library's estimate of the round trip, and so its resend time, for long: the library corrects it by an eighth of
-    // the difference in whole milliseconds, so it stays up to 7 ms above the true round trip.
+    // estimate of the round trip, and so the resend time, until later samples bring it down (CorrectRoundTrips).
     AskForPromptWakeUps();
     pollfd waits[] = {{m_WakeUp, POLLIN, 0}, {m_Host->socket, POLLIN, 0}, {m_Outgoing, POLLIN, 0}};
     const int period = std::max(1, static_cast<int>(m_Options.UpdateTime.count()));
@@ -304,6 +323,7 @@ void UdpTransport::Service() {
         ENetEvent event{};
         errno = 0;
         const int result = enet_host_service(m_Host, &event, 0);
+        CorrectRoundTrips();
         if (result < 0 && errno != 0 && errno != EWOULDBLOCK) {
             ReportSocketError(SocketErrorFromErrno(errno));
         }
@@ -325,6 +345,16 @@ void UdpTransport::Service() {
         } else if (connection) {
             const bool opening = connection->Peer->State() == PeerState::Outgoing;
             Remove(*connection, opening ? DisconnectCause::ConnectionFailed : DisconnectCause::RemoteConnectionClose);
+        }
+    }
+}
+
+void UdpTransport::CorrectRoundTrips() {
+    // The library reads these two fields only inside its own calls, on this thread, when it sends a reliable command.
+    for (Connection& connection : m_Connections) {
+        if (connection.Estimate.HasSamples()) {
+            connection.Native->roundTripTime = connection.Estimate.Milliseconds();
+            connection.Native->roundTripTimeVariance = connection.Estimate.VarianceMilliseconds();
         }
     }
 }

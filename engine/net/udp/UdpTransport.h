@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/net/udp/RoundTrip.h"
 #include "engine/net/udp/UdpEventQueue.h"
 #include "engine/net/udp/UdpOutbox.h"
 #include "engine/net/udp/UdpPeer.h"
@@ -58,9 +59,12 @@ private:
         Clock::time_point LastHeard = Clock::now();
         Clock::time_point LastLatency = Clock::now();
         std::uint32_t LastReceiveTime = 0;
+        RoundTrip Estimate;  // the library's, without its rounding
     };
 
     static int Intercept(ENetHost* host, ENetEvent* event);
+    /// Feeds the round trips that a datagram's acknowledgements will give the library to the connections' estimates.
+    static void NoteAcknowledgements(ENetHost& host, std::span<const std::uint8_t> datagram);
     static void OnPacketFreed(ENetPacket* packet);
 
     void Run();
@@ -69,6 +73,8 @@ private:
     /// Hands what the outbox holds to the library, and flushes it.
     void SendOutbox();
     void Service();
+    /// Gives the library the connections' estimates of the round trip, from which it sets the next resend times.
+    void CorrectRoundTrips();
     void ReportSocketError(SocketError error);
     void HandleConnect(ENetPeer& native);
     void HandleControl(Connection& connection, std::span<const std::uint8_t> message);

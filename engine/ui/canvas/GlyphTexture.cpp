@@ -23,22 +23,28 @@ GlyphTexture::Quad GlyphTexture::Place(const Font& font, uint32_t glyph, float p
     const Vector2 size = found.Size;
     const Vector2 lowerLeft = Vector2(found.Bearing) - Vector2(0.0f, size.y);
     const Vector2 uv = Vector2(found.Position) + Vector2(0.0f, size.y);
-    const float side = c_Side;
+    const auto side = static_cast<float>(m_Atlas.Side());
     return {{origin + lowerLeft * stretch, size * stretch}, {uv / side, Vector2(size.x, -size.y) / side}};
 }
 
 const Ref<Texture>& GlyphTexture::GetTexture() {
     if (!m_Texture) {
-        m_Texture = Texture2D::Create(c_Side, c_Side, TextureFormat::Alpha8);
+        m_Texture = Texture2D::Create(m_Atlas.Side(), m_Atlas.Side(), TextureFormat::Alpha8);
     }
     return m_Texture;
 }
 
 void GlyphTexture::Upload() {
     const Vector2Int rows = m_Atlas.TakeChangedRows();
+    const int side = m_Atlas.Side();
+    Texture2D& texture = *GetTexture().As<Texture2D>();
+    if (texture.Width() != side) {
+        texture.Reinitialize(side, side, TextureFormat::Alpha8, false);
+    }
     if (rows.y > rows.x) {
-        const auto pixels = m_Atlas.Pixels().subspan(rows.x * c_Side, (rows.y - rows.x) * c_Side);
-        GetTexture().As<Texture2D>()->UpdateRows(rows.x, pixels);
+        const auto pixels = m_Atlas.Pixels().subspan(static_cast<std::size_t>(rows.x) * side,
+                                                     static_cast<std::size_t>(rows.y - rows.x) * side);
+        texture.UpdateRows(rows.x, pixels);
     }
 }
 

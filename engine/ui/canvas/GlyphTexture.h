@@ -29,9 +29,12 @@ public:
     void Upload();
 
 private:
-    static constexpr int c_Side = 2048;
+    // A screen needs far fewer glyphs than the largest side holds, and each texel is kept three times: here, in the
+    // texture's own pixels and by the driver.
+    static constexpr int c_FirstSide = 1024;
+    static constexpr int c_LargestSide = 2048;
 
-    GlyphAtlas m_Atlas{c_Side};
+    GlyphAtlas m_Atlas{c_FirstSide, c_LargestSide};
     Ref<Texture> m_Texture;
 };
 

@@ -110,5 +110,39 @@ TEST(GlyphAtlas, KeepsIconsAndStartsAgainWhenFull) {
     EXPECT_GT(atlas.Generation(), 0);
 }
 
+TEST(GlyphAtlas, GrowsWithItsGlyphsInPlaceBeforeItStartsAgain) {
+    const std::optional<uint32_t> icon = Fonts::FindIcon("chevron_right");
+    ASSERT_TRUE(icon);
+    GlyphAtlas atlas(64, 128);
+    const AtlasGlyph first = atlas.Find(Fonts::Icons(), *icon, 40.0f, 0.0f);
+    const auto inkOfFirst = [&] {
+        int ink = 0;
+        for (int y = first.Position.y; y < first.Position.y + first.Size.y; ++y) {
+            for (int x = first.Position.x; x < first.Position.x + first.Size.x; ++x) {
+                ink += atlas.Pixels()[static_cast<std::size_t>(y) * atlas.Side() + x];
+            }
+        }
+        return ink;
+    };
+    const int ink = inkOfFirst();
+    EXPECT_GT(ink, 0);
+    atlas.TakeChangedRows();
+
+    float size = 41.0f;
+    while (atlas.Side() == 64 && size < 300.0f) {
+        atlas.Find(Fonts::Icons(), *icon, size++, 0.0f);
+    }
+    EXPECT_EQ(atlas.Generation(), 1);
+    EXPECT_EQ(atlas.Pixels().size(), 128u * 128u);
+    EXPECT_EQ(inkOfFirst(), ink);
+    EXPECT_EQ(atlas.Find(Fonts::Icons(), *icon, 40.0f, 0.0f).Position, first.Position);
+    EXPECT_EQ(atlas.TakeChangedRows(), Vector2Int(0, 128));
+
+    while (atlas.Generation() == 1 && size < 300.0f) {
+        atlas.Find(Fonts::Icons(), *icon, size++, 0.0f);
+    }
+    EXPECT_EQ(atlas.Side(), 128);
+}
+
 }  // namespace
 }  // namespace Engine

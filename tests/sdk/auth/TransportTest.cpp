@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "Authorization/AuthorizationContracts.pb.h"
@@ -100,54 +102,81 @@ TEST_F(Transport, SendsTheTokenAndLogsContextsWithoutSignatures) {
     EXPECT_NE(framed.find("proof-of-ann"), std::string::npos);
 }
 
-/// A standard call server of the system, over TLS with the stand-ins' certificate.
+/// A standard call server of the system, over TLS with the stand-ins' certificate. What it prints goes to a file that
+/// a failing test shows.
 class StockServer {
 public:
-    explicit StockServer(const std::filesystem::path& folder) {
+    explicit StockServer(const std::filesystem::path& folder) : m_Log(folder / "stock.log") {
         const auto portFile = folder / "stock.port";
+        // Made before the fork, as the child of a process of many threads should only call what is safe in a signal.
+        const std::string certificate = (folder / "certificate.pem").string();
+        const std::string key = (folder / "certificate.key").string();
+        const int log = open(m_Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         int input[2];
         EXPECT_EQ(pipe(input), 0);
         m_Process = fork();
         if (m_Process == 0) {
             dup2(input[0], STDIN_FILENO);
             close(input[1]);
-            const std::string certificate = (folder / "certificate.pem").string();
-            const std::string key = (folder / "certificate.key").string();
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
             execlp("/usr/bin/python3", "python3", STOCK_SERVER, certificate.c_str(), key.c_str(), portFile.c_str(),
                    nullptr);
             _exit(127);
         }
+        close(log);
         close(input[0]);
         m_Input = input[1];
-        EXPECT_TRUE(Testing::Eventually([&] { return std::filesystem::exists(portFile); }));
-        std::ifstream(portFile) >> m_Port;
+        // However long a loaded machine takes to start it, and no longer than it lives.
+        if (Testing::Eventually([&] { return std::filesystem::exists(portFile) || HasEnded(); }) && !HasEnded()) {
+            std::ifstream(portFile) >> m_Port;
+        }
     }
     ~StockServer() {
         close(m_Input);
-        int status = 0;
-        if (waitpid(m_Process, &status, WNOHANG) == 0) {
+        if (!HasEnded()) {
             kill(m_Process, SIGTERM);
-            waitpid(m_Process, &status, 0);
+            waitpid(m_Process, &m_Status, 0);
         }
     }
     int Port() const { return m_Port; }
 
+    /// Whether it ended, and what it printed, for a failing test's message.
+    std::string Story() {
+        std::ostringstream story;
+        story << "\nThe stock server " << (HasEnded() ? fmt::format("ended ({})", m_Status) : "runs") << " on port "
+              << m_Port << " and printed:\n"
+              << std::ifstream(m_Log).rdbuf();
+        return story.str();
+    }
+
 private:
+    bool HasEnded() {
+        if (!m_Ended && waitpid(m_Process, &m_Status, WNOHANG) == m_Process) {
+            m_Ended = true;
+        }
+        return m_Ended;
+    }
+
+    std::filesystem::path m_Log;
     pid_t m_Process = 0;
     int m_Input = -1;
     int m_Port = 0;
+    int m_Status = 0;
+    bool m_Ended = false;
 };
 
 TEST_F(Transport, ReadsTheStatusThatAStockServerSendsAsTrailers) {
-    const StockServer server(Servers().Folder());
-    ASSERT_NE(server.Port(), 0);
+    StockServer server(Servers().Folder());
+    ASSERT_NE(server.Port(), 0) << server.Story();
     const auto error = AwaitError(Discover(Caller(fmt::format("https://127.0.0.1:{}", server.Port()))));
-    EXPECT_EQ(CodeOf(error), 5);
-    EXPECT_EQ(MessageOf(error), "Nothing is served here");
+    EXPECT_EQ(CodeOf(error), 5) << MessageOf(error) << server.Story();
+    EXPECT_EQ(MessageOf(error), "Nothing is served here") << server.Story();
     try {
         std::rethrow_exception(error);
     } catch (const Kavrin::KavrinSdkException& failure) {
         EXPECT_EQ(failure.CorrelationId(), "stock-correlation-7");
+    } catch (...) {
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,7 +62,7 @@ public:
         return task.Result();
     }
 
-    /// The error that the task ended with; fails when it succeeded.
+    /// The error that the task ended with; fails, and returns a stand-in error, when it succeeded or hangs.
     template <class T>
     std::exception_ptr AwaitError(const Kavrin::Task<T>& task) {
         const auto deadline = std::chrono::steady_clock::now() + c_Patience;
@@ -69,7 +71,10 @@ public:
                 Kavrin::Scheduler::WaitForWork(1);
             }
         }
-        EXPECT_TRUE(task.IsFaulted());
+        if (!task.IsFaulted()) {
+            ADD_FAILURE() << (task.IsDone() ? "The task succeeded" : "The task did not end in time");
+            return std::make_exception_ptr(std::runtime_error("No error"));
+        }
         return task.Error();
     }
 
