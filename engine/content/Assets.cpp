@@ -10,6 +10,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/content/Expander.h"
 #include "engine/core/log/Log.h"
+#include "engine/core/memory/Heap.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Files.h"
 #include "engine/scene/Component.h"
@@ -366,6 +367,8 @@ void Assets::UnloadUnused() {
     for (Asset* asset : assets) {
         UnloadIfUnused(*asset);
     }
+    // What was unloaded is freed at the end of the frame; its pages go back then.
+    Heap::RequestTrim();
 }
 
 }  // namespace Engine

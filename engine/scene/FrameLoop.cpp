@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log/Log.h"
+#include "engine/core/memory/Heap.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/Behaviour.h"
@@ -20,6 +21,7 @@ struct UpdateList {
 }  // namespace
 
 void FrameLoop::Step(double realSeconds) {
+    Heap::KeepLargeBlocksApart();
     Time::Advance(realSeconds);
     Frame::Run(FramePhase::Begin);
 
@@ -46,6 +48,7 @@ void FrameLoop::Step(double realSeconds) {
     Frame::Run(FramePhase::End);
     ObjectStore::DestroyPending();
     ObjectStore::FreeDestroyed();
+    Heap::TrimIfRequested();
 }
 
 void FrameLoop::RunGui() {

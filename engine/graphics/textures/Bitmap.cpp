@@ -61,10 +61,20 @@ Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
 }
 
 std::vector<uint8_t> Bitmap::EncodePng() const {
+    return EncodePng(Bytes, Width, Height);
+}
+
+std::vector<uint8_t> Bitmap::EncodePng(std::span<const uint8_t> bytes, int width, int height) {
+    const size_t rowSize = static_cast<size_t>(width) * c_BitmapChannels;
+    if (width <= 0 || height <= 0 || bytes.size() < rowSize * static_cast<size_t>(height)) {
+        throw ImageError("the image cannot be written as PNG");
+    }
+    // A PNG file holds its top row first: the rows are read from the last up, with a stride of one row back, instead
+    // of from a flipped copy, which for a picture to share costs as much again as the picture.
     std::vector<uint8_t> file;
-    const std::vector<uint8_t> rows = FlipRows(Bytes.data(), Width, Height);
-    if (rows.empty() ||
-        !stbi_write_png_to_func(AppendEncodedBytes, &file, Width, Height, c_BitmapChannels, rows.data(), 0)) {
+    const uint8_t* top = bytes.data() + rowSize * static_cast<size_t>(height - 1);
+    if (!stbi_write_png_to_func(AppendEncodedBytes, &file, width, height, c_BitmapChannels, top,
+                                -static_cast<int>(rowSize))) {
         throw ImageError("the image cannot be written as PNG");
     }
     return file;

@@ -22,6 +22,8 @@ struct Bitmap {
     static Bitmap Decode(std::span<const uint8_t> file);
 
     std::vector<uint8_t> EncodePng() const;
+    /// The same for pixels kept elsewhere, as a texture keeps its own: they are read where they are, not copied.
+    static std::vector<uint8_t> EncodePng(std::span<const uint8_t> bytes, int width, int height);
     std::vector<uint8_t> EncodeJpeg(int quality) const;
 };
 

@@ -292,7 +292,10 @@ Bitmap Texture2D::ToBitmap() const {
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
-    return ToBitmap().EncodePng();
+    if (m_Format == TextureFormat::Alpha8) {
+        return ToBitmap().EncodePng();
+    }
+    return Bitmap::EncodePng(m_Pixels, m_Width, m_Height);
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {

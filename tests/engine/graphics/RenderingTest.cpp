@@ -124,5 +124,24 @@ TEST_F(RenderingTest, ACameraRendersTheLitModelOnDemandIntoTheLargestTargetAndRe
     EXPECT_EQ(empty.Bytes[2], 255);
 }
 
+TEST_F(RenderingTest, APictureWrittenAsPngReadsBackTheSameWayUp) {
+    // Rows of their own colours, so that a file written upside down or with a row shifted reads back otherwise.
+    const Ref<Texture2D> texture = Texture2D::Create(3, 4, TextureFormat::RGB24, false);
+    for (int y = 0; y < texture->Height(); ++y) {
+        for (int x = 0; x < texture->Width(); ++x) {
+            texture->SetPixel(x, y, Color(x / 2.0f, y / 3.0f, 1.0f, 1.0f));
+        }
+    }
+    texture->Apply();
+    const Ref<Texture2D> read = Texture2D::Create(1, 1);
+    ASSERT_TRUE(read->LoadImage(texture->EncodeToPNG()));
+    ASSERT_EQ(read->Size(), texture->Size());
+    for (int y = 0; y < texture->Height(); ++y) {
+        for (int x = 0; x < texture->Width(); ++x) {
+            EXPECT_EQ(read->GetPixel(x, y), texture->GetPixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,0 +1,296 @@
+#include "bench/use/RandomUse.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/save/MainSave.h"
+#include "bench/support/AppJourney.h"
+#include "engine/core/device/Device.h"
+#include "engine/core/object/Frame.h"
+#include "engine/core/reflection/TypeInfo.h"
+#include "engine/graphics/gpu/Gpu.h"
+#include "engine/graphics/textures/Texture.h"
+#include "engine/input/InputFeed.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/events/UiPointer.h"
+#include "tools/driver/Driver.h"
+
+namespace UseBench {
+namespace {
+
+using Testing::Driver;
+
+constexpr std::int64_t c_Finger = 1;
+constexpr int c_SwipeFrames = 9;
+constexpr int c_PauseFrames = 30;
+constexpr int c_PlannedTapRest = 60;         // frames between the taps of an edition switch
+constexpr double c_PatienceSeconds = 120.0;  // for the first Home, which signs in
+
+/// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
+constexpr std::array<const char*, 5> c_ToTheChooser{
+    "HomeMenuButton", "SettingsButton", "KAVRINPromotionPopup/CancelButton", "ChangeVersionButton", "ValidateButton"};
+
+enum class Phase { Chooser, Home, Walking };
+
+struct Walk {
+    WalkPlan Plan;
+    std::mt19937 Random;
+    Phase At = Phase::Chooser;
+    double Start = 0.0;
+    int Action = 0;
+    int Rest = 0;  // frames until the next action
+    std::optional<Engine::Vector2> Finger;
+    Engine::Vector2 SwipeFrom;
+    Engine::Vector2 SwipeTo;
+    int SwipeFrame = 0;  // frames of the swipe still to move
+    bool KeyDown = false;
+    int PauseFrames = 0;
+    std::deque<std::string> Planned;
+};
+
+Walk s_Walk;
+
+double Seconds() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double ProportionalMegabytes() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string key;
+    for (long kilobytes = 0; rollup >> key;) {
+        if (key == "Pss:" && rollup >> kilobytes) {
+            return static_cast<double>(kilobytes) / 1024.0;
+        }
+    }
+    throw std::runtime_error("Cannot read the process's proportional set size");
+}
+
+/// Counts of the living objects by type, and of textures by name and size too, on the standard error: what to read
+/// when the memory grows.
+void Census() {
+    std::map<std::string, int> counts;
+    for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+        ++counts[object->GetType().FullName()];
+        if (const auto* texture = dynamic_cast<const Engine::Texture*>(object.Get())) {
+            ++counts[fmt::format("  {} {} {}x{}", object->GetType().Name(), texture->Name(), texture->Width(),
+                                 texture->Height())];
+        }
+    }
+    for (const auto& [name, count] : counts) {
+        fmt::print(stderr, "census {} {} {}\n", s_Walk.Action, count, name);
+    }
+}
+
+void Sample() {
+    if (s_Walk.Plan.Census) {
+        Census();
+    }
+    const double megabytes = ProportionalMegabytes();
+    fmt::print("sample {} {:.2f}\n", s_Walk.Action, megabytes);
+    // For whoever watches a long walk.
+    fmt::print(stderr, "action {:5} pss {:7.1f} MB\n", s_Walk.Action, megabytes);
+    constexpr std::array<const char*, 6> names{"textures",     "buffers",       "vertex_arrays",
+                                               "framebuffers", "renderbuffers", "programs"};
+    for (std::size_t kind = 0; kind < names.size(); ++kind) {
+        fmt::print("gpu {} {} {}\n", s_Walk.Action, names[kind],
+                   Engine::GpuHandle::LiveCount(static_cast<Engine::GpuKind>(kind)));
+    }
+    std::fflush(stdout);
+}
+
+void Fail(const std::string& why) {
+    fmt::print("failed {}\n", why);
+    std::fflush(stdout);
+    Engine::Host::Quit(1);
+}
+
+Engine::Vector2 ScreenSize() {
+    return Engine::Vector2(Engine::Device::Profile().ScreenSize);
+}
+
+Engine::Vector2 RandomPoint(float margin) {
+    const Engine::Vector2 screen = ScreenSize();
+    std::uniform_real_distribution<float> x(margin * screen.x, (1.0f - margin) * screen.x - 1.0f);
+    std::uniform_real_distribution<float> y(margin * screen.y, (1.0f - margin) * screen.y - 1.0f);
+    return {x(s_Walk.Random), y(s_Walk.Random)};
+}
+
+void PressAt(Engine::Vector2 point) {
+    Engine::InputFeed::FingerDown(c_Finger, point);
+    s_Walk.Finger = point;
+}
+
+/// Whether a tap there would log the player out, which would end the signed-in use that the bench measures.
+bool LogsOut(Engine::Vector2 point) {
+    const Engine::GameObject* hit = Engine::UiPointer::HitTest(point);
+    return hit != nullptr && hit->Path().find("Logout") != std::string::npos;
+}
+
+void TapAControl() {
+    std::vector<Engine::Vector2> points = Driver::TappablePoints();
+    std::erase_if(points, LogsOut);
+    if (points.empty()) {
+        PressAt(RandomPoint(0.0f));
+        return;
+    }
+    PressAt(points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(s_Walk.Random)]);
+}
+
+void StartSwipe() {
+    s_Walk.SwipeFrom = RandomPoint(0.05f);
+    s_Walk.SwipeTo = RandomPoint(0.05f);
+    s_Walk.SwipeFrame = c_SwipeFrames;
+    PressAt(s_Walk.SwipeFrom);
+}
+
+void PlanAnEditionSwitch() {
+    s_Walk.Planned.assign(c_ToTheChooser.begin(), c_ToTheChooser.end());
+    s_Walk.Planned.push_back(std::bernoulli_distribution(0.5)(s_Walk.Random) ? "ZR2025Button" : "ZR2024Button");
+}
+
+/// One action of the walk, in the shares that a restless player's hands give them.
+void Act() {
+    static std::discrete_distribution<int> kind({50, 15, 10, 10, 5, 2});
+    switch (kind(s_Walk.Random)) {
+        case 0:
+            TapAControl();
+            break;
+        case 1:
+            PressAt(RandomPoint(0.0f));
+            break;
+        case 2:
+            StartSwipe();
+            break;
+        case 3:
+            Engine::InputFeed::Key(Engine::KeyCode::Escape, true);
+            s_Walk.KeyDown = true;
+            break;
+        case 4:
+            Engine::FrameLoop::SendPause(true);
+            s_Walk.PauseFrames = c_PauseFrames;
+            break;
+        default:
+            PlanAnEditionSwitch();
+            break;
+    }
+    s_Walk.Rest = std::uniform_int_distribution<int>(1, 8)(s_Walk.Random);
+}
+
+/// Ends what the last action began: the finger's move and lift, the key's release, the end of a pause.
+bool Finishing() {
+    Walk& walk = s_Walk;
+    if (walk.Finger && walk.SwipeFrame > 0) {
+        const float done = 1.0f - static_cast<float>(--walk.SwipeFrame) / c_SwipeFrames;
+        walk.Finger = walk.SwipeFrom + (walk.SwipeTo - walk.SwipeFrom) * done;
+        Engine::InputFeed::FingerMove(c_Finger, *walk.Finger);
+        return true;
+    }
+    if (walk.Finger) {
+        Engine::InputFeed::FingerUp(c_Finger, *walk.Finger);
+        walk.Finger.reset();
+        return true;
+    }
+    if (walk.KeyDown) {
+        Engine::InputFeed::Key(Engine::KeyCode::Escape, false);
+        walk.KeyDown = false;
+        return true;
+    }
+    if (walk.PauseFrames > 0 && --walk.PauseFrames == 0) {
+        Engine::FrameLoop::SendPause(false);
+    }
+    return walk.PauseFrames > 0;
+}
+
+void WalkOn() {
+    Walk& walk = s_Walk;
+    if (Finishing()) {
+        return;
+    }
+    if (walk.Rest > 0) {
+        --walk.Rest;
+        return;
+    }
+    if (!walk.Planned.empty()) {
+        const std::string control = walk.Planned.front();
+        walk.Planned.pop_front();
+        if (Driver::CanTap(control)) {
+            PressAt(Driver::PointOf(control));
+        }
+        walk.Rest = c_PlannedTapRest;
+        return;
+    }
+    if (walk.Action == walk.Plan.Actions) {
+        Sample();
+        Engine::Host::Quit();
+        return;
+    }
+    Act();
+    ++walk.Action;
+    if (walk.Action == 1 || walk.Action % walk.Plan.SampleEvery == 0) {
+        Sample();
+    }
+}
+
+void StartApp();
+
+void TakeAStep() {
+    Walk& walk = s_Walk;
+    switch (walk.At) {
+        case Phase::Chooser:
+            // As the other benches do: the choice is saved, and the app starts again with it.
+            if (Driver::IsShown("ZR2025Button")) {
+                QBGame::MainSave::SetAppVersion(QBGame::EVersion::ZR2025);
+                QBGame::MainSave::SetKAVRINPopupClosedHome(true);
+                QBGame::MainSave::ForceSave();
+                walk.At = Phase::Home;
+                Engine::Host::Restart(StartApp);
+            } else if (Seconds() - walk.Start > c_PatienceSeconds) {
+                Fail("the chooser did not show");
+            }
+            break;
+        case Phase::Home:
+            if (BenchSupport::IsHome()) {
+                walk.At = Phase::Walking;
+                walk.Rest = 120;  // Home's entry animations end
+            } else if (Seconds() - walk.Start > c_PatienceSeconds) {
+                Fail("Home did not show");
+            }
+            break;
+        case Phase::Walking:
+            WalkOn();
+            break;
+    }
+}
+
+void StartApp() {
+    Engine::Frame::On(Engine::FramePhase::Begin).Subscribe(nullptr, [] { TakeAStep(); });
+    if (!Engine::Scenes::Load("Start")) {
+        Engine::Host::Quit(1);
+    }
+}
+
+}  // namespace
+
+int RunRandomUse(const WalkPlan& plan) {
+    s_Walk.Plan = plan;
+    s_Walk.Random.seed(plan.Seed);
+    s_Walk.Start = Seconds();
+    return Engine::Host::Run("Companion", StartApp);
+}
+
+}  // namespace UseBench

@@ -1,0 +1,37 @@
+#include "engine/core/memory/Heap.h"
+
+#include <malloc.h>
+
+#include <mutex>
+
+#include "engine/core/object/ProcessState.h"
+
+namespace Engine {
+namespace {
+
+struct HeapState {
+    bool trimRequested = false;
+};
+
+}  // namespace
+
+void Heap::KeepLargeBlocksApart() {
+    // The setting belongs to the allocator, not to the program's state: once is enough for the process.
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, c_OwnMappingBytes); });
+}
+
+void Heap::RequestTrim() {
+    ProcessState<HeapState>().trimRequested = true;
+}
+
+bool Heap::TrimIfRequested() {
+    HeapState& state = ProcessState<HeapState>();
+    if (!state.trimRequested) {
+        return false;
+    }
+    state.trimRequested = false;
+    return malloc_trim(0) != 0;
+}
+
+}  // namespace Engine
