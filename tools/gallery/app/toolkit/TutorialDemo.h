@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
 #include "framework/object/QBBehaviour.h"
+
+namespace Engine {
+class RectTransform;
+}
 
 namespace QBGame::UI::Tutorial {
 class BaseTutorial;
@@ -20,8 +25,16 @@ public:
     void Close();
 
 private:
+    /// The middle of the stage and half its size, in screen pixels.
+    struct Area {
+        Engine::Vector3 Centre;
+        Engine::Vector3 Half;
+    };
+
+    Area StageArea() const;
     void Replace(QBGame::UI::Tutorial::BaseTutorial* overlay);
 
+    Engine::Ref<Engine::RectTransform> m_Stage;
     Engine::Ref<QBGame::UI::Tutorial::BaseTutorial> m_Shown;
 };
 
