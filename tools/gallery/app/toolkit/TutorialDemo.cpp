@@ -5,8 +5,11 @@
 #include "app/toolkit/tutorial/TutorialFreeDrag.h"
 #include "app/toolkit/tutorial/TutorialInGameText.h"
 #include "app/toolkit/tutorial/TutorialInput.h"
+#include "app/toolkit/tutorial/TutorialPoints.h"
+#include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace Gallery {
 namespace {
@@ -21,11 +24,22 @@ using QBGame::UI::Tutorial::TutorialInput;
 
 void TutorialDemo::Describe(Engine::TypeBuilder<TutorialDemo>& type) {
     type.Field("stage", &TutorialDemo::m_Stage);
+    type.Field("hint", &TutorialDemo::m_Hint);
     type.Method("ShowTap", &TutorialDemo::ShowTap);
     type.Method("ShowDrag", &TutorialDemo::ShowDrag);
     type.Method("ShowFreeDrag", &TutorialDemo::ShowFreeDrag);
     type.Method("ShowText", &TutorialDemo::ShowText);
     type.Method("Close", &TutorialDemo::Close);
+}
+
+void TutorialDemo::Start() {
+    QBBehaviour::Start();
+    const Engine::EditionScope scope(GetEdition());
+    // The 2024 level's game manager makes no game canvas, and the guides are made under it.
+    m_HasCanvas = QBGame::UI::Tutorial::GameCanvas() != nullptr;
+    if (!m_HasCanvas && m_Hint) {
+        m_Hint->SetText("This edition's level makes no game canvas, so its guides have nowhere to appear");
+    }
 }
 
 void TutorialDemo::Replace(QBGame::UI::Tutorial::BaseTutorial* overlay) {
@@ -47,11 +61,19 @@ TutorialDemo::Area TutorialDemo::StageArea() const {
 }
 
 void TutorialDemo::ShowTap() {
+    if (!m_HasCanvas) {
+        return;
+    }
+    const Engine::EditionScope scope(GetEdition());
     Replace(nullptr);
     Replace(TutorialInput::PlayClickAnim(StageArea().Centre, 2));
 }
 
 void TutorialDemo::ShowDrag() {
+    if (!m_HasCanvas) {
+        return;
+    }
+    const Engine::EditionScope scope(GetEdition());
     Replace(nullptr);
     const Area stage = StageArea();
     const Engine::Vector3 reach(stage.Half.x * 0.55f, stage.Half.y * 0.35f, 0);
@@ -60,11 +82,19 @@ void TutorialDemo::ShowDrag() {
 }
 
 void TutorialDemo::ShowFreeDrag() {
+    if (!m_HasCanvas) {
+        return;
+    }
+    const Engine::EditionScope scope(GetEdition());
     Replace(nullptr);
     Replace(TutorialFreeDrag::DisplayFreeDrag(StageArea().Centre, std::string("Draw a figure of eight")));
 }
 
 void TutorialDemo::ShowText() {
+    if (!m_HasCanvas) {
+        return;
+    }
+    const Engine::EditionScope scope(GetEdition());
     Replace(nullptr);
     Replace(TutorialInGameText::DisplayTutorialText("Sing along to fill the bar", StageArea().Centre, 3.0f));
 }

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class RectTransform;
-}
+class Text;
+}  // namespace Engine
 
 namespace QBGame::UI::Tutorial {
 class BaseTutorial;
@@ -18,6 +19,7 @@ class TutorialDemo : public ZADidaz::QBBehaviour {
 public:
     static void Describe(Engine::TypeBuilder<TutorialDemo>& type);
 
+    void Start() override;
     void ShowTap();
     void ShowDrag();
     void ShowFreeDrag();
@@ -35,6 +37,8 @@ private:
     void Replace(QBGame::UI::Tutorial::BaseTutorial* overlay);
 
     Engine::Ref<Engine::RectTransform> m_Stage;
+    Engine::Ref<Engine::Text> m_Hint;
+    bool m_HasCanvas = false;
     Engine::Ref<QBGame::UI::Tutorial::BaseTutorial> m_Shown;
 };
 
