@@ -44,15 +44,17 @@ void ScreenScene::Start() {
     const Engine::EditionScope scope(GetEdition());
     m_Machine = MakeQBObject<ZADidaz::AdvancedFSM::FSM>(std::string("Gallery"), std::string("Gallery"));
     m_Machine->Initialize();
+    if (m_Screen == "SideMenu") {
+        StartSideMenu();
+        return;
+    }
+    if (m_Screen == "Banner" || m_Screen == "TestApp") {
+        StartTestScreens();
+        return;
+    }
     std::shared_ptr<FSMState> first;
     if (m_Screen == "Credits") {
         first = MakeQBObject<QBGame::CreditsState>();
-    } else if (m_Screen == "SideMenu") {
-        first = MakeQBObject<SideMenuHostState>();
-    } else if (m_Screen == "Banner") {
-        first = MakeQBObject<BannerHostState>();
-    } else if (m_Screen == "TestApp") {
-        first = MakeQBObject<QBGame::TestAppState>();
     } else if (m_Screen == "Pause") {
         first = MakeQBObject<QBGame::PauseState>();
     } else if (m_Screen == "PlayfabConnection") {
@@ -85,6 +87,52 @@ void ScreenScene::Start() {
         QBGame::LosePopUp::PopUp([] {}, [] {});
     } else {
         Engine::Log::Error("ScreenScene has no screen named " + m_Screen);
+    }
+}
+
+void ScreenScene::StartSideMenu() {
+    // Each shortcut of the side menu asks the screen's machine for its screen.
+    using QBGame::EAppState;
+    const auto host = MakeQBObject<SideMenuHostState>();
+    const std::pair<EAppState, const char*> targets[] = {
+        {EAppState::SettingsScreen, "Settings"},
+        {EAppState::Home, "Home"},
+        {EAppState::AvatarCustomizationProfiles, "My avatar"},
+        {EAppState::Playlists, "My playlists"},
+        {EAppState::Stats, "My stats"},
+        {EAppState::ClipGallery, "Clips"},
+        {EAppState::Store, "Store"},
+        {EAppState::Tutorial, "Tutorial"},
+        {EAppState::TestNotifications, "Notifications test"},
+    };
+    for (const auto& [screen, title] : targets) {
+        m_Machine->RegisterState(MakeQBObject<ShortcutTargetState>(screen, std::string(title), EAppState::MainMenu));
+    }
+    m_Machine->RegisterState(host);
+    m_Machine->SetState(host->Reference());
+}
+
+void ScreenScene::StartTestScreens() {
+    // As in the app: the notification test screen is a screen of the game state's sub-machine, and the test screen is
+    // pushed over the game state on the machine above it, whose settings button leads to the settings in that
+    // sub-machine.
+    using QBGame::EAppState;
+    const auto game = MakeQBObject<FSMState>(QBGame::AppKey(EAppState::Game, GetEdition()));
+    m_Machine->RegisterState(game);
+    const auto screens = MakeQBObject<ZADidaz::AdvancedFSM::FSM>(std::string("Screens"), std::string("Screens"));
+    game->PushSubFsm(screens, true);
+    const auto banner = MakeQBObject<BannerHostState>();
+    screens->RegisterState(banner);
+    screens->RegisterState(MakeQBObject<ShortcutTargetState>(EAppState::SettingsScreen, std::string("Settings"),
+                                                             EAppState::TestNotifications));
+    screens->RegisterState(
+        MakeQBObject<ShortcutTargetState>(EAppState::Home, std::string("Home"), EAppState::TestNotifications));
+    m_Machine->RegisterState(MakeQBObject<QBGame::TestAppState>());
+    m_Machine->SetState(game->Reference());
+    screens->SetState(banner->Reference());
+    if (m_Screen == "TestApp") {
+        m_Machine->SetState(QBGame::AppKey(EAppState::TestApp, GetEdition()), ZADidaz::AdvancedFSM::FSM::EQueue::Push,
+                            ZADidaz::AdvancedFSM::FSM::EStack::Push);
     }
 }
 

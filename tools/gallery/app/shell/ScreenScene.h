@@ -22,6 +22,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void StartSideMenu();
+    void StartTestScreens();
+
     std::string m_Screen;
     std::shared_ptr<ZADidaz::AdvancedFSM::FSM> m_Machine;
 };
