@@ -10,8 +10,11 @@
 #include "app/popups/WinPopUp.h"
 #include "app/states/AppStateKeys.h"
 #include "app/toolkit/setup/ToolkitSetup.h"
+#include "engine/content/Assets.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/assets/AssetResourcesLoader.h"
 #include "framework/scene/Finder.h"
 #include "tools/gallery/app/shell/GalleryHostStates.h"
@@ -40,6 +43,10 @@ void ScreenScene::Awake() {
 
 void ScreenScene::Start() {
     QBBehaviour::Start();
+    Open();
+}
+
+void ScreenScene::Open() {
     // The screens belong to the edition that the gallery shows.
     const Engine::EditionScope scope(GetEdition());
     m_Machine = MakeQBObject<ZADidaz::AdvancedFSM::FSM>(std::string("Gallery"), std::string("Gallery"));
@@ -138,12 +145,30 @@ void ScreenScene::StartTestScreens() {
 
 void ScreenScene::Update() {
     QBBehaviour::Update();
-    if (m_Machine) {
-        m_Machine->Update();
+    if (!m_Machine) {
+        return;
+    }
+    m_Machine->Update();
+    // A pop-up or a screen that closed leaves the machine empty, and the scene nothing to show but the way to open it
+    // again.
+    if (m_Machine && m_Machine->TopState() == nullptr && !m_Again) {
+        m_Again = Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("gallery/shell/Closed"), GetTransform());
+        m_Again->GetComponentInChildren<Engine::Button>()->OnClick.Subscribe(this, [this] { Reopen(); });
     }
 }
 
+void ScreenScene::Reopen() {
+    Engine::Destroy(m_Again.Get());
+    m_Again = nullptr;
+    m_Machine->Shutdown();
+    m_Machine = nullptr;
+    Open();
+}
+
 void ScreenScene::OnDestroy() {
+    if (m_Again) {
+        Engine::Destroy(m_Again.Get());
+    }
     if (m_Machine) {
         m_Machine->Shutdown();
         m_Machine = nullptr;
