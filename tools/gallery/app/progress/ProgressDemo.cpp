@@ -9,6 +9,7 @@
 #include "engine/core/storage/Settings.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
 #include "game/masteries/MasteriesList.h"
 #include "game/masteries/RewardManager.h"
@@ -158,6 +159,13 @@ void ProgressDemo::StartScreen(bool signedIn) {
     if (signedIn && m_Unrestricted) {
         if (QBGame::UserProfile* user = QBGame::ServicesManager::Instance().User()) {
             user->SetSignInStatus(QBGame::UserProfile::SIGNINSTATUS::SignedInUnrestricted);
+        }
+    }
+    if (signedIn) {
+        // The screen asks for the high scores only once five minutes have passed since the last time, which counts
+        // from the start of the process: the gallery asks at once, as the app would after that wait.
+        if (const Engine::Ref<Quorvel::HighScoreManager> scores = Quorvel::HighScoreManager::Instance(GetEdition())) {
+            scores->RetrieveHighScore();
         }
     }
     m_Screen->GetGameObject()->SetActive(true);
