@@ -71,6 +71,7 @@ Quorvel::GameModes TileMode(const Quorvel::ClassicFeat& tile) {
 void ProgressDemo::Describe(Engine::TypeBuilder<ProgressDemo>& type) {
     type.Field("screen", &ProgressDemo::m_Screen);
     type.Field("status", &ProgressDemo::m_Status);
+    type.Field("offline", &ProgressDemo::m_Offline);
     type.Field("happyHours", &ProgressDemo::m_HappyHours);
     type.Field("unrestricted", &ProgressDemo::m_Unrestricted);
 }
@@ -167,6 +168,9 @@ void ProgressDemo::StartScreen(bool signedIn) {
         if (const Engine::Ref<Quorvel::HighScoreManager> scores = Quorvel::HighScoreManager::Instance(GetEdition())) {
             scores->RetrieveHighScore();
         }
+    }
+    if (m_Offline) {
+        m_Offline->SetActive(!signedIn);
     }
     m_Screen->GetGameObject()->SetActive(true);
     if (GetEdition() == Engine::Edition::ZR2024) {
