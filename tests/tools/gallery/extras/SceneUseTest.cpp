@@ -30,7 +30,25 @@ const std::map<std::string, std::vector<KeyCode>, std::less<>> c_DocumentedKeys 
 };
 
 /// The errors that a scene shows on purpose, by a part of their text.
-const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErrors = {};
+const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErrors = {
+    // A state that throws on entering, and a look-up of a name that is not there.
+    {"framework/Application", {"Faulty has crashed on Enter()"}},
+    {"framework/Dropdown", {"Encore.Button is invalid"}},
+    // The effects' group blocked: the sound manager refuses to play in it.
+    {"extras/Sound", {"Can't play this element: Chime"}},
+    // Without the stand-ins the 2024 sign-in's server configuration does not download.
+    {"progress/Progress", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
+    {"progress/Season", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
+    {"stage/Round", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
+};
+
+/// Texts that a scene shows as they stand although they name a term: the debug panel lists its actions by name, and
+/// the 2024 season pages show their fixed text without a season.
+const std::map<std::string, std::vector<std::string>, std::less<>> c_LiteralTexts = {
+    {"framework/DebugPanel", {"\"ResetSave\""}},
+    {"progress/Progress", {"Season Info not retrieved"}},
+    {"progress/Season", {"Season Info not retrieved"}},
+};
 
 /// A control that a person sees and could press now. The back buttons leave the scene and are left alone.
 bool IsPressable(const Engine::Selectable& control) {
@@ -102,13 +120,31 @@ Engine::Ref<Engine::GameObject> NextControl(Presses& presses) {
 /// Enough for the largest scene's controls and those that its presses bring up.
 constexpr int c_MostPresses = 60;
 
+/// Scenes drawn by the immediate-mode interface, which has no controls to find: the names' demo shows its list
+/// buttons only so, and nothing else until one is pressed.
+const std::set<std::string, std::less<>> c_DrawnImmediately = {"binding/Names"};
+
 class SceneUse : public Testing::EngineFixture, public testing::WithParamInterface<std::string> {
 protected:
     /// What is shown after `step` must not be blank nor show a raw key.
     void Review(Engine::Edition edition, const std::string& step) {
         const std::string where = std::string(Engine::EditionName(edition)) + ", after " + step;
-        EXPECT_FALSE(Labels().empty() && PressableControls().empty()) << "The screen is blank in " << where;
-        EXPECT_THAT(Testing::WordReview::Of(*Engine::Terms::FindLanguage("ENGLISH")), testing::IsEmpty()) << where;
+        if (!c_DrawnImmediately.contains(GetParam())) {
+            EXPECT_FALSE(Labels().empty() && PressableControls().empty()) << "The screen is blank in " << where;
+        }
+        // Only raw keys: the gallery's own words may be a term's text in another language.
+        std::vector<std::string> rawKeys;
+        for (const std::string& fault : Testing::WordReview::Of(*Engine::Terms::FindLanguage("ENGLISH"))) {
+            const auto literals = c_LiteralTexts.find(GetParam());
+            const bool literal = literals != c_LiteralTexts.end() &&
+                                 std::ranges::any_of(literals->second, [&fault](const std::string& text) {
+                                     return fault.find(text) != std::string::npos;
+                                 });
+            if (fault.find("raw key") != std::string::npos && !literal) {
+                rawKeys.push_back(fault);
+            }
+        }
+        EXPECT_THAT(rawKeys, testing::IsEmpty()) << where;
     }
 };
 
@@ -139,7 +175,7 @@ TEST_P(SceneUse, EveryButtonAndDocumentedKeyLeavesSomethingToSee) {
             const std::string place = PlaceOf(*next);
             const std::string before = ScreenOf(PressableControls());
             TapAt(Testing::Sight::ScreenPoint(*next, Engine::Vector2(0.5f)));
-            Wait(1);
+            Wait(0.5);
             Review(edition, "pressing " + name);
             if (ScreenOf(PressableControls()) != before || presses.LeadingAway.contains(place)) {
                 ++presses.LeadingAway[place];
