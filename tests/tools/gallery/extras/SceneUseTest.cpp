@@ -36,6 +36,10 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErr
     {"framework/Dropdown", {"Encore.Button is invalid"}},
     // The effects' group blocked: the sound manager refuses to play in it.
     {"extras/Sound", {"Can't play this element: Chime"}},
+    // The sheets' pull asks the online source, which the gallery does not reach.
+    {"toolkit/DeveloperPanel", {"RSDManager.PullData() failed"}},
+    // The content holds no picture for the share sheet, and the share request says that it goes without one.
+    {"toolkit/TestPanels", {"Cannot share Image.png: there is no picture"}},
     // Without the stand-ins the 2024 sign-in's server configuration does not download.
     {"progress/Progress", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
     {"progress/Season", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
@@ -46,6 +50,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErr
 /// the 2024 season pages show their fixed text without a season.
 const std::map<std::string, std::vector<std::string>, std::less<>> c_LiteralTexts = {
     {"framework/DebugPanel", {"\"ResetSave\""}},
+    {"toolkit/DeveloperPanel", {"\"ResetSave\""}},
     {"progress/Progress", {"Season Info not retrieved"}},
     {"progress/Season", {"Season Info not retrieved"}},
 };
@@ -120,9 +125,9 @@ Engine::Ref<Engine::GameObject> NextControl(Presses& presses) {
 /// Enough for the largest scene's controls and those that its presses bring up.
 constexpr int c_MostPresses = 60;
 
-/// Scenes drawn by the immediate-mode interface, which has no controls to find: the names' demo shows its list
-/// buttons only so, and nothing else until one is pressed.
-const std::set<std::string, std::less<>> c_DrawnImmediately = {"binding/Names"};
+/// Scenes drawn by the immediate-mode interface and in lines, which have no controls or texts to find: the names'
+/// demo shows its list buttons only so, and nothing else until one is pressed.
+const std::set<std::string, std::less<>> c_DrawnImmediately = {"binding/Names", "utilities/Debug"};
 
 class SceneUse : public Testing::EngineFixture, public testing::WithParamInterface<std::string> {
 protected:
