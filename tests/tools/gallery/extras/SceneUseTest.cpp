@@ -42,14 +42,15 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErr
     {"toolkit/TestPanels", {"Cannot share Image.png: there is no picture"}},
     // Without the stand-ins the 2024 sign-in's server configuration does not download.
     {"progress/Progress", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
-    {"progress/Season", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
+    // Offline, the 2024 festival's boards still ask for their lists, which the backend's wrapper refuses unsigned.
+    {"progress/Season",
+     {"Failed to retrieve/set Server configuration", "Couldn't connect to server", "Not Authenticated"}},
     {"stage/Round", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
 };
 
 /// Texts that a scene shows as they stand although they name a term: the debug panel lists its actions by name, and
 /// the 2024 season pages show their fixed text without a season.
 const std::map<std::string, std::vector<std::string>, std::less<>> c_LiteralTexts = {
-    {"framework/DebugPanel", {"\"ResetSave\""}},
     {"toolkit/DeveloperPanel", {"\"ResetSave\""}},
     {"progress/Progress", {"Season Info not retrieved"}},
     {"progress/Season", {"Season Info not retrieved"}},
@@ -127,7 +128,8 @@ constexpr int c_MostPresses = 60;
 
 /// Scenes drawn by the immediate-mode interface and in lines, which have no controls or texts to find: the names'
 /// demo shows its list buttons only so, and nothing else until one is pressed.
-const std::set<std::string, std::less<>> c_DrawnImmediately = {"binding/Names", "utilities/Debug"};
+const std::set<std::string, std::less<>> c_DrawnImmediately = {"binding/Names", "framework/DebugPanel",
+                                                               "utilities/Debug"};
 
 class SceneUse : public Testing::EngineFixture, public testing::WithParamInterface<std::string> {
 protected:
