@@ -205,6 +205,7 @@ void StageRoundDemo::Update() {
         if (m_WasOnStage) {
             // The link drops when the stage's state outlives its time, or when the server leaves.
             m_WasOnStage = false;
+            m_Dropped = true;
             SetStatus("Off the stage: the link to the stage dropped");
             Write(m_Stage, "-");
             Write(m_Clock, "No server clock");
@@ -214,9 +215,10 @@ void StageRoundDemo::Update() {
     }
     m_WasOnStage = true;
     if (!m_Client->Authenticated()) {
-        SetStatus("Joining the stage...");
+        SetStatus(m_Dropped ? "The link to the stage dropped: joining again..." : "Joining the stage...");
         return;
     }
+    m_Dropped = false;
     SetStatus("On the stage");
     const auto& state = m_Client->GetStageState();
     Write(m_Stage, StateWords(state->State));
