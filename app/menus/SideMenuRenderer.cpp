@@ -133,7 +133,13 @@ void SideMenuRenderer::DeactivateBackgroundButton() {
 }
 
 void SideMenuRenderer::OpenMenu() {
-    AnimActivator::PlayAnimations(Root(), "OpenClose", false, [this] { ActivateBackgroundButtonRaycastTarget(); });
+    // The screen may drop its renderer before the animation ends, as a shortcut does when it leaves.
+    const std::weak_ptr<ZADidaz::QBObject> self = weak_from_this();
+    AnimActivator::PlayAnimations(Root(), "OpenClose", false, [self] {
+        if (const auto menu = std::static_pointer_cast<SideMenuRenderer>(self.lock())) {
+            menu->ActivateBackgroundButtonRaycastTarget();
+        }
+    });
     if (m_BackgroundButton) {
         m_BackgroundButton->SetActive(true);
     }
@@ -142,7 +148,12 @@ void SideMenuRenderer::OpenMenu() {
 
 void SideMenuRenderer::CloseMenuInBackground() {
     SetBackgroundRaycastTarget(false);
-    AnimActivator::PlayAnimations(Root(), "OpenClose", true, [this] { DeactivateBackgroundButton(); });
+    const std::weak_ptr<ZADidaz::QBObject> self = weak_from_this();
+    AnimActivator::PlayAnimations(Root(), "OpenClose", true, [self] {
+        if (const auto menu = std::static_pointer_cast<SideMenuRenderer>(self.lock())) {
+            menu->DeactivateBackgroundButton();
+        }
+    });
 }
 
 void SideMenuRenderer::CloseMenu() {

@@ -83,7 +83,10 @@ void TutorialInGameText::Display(float visibilityDuration, Done done) {
             self->m_Timer = self->ComponentContainer().AddQBComponent<ZADidaz::QBTimer>();
             self->m_Timer->CallOnEndAtShutdown = false;
         }
-        self->m_Timer->StopTimer(false);
+        // A timer that is not running would log its stop as a failure.
+        if (self->m_Timer->IsActive()) {
+            self->m_Timer->StopTimer(false);
+        }
         self->m_Timer->OnEnd = [self, display] {
             if (self && display == self->m_Display) {
                 self->CloseAfterTimer();
@@ -105,7 +108,7 @@ void TutorialInGameText::CloseAfterTimer() {
 void TutorialInGameText::StopAndDestroy() {
     // A closing by hand ends the display: its timer must not close it, nor call back, a second time.
     ++m_Display;
-    if (m_Timer) {
+    if (m_Timer && m_Timer->IsActive()) {
         m_Timer->StopTimer(false);
     }
     BaseTutorial::StopAndDestroy();

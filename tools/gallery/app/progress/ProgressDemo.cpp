@@ -9,6 +9,7 @@
 #include "engine/core/storage/Settings.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/boards/HighScoreManager.h"
 #include "game/input/InputManager.h"
 #include "game/masteries/MasteriesList.h"
 #include "game/masteries/RewardManager.h"
@@ -70,6 +71,7 @@ Quorvel::GameModes TileMode(const Quorvel::ClassicFeat& tile) {
 void ProgressDemo::Describe(Engine::TypeBuilder<ProgressDemo>& type) {
     type.Field("screen", &ProgressDemo::m_Screen);
     type.Field("status", &ProgressDemo::m_Status);
+    type.Field("offline", &ProgressDemo::m_Offline);
     type.Field("happyHours", &ProgressDemo::m_HappyHours);
     type.Field("unrestricted", &ProgressDemo::m_Unrestricted);
 }
@@ -159,6 +161,16 @@ void ProgressDemo::StartScreen(bool signedIn) {
         if (QBGame::UserProfile* user = QBGame::ServicesManager::Instance().User()) {
             user->SetSignInStatus(QBGame::UserProfile::SIGNINSTATUS::SignedInUnrestricted);
         }
+    }
+    if (signedIn) {
+        // The screen asks for the high scores only once five minutes have passed since the last time, which counts
+        // from the start of the process: the gallery asks at once, as the app would after that wait.
+        if (const Engine::Ref<Quorvel::HighScoreManager> scores = Quorvel::HighScoreManager::Instance(GetEdition())) {
+            scores->RetrieveHighScore();
+        }
+    }
+    if (m_Offline) {
+        m_Offline->SetActive(!signedIn);
     }
     m_Screen->GetGameObject()->SetActive(true);
     if (GetEdition() == Engine::Edition::ZR2024) {

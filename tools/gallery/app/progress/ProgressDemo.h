@@ -34,6 +34,7 @@ private:
     /// the leaderboard recap asks for.
     bool m_Unrestricted = false;
     Engine::Ref<Engine::Text> m_Status;
+    Engine::Ref<Engine::GameObject> m_Offline;  // what the page says when it shows nothing offline
     bool m_Started = false;
 };
 

@@ -2,10 +2,17 @@
 
 #include "app/banner/NotificationMenuRenderer.h"
 #include "app/menus/SideMenuRenderer.h"
+#include "app/states/AppStateKeys.h"
+#include "app/states/ControlRegistry.h"
+#include "engine/content/Assets.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/scene/Finder.h"
 
 namespace Gallery {
 
-SideMenuHostState::SideMenuHostState() : MenuState(QBGame::EAppState::Store) {
+SideMenuHostState::SideMenuHostState() : MenuState(QBGame::EAppState::MainMenu) {
     m_PrefabPath = "Menu/";
 }
 
@@ -30,6 +37,45 @@ void BannerHostState::OnPrefabLoaded(const std::string& name) {
 
 void BannerHostState::OnSubPrefabLoaded(Engine::GameObject& subObject, const std::string& /*name*/) {
     AddStateRenderer<QBGame::NotificationMenuRenderer>(&subObject);
+}
+
+ShortcutTargetState::ShortcutTargetState(QBGame::EAppState screen, std::string title, QBGame::EAppState back)
+    : ProjectAppState(QBGame::AppKey(screen, Engine::CreationEdition())), m_Title(std::move(title)), m_Back(back) {
+    m_PlayAnimAtEnter = false;
+}
+
+void ShortcutTargetState::Enter() {
+    const ZADidaz::Finder::TransformRef canvas = ZADidaz::Finder::FindRoot(QBGame::ERoot::Canvas);
+    m_GuiPrefab = Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("gallery/shell/ShortcutTarget"));
+    m_GuiPrefab->GetTransform()->SetParent(canvas.Get(), false);
+    Engine::Ref<Engine::Text> title;
+    if (ZADidaz::Finder::FindComponent(title, m_GuiPrefab.Get(), "Title")) {
+        title->SetText(m_Title);
+    }
+    if (m_RegisterUI) {
+        m_RegisterUI->RegisterUICallback(m_GuiPrefab.Get(), true);
+    }
+    ProjectAppState::Enter();
+}
+
+void ShortcutTargetState::Exit() {
+    ProjectAppState::Exit();
+    UnloadPrefab();
+}
+
+bool ShortcutTargetState::OnUIButton(Engine::Button& button) {
+    if (ProjectAppState::OnUIButton(button)) {
+        return true;
+    }
+    if (button.GetGameObject()->Name() != "ReturnButton") {
+        return false;
+    }
+    CloseImmediate([this] {
+        if (Fsm() != nullptr) {
+            Fsm()->SetState(Key(m_Back), FSM::EQueue::Clear, FSM::EStack::Clear);
+        }
+    });
+    return true;
 }
 
 }  // namespace Gallery

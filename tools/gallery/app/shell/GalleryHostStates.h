@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/banner/TestNotificationsState.h"
 #include "app/menus/MenuState.h"
 #include "app/menus/SideMenuRenderer.h"
@@ -23,6 +25,22 @@ class BannerHostState : public QBGame::TestNotificationsState {
 protected:
     void OnPrefabLoaded(const std::string& name) override;
     void OnSubPrefabLoaded(Engine::GameObject& subObject, const std::string& name) override;
+};
+
+/// A screen that the shell's parts lead to and that the gallery does not run: it is registered under the screen's
+/// key, so that the machine's change goes through as in the app, names the screen, and its "ReturnButton" goes back to
+/// the screen of the scene.
+class ShortcutTargetState : public QBGame::ProjectAppState {
+public:
+    ShortcutTargetState(QBGame::EAppState screen, std::string title, QBGame::EAppState back);
+
+    void Enter() override;
+    void Exit() override;
+    bool OnUIButton(Engine::Button& button) override;
+
+private:
+    std::string m_Title;
+    QBGame::EAppState m_Back;
 };
 
 }  // namespace Gallery

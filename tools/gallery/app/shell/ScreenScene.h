@@ -22,8 +22,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Open();
+    void Reopen();
+    void StartSideMenu();
+    void StartTestScreens();
+
     std::string m_Screen;
     std::shared_ptr<ZADidaz::AdvancedFSM::FSM> m_Machine;
+    Engine::Ref<Engine::GameObject> m_Again;  // the way to open a closed screen again
 };
 
 }  // namespace Gallery

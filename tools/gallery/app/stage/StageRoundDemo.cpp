@@ -12,7 +12,6 @@
 #include "engine/animation/controllers/Animator.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
-#include "engine/core/reflection/Enum.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +36,23 @@ void Write(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (text) {
         text->SetText(value);
     }
+}
+
+/// The stage's state as the player would say it.
+std::string StateWords(StageStateEnum state) {
+    switch (state) {
+        case StageStateEnum::Ingame:
+            return "Singing";
+        case StageStateEnum::Podium:
+            return "Podium";
+        case StageStateEnum::Rewards:
+            return "Rewards";
+        case StageStateEnum::Waiting:
+            return "Waiting";
+        case StageStateEnum::None:
+            break;
+    }
+    return "-";
 }
 
 /// Bots are named by their number; other players show no name on the phone.
@@ -186,15 +202,26 @@ void StageRoundDemo::SetStatus(const std::string& text) {
 
 void StageRoundDemo::Update() {
     if (!m_Client || !m_Client->Connected()) {
+        if (m_WasOnStage) {
+            // The link drops when the stage's state outlives its time, or when the server leaves.
+            m_WasOnStage = false;
+            m_Dropped = true;
+            SetStatus("Off the stage: the link to the stage dropped");
+            Write(m_Stage, "-");
+            Write(m_Clock, "No server clock");
+            ClearPodium();
+        }
         return;
     }
+    m_WasOnStage = true;
     if (!m_Client->Authenticated()) {
-        SetStatus("Joining the stage...");
+        SetStatus(m_Dropped ? "The link to the stage dropped: joining again..." : "Joining the stage...");
         return;
     }
+    m_Dropped = false;
     SetStatus("On the stage");
     const auto& state = m_Client->GetStageState();
-    Write(m_Stage, Engine::EnumName(state->State));
+    Write(m_Stage, StateWords(state->State));
     Write(m_Clock, "Server time " + m_Client->ServerTime().ToString("HH:mm:ss"));
 
     // The whole roster, best score first; the client's own sorted list holds only the player's friends.

@@ -69,6 +69,8 @@ private:
     std::vector<std::shared_ptr<Quorvel::PlayerAvatarController>> m_Controllers;
     const void* m_ShownPodium = nullptr;  // the looks that the podium shows
     bool m_Sang = false;
+    bool m_WasOnStage = false;
+    bool m_Dropped = false;  // the link dropped since the phone was last on the stage
     bool m_SignInAnswered = false;
 };
 

@@ -63,6 +63,10 @@ void NavigatorGridPanel::LateUpdate() {
     if (m_Selected) {
         m_Selected->SetText(current ? "Selected: " + current->Name() : "Nothing selected");
     }
+    if (m_Focus) {
+        // The frame follows the selection and goes with it.
+        m_Focus->GetGameObject()->SetActive(current != nullptr);
+    }
     if (m_Focus && current) {
         const auto target = current->GetComponent<Engine::RectTransform>();
         m_Focus->GetTransform()->SetPosition(current->GetTransform()->Position());

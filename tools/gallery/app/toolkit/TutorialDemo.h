@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
 #include "framework/object/QBBehaviour.h"
+
+namespace Engine {
+class RectTransform;
+class Text;
+}  // namespace Engine
 
 namespace QBGame::UI::Tutorial {
 class BaseTutorial;
@@ -13,6 +19,7 @@ class TutorialDemo : public ZADidaz::QBBehaviour {
 public:
     static void Describe(Engine::TypeBuilder<TutorialDemo>& type);
 
+    void Start() override;
     void ShowTap();
     void ShowDrag();
     void ShowFreeDrag();
@@ -20,8 +27,18 @@ public:
     void Close();
 
 private:
+    /// The middle of the stage and half its size, in screen pixels.
+    struct Area {
+        Engine::Vector3 Centre;
+        Engine::Vector3 Half;
+    };
+
+    Area StageArea() const;
     void Replace(QBGame::UI::Tutorial::BaseTutorial* overlay);
 
+    Engine::Ref<Engine::RectTransform> m_Stage;
+    Engine::Ref<Engine::Text> m_Hint;
+    bool m_HasCanvas = false;
     Engine::Ref<QBGame::UI::Tutorial::BaseTutorial> m_Shown;
 };
 

@@ -1,0 +1,211 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/content/terms/Terms.h"
+#include "engine/core/object/Edition.h"
+#include "engine/input/KeyCode.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/controls/Selectable.h"
+#include "tests/support/engine/EngineFixture.h"
+#include "tests/support/shell/WordReview.h"
+#include "tools/driver/Sight.h"
+#include "tools/gallery/engine/catalog/Catalog.h"
+
+namespace Gallery {
+namespace {
+
+using Engine::KeyCode;
+
+/// The keys that the docs name for a scene, pressed after its buttons.
+const std::map<std::string, std::vector<KeyCode>, std::less<>> c_DocumentedKeys = {
+    {"progress/Progress", {KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::M, KeyCode::T}},
+};
+
+/// The errors that a scene shows on purpose, by a part of their text.
+const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErrors = {
+    // A state that throws on entering, and a look-up of a name that is not there.
+    {"framework/Application", {"Faulty has crashed on Enter()"}},
+    {"framework/Dropdown", {"Encore.Button is invalid"}},
+    // The effects' group blocked: the sound manager refuses to play in it.
+    {"extras/Sound", {"Can't play this element: Chime"}},
+    // The sheets' pull asks the online source, which the gallery does not reach.
+    {"toolkit/DeveloperPanel", {"RSDManager.PullData() failed"}},
+    // The content holds no picture for the share sheet, and the share request says that it goes without one.
+    {"toolkit/TestPanels", {"Cannot share Image.png: there is no picture"}},
+    // Without the stand-ins the 2024 sign-in's server configuration does not download.
+    {"progress/Progress", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
+    // Offline, the 2024 festival's boards still ask for their lists, which the backend's wrapper refuses unsigned.
+    {"progress/Season",
+     {"Failed to retrieve/set Server configuration", "Couldn't connect to server", "Not Authenticated"}},
+    {"stage/Round", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
+};
+
+/// Texts that a scene shows as they stand although they name a term: the debug panel lists its actions by name, and
+/// the 2024 season pages show their fixed text without a season.
+const std::map<std::string, std::vector<std::string>, std::less<>> c_LiteralTexts = {
+    {"toolkit/DeveloperPanel", {"\"ResetSave\""}},
+    {"progress/Progress", {"Season Info not retrieved"}},
+    {"progress/Season", {"Season Info not retrieved"}},
+};
+
+/// A control that a person sees and could press now. The back buttons leave the scene and are left alone.
+bool IsPressable(const Engine::Selectable& control) {
+    const std::string& name = control.GetGameObject()->Name();
+    return control.IsActiveAndEnabled() && control.IsInteractable() && name != "Back" && name != "BackToGallery" &&
+           dynamic_cast<const Engine::Scrollbar*>(&control) == nullptr &&
+           Testing::Sight::IsShown(*control.GetGameObject());
+}
+
+/// The names from the root down to the object.
+std::string PlaceOf(const Engine::GameObject& object) {
+    std::string place = object.Name();
+    for (Engine::Ref<Engine::Transform> parent = object.GetTransform()->Parent(); parent; parent = parent->Parent()) {
+        place = parent->GetGameObject()->Name() + "/" + place;
+    }
+    return place;
+}
+
+/// The controls that a person can press now, in hierarchy order.
+std::vector<Engine::Ref<Engine::GameObject>> PressableControls() {
+    std::vector<Engine::Ref<Engine::GameObject>> pressable;
+    for (const Engine::Ref<Engine::Selectable>& control : Engine::FindObjectsOfType<Engine::Selectable>()) {
+        if (IsPressable(*control)) {
+            pressable.push_back(control->GetGameObject());
+        }
+    }
+    return pressable;
+}
+
+/// The places of those controls, which tell one screen of a scene from another.
+std::string ScreenOf(const std::vector<Engine::Ref<Engine::GameObject>>& controls) {
+    std::string screen;
+    for (const Engine::Ref<Engine::GameObject>& control : controls) {
+        screen += PlaceOf(*control) + "\n";
+    }
+    return screen;
+}
+
+/// What was pressed where, and which controls led to another screen.
+struct Presses {
+    std::set<std::string> OnScreen;          // a control's place on a screen
+    std::map<std::string, int> LeadingAway;  // a control that changed the screen, by its place: its presses
+};
+
+/// The most presses of a control that leads to another screen, as a menu's button does.
+constexpr int c_MostPressesOfOne = 5;
+
+/// The first control not yet pressed on this screen, or else one that led away before and may open the way to
+/// others; null when there is none.
+Engine::Ref<Engine::GameObject> NextControl(Presses& presses) {
+    const std::vector<Engine::Ref<Engine::GameObject>> pressable = PressableControls();
+    const std::string screen = ScreenOf(pressable);
+    for (const Engine::Ref<Engine::GameObject>& control : pressable) {
+        if (presses.OnScreen.insert(PlaceOf(*control) + "\n" + screen).second) {
+            return control;
+        }
+    }
+    for (int times = 1; times < c_MostPressesOfOne; ++times) {
+        for (const Engine::Ref<Engine::GameObject>& control : pressable) {
+            const auto leading = presses.LeadingAway.find(PlaceOf(*control));
+            if (leading != presses.LeadingAway.end() && leading->second == times) {
+                return control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Enough for the largest scene's controls and those that its presses bring up.
+constexpr int c_MostPresses = 60;
+
+/// Scenes drawn by the immediate-mode interface and in lines, which have no controls or texts to find: the names'
+/// demo shows its list buttons only so, and nothing else until one is pressed.
+const std::set<std::string, std::less<>> c_DrawnImmediately = {"binding/Names", "framework/DebugPanel",
+                                                               "utilities/Debug"};
+
+class SceneUse : public Testing::EngineFixture, public testing::WithParamInterface<std::string> {
+protected:
+    /// What is shown after `step` must not be blank nor show a raw key.
+    void Review(Engine::Edition edition, const std::string& step) {
+        const std::string where = std::string(Engine::EditionName(edition)) + ", after " + step;
+        if (!c_DrawnImmediately.contains(GetParam())) {
+            EXPECT_FALSE(Labels().empty() && PressableControls().empty()) << "The screen is blank in " << where;
+        }
+        // Only raw keys: the gallery's own words may be a term's text in another language.
+        std::vector<std::string> rawKeys;
+        for (const std::string& fault : Testing::WordReview::Of(*Engine::Terms::FindLanguage("ENGLISH"))) {
+            const auto literals = c_LiteralTexts.find(GetParam());
+            const bool literal = literals != c_LiteralTexts.end() &&
+                                 std::ranges::any_of(literals->second, [&fault](const std::string& text) {
+                                     return fault.find(text) != std::string::npos;
+                                 });
+            if (fault.find("raw key") != std::string::npos && !literal) {
+                rawKeys.push_back(fault);
+            }
+        }
+        EXPECT_THAT(rawKeys, testing::IsEmpty()) << where;
+    }
+};
+
+TEST_P(SceneUse, EveryButtonAndDocumentedKeyLeavesSomethingToSee) {
+    const std::string& scene = GetParam();
+    if (const auto expected = c_ExpectedErrors.find(scene); expected != c_ExpectedErrors.end()) {
+        for (const std::string& error : expected->second) {
+            AllowErrors(error);
+        }
+    }
+    for (const Engine::Edition edition : {Engine::Edition::ZR2025, Engine::Edition::ZR2024}) {
+        Restart();
+        Engine::SetActiveEdition(edition);
+        // The gallery's own window.
+        Engine::Host::SetResolution({540, 1170});
+        OpenGalleryScene(scene);
+        Wait(1);
+        Review(edition, "opening");
+        // Each control, also those that a press brought up; one pressed again opens the way to others, as a menu's
+        // button does.
+        Presses presses;
+        for (int press = 0; press < c_MostPresses; ++press) {
+            const Engine::Ref<Engine::GameObject> next = NextControl(presses);
+            if (!next) {
+                break;
+            }
+            const std::string name = next->Name();
+            const std::string place = PlaceOf(*next);
+            const std::string before = ScreenOf(PressableControls());
+            TapAt(Testing::Sight::ScreenPoint(*next, Engine::Vector2(0.5f)));
+            Wait(0.5);
+            Review(edition, "pressing " + name);
+            if (ScreenOf(PressableControls()) != before || presses.LeadingAway.contains(place)) {
+                ++presses.LeadingAway[place];
+            }
+        }
+        if (const auto keys = c_DocumentedKeys.find(scene); keys != c_DocumentedKeys.end()) {
+            for (const KeyCode key : keys->second) {
+                PressKey(key);
+                Wait(0.5);
+                Review(edition, "the key " + std::to_string(static_cast<int>(key)));
+            }
+        }
+    }
+}
+
+std::string SceneCaseName(const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(
+        name, [](unsigned char character) { return !std::isalnum(character); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SceneUse, testing::ValuesIn(Catalog::SceneNames()), &SceneCaseName);
+
+}  // namespace
+}  // namespace Gallery
