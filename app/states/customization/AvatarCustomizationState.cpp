@@ -4,7 +4,6 @@
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/states/customization/ButtonNames.h"
-#include "app/states/customization/CustomizationErrors.h"
 #include "app/states/customization/zr2025/TitlePopUpApp.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/controllers/PlayerAvatarController.h"
@@ -15,6 +14,7 @@
 #include "avatar/manager/AvatarManagerBase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/routines/CoroutineManager.h"
@@ -51,7 +51,7 @@ void AvatarCustomizationState::Enter() {
     m_Leaving = false;
     // A visit that left by the bottom bar kept the layout but destroyed the guide: put the avatar back.
     if (wasLoaded && m_AvatarStateMachine && !m_GuideObject) {
-        SetUpAvatar();
+        m_AvatarPending = true;
     }
     m_SaveNumber = CurrentSaveNumber();
     Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025)
@@ -76,7 +76,7 @@ void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*
     }
     m_SavePopupValidated = true;
     m_Leaving = true;
-    Back([] { ShowCustomizationError("NoPlayfabSave"); });
+    Back([] { Main::PopUpError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"), std::nullopt); });
 }
 
 void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
@@ -96,10 +96,27 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
     if (FindSceneObject(debugButton, "DebugAvatarBtn", std::nullopt, nullptr, false)) {
         debugButton->SetActive(DC_Launcher::StartState() == EStartState::Game);
     }
-    if (SetUpAvatar()) {
-        FindComponent(m_TitlePopUp, "QvTitleScreenCustomization", true);
-        FindComponent(m_TitleButton, "TitlesCustoButton");
+    FindComponent(m_TitlePopUp, "QvTitleScreenCustomization", true);
+    FindComponent(m_TitleButton, "TitlesCustoButton");
+    m_AvatarPending = true;
+}
+
+void AvatarCustomizationState::Update() {
+    MenuState::Update();
+    if (!m_AvatarPending || !ScreenShownInFull()) {
+        return;
     }
+    m_AvatarPending = false;
+    // The titles may have loaded while the avatar waited.
+    if (SetUpAvatar()) {
+        DisplayCurrentTitle();
+    }
+}
+
+bool AvatarCustomizationState::ScreenShownInFull() const {
+    const Engine::Ref<Engine::CanvasGroup> group =
+        m_GuiPrefab ? m_GuiPrefab->GetComponent<Engine::CanvasGroup>() : nullptr;
+    return !group || group->Alpha() >= 1.0f;
 }
 
 void AvatarCustomizationState::DisplayCurrentTitle() {
@@ -147,6 +164,7 @@ bool AvatarCustomizationState::SetUpAvatar() {
 }
 
 void AvatarCustomizationState::Exit() {
+    m_AvatarPending = false;
     Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025).UnsubscribeAll(this);
     Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).UnsubscribeAll(this);
     MenuState::Exit();

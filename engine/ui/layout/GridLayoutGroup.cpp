@@ -20,6 +20,7 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type) {
     type.Property("spacing", &GridLayoutGroup::Spacing, &GridLayoutGroup::SetSpacing);
     type.Property("columns", &GridLayoutGroup::Columns, &GridLayoutGroup::SetColumns);
     type.Property("rows", &GridLayoutGroup::Rows, &GridLayoutGroup::SetRows);
+    type.Property("evenRows", &GridLayoutGroup::EvenRows, &GridLayoutGroup::SetEvenRows);
 }
 
 LayoutSizes GridLayoutGroup::Measure(int axis) {
@@ -55,7 +56,10 @@ Vector2Int GridLayoutGroup::Counts() const {
     }
     // The slack keeps a column that fits exactly from being lost to rounding.
     const int fitting = Mathf::FloorToInt((InnerSize(0) + m_Spacing.x + 0.01f) / (ActualCell().x + m_Spacing.x));
-    const int columns = m_Columns > 0 ? m_Columns : std::clamp(fitting, 1, std::max(count, 1));
+    int columns = m_Columns > 0 ? m_Columns : std::clamp(fitting, 1, std::max(count, 1));
+    if (m_Columns > 0 && m_EvenRows && count > 0) {
+        columns = LinesFor(count, LinesFor(count, m_Columns));
+    }
     return {columns, LinesFor(count, columns)};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/debug/DC_Launcher.h"
@@ -27,8 +28,11 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/input/InputManager.h"
+#include "game/keyboard/UIKeyboard.h"
+#include "game/keyboard/UIKeyboardLetterDisplay.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "tests/custom/flow/FlowLog.h"
@@ -223,12 +227,58 @@ TEST_F(EditorInApp2024Test, RandomRerollsCancelRestoresTheLookExactlyAndContinue
     EXPECT_TRUE(IsShown("Categories/NameRow/RandomLook"));
 }
 
+/// The letter keys' labels as a person reads them: a line for each row, from the top, each row from the left.
+std::vector<std::string> KeyRows(const Quorvel::UIKeyboard& keyboard) {
+    std::vector<std::tuple<float, float, std::string>> keys;
+    for (const auto& key : keyboard.LetterDisplays()) {
+        const auto corners = Engine::RectTransform::Of(key->GetGameObject())->WorldCorners();
+        const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        // y runs upwards: the top row comes first.
+        keys.emplace_back(-std::round(centre.y), centre.x, key->Label()->GetText());
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::string> rows;
+    float row = 0.0f;
+    for (const auto& [y, x, label] : keys) {
+        if (rows.empty() || y != row) {
+            rows.emplace_back();
+            row = y;
+        }
+        rows.back() += label;
+    }
+    return rows;
+}
+
+TEST_F(EditorInApp2024Test, TheNameKeyboardReadsInOrderAndAPhysicalKeyboardTypesIntoIt) {
+    OpenTheEditor();
+    Tap("ProfileNameButton");
+    Wait(0.5);
+    const auto keyboard = Get<Quorvel::UIKeyboard>("Pages/Keyboard");
+    EXPECT_EQ(KeyRows(*keyboard), (std::vector<std::string>{"ABCDEF", "GHIJKL", "MNOPQR", "STUVWX", "YZÉÄÖÜ"}));
+
+    Type("Ada L");
+    PressKey(Engine::KeyCode::Backspace);
+    Type("Mo");
+    Wait(0.1);
+    EXPECT_EQ(Label("Entry/Field/Typed"), "Ada Mo") << "the keys' own case, and Backspace deletes";
+    // A tapped key keeps the selection; Return validates without pressing it again.
+    Tap("Entry/Letters/text:e");
+    Wait(0.5);
+    PressKey(Engine::KeyCode::Return);
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("Categories/NameRow/ProfileNameButton"))
+        << "Return validates, as the enter key does: " << WhyHidden("Categories/NameRow/ProfileNameButton");
+    EXPECT_EQ(Label("ProfileName"), "Ada Moe");
+    EXPECT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
+}
+
 TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsTheEdit) {
     OpenTheEditor();
     RenameTo("Ada");
     ASSERT_EQ(SavedName(), "Singer");
 
     // No player is signed in, so the write that follows the photo fails.
+    ExpectError(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"));
     Tap("SaveButton");
     Step(4);
     const auto capture = Get<Engine::PlayableDirector>("QvAvatarCustomization/Capture");
@@ -240,9 +290,8 @@ TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsThe
     Wait(0.5);
     EXPECT_EQ(SavedName(), "Ada") << "the profile is saved once the photo is taken";
     EXPECT_EQ(Get<Engine::CanvasGroup>("AvatarView/Flash")->Alpha(), 0.0f);
-    ASSERT_TRUE(IsShown("PopUpText"));
-    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"))
-        << "the refused write says so";
+    ASSERT_TRUE(IsShown("ZR2024_ErrorPopUp/PopUpText")) << "the error pop-up says so";
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed") + "\n");
     Tap("CloseButton");
     Wait(0.5);
     EXPECT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the edit stays on screen";
@@ -268,7 +317,8 @@ TEST_F(EditorInApp2024Test, TheDeveloperControlOpensTheEditorOnItsOwnScreenWhose
     ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomizationDebug; }, 3.0));
     Wait(1.0);
 
-    // Changed, back asks first; yes saves the look and then leaves.
+    // Changed, back asks first; yes saves the look and then leaves. No player is signed in, so the write fails.
+    AllowErrors(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"));
     ASSERT_TRUE(IsShown("DebugAvatarBtn"));
     Tap("DebugAvatarBtn");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationDebug));
@@ -371,12 +421,13 @@ TEST_F(EditorOnline2024Test, AReloadWhileTheAnsweredTabLeavesOpensTheTabAlone) {
 TEST_F(EditorOnline2024Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndSaysSo) {
     RenameTheLookInTheEditor();
     // Another device writes the save, and the app reads it when it is in front again.
+    ExpectError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
     standIns.Command("backend bump 2024");
     Engine::FrameLoop::SendFocus(false);
     Engine::FrameLoop::SendFocus(true);
     ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
-    ASSERT_TRUE(WaitFor("PopUpText"));
-    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    ASSERT_TRUE(WaitFor("ZR2024_ErrorPopUp/PopUpText")) << "the error pop-up says so";
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave") + "\n");
     EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->name, "Mira") << "the edit is not saved";
     EXPECT_EQ(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
 }

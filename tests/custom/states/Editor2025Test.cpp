@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "app/debug/DC_Launcher.h"
 #include "app/edition/GameManagerApp.h"
@@ -34,6 +35,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/custom/flow/FlowLog.h"
 #include "tests/custom/states/Online2025Fixture.h"
@@ -196,6 +198,57 @@ TEST_F(Editor2025Test, LeavingByTheBottomBarAndComingBackStillShowsTheAvatar) {
     EXPECT_TRUE(Screen()->CanReleaseInput());
 }
 
+TEST_F(Editor2025Test, TheEditorShowsBeforeItsAvatarIsBaked) {
+    OpenLooks();
+    Tap("Create Avatar");
+    // Baking the avatar's textures holds the frame up for a long while, and the screen keeps the frame before it.
+    std::string shownBeforeTheBake;
+    std::string shown;
+    for (int frame = 0; frame < 180 && shownBeforeTheBake.empty(); ++frame) {
+        shown = IsShown("text:My avatar") ? "the editor" : "";
+        Step();
+        const auto controller = Editor().Controller();
+        const Engine::Ref<Quorvel::PlayerAvatarView> view = controller ? controller->View() : nullptr;
+        if (view && !view->ShouldBake()) {
+            shownBeforeTheBake = shown.empty() ? "nothing" : shown;
+        }
+    }
+    EXPECT_EQ(shownBeforeTheBake, "the editor");
+}
+
+TEST_F(Editor2025Test, TheDoneQuestionDimsThePreviewToo) {
+    CreateLook();
+    ASSERT_TRUE(IsShown("AvatarView/Picture"));
+    Tap("QuitEditor");
+    Wait(1.0);
+    ASSERT_TRUE(IsShown("KeepEditing"));
+    EXPECT_FALSE(IsShown("AvatarView/Picture")) << "the question's dimming covers the avatar's preview";
+    EXPECT_NE(WhyHidden("AvatarView/Picture").find("Scrim"), std::string::npos) << WhyHidden("AvatarView/Picture");
+}
+
+TEST_F(Editor2025Test, NoColourSwatchIsLeftAloneOnARow) {
+    CreateLook();
+    // Seven hair colours.
+    Tap("CategoryButtonPilosity");
+    Wait(1.0);
+    Tap("SubCategoryButtonHairs");
+    Wait(1.0);
+    Tap("OpenColours");
+    Wait(1.0);
+    const Engine::Ref<Quorvel::ColorsContainer> row = Get<Quorvel::ColorsContainer>("ColorsAndChromas");
+    std::map<int, int> perLine;
+    for (const auto& setter : row->Setters) {
+        const auto corners = Engine::RectTransform::Of(setter->GetGameObject())->WorldCorners();
+        ++perLine[static_cast<int>(std::round(corners[0].y))];
+    }
+    ASSERT_EQ(row->Setters.size(), 7u);
+    std::string lines;
+    for (const auto& [y, count] : perLine) {
+        lines += std::to_string(count) + " ";
+    }
+    EXPECT_EQ(lines, "3 4 ") << "lines from the bottom";
+}
+
 TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndDeletesNoSavedLook) {
     const std::vector<std::shared_ptr<AvatarSavedData>> saved = Avatars().AvatarSavedDatas();
     std::vector<std::int32_t> ids;
@@ -207,13 +260,14 @@ TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndD
     ASSERT_NE(hat, 0);
 
     // Another device writes the save, and the app reads it when it is in front again.
+    ExpectError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
     standIns.Command("backend bump 2025");
     Engine::FrameLoop::SendFocus(false);
     Engine::FrameLoop::SendFocus(true);
     ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
     Wait(0.5);
-    ASSERT_TRUE(IsShown("PopUpText"));
-    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    ASSERT_TRUE(IsShown("ErrorPopUp/PopUpText")) << "the error pop-up says so";
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave") + "\n");
     Wait(0.5);
     Tap("CloseButton");
     Wait(0.5);
@@ -284,6 +338,7 @@ TEST_F(Editor2025Test, ALockedItemShowsWhatUnlocksItUntilTheBackendsProgressUnlo
     EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat) << "a locked item is not worn";
 
     // The console raises the mastery; the app reads it when it is in front again, which leaves the edit.
+    ExpectError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
     standIns.Command("backend set 2025 savesharedreadable '{\"masteries_data\": [{\"id\": " +
                      std::to_string(grant->masteryId) + ", \"level\": 30, \"progress\": 1000000}]}'");
     standIns.Command("backend bump 2025");

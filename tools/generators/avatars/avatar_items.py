@@ -53,7 +53,7 @@ WHITE = (0.96, 0.96, 0.96, 1.0)
 class Item:
     def __init__(self, name, kind, model=None, albedo=None, mask=None, smooth=None, normal=None, additional=None,
                  empty=False, has_color=True, secondary=False, flatten=False, cover_nails=False, chromas=(),
-                 second_colour=None, icon=None, metal=False, lenses=False):
+                 second_colour=None, icon=None, metal=False, lenses=False, keeps_hair=False):
         self.name = name
         self.kind = kind
         self.model = model  # None, a list of parts, or a map of bone -> parts with "main"
@@ -72,6 +72,7 @@ class Item:
         self.icon = icon  # how to draw the icon of a texture-only item
         self.metal = metal
         self.lenses = lenses
+        self.keeps_hair = keeps_hair  # a hat that leaves the hair as it is, which its icon shows
 
     def main_colour(self):
         palettes = TYPE_PALETTES.get(self.kind)
@@ -193,7 +194,7 @@ def items_2025():
                                                           has_color=False, flatten=True, metal=True),
         hat("HT_TopHat", props.hat_top_hat, "fabric", "top"),
         Item("HT_Flower", "Hat", model=props.hat_flower, albedo=lambda: tex.pattern("plain"),
-             mask=lambda: tex.stripe_mask("right"), secondary=True, second_colour=colour("#F2C14E")),
+             mask=lambda: tex.stripe_mask("right"), secondary=True, second_colour=colour("#F2C14E"), keeps_hair=True),
         _none("ER_None", "Earrings"),
         Item("ER_Hoops", "Earrings", model=props.earrings_hoops, albedo=lambda: tex.pattern("metal", base=GOLD),
              has_color=False, metal=True),

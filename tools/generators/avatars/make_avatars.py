@@ -22,7 +22,7 @@ from avatar_body import HEAD_CENTRE, NECK, build_hand, build_head, zero_weights
 from avatar_gltf import Material, MeshNode, write_glb
 from avatar_icons import flat_picture, render, sampled
 from avatar_items import item as find_item
-from avatar_items import PRESETS_2025, items_2025
+from avatar_items import PALETTES, PRESETS_2025, items_2025
 from write_lists_2024 import OWN_PRESETS_2024
 from avatar_mesh import Part, add, merge, rotate_x, rotate_y, scale, sub, surface
 from avatar_paint import Image, over
@@ -168,6 +168,13 @@ def icon_head():
     return _HEAD_FOR_ICONS[0]
 
 
+def icon_hair():
+    """Short brown hair, for the icons of items worn over hair."""
+    hair = find_item("HA_Short")
+    shade = sampled(hair.albedo(), tex.colour(PALETTES["Hairs0"][1]))
+    return [(part, shade) for part in hair.model()]
+
+
 def head_meshes(face):
     """The icon head with its eyes, its skin showing a picture."""
     head, eyes, eye_picture = icon_head()
@@ -218,6 +225,9 @@ def make_icon(item, pictures, parts):
         meshes = solid
         if item.kind == "Earrings":
             return render(solid + head, yaw=1.2, pitch=0.1, focus=((0.5, -0.12, 0.0), 0.2))
+        if item.keeps_hair:
+            # On a head with hair, turned towards the item, which is small beside the head.
+            return render(solid + icon_hair() + head, yaw=-0.8, pitch=0.15, focus=framing(parts, 7.0))
         if item.kind in HEAD_TYPES:
             return render(solid + head + clear, yaw=0.45, pitch=0.15)
         if item.kind == "NeckClothes":
