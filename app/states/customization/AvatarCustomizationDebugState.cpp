@@ -66,12 +66,23 @@ void AvatarCustomizationDebugState::Enter() {
         // A visit that left by the bottom bar faded the kept layout out.
         group->SetAlpha(1.0f);
     }
+    // A kept layout's picture still holds the look of the last visit.
+    Engine::Ref<Engine::GameObject> view;
+    if (FindSceneObject(view, "AvatarView", std::nullopt, nullptr, false) &&
+        FindSceneObject(m_HiddenPicture, "Picture", std::nullopt, view.Get(), false) && m_HiddenPicture->ActiveSelf()) {
+        m_HiddenPicture->SetActive(false);
+    } else {
+        m_HiddenPicture = nullptr;
+    }
 }
 
 void AvatarCustomizationDebugState::Update() {
     MenuState::Update();
     if (m_EntryPending && Engine::Time::FrameCount() > m_EntryFrame) {
         m_EntryPending = false;
+        if (const Engine::Ref<Engine::GameObject> picture = std::exchange(m_HiddenPicture, nullptr)) {
+            picture->SetActive(true);
+        }
         EnterWithAvatar();
     }
 }
@@ -120,6 +131,9 @@ void AvatarCustomizationDebugState::Exit() {
     if (std::exchange(m_EntryPending, false)) {
         // Left before the entry proper: only the layout is up.
         m_SetUpName.clear();
+        if (const Engine::Ref<Engine::GameObject> picture = std::exchange(m_HiddenPicture, nullptr)) {
+            picture->SetActive(true);
+        }
         HidePrefab();
         return;
     }

@@ -68,7 +68,8 @@ private:
     bool m_EntryPending = false;        // the layout is drawn alone; the entry proper comes next frame
     bool m_DrawingLayoutAlone = false;  // the layout's set-up waits for the avatar
     int m_EntryFrame = 0;
-    std::string m_SetUpName;  // the layout loaded alone, whose set-up is still to run
+    std::string m_SetUpName;                          // the layout loaded alone, whose set-up is still to run
+    Engine::Ref<Engine::GameObject> m_HiddenPicture;  // the avatar's picture, hidden while the layout shows alone
 };
 
 }  // namespace QBGame
