@@ -70,14 +70,19 @@ protected:
         ProfileManager::Instance()->LoadProfiles();
     }
 
-    /// From the avatar tab into the editor of the main profile's first look.
-    void OpenTheEditor() {
+    /// From the avatar tab to the main profile's looks.
+    void OpenTheLooks() {
         Tap("BM_AvatarButton");
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
         Wait(0.5);
         Tap("MainProfile");
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
         Wait(0.5);
+    }
+
+    /// From the avatar tab into the editor of the main profile's first look.
+    void OpenTheEditor() {
+        OpenTheLooks();
         Tap("Look0/EditButton");
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
         Wait(1.0);
@@ -145,6 +150,26 @@ TEST_F(EditorInApp2024Test, ALooksPencilOpensTheEditorOnThatLookWithItsAvatar) {
     Tap("text:Hair");
     Wait(0.5);
     EXPECT_TRUE(IsShown("SubCategoryButtonHairs"));
+}
+
+TEST_F(EditorInApp2024Test, TheEditorShowsBeforeItsAvatarIsBaked) {
+    OpenTheLooks();
+    Tap("Look0/EditButton");
+    // Baking the avatar's textures holds the frame up for a long while, and the screen keeps the frame before it.
+    std::string shownBeforeTheBake;
+    std::string shown;
+    for (int frame = 0; frame < 180 && shownBeforeTheBake.empty(); ++frame) {
+        shown = IsShown("AvatarView") ? "the editor" : "";
+        Step();
+        const Quorvel::ZR2024::AvatarRender* render =
+            Quorvel::ZR2024::AvatarManagerBase::Instance()->GetAvatarRender(0);
+        if (render != nullptr && render->RenderTexturesHead()[0]) {
+            shownBeforeTheBake = shown.empty() ? "nothing" : shown;
+        }
+    }
+    EXPECT_EQ(shownBeforeTheBake, "the editor");
+    Wait(1.0);
+    EXPECT_EQ(Label("AvatarTitle"), "Encore!") << "the worn title, read once the avatar is in";
 }
 
 TEST_F(EditorInApp2024Test, TheTitlesPopUpOpensOnTheWornTitleAndTheChoiceShowsOnTheLooksCard) {
