@@ -10,6 +10,8 @@
 #include "app/states/ControlRegistry.h"
 #include "app/template/navigation/GamepadNavigator.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/model/AvatarSavedData.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/input/Input.h"
@@ -279,26 +281,38 @@ void MenuState::CSelector::GoToPrev() {
     UpdateData();
 }
 
-void MenuState::SetMainAvatarIcon(bool /*isConnected*/) {
+void MenuState::SetMainAvatarIcon(bool isConnected) {
     const Engine::Ref<Engine::RawImage> icon =
         ZADidaz::Finder::FindComponent<Engine::RawImage>(m_GuiPrefab.Get(), "AvatarIcon");
     if (!icon) {
         return;
     }
     if (GetEdition() == Engine::Edition::ZR2024) {
-        // The main look's own picture, which the avatar manager may still be taking: it shows once taken.
+        // The main look's own picture, which the avatar manager may still be taking; until then the image keeps the
+        // picture that the layout gives it.
         const Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
         const Engine::Ref<Engine::Texture2D> picture = profiles ? profiles->AvatarTextureMain() : nullptr;
         if (picture) {
             icon->SetTexture(picture);
         }
-        // Without a texture the image would be a white square over the card's own icon.
-        icon->GetGameObject()->SetActive(static_cast<bool>(picture));
         return;
     }
-    // The player's avatars are not loaded by this app yet: there is never a preview to show.
-    if (icon->GetTransform()->Parent() != nullptr) {
-        icon->GetTransform()->Parent()->GetGameObject()->SetActive(false);
+    Engine::Transform* parent = icon->GetTransform()->Parent();
+    const Quorvel::AvatarManagerBase* avatars = Quorvel::AvatarManagerBase::Instance();
+    const std::vector<std::shared_ptr<Quorvel::AvatarSavedData>>& looks =
+        Quorvel::CurrentSave().saveAvatars.avatarsData;
+    if (isConnected && avatars && !looks.empty() && looks.front()) {
+        if (parent) {
+            parent->GetGameObject()->SetActive(true);
+        }
+        const Engine::Ref<Engine::Texture2D> preview = avatars->GetPreviewForAvatarID(looks.front()->id);
+        if (preview) {
+            icon->SetTexture(preview);
+            return;
+        }
+    }
+    if (parent) {
+        parent->GetGameObject()->SetActive(false);
     }
 }
 

@@ -55,7 +55,8 @@ public:
     /// A negative `textCount` means the number of texts.
     void FindSelector(CSelector& selector, std::string_view name, std::vector<std::string> texts, int currentSelection,
                       int textCount);
-    /// Shows the main player's avatar in "AvatarIcon" when there is one to show.
+    /// Shows the player's avatar in "AvatarIcon". 2025: the preview of the first saved look when connected, and
+    /// otherwise hides the image's parent. 2024: the main profile's picture once it is taken; nothing is hidden.
     void SetMainAvatarIcon(bool isConnected);
 
     // The 2025 line's online-services promotion.

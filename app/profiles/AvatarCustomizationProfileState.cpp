@@ -2,7 +2,7 @@
 
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
-#include "app/states/customization/CustomizationErrors.h"
+#include "app/popups/SaveFailedPopUp.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/profiles/zr2024/ProfileDisplay.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
@@ -166,7 +166,7 @@ void AvatarCustomizationProfileState::DeleteProfile(int profileId) {
 
 void AvatarCustomizationProfileState::OnAvatarSaved(bool success) {
     if (!success) {
-        ShowCustomizationError("PlayfabSaveFailed");
+        PopUpSaveFailed();
     }
 }
 

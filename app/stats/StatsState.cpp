@@ -120,11 +120,10 @@ void StatsState::InitRTTExporter() {
             auto* manager = Quorvel::ZR2024::ProfileManager::Instance();
             const auto& main = manager ? manager->MainProfile() : nullptr;
             const auto picture = main ? main->AvatarTexture() : nullptr;
+            // Without a picture yet the image keeps the one that the layout gives it.
             if (picture) {
                 icon->SetTexture(picture);
             }
-            // Without a picture the image would be a white square over the identity card's own icon.
-            icon->GetGameObject()->SetActive(static_cast<bool>(picture));
         }
         return;
     }

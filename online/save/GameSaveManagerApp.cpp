@@ -1,5 +1,6 @@
 #include "online/save/GameSaveManagerApp.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/save/DeviceId.h"
@@ -39,6 +40,7 @@ GameSaveManagerApp::GameSaveManagerApp(Engine::Edition edition) : GameSaveManage
 
 void GameSaveManagerApp::ForgetBackendOrigin() {
     m_LoadedPlayer.reset();
+    m_UnsentOver.reset();
     if (!Is2024()) {
         GameSongDatabase::SetSaveRead(false);
     }
@@ -216,6 +218,14 @@ void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, co
         }
         texts.emplace_back(key, record->second.Value);
     }
+    if (!Is2024() && KeepsUnsentChanges(texts, player)) {
+        Engine::Log::Info("QB_Load save : RetrieveUserData Success");
+        Engine::Log::Info("[GameSave] The backend's save is older than the changes it refused; they are sent again");
+        SavePlayfab();
+        success();
+        SetState(m_Edition, SaveState::Loaded);
+        return;
+    }
     // Every text is read before any section changes, so an unreadable one fails the load as a missing one does.
     try {
         if (Is2024()) {
@@ -235,12 +245,40 @@ void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, co
     }
     m_LoadedPlayer = player;
     if (!Is2024()) {
+        m_BackendNumber = CoreSaveNumber();
         GameSongDatabase::SetSaveRead(true);
     }
     success();
     if (!Is2024()) {
         SetState(m_Edition, SaveState::Loaded);
     }
+}
+
+bool GameSaveManagerApp::KeepsUnsentChanges(const Texts& texts, const std::string& player) {
+    if (!m_UnsentOver) {
+        return false;
+    }
+    if (m_LoadedPlayer != player) {
+        m_UnsentOver.reset();
+        return false;
+    }
+    // Only the core's header decides; an unreadable core fails the read below as it always does.
+    const auto core = std::ranges::find(texts, std::string(KEY_SAVE_CORE), &Texts::value_type::first);
+    if (core == texts.end()) {
+        return false;
+    }
+    SaveGlobals backend;
+    try {
+        backend.ReadSections({*core}, /*onlyGiven*/ true);
+    } catch (const SectionError&) {
+        return false;
+    }
+    if (backend.saveCore.header.number > *m_UnsentOver) {
+        Engine::Log::Info("[GameSave] A newer save of another device replaces the changes that the backend refused");
+        m_UnsentOver.reset();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Quorvel

@@ -24,6 +24,10 @@ struct GetUserDataResult;
 /// an earlier player's or one whose core was replaced is never sent over the player's. Every write that does not
 /// reach the backend raises `OnAvatarSaved` with false. Both editions, one per edition. Main thread only: the
 /// backend's answers come on a later frame.
+///
+/// 2025: changes whose write the backend refused stay the current save. A read finds them still unsent, keeps them
+/// unless the backend holds a newer save of another device (a higher save number than the one they were made on),
+/// and sends them again, until the backend takes them.
 class GameSaveManagerApp : public GameSaveManager {
 public:
     using FailureAction = std::function<void(const std::string& reason)>;
@@ -86,6 +90,8 @@ private:
     void OnUserData(const Backend::GetUserDataResult& answer, const std::string& player, const Action& success,
                     const FailureAction& failure);
     void CompleteLoad();
+    /// 2025: whether a read of the player's save keeps the refused changes instead of the backend's copy.
+    bool KeepsUnsentChanges(const std::vector<std::pair<std::string, std::string>>& texts, const std::string& player);
     void SaveInternal();
     void StampHeaders();
     void UpdatePlayfabCache();
@@ -114,6 +120,10 @@ private:
     int m_WritesUnanswered = 0;
     int m_WritesWaiting = 0;  // saves asked for while a write was in flight, sent one after the other
     std::vector<Action> m_ReadsAfterTheWrites;
+    /// 2025: the core number that the backend is known to hold, from the last read or accepted write.
+    std::uint32_t m_BackendNumber = 0;
+    /// 2025: set while changes that the backend refused are not on it; the number of the save they were made on.
+    std::optional<std::uint32_t> m_UnsentOver;
 };
 
 }  // namespace Quorvel

@@ -86,12 +86,17 @@ void GameSaveManagerApp::SavePlayfab() {
     }
     const Engine::Edition edition = m_Edition;
     const std::weak_ptr<int> alive = m_Lifetime;
+    const std::uint32_t sentNumber = CoreSaveNumber();
     ++m_WritesSent;
     ++m_WritesUnanswered;
     facade->UpdateUserData(
         playfabSavedKeysValues, Backend::UserDataPermission::Private,
-        [this, edition, alive](std::shared_ptr<Backend::UpdateUserDataResult>) {
+        [this, edition, alive, sentNumber](std::shared_ptr<Backend::UpdateUserDataResult>) {
             Engine::Log::Info("[GameSave] SavePlayfab : UpdateUserData Success");
+            if (!alive.expired() && edition == Engine::Edition::ZR2025) {
+                m_BackendNumber = sentNumber;
+                m_UnsentOver.reset();
+            }
             OnAvatarSaved(edition).Raise(true);
             if (!alive.expired() && edition == Engine::Edition::ZR2025) {
                 SetState(edition, SaveState::Saved);
@@ -103,6 +108,10 @@ void GameSaveManagerApp::SavePlayfab() {
         [this, edition, alive](const Backend::PlayFabError& error) {
             Engine::Log::Info("[GameSave] SavePlayfab : UpdateUserData Error " + error.ErrorMessage +
                               " ErrorReport : " + error.GenerateErrorReport());
+            if (!alive.expired() && edition == Engine::Edition::ZR2025 && !m_UnsentOver) {
+                // The backend still holds the save that these changes were made on; a read must not undo them.
+                m_UnsentOver = m_BackendNumber;
+            }
             OnAvatarSaved(edition).Raise(false);
             if (!alive.expired() && edition == Engine::Edition::ZR2025) {
                 SetState(edition, SaveState::Loaded);

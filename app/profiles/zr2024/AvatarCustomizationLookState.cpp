@@ -4,6 +4,7 @@
 
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
+#include "app/popups/SaveFailedPopUp.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/profiles/zr2024/LookDisplay.h"
 #include "avatar/profiles/zr2024/LooksState.h"
@@ -203,7 +204,7 @@ void AvatarCustomizationLookState::SetSelectedLook(LookDisplay* display) {
 
 void AvatarCustomizationLookState::OnAvatarSaved(bool success) {
     if (!success) {
-        Main::PopUpError(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"), std::nullopt);
+        PopUpSaveFailed();
     }
     ZADidaz::CoroutineManager::Delay(
         c_SavingCooldown, [this] { m_IsSaving = false; }, this);

@@ -4,8 +4,8 @@
 
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
+#include "app/popups/SaveFailedPopUp.h"
 #include "app/states/customization/ButtonNames.h"
-#include "app/states/customization/CustomizationErrors.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/customization/screens/zr2024/AvatarManagerApp.h"
 #include "avatar/customization/zr2024/AvatarCustomization.h"
@@ -202,7 +202,7 @@ void AvatarCustomizationDebugState::SaveByControl() {
 
 void AvatarCustomizationDebugState::OnAvatarSaved(bool success) {
     if (!success) {
-        ShowCustomizationError("PlayfabSaveFailed");
+        PopUpSaveFailed();
         if (std::exchange(m_LeaveOnSaved, false)) {
             // The save routine blocked the pads for a screen change that does not come: the edit stays here.
             if (const Engine::Ref<Quorvel::InputManager> input =

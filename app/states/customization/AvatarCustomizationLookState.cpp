@@ -81,6 +81,8 @@ void AvatarCustomizationLookState::InitLooks() {
     }
     SetLooksButtonsDelegate();
     UpdateButtonsVisibility();
+    // The layout stays loaded while hidden, and the first look may be another one by now.
+    SetMainAvatarIcon(true);
 }
 
 void AvatarCustomizationLookState::RemoveAllAvatarDisplay() {

@@ -4,7 +4,6 @@
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/states/customization/ButtonNames.h"
-#include "app/states/customization/CustomizationErrors.h"
 #include "app/states/customization/zr2025/TitlePopUpApp.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/controllers/PlayerAvatarController.h"
@@ -76,7 +75,7 @@ void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*
     }
     m_SavePopupValidated = true;
     m_Leaving = true;
-    Back([] { ShowCustomizationError("NoPlayfabSave"); });
+    Back([] { Main::PopUpError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"), std::nullopt); });
 }
 
 void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {

@@ -229,6 +229,7 @@ TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsThe
     ASSERT_EQ(SavedName(), "Singer");
 
     // No player is signed in, so the write that follows the photo fails.
+    ExpectError(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"));
     Tap("SaveButton");
     Step(4);
     const auto capture = Get<Engine::PlayableDirector>("QvAvatarCustomization/Capture");
@@ -240,9 +241,8 @@ TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsThe
     Wait(0.5);
     EXPECT_EQ(SavedName(), "Ada") << "the profile is saved once the photo is taken";
     EXPECT_EQ(Get<Engine::CanvasGroup>("AvatarView/Flash")->Alpha(), 0.0f);
-    ASSERT_TRUE(IsShown("PopUpText"));
-    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"))
-        << "the refused write says so";
+    ASSERT_TRUE(IsShown("ZR2024_ErrorPopUp/PopUpText")) << "the error pop-up says so";
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed") + "\n");
     Tap("CloseButton");
     Wait(0.5);
     EXPECT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the edit stays on screen";
@@ -268,7 +268,8 @@ TEST_F(EditorInApp2024Test, TheDeveloperControlOpensTheEditorOnItsOwnScreenWhose
     ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomizationDebug; }, 3.0));
     Wait(1.0);
 
-    // Changed, back asks first; yes saves the look and then leaves.
+    // Changed, back asks first; yes saves the look and then leaves. No player is signed in, so the write fails.
+    AllowErrors(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"));
     ASSERT_TRUE(IsShown("DebugAvatarBtn"));
     Tap("DebugAvatarBtn");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationDebug));
@@ -371,12 +372,13 @@ TEST_F(EditorOnline2024Test, AReloadWhileTheAnsweredTabLeavesOpensTheTabAlone) {
 TEST_F(EditorOnline2024Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndSaysSo) {
     RenameTheLookInTheEditor();
     // Another device writes the save, and the app reads it when it is in front again.
+    ExpectError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
     standIns.Command("backend bump 2024");
     Engine::FrameLoop::SendFocus(false);
     Engine::FrameLoop::SendFocus(true);
     ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
-    ASSERT_TRUE(WaitFor("PopUpText"));
-    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    ASSERT_TRUE(WaitFor("ZR2024_ErrorPopUp/PopUpText")) << "the error pop-up says so";
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave") + "\n");
     EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->name, "Mira") << "the edit is not saved";
     EXPECT_EQ(standIns.Command("backend get 2024 savesharedwritable").find("\"Ada\""), std::string::npos);
 }

@@ -221,6 +221,7 @@ TEST_F(LookState2024Test, AReloadWithANewSaveNumberLeavesTheEditAndDeletesNoSave
     Wait(0.5);
 
     // The backend brings a newer save: the guest comes back with the three looks it has there.
+    ExpectError("Your save was replaced by a newer one");
     Quorvel::ZR2024::SaveGlobals& save = Quorvel::ZR2024::CurrentSave();
     auto reloaded = std::make_shared<ProfileSaveData>(41, "Mo", false);
     reloaded->avatarSavedDatas = Looks(3);

@@ -207,13 +207,14 @@ TEST_F(Editor2025Test, AReloadWithANewSaveNumberInMidEditLeavesWithoutSavingAndD
     ASSERT_NE(hat, 0);
 
     // Another device writes the save, and the app reads it when it is in front again.
+    ExpectError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
     standIns.Command("backend bump 2025");
     Engine::FrameLoop::SendFocus(false);
     Engine::FrameLoop::SendFocus(true);
     ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0));
     Wait(0.5);
-    ASSERT_TRUE(IsShown("PopUpText"));
-    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    ASSERT_TRUE(IsShown("ErrorPopUp/PopUpText")) << "the error pop-up says so";
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave") + "\n");
     Wait(0.5);
     Tap("CloseButton");
     Wait(0.5);
@@ -284,6 +285,7 @@ TEST_F(Editor2025Test, ALockedItemShowsWhatUnlocksItUntilTheBackendsProgressUnlo
     EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), hat) << "a locked item is not worn";
 
     // The console raises the mastery; the app reads it when it is in front again, which leaves the edit.
+    ExpectError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
     standIns.Command("backend set 2025 savesharedreadable '{\"masteries_data\": [{\"id\": " +
                      std::to_string(grant->masteryId) + ", \"level\": 30, \"progress\": 1000000}]}'");
     standIns.Command("backend bump 2025");

@@ -129,6 +129,29 @@ protected:
         EXPECT_EQ(look.titleID, expected.titleID) << where;
     }
 
+    /// Saves the editor's look by its back button while the backend refuses every write.
+    void SaveRefused() {
+        standIns.Command("fail UpdateUserData 503 always");
+        const int refused = CountLogged("UpdateUserData Error");
+        Tap("Header/Back");
+        Wait(0.5);
+        ASSERT_TRUE(IsShown("PopUpText")) << "leaving with a change asks whether to save";
+        Tap("ValidateButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Error") > refused; }, 20.0));
+        Wait(0.5);
+    }
+
+    bool BackendWears(std::int32_t id, const std::string& hair) {
+        const std::shared_ptr<AvatarSavedData> look = BackendLook(id);
+        return look && Wears(*look, HairId(hair));
+    }
+
+    static bool AppWears(std::int32_t id, const std::string& hair) {
+        const std::shared_ptr<AvatarSavedData> look = AvatarManagerBase::Instance()->GetASDForAvatarID(id);
+        return look && Wears(*look, HairId(hair));
+    }
+
     std::shared_ptr<AvatarSavedData> BackendLook(std::int32_t id) {
         for (const std::shared_ptr<AvatarSavedData>& look : BackendLooks()) {
             if (look && look->id == id) {
@@ -206,6 +229,56 @@ TEST_F(KeptEdits2025Test, ARandomLookKeptWithSaveAndLeaveAcrossAReloadIsOnTheBac
     const std::shared_ptr<AvatarSavedData> shown = AvatarManagerBase::Instance()->GetASDForAvatarID(first);
     ASSERT_TRUE(shown);
     ExpectTheSameLook(*shown, kept, "after a restart");
+}
+
+TEST_F(KeptEdits2025Test, AnEditThatTheBackendRefusedOutlivesTheReadsAndIsSentOnceTheBackendTakesIt) {
+    AllowErrors("UpdateUserData");
+    const std::int32_t first = AvatarManagerBase::Instance()->AvatarSavedDatas().front()->id;
+    ASSERT_FALSE(BackendWears(first, "Bob"));
+    EditLook(first);
+    WearHair("Bob");
+    ASSERT_NO_FATAL_FAILURE(SaveRefused());
+
+    // The periodic read finds the backend's older copy and keeps the edit, which is sent again and refused again.
+    ReloadTheSameSave();
+    EXPECT_TRUE(AppWears(first, "Bob")) << "a read keeps the edit that the backend refused";
+    EXPECT_FALSE(BackendWears(first, "Bob"));
+
+    standIns.Command("heal");
+    const int writes = CountLogged("UpdateUserData Success");
+    ReloadTheSameSave();
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0))
+        << "the edit goes again once the backend takes writes";
+    ExpectEverywhere(first, "Bob");
+    // Later reads send nothing more.
+    ReloadTheSameSave();
+    EXPECT_EQ(CountLogged("UpdateUserData Success"), writes + 1);
+    Wait(1.5);
+
+    Restart();
+    StartOnline();
+    ExpectEverywhere(first, "Bob");
+}
+
+TEST_F(KeptEdits2025Test, ANewerSaveOfAnotherDeviceStillReplacesAnEditThatTheBackendRefused) {
+    AllowErrors("UpdateUserData");
+    const std::int32_t first = AvatarManagerBase::Instance()->AvatarSavedDatas().front()->id;
+    EditLook(first);
+    WearHair("Bob");
+    ASSERT_NO_FATAL_FAILURE(SaveRefused());
+
+    // The console writes the player's save twice meanwhile, so that its number is above the phone's too.
+    standIns.Command("backend bump 2025");
+    standIns.Command("backend bump 2025");
+    standIns.Command("heal");
+    const int writes = CountLogged("UpdateUserData Success");
+    const int changes = CountLogged("QB_No save change");
+    ASSERT_TRUE(ReloadByTheClock());
+    EXPECT_EQ(CountLogged("QB_No save change"), changes) << "the newer save is announced as a change";
+    EXPECT_FALSE(AppWears(first, "Bob")) << "the console's newer save is the current one";
+    ReloadTheSameSave();
+    EXPECT_EQ(CountLogged("UpdateUserData Success"), writes) << "the replaced edit is not sent";
+    EXPECT_FALSE(BackendWears(first, "Bob"));
 }
 
 }  // namespace

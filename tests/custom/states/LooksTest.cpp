@@ -7,6 +7,8 @@
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/model/AvatarSavedData.h"
+#include "engine/graphics/textures/Texture2D.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 
@@ -67,6 +69,19 @@ TEST_F(LooksTest, ListsEachLookWithTheCreateEntry) {
     ASSERT_NE(Looks().AvatarsScreen(), nullptr);
     EXPECT_EQ(Displays(), Avatars().AvatarSavedDatas().size());
     EXPECT_TRUE(IsShown("Create Avatar"));
+}
+
+TEST_F(LooksTest, TheHeaderShowsThePictureOfTheFirstLookOnceThereIsOne) {
+    ASSERT_TRUE(Avatars().AvatarSavedDatas().empty()) << "a new player has no look";
+    EXPECT_FALSE(IsShown("AvatarIcon")) << "no picture, no avatar in the header";
+    CreateAndLeave("ValidateButton");
+    OpenLooks();
+    ASSERT_TRUE(IsShown("Header/Avatar/AvatarIcon"));
+    const Engine::Ref<Engine::Texture2D> preview =
+        Avatars().GetPreviewForAvatarID(Avatars().AvatarSavedDatas().front()->id);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(Get<Engine::RawImage>("Header/Avatar/AvatarIcon")->GetTexture().Get(),
+              static_cast<Engine::Texture*>(preview.Get()));
 }
 
 TEST_F(LooksTest, SavedNewLooksStayAndOnlyASecondOneOffersDelete) {

@@ -365,10 +365,12 @@ protected:
             }
         }
         standIns.Command("fail UpdateUserData 503");
-        Tap("SaveButton");
+        // The error pop-up logs what it shows.
         const std::string refused = LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed");
+        AllowErrors(refused);
+        Tap("SaveButton");
         LookAt("Avatar save refused",
-               Within(10.0, [&] { return IsShown("PopUpText") && Label("PopUpText") == refused; }));
+               Within(10.0, [&] { return IsShown("PopUpText") && Label("PopUpText") == refused + "\n"; }));
     }
 
     /// The 2025 editor of a new look, its colours page, and a save that the backend refuses.

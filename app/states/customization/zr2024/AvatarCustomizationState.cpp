@@ -3,7 +3,6 @@
 #include "app/debug/DC_Launcher.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
-#include "app/states/customization/CustomizationErrors.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
@@ -69,7 +68,7 @@ void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*
     // The edit belongs to a save that is gone: nothing of it is written.
     m_SavePopupValidated = true;
     m_Leaving = true;
-    Back([] { ShowCustomizationError("NoPlayfabSave"); });
+    Back([] { Main::PopUpError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"), std::nullopt); });
 }
 
 }  // namespace QBGame::ZR2024
