@@ -152,8 +152,8 @@ def items_2025():
     """The items of every 2025 type, in catalogue order; the first of a type is its default."""
     hoodie = lambda tint: (lambda: tex.pattern("fabric", base=colour(tint)))  # noqa: E731
     return [
-        _skin("SK_Tone01", 0.4, 0.0, "#FFFFFF"), _skin("SK_Tone02", 1.0, 0.0, "#D8A47C"),
-        _skin("SK_Tone03", 0.6, 1.0, "#8E5B3A"),
+        _skin("SK_Tone01", 0.4, 0.0, "#FFFFFF"), _skin("SK_Tone02", 1.0, 0.0, "#E4BC9A"),
+        _skin("SK_Tone03", 0.6, 1.0, "#B07A55"),
         _pupil("PU_Hazel", "#7A5A2E"), _pupil("PU_Grey", "#7D8794"), _pupil("PU_Blue", "#3C7DD9"),
         _pupil("PU_Star", "#C74BD6", "star"), _pupil("PU_Heart", "#E2456B", "heart"),
         hair("HA_Short", props.hair_short), hair("HA_Bob", props.hair_bob, seed=2),
