@@ -6,6 +6,10 @@ import math
 from avatar_icons import render
 from avatar_mesh import add
 from avatar_paint import Image, coverage, over
+from write_lists_2024 import ANIMATION_TYPES
+
+# Every dance, as (genre, variant): the icon of each is `AN_<genre><variant>`.
+DANCES = [(genre, variant) for genre in ANIMATION_TYPES for variant in range(3)]
 
 GENRE_COLOURS = {"Pop": "#E86FA8", "Rock": "#E23D7A", "HipHop": "#F2C14E", "Electro": "#2FB8A6",
                  "RnB": "#7B61FF", "Summer": "#F29E4C"}

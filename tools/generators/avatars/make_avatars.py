@@ -18,13 +18,13 @@ from pathlib import Path
 
 import avatar_textures as tex
 from avatar_bodies import build_actor, build_body
-from avatar_dances import dance_icon
+from avatar_dances import DANCES, dance_icon
 from avatar_body import HEAD_CENTRE, NECK, build_hand, build_head, zero_weights
 from avatar_gltf import Material, MeshNode, write_glb
 from avatar_icons import flat_picture, render, sampled
 from avatar_items import item as find_item
 from avatar_items import PRESETS_2025, items_2025
-from write_lists_2024 import ANIMATION_TYPES, OWN_PRESETS_2024
+from write_lists_2024 import OWN_PRESETS_2024
 from avatar_mesh import Part, add, merge, rotate_x, rotate_y, scale, sub, surface
 from avatar_paint import Image, over
 from avatar_rig import Skeleton
@@ -405,7 +405,7 @@ def main():
     jobs = [(folder, item.name) for item in items_2025()]
     every_preset = list(PRESETS_2025.items()) + list(OWN_PRESETS_2024.items())
     presets = [(folder, kind, name, shapes) for kind, entries in every_preset for name, shapes in entries]
-    dances = [(folder, genre, variant) for genre in ANIMATION_TYPES for variant in range(3)]
+    dances = [(folder, genre, variant) for genre, variant in DANCES]
     with multiprocessing.Pool(3) as pool:
         # Every body's root node has one name, so that the clips of one body move the others: the 2024 genres'
         # moves are shared by every body.
