@@ -130,10 +130,13 @@ def head_item(name, kind, layer, has_color=True, icon="face"):
     return Item(name, kind, albedo=layer, has_color=has_color, icon=icon)
 
 
-def _skin(name, rosy, sun):
-    return Item(name, "Skin", albedo=lambda: tex.skin_face(rosy, sun), smooth=lambda: tex.skin_smoothness(),
+def _skin(name, rosy, sun, tone):
+    """A skin tone: its face and hands carry the tone, and the chosen colour tints them further, so that the three
+    tones stay apart whatever colour is worn, and each icon shows its own."""
+    tone = colour(tone)
+    return Item(name, "Skin", albedo=lambda: tex.skin_face(rosy, sun, tone=tone), smooth=lambda: tex.skin_smoothness(),
                 normal=lambda: tex.skin_normal(),
-                additional=(lambda: tex.skin_hands(rosy), lambda: tex.skin_smoothness(), None), icon="skin")
+                additional=(lambda: tex.skin_hands(rosy, tone), lambda: tex.skin_smoothness(), None), icon="skin")
 
 
 def _pupil(name, iris, shape="round"):
@@ -150,7 +153,8 @@ def items_2025():
     """The items of every 2025 type, in catalogue order; the first of a type is its default."""
     hoodie = lambda tint: (lambda: tex.pattern("fabric", base=colour(tint)))  # noqa: E731
     return [
-        _skin("SK_Tone01", 0.4, 0.0), _skin("SK_Tone02", 1.0, 0.0), _skin("SK_Tone03", 0.6, 1.0),
+        _skin("SK_Tone01", 0.4, 0.0, "#FFFFFF"), _skin("SK_Tone02", 1.0, 0.0, "#E4BC9A"),
+        _skin("SK_Tone03", 0.6, 1.0, "#B07A55"),
         _pupil("PU_Hazel", "#7A5A2E"), _pupil("PU_Grey", "#7D8794"), _pupil("PU_Blue", "#3C7DD9"),
         _pupil("PU_Star", "#C74BD6", "star"), _pupil("PU_Heart", "#E2456B", "heart"),
         hair("HA_Short", props.hair_short), hair("HA_Bob", props.hair_bob, seed=2),

@@ -28,7 +28,8 @@ def _mirror(lon):
 
 # Skin ---------------------------------------------------------------------------------------------------------------
 
-def skin_face(rosy=0.5, sun=0.0, size=HEAD_SIZE):
+def skin_face(rosy=0.5, sun=0.0, size=HEAD_SIZE, tone=(1.0, 1.0, 1.0, 1.0)):
+    """The face's skin, in the tone of its item; the chosen colour tints it further."""
     lips = (0.86, 0.58, 0.6, 1.0)
     inside = (0.32, 0.1, 0.14, 1.0)
     blush = (1.0, 0.7, 0.72, 1.0)
@@ -46,15 +47,19 @@ def skin_face(rosy=0.5, sun=0.0, size=HEAD_SIZE):
         c = mix(c, lips, lip * 0.8)
         line = coverage(ellipse_distance(lon, lat, 0.0, MOUTH_LATITUDE + 0.004, 0.17, 0.012), 0.01)
         c = mix(c, inside, line)
-        return c
+        return _toned(c, tone)
 
     return head_layer(shade, size)
 
 
-def skin_hands(rosy=0.5):
+def _toned(c, tone):
+    return (c[0] * tone[0], c[1] * tone[1], c[2] * tone[2], c[3])
+
+
+def skin_hands(rosy=0.5, tone=(1.0, 1.0, 1.0, 1.0)):
     def shade(x, y):
         palm = math.exp(-((x - 0.25) / 0.2) ** 2 - ((y - 0.75) / 0.2) ** 2)
-        return mix((0.98, 0.96, 0.95, 1.0), (1.0, 0.8, 0.8, 1.0), palm * rosy * 0.5)
+        return _toned(mix((0.98, 0.96, 0.95, 1.0), (1.0, 0.8, 0.8, 1.0), palm * rosy * 0.5), tone)
 
     image = Image(PROP_SIZE)
     image.paint(shade)

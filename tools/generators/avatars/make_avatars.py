@@ -18,6 +18,7 @@ from pathlib import Path
 
 import avatar_textures as tex
 from avatar_bodies import build_actor, build_body
+from avatar_dances import DANCES, dance_icon
 from avatar_body import HEAD_CENTRE, NECK, build_hand, build_head, zero_weights
 from avatar_gltf import Material, MeshNode, write_glb
 from avatar_icons import flat_picture, render, sampled
@@ -381,6 +382,14 @@ def make_preset_icon(job):
     return name
 
 
+def make_dance_icon(job):
+    """A 2024 dance, `AN_<genre><variant>`: the singer posed as it moves, on its genre's colour."""
+    folder, genre, variant = job
+    image = dance_icon(genre, variant, head_meshes(icon_face()), icon_hand(), sampled(None, SKIN_ICON))
+    write_png(image, folder / "Icons" / ("AN_%s%d.png" % (genre, variant)))
+    return genre
+
+
 def make_placeholder(folder):
     """The picture shown for a look that has none yet, or whose body could not be made: the singer's outline, a
     head between two floating hands, in soft grey on a clear ground."""
@@ -406,6 +415,7 @@ def main():
     jobs = [(folder, item.name) for item in items_2025()]
     every_preset = list(PRESETS_2025.items()) + list(OWN_PRESETS_2024.items())
     presets = [(folder, kind, name, shapes) for kind, entries in every_preset for name, shapes in entries]
+    dances = [(folder, genre, variant) for genre, variant in DANCES]
     with multiprocessing.Pool(3) as pool:
         # Every body's root node has one name, so that the clips of one body move the others: the 2024 genres'
         # moves are shared by every body.
@@ -417,6 +427,7 @@ def main():
                   pool.apply_async(build_actor, (folder / "Bodies" / "Actor.glb",))]
         pool.map(make_item, jobs, chunksize=1)
         pool.map(make_preset_icon, presets, chunksize=1)
+        pool.map(make_dance_icon, dances, chunksize=1)
         for body in bodies:
             body.get()
 

@@ -200,12 +200,25 @@ def renderer_file(lists):
         text += "".join("        - %s\n" % entry for entry in entries)
     text += "  personalizationsAnimations:\n"
     for kind in ANIMATION_TYPES:
-        # The first dance of a type is its genre's usual moves; the others are the variants beside them.
-        animations = ", ".join("{IsConstantValue: true, ConstantValue: {PersonalizationID: AN_%s%d, animatorOverride: "
-                               "\"ZR2024/Avatar/Animations/Genres#%s%s\"}}" % (kind, k, kind, k or "")
-                               for k in range(3))
+        animations = ", ".join(reference("ZR2024/Avatar/Dances#" + name) for name in dance_names(kind))
         text += "    - {type: %s, animations: [%s]}\n" % (kind, animations)
     text += '  avatarSkins: "ZR2024/Avatar/Skins#List"\n  personalizationTitles: "ZR2024/Avatar/Titles#List"\n'
+    return text
+
+
+def dance_names(kind):
+    """The three dances of a genre, `AN_<genre><variant>`; their icons are drawn by make_avatars.py."""
+    return ["AN_%s%d" % (kind, k) for k in range(3)]
+
+
+def dances_file():
+    text = ("# The 2024 dances, three per song genre. Written by tools/generators/avatars/write_lists_2024.py.\n"
+            "assets:\n")
+    for kind in ANIMATION_TYPES:
+        for k, name in enumerate(dance_names(kind)):
+            # The first dance of a genre is its usual moves; the others are the variants beside them.
+            text += ('  %s: {type: ZR2024.Quorvel.PersonalizableAnimationVariable, value: {PersonalizationID: %s, '
+                     'animatorOverride: "ZR2024/Avatar/Animations/Genres#%s%s"}}\n' % (name, name, kind, k or ""))
     return text
 
 
@@ -244,13 +257,16 @@ def titles_file():
 
 
 def icons_file(lists, by_name):
-    text = ("# The icon of every 2024 accessory. Written by tools/generators/avatars/write_lists_2024.py.\n"
+    text = ("# The icon of every 2024 accessory and dance. Written by tools/generators/avatars/write_lists_2024.py.\n"
             "type: ZR2024.Quorvel.PersonalizationIconDatabase\nentries:\n")
     for kind_2024, names in lists.items():
         for name in names:
             item = source_item(name, kind_2024, by_name)
             icon = item.name if item else "BD_None"
             text += '  - {personalization: "ZR2024/Avatar/Items#%s", icon: "Avatar/Icons/%s"}\n' % (name, icon)
+    for kind in ANIMATION_TYPES:
+        for name in dance_names(kind):
+            text += '  - {personalization: "ZR2024/Avatar/Dances#%s", icon: "Avatar/Icons/%s"}\n' % (name, name)
     return text
 
 
@@ -264,6 +280,7 @@ def main():
     (folder / "Palettes.yaml").write_text(palettes_file())
     (folder / "Renderer.yaml").write_text(renderer_file(lists))
     (folder / "Skins.yaml").write_text(skins_file(lists))
+    (folder / "Dances.yaml").write_text(dances_file())
     (folder / "Titles.yaml").write_text(titles_file())
     (folder / "Icons.yaml").write_text(icons_file(lists, by_name))
 
