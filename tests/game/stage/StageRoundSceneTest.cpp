@@ -37,7 +37,7 @@ TEST_F(StageRoundSceneTest, ARoundFromTheMatchmakingToThePodiumAndTheEloChange) 
 
     standIns.Command("stage state Ingame 30");
     EXPECT_EQ(standIns.WaitFor("stage.score", 1, [this] { Step(); })[0].at("score"), "3500");
-    ASSERT_TRUE(WaitUntilReal([this] { return Label("Card/State/Value") == "Ingame"; }, 10.0));
+    ASSERT_TRUE(WaitUntilReal([this] { return Label("Card/State/Value") == "Singing"; }, 10.0));
     EXPECT_EQ(Label("Status/Label"), "On the stage");
     EXPECT_EQ(Label("Players/Row0").substr(0, 6), "1. You");
 
