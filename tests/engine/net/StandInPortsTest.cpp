@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/storage/Files.h"
 #include "tests/support/standins/StandIns.h"
@@ -55,6 +57,26 @@ TEST(StandInPorts, FreePortsLieBelowTheSystemsRangeAndTheConsolesComesBackAfterA
     }
     const int console = standIns.ConsolePort();
     EXPECT_EQ(console, ports.value("console", -1));
+    standIns.Restart();
+    EXPECT_EQ(standIns.ConsolePort(), console);
+}
+
+// Another program that takes the console's port while the stand-ins are down, and lets it go a little later.
+TEST(StandInPorts, ARestartWaitsForTheConsolesPortThatAnotherProgramHeldAWhile) {
+    Testing::StandIns standIns;
+    const int console = standIns.ConsolePort();
+    standIns.Kill();
+    const int holder = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(holder, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(console));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::jthread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        close(holder);
+    });
     standIns.Restart();
     EXPECT_EQ(standIns.ConsolePort(), console);
 }

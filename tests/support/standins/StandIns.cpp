@@ -17,6 +17,8 @@ namespace Testing {
 namespace {
 
 constexpr std::chrono::seconds c_Patience{60};
+// Each try of a restart whose console lost its port waits a second: a port is seldom held longer than a test.
+constexpr int c_RestartAttempts = 20;
 
 std::filesystem::path MakeStandInsFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "standins-XXXXXX";
@@ -101,14 +103,28 @@ void StandIns::Kill() {
 }
 
 void StandIns::Restart() {
+    std::string ports;
+    std::getline(std::ifstream(m_Folder / "ports.json"), ports, '\0');
     const int console = ConsolePort();
-    Kill();
-    Launch();
     // The phone goes back to the console's address from the pairing, as it would to a real console, so a console
     // that came back elsewhere would leave it waiting. The other services are found again through the settings.
-    if (const int now = ConsolePort(); now != console) {
-        throw std::runtime_error(
-            fmt::format("The restarted console did not get its port {} back, and took {} instead", console, now));
+    // Another test's stand-ins may draw the console's port in the moment that it is free, and keep it a while: the
+    // stand-ins are started again on the ports that they had, until the console has its own back.
+    for (int attempt = 1;; ++attempt) {
+        Kill();
+        Launch();
+        const int now = ConsolePort();
+        if (now == console) {
+            return;
+        }
+        if (attempt == c_RestartAttempts) {
+            throw std::runtime_error(
+                fmt::format("The restarted console did not get its port {} back in {} tries, and took {} instead",
+                            console, attempt, now));
+        }
+        Kill();
+        std::ofstream(m_Folder / "ports.json", std::ios::trunc) << ports;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
     }
 }
 
