@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
+#include "tests/support/shell/SaveQuestion.h"
 #include "tests/support/shell/ShellFixture.h"
 
 namespace QBGame::ZR2024 {
@@ -190,29 +191,7 @@ TEST_F(EditorPages2024Test, TheSaveQuestionClosesByItsButtonOrTheBackKeyAndStays
     Tap("text:Curls");
     Wait(0.5);
     ASSERT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
-    for (const bool byKey : {false, true}) {
-        PressKey(Engine::KeyCode::Escape);
-        Wait(0.5);
-        ASSERT_TRUE(IsShown("PopUpText"));
-        EXPECT_TRUE(IsShown("ValidateButton"));
-        EXPECT_TRUE(IsShown("CancelButton"));
-        ASSERT_TRUE(IsShown("CloseButton"));
-        EXPECT_EQ(Label("CloseButton/Label"), "Keep editing");
-        if (byKey) {
-            PressKey(Engine::KeyCode::Escape);
-        } else {
-            Tap("CloseButton");
-        }
-        Wait(1.0);
-        EXPECT_FALSE(IsShown("PopUpText")) << (byKey ? "the back key" : "the close button");
-        EXPECT_EQ(TopScreen(), EAppState::AvatarCustomization);
-        EXPECT_TRUE(IsShown("text:Curls")) << "the edit is still on screen";
-    }
-    Tap("Header/Back");
-    Wait(0.5);
-    ASSERT_TRUE(IsShown("PopUpText")) << "the question is still armed";
-    Tap("CancelButton");
-    EXPECT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Testing::CheckTheSaveQuestionClosesAndStays(*this, "text:Curls");
 }
 
 }  // namespace

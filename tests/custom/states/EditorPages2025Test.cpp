@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/terms/Term.h"
 #include "tests/custom/states/Online2025Fixture.h"
+#include "tests/support/shell/SaveQuestion.h"
 
 namespace QBGame {
 namespace {
@@ -191,29 +192,7 @@ TEST_F(EditorPages2025Test, TheSaveQuestionClosesByItsButtonOrTheBackKeyAndStays
     Wait(1.0);
     Tap("text:Curls");
     Wait(0.5);
-    for (const bool byKey : {false, true}) {
-        PressKey(Engine::KeyCode::Escape);
-        Wait(0.5);
-        ASSERT_TRUE(IsShown("PopUpText"));
-        EXPECT_TRUE(IsShown("ValidateButton"));
-        EXPECT_TRUE(IsShown("CancelButton"));
-        ASSERT_TRUE(IsShown("CloseButton"));
-        EXPECT_EQ(Label("CloseButton/Label"), "Keep editing");
-        if (byKey) {
-            PressKey(Engine::KeyCode::Escape);
-        } else {
-            Tap("CloseButton");
-        }
-        Wait(1.0);
-        EXPECT_FALSE(IsShown("PopUpText")) << (byKey ? "the back key" : "the close button");
-        EXPECT_EQ(TopScreen(), EAppState::AvatarCustomization);
-        EXPECT_TRUE(IsShown("text:Curls")) << "the edit is still on screen";
-    }
-    Tap("Header/Back");
-    Wait(0.5);
-    ASSERT_TRUE(IsShown("PopUpText")) << "the question is still armed";
-    Tap("CancelButton");
-    EXPECT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Testing::CheckTheSaveQuestionClosesAndStays(*this, "text:Curls");
 }
 
 }  // namespace
