@@ -55,12 +55,7 @@ Stage::Stage(World& world)
     : m_World(world),
       m_Reliable(std::make_unique<StageChannel>(*this, "LiteNetReliable")),
       m_Unreliable(std::make_unique<StageChannel>(*this, "LiteNetUnreliable")) {
-    m_Players.push_back({"7", "Nova", 0, true, 0});
-    m_Players.push_back({"12", "Echo", 0, true, 0});
-    // Before its first round the stage waits in its lobby state, planned to last an hour, as a live server announces
-    // it: a phone that joins then must not take the lobby for a stalled round.
-    m_StateStart = UtcTicks(std::chrono::system_clock::now());
-    m_NextStateStart = m_StateStart + c_LobbySeconds * c_TicksPerSecond;
+    OpenLobby();
     AddCommands();
 }
 
@@ -121,7 +116,20 @@ void Stage::OnJoined(StageChannel& channel, const Engine::UdpPeerPtr& peer) {
 void Stage::OnLeft(const Engine::UdpPeerPtr& peer) {
     m_World.GetJournal().Record("stage.left", {{"player", m_Tickets[peer]}});
     m_Tickets.erase(peer);
-    m_Listeners.erase(peer);
+    // Once the last singer has gone, the next one finds the stage as it was before its first round, not a round that
+    // ran out long ago.
+    if (m_Listeners.erase(peer) > 0 && m_Listeners.empty()) {
+        OpenLobby();
+    }
+}
+
+void Stage::OpenLobby() {
+    // The stage waits in its lobby state, planned to last an hour, as a live server announces it: a phone that joins
+    // then must not take the lobby for a stalled round.
+    m_State = 0;
+    m_StateStart = UtcTicks(std::chrono::system_clock::now());
+    m_NextStateStart = m_StateStart + c_LobbySeconds * c_TicksPerSecond;
+    m_Players = {{"7", "Nova", 0, true, 0}, {"12", "Echo", 0, true, 0}};
 }
 
 void Stage::OnMessage(const Engine::UdpPeerPtr& peer, Engine::ByteView message) {

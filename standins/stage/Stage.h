@@ -20,8 +20,9 @@ class StageChannel;
 
 /// The online stage server: two reliable-UDP ports, "LiteNetReliable" and "LiteNetUnreliable", that let in only
 /// connections whose key is a live session ticket of the backend. It asks each phone for its identity, lists it
-/// with two bots, answers time requests, takes scores, and plays the round's states when told to. It can fall
-/// silent or close every connection with a reason byte. It decodes the stage wire itself.
+/// with two bots, answers time requests, takes scores, and plays the round's states when told to; once its last
+/// listener has left it opens its lobby again, with the bots alone. It can fall silent or close every connection with a
+/// reason byte. It decodes the stage wire itself.
 class Stage : public Service {
 public:
     explicit Stage(World& world);
@@ -47,6 +48,7 @@ private:
     };
 
     void AddCommands();
+    void OpenLobby();
     void Run();
     void Broadcast(const std::vector<std::uint8_t>& message);
     void SendRoster(int kind);

@@ -187,6 +187,32 @@ TEST_F(StageRoundTest, PlaysAWholeRoundWithTheBots) {
     EXPECT_FALSE(Logged(ticket)) << "the ticket is a secret";
 }
 
+TEST_F(StageRoundTest, APhoneThatJoinsAnEmptyStageFindsItsLobbyAndNoOldScores) {
+    JoinRound();
+    client->SendScore(3000);
+    standIns.WaitFor("stage.score", 1, &Pump);
+    standIns.Command("stage state Podium 10");
+    ASSERT_TRUE(RunUntil([this] { return client->GetStageState()->State == StageStateEnum::Podium; }));
+    client->DisconnectFromServer();
+    standIns.WaitFor("stage.left", 2, &Pump);
+
+    std::vector<StageStateEnum> states;
+    Multiplayer::OnReceiveGameState(Engine::Edition::ZR2025)
+        .Subscribe(&listening, [&states](const std::shared_ptr<MultiplayerShared::StageState>& state) {
+            states.push_back(state->State);
+        });
+    Connect(ticket);
+    ASSERT_TRUE(RunUntil([this, &states] { return client->PlayerDataValid() && !states.empty(); }));
+    EXPECT_EQ(states.front(), StageStateEnum::None);
+    const double planned = (client->GetStageState()->nextStateStartTime - Engine::DateTime::UtcNow()).TotalSeconds();
+    EXPECT_GT(planned, 3000.0) << "the lobby is planned to last an hour";
+    ASSERT_EQ(client->PlayersGameData()->PlayerData.size(), 3u);
+    for (const auto& player : client->PlayersGameData()->PlayerData) {
+        EXPECT_EQ(player->GameData ? player->GameData->score : 0, 0) << player->Id;
+    }
+    client->DisconnectFromServer();
+}
+
 TEST_F(StageRoundTest, ThePodiumsBotsStayInTheIdentityCacheUntilTheProgressScreenStops) {
     JoinRound();
     standIns.Command("stage state Podium 10");
