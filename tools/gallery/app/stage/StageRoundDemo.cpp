@@ -12,6 +12,7 @@
 #include "engine/animation/controllers/Animator.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
+#include "engine/core/object/Edition.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/GameObject.h"
@@ -104,14 +105,17 @@ void StageRoundDemo::Start() {
 }
 
 void StageRoundDemo::MakeClient() {
-    // One reliable channel: the matchmaking's answer names the server's reliable port only.
+    // One reliable channel: the matchmaking's answer names the server's reliable port only. The client is of the
+    // scene's own edition, which the screen around it need not share.
+    const Engine::Edition edition = GetEdition();
+    const Engine::EditionScope scope(edition);
     const Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create("Multiplayer", GetTransform());
-    m_Client = object->AddComponent<Quorvel::Multiplayer>();
+    m_Client = object->AddComponent<Quorvel::Multiplayer>(edition);
     auto config = Engine::DataAsset::CreateInstance<Quorvel::LiteNetNetworking::LiteNetClientConfig>();
     config->OutgoingDeliveryMethod = Engine::DeliveryMethod::ReliableOrdered;
     m_Client->liteNetConfigs.push_back(config);
     m_Client->liteNetClients.push_back(Engine::GameObject::Create("Channel", object->GetTransform())
-                                           ->AddComponent<Quorvel::LiteNetNetworking::LiteNetClient>());
+                                           ->AddComponent<Quorvel::LiteNetNetworking::LiteNetClient>(edition));
     m_Client->ErrorDisconnected = Quorvel::Term("Stage/ErrorDisconnected");
     m_Client->ErrorUnknown = Quorvel::Term("Stage/ErrorUnknown");
     m_Client->errorServer = Quorvel::Term("Stage/ErrorServer");
@@ -265,6 +269,7 @@ void StageRoundDemo::Update() {
 
 void StageRoundDemo::ShowPodium() {
     ClearPodium();
+    const Engine::EditionScope scope(GetEdition());
     const auto& podium = m_Client->GetAvatarsData();
     m_ShownPodium = podium.get();
     if (!m_Body || !m_Baker) {
