@@ -13,12 +13,13 @@ namespace {
 
 using MultiplayerShared::StageStateEnum;
 
-/// The gallery's stage round, signed in over real sockets to the stand-ins as the phone that the console linked.
-class StageRoundSceneTest : public Testing::EngineFixture {
+/// The gallery's stage round, signed in over real sockets to the stand-ins as the phone that the console linked. It
+/// plays as the 2025 phone in the gallery's either edition.
+class StageRoundSceneTest : public Testing::EngineFixture, public testing::WithParamInterface<Engine::Edition> {
 protected:
     Engine::Ref<Gallery::StageRoundDemo> OpenOnStage() {
         standIns.Command("backend link " + Engine::Device::UniqueIdentifier());
-        Engine::SetActiveEdition(Engine::Edition::ZR2025);
+        Engine::SetActiveEdition(GetParam());
         OpenGalleryScene("stage/Round");
         const Engine::Ref<Gallery::StageRoundDemo> demo = Find("Round")->GetComponent<Gallery::StageRoundDemo>();
         // The server lists the phone at once and starts the round on command.
@@ -29,7 +30,7 @@ protected:
     Testing::StandIns standIns;
 };
 
-TEST_F(StageRoundSceneTest, ARoundFromTheMatchmakingToThePodiumAndTheEloChange) {
+TEST_P(StageRoundSceneTest, ARoundFromTheMatchmakingToThePodiumAndTheEloChange) {
     const Engine::Ref<Gallery::StageRoundDemo> demo = OpenOnStage();
     ASSERT_TRUE(demo && demo->Client());
     const Multiplayer& client = *demo->Client();
@@ -55,6 +56,10 @@ TEST_F(StageRoundSceneTest, ARoundFromTheMatchmakingToThePodiumAndTheEloChange) 
     const std::string ticket = PlayfabInstance::Instance(Engine::Edition::ZR2025)->CurrentLoginResult()->SessionTicket;
     EXPECT_FALSE(Logged(ticket)) << "the ticket is a secret";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, StageRoundSceneTest,
+                         testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024),
+                         [](const auto& info) { return std::string(Engine::EditionName(info.param)); });
 
 }  // namespace
 }  // namespace Quorvel
