@@ -1,5 +1,5 @@
-// make_icons FOLDER: draws the collectable icons of the game template, for both editions, and the league icons into
-// the folder.
+// make_icons FOLDER: draws the collectable icons of the game template, for both editions, the league icons and the
+// notification banner's picture for none into the folder.
 
 #include <algorithm>
 #include <array>
@@ -110,13 +110,22 @@ void Write(const std::filesystem::path& file, const std::vector<uint8_t>& bytes)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool EncodeCoin(const Metal& metal, std::vector<uint8_t>& png) {
-    const std::vector<uint8_t> pixels = DrawCoin(metal);
+bool Encode(const std::vector<uint8_t>& pixels, std::vector<uint8_t>& png) {
     if (!stbi_write_png_to_func(AppendBytes, &png, c_Size, c_Size, 4, pixels.data(), c_Size * 4)) {
         std::fputs("make_icons: cannot encode the icon\n", stderr);
         return false;
     }
     return true;
+}
+
+/// White at the alpha of the theme's `cardStrong`, so that an image that shows it in white reads as a raised plate
+/// until it is given a picture.
+std::vector<uint8_t> DrawPlate() {
+    std::vector<uint8_t> pixels(static_cast<size_t>(c_Size * c_Size * 4), 255);
+    for (size_t at = 3; at < pixels.size(); at += 4) {
+        pixels[at] = 0x24;
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -128,7 +137,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::vector<uint8_t> coin;
-    if (!EncodeCoin(c_Gold, coin)) {
+    if (!Encode(DrawCoin(c_Gold), coin)) {
         return 1;
     }
     // The collectable type without a name is Count; the 2024 edition prefixes its file names.
@@ -145,10 +154,16 @@ int main(int argc, char** argv) {
     }};
     for (const auto& [name, metal] : leagues) {
         std::vector<uint8_t> icon;
-        if (!EncodeCoin(metal, icon)) {
+        if (!Encode(DrawCoin(metal), icon)) {
             return 1;
         }
         Write(folder / "Common/UI/Leagues" / (std::string(name) + ".png"), icon);
     }
+
+    std::vector<uint8_t> plate;
+    if (!Encode(DrawPlate(), plate)) {
+        return 1;
+    }
+    Write(folder / "Common/UI/Notifications/NoPicture.png", plate);
     return 0;
 }
