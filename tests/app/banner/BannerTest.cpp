@@ -4,6 +4,7 @@
 #include "app/menus/SideMenuRenderer.h"
 #include "app/sheets/TimeRSD.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tools/driver/ObjectQuery.h"
 
@@ -30,6 +31,27 @@ TEST_F(GalleryScreensTest, TheBannerShowsWhatTheTestScreenSendsAndClosesAfterThe
     ASSERT_TRUE(time);
     Wait(time->NotificationDisplayTime);
     EXPECT_FALSE(NotificationMenuRenderer::IsOpen(Engine::ActiveEdition()));
+}
+
+TEST_F(GalleryScreensTest, TheBannerShowsTheChosenPicture) {
+    OpenGalleryScene("shell/Banner");
+    Wait(0.5);
+    const Engine::Ref<Engine::Sprite> chosen = Get<Engine::Image>("Picture3/Image")->GetSprite();
+    ASSERT_TRUE(chosen) << "each choice is a picture";
+    EXPECT_NE(chosen, Get<Engine::Image>("Picture1/Image")->GetSprite());
+
+    Tap("Picture3");
+    Tap("Notification1Button");
+    Wait(0.5);
+    EXPECT_EQ(Get<Engine::Image>("Notification/Content/Image")->GetSprite(), chosen);
+}
+
+TEST_F(GalleryScreensTest, TheTestScreenOpensOverTheNotificationScreen) {
+    OpenGalleryScene("shell/Banner");
+    Wait(0.5);
+    Tap("AppStateButton");
+    Wait(1.0);
+    EXPECT_TRUE(IsShown("text:Test screen"));
 }
 
 TEST_F(GalleryScreensTest, TheSideMenuKeepsItsButtonOnScreenAndItsBackgroundClosesIt) {

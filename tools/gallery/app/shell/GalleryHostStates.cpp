@@ -8,6 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/application/MobileMain.h"
 #include "framework/scene/Finder.h"
 
 namespace Gallery {
@@ -30,6 +31,9 @@ void SideMenuHostState::Exit() {
     UnloadPrefab();
 }
 
+BannerHostState::BannerHostState(Engine::Ref<ZADidaz::AdvancedFSM::FSM> application)
+    : m_Application(std::move(application)) {}
+
 void BannerHostState::OnPrefabLoaded(const std::string& name) {
     TestNotificationsState::OnPrefabLoaded(name);
     LoadSubPrefab("QBPrefabs/NotificationBanner");
@@ -37,6 +41,16 @@ void BannerHostState::OnPrefabLoaded(const std::string& name) {
 
 void BannerHostState::OnSubPrefabLoaded(Engine::GameObject& subObject, const std::string& /*name*/) {
     AddStateRenderer<QBGame::NotificationMenuRenderer>(&subObject);
+}
+
+bool BannerHostState::OnUIButton(Engine::Button& button) {
+    const bool handled = TestNotificationsState::OnUIButton(button);
+    const bool asksForTestScreen = button.GetGameObject()->Name().find("AppState") != std::string::npos;
+    if (handled && asksForTestScreen && !ZADidaz::GameGeneric::MobileMain::Fsm() && m_Application) {
+        m_Application->SetState(QBGame::AppKey(QBGame::EAppState::TestApp, GetEdition()), FSM::EQueue::Push,
+                                FSM::EStack::Push);
+    }
+    return handled;
 }
 
 ShortcutTargetState::ShortcutTargetState(QBGame::EAppState screen, std::string title, QBGame::EAppState back)

@@ -20,11 +20,20 @@ private:
     std::shared_ptr<QBGame::SideMenuRenderer> m_SideMenu;
 };
 
-/// The notification test screen with the banner over it, driven by a `NotificationMenuRenderer`.
+/// The notification test screen with the banner over it, driven by a `NotificationMenuRenderer`. The screen pushes
+/// the test screen on the app's machine; the gallery runs no app, so the machine that it is given stands in for that
+/// one.
 class BannerHostState : public QBGame::TestNotificationsState {
+public:
+    explicit BannerHostState(Engine::Ref<ZADidaz::AdvancedFSM::FSM> application);
+
 protected:
     void OnPrefabLoaded(const std::string& name) override;
     void OnSubPrefabLoaded(Engine::GameObject& subObject, const std::string& name) override;
+    bool OnUIButton(Engine::Button& button) override;
+
+private:
+    Engine::Ref<ZADidaz::AdvancedFSM::FSM> m_Application;
 };
 
 /// A screen that the shell's parts lead to and that the gallery does not run: it is registered under the screen's

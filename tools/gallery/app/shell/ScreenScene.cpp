@@ -128,7 +128,7 @@ void ScreenScene::StartTestScreens() {
     m_Machine->RegisterState(game);
     const auto screens = MakeQBObject<ZADidaz::AdvancedFSM::FSM>(std::string("Screens"), std::string("Screens"));
     game->PushSubFsm(screens, true);
-    const auto banner = MakeQBObject<BannerHostState>();
+    const auto banner = MakeQBObject<BannerHostState>(Engine::Ref<ZADidaz::AdvancedFSM::FSM>(m_Machine.get()));
     screens->RegisterState(banner);
     screens->RegisterState(MakeQBObject<ShortcutTargetState>(EAppState::SettingsScreen, std::string("Settings"),
                                                              EAppState::TestNotifications));
