@@ -13,12 +13,15 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "game/boards/HighScoreManager.h"
+#include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardRecapScreen.h"
 #include "game/boardscreens/PlayerProgressLeaderboardEntry.h"
 #include "game/boardscreens/zr2024/LeaderboardScreen.h"
 #include "game/boardscreens/zr2024/LeaderboardZRFest.h"
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
 #include "game/progressscreens/PlayerProgress.h"
+#include "game/songs/GameSongDatabase.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/shell/PictureSummary.h"
 #include "tests/support/standins/StandIns.h"
@@ -64,6 +67,18 @@ protected:
         return static_cast<std::size_t>(std::ranges::count_if(calls, [](const auto& call) {
             return call.at("operation") == "GetUserData" && call.at("body").find("saveidentity") != std::string::npos;
         }));
+    }
+
+    /// The rows that the 2025 high-score board shows: one for each song of the catalogue that has a season score.
+    static std::size_t HighScorePicks() {
+        const Engine::Ref<HighScoreManager> scores = HighScoreManager::Instance(Engine::Edition::ZR2025);
+        const HighScoreManager::Songs* songs = nullptr;
+        const GameSongDatabase* database = GameSongDatabase::Instance(Engine::Edition::ZR2025);
+        if (!scores || !scores->TryGetSeasonHighScores(QBGame::GameModes::Classic, songs) || songs == nullptr ||
+            database == nullptr) {
+            return 0;
+        }
+        return HighScoreRows::Choose(*songs, *database, std::numeric_limits<int>::max()).size();
     }
 
     /// Calls of the cloud function whose parameter holds the text.
@@ -138,7 +153,12 @@ TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetch
     EXPECT_FALSE(screen->leaderboardEntries[3]->avatar3d);
     EXPECT_TRUE(DeviceIdentityShowsNowhere());
 
-    // Away and back: the board and the podium's identities come from the caches.
+    // Away and back: the board and the podium's identities come from the caches. The high scores that the first
+    // board showed ask for their holders one after the other, still on after the board was left: they finish first.
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return screen->highScoreEntries.size() == HighScorePicks();
+    }));
     const std::size_t identities = IdentityCalls();
     Switch(screen, Engine::KeyCode::M, 0);
     Switch(screen, Engine::KeyCode::T, 1);
