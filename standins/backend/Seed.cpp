@@ -96,6 +96,14 @@ nlohmann::json Look2025(std::size_t variant) {
     const std::array<float, 3> skin = c_Skins[variant % c_Skins.size()];
     const std::array<float, 3> hair = c_Hair[variant % c_Hair.size()];
     const std::array<float, 3> outfit = c_Outfits[variant % c_Outfits.size()];
+    // Encore, Crooner, Showstopper, Duettist, Legend, Party starter and Season star.
+    constexpr std::array<int, 7> c_Titles = {-210874878, 1534745538,  1257669014, 2037310084,
+                                             -912867113, -1471454349, -1173612161};
+    const int title = c_Titles[variant % c_Titles.size()];
+    // Spiky, curls, bob, afro, long, mohawk and bun.
+    constexpr std::array<int, 7> c_Hairstyles = {2125025484, -1612266647, -108225391, 53358542,
+                                                 665063192,  -502850587,  1861143055};
+    const int hairstyle = c_Hairstyles[variant % c_Hairstyles.size()];
     const auto color = [](int type, int sub, int value, std::array<float, 3> rgb) {
         return nlohmann::json{
             {"Type", type}, {"SubColorIndex", sub}, {"Value", value}, {"Color", {rgb[0], rgb[1], rgb[2], 1.0f}}};
@@ -105,7 +113,7 @@ nlohmann::json Look2025(std::size_t variant) {
         {"genre", 0},
         {"blendshapeIDs", {-1920225634, 329740768, 732302190, 279259556, -1837762556, 1840215578}},
         {"accessoryIDs",
-         {1043603078, 478818324, 2125025484, -1417799687, 261952855, 350311006, 1188640302, -1654762686, 350653476,
+         {1043603078, 478818324, hairstyle, -1417799687, 261952855, 350311006, 1188640302, -1654762686, 350653476,
           -376138095, 1781651821, 1446861512, 198024356, -407918012, -1271109610, -891789226, -1306303875,
           -1389490787}},
         {"chromaIDs", std::vector<int>(18, 0)},
@@ -113,7 +121,7 @@ nlohmann::json Look2025(std::size_t variant) {
          {color(0, 0, 3, skin), color(2, 0, 2, hair), color(2, 1, 1, {0.247f, 0.655f, 0.710f}),
           color(3, 0, 3, {0.557f, 0.184f, 0.145f}), color(9, 0, 3, outfit), color(13, 0, 4, {0.949f, 0.757f, 0.306f}),
           color(13, 1, 3, {0.957f, 0.957f, 0.957f}), color(17, 0, 0, {0.165f, 0.165f, 0.180f})}},
-        {"titleID", -210874878}};
+        {"titleID", title}};
 }
 
 /// The 2024 main profile with one look: per accessory type and face type a position in the renderer's lists.
