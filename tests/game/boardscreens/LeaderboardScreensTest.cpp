@@ -13,6 +13,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Graphic.h"
 #include "game/boards/HighScoreManager.h"
 #include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardRecapScreen.h"
@@ -353,6 +354,45 @@ TEST_F(LeaderboardScreensTest, TheFestivalBoardMovesBetweenItsTwoStagesWithoutWr
     standIns.Command("heal");
     Press(Engine::KeyCode::T, 1.5);
     EXPECT_EQ(board->statisticIndex, 1) << "the keys work again";
+}
+
+TEST_F(LeaderboardScreensTest, TheFestivalTabKeepsLeftForTheStagesAndStaysReadableAndReachable) {
+    SignIn(Engine::Edition::ZR2024, "progress/Season");
+    const auto board = Find("Panel")->GetComponentInChildren<ZR2024::LeaderboardZRFest>(true);
+    ASSERT_TRUE(board);
+    Press(Engine::KeyCode::R);
+    ASSERT_TRUE(Filled("Top15"));
+    Wait(0.5);
+    Press(Engine::KeyCode::DownArrow);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Stage/Outline"); }, 1.0)) << WhyHidden("Stage/Outline");
+    // The chosen tab's label keeps its colour while the focus is on the stages.
+    const Engine::Color tint = Find("TabBar/Rankings/Label")->GetComponent<Engine::Graphic>()->Tint();
+    EXPECT_EQ(tint, Engine::Color::White());
+
+    // Left is the stage's, as its hint says. The local stage's answers are held back while the tab is left: the
+    // board drops them when they come, and its tab takes a tap again.
+    EXPECT_EQ(Label("Stage/LocalHint"), "Left: local stage");
+    standIns.Command("delay GetLeaderboard 1000");
+    Press(Engine::KeyCode::LeftArrow);
+    EXPECT_EQ(board->statisticIndex, 0);
+    EXPECT_TRUE(IsShown("Pages/Rankings"));
+    EXPECT_TRUE(IsShown("Stage/Outline"));
+    Tap("TabBar/Season");
+    static_cast<void>(WaitUntilReal(
+        [&] {
+            Step();
+            return false;
+        },
+        1.5));
+    ASSERT_TRUE(IsShown("Pages/Season"));
+    standIns.Command("heal");
+    Tap("TabBar/Rankings");
+    EXPECT_TRUE(IsShown("Pages/Rankings"));
+    EXPECT_FALSE(IsShown("Stage/Outline"));
+    EXPECT_TRUE(WaitUntilReal([&] {
+        Step();
+        return IsShown("Stage/MainHint");
+    }));
 }
 
 }  // namespace
