@@ -78,25 +78,50 @@ nlohmann::json Songs2025(std::size_t bucket, Clock::time_point now) {
 
 /// The console account's look, in the form the app keeps it: the catalogue's ids (hashes of the item names) per face
 /// shape and accessory type, palette positions with their colours, and the title.
-nlohmann::json Look2025() {
+nlohmann::json Look2025(std::size_t variant) {
+    // Skin, hair and outfit colours that tell the players apart; the console's own look is the first.
+    constexpr std::array<std::array<float, 3>, 4> c_Skins = {
+        {{0.478f, 0.294f, 0.180f}, {0.914f, 0.753f, 0.620f}, {0.302f, 0.192f, 0.125f}, {0.780f, 0.561f, 0.396f}}};
+    constexpr std::array<std::array<float, 3>, 5> c_Hair = {{{0.784f, 0.608f, 0.369f},
+                                                             {0.110f, 0.090f, 0.086f},
+                                                             {0.620f, 0.200f, 0.110f},
+                                                             {0.878f, 0.851f, 0.760f},
+                                                             {0.420f, 0.250f, 0.600f}}};
+    constexpr std::array<std::array<float, 3>, 6> c_Outfits = {{{0.482f, 0.380f, 1.0f},
+                                                                {0.200f, 0.700f, 0.450f},
+                                                                {0.950f, 0.350f, 0.300f},
+                                                                {0.250f, 0.450f, 0.900f},
+                                                                {0.950f, 0.750f, 0.200f},
+                                                                {0.150f, 0.150f, 0.170f}}};
+    const std::array<float, 3> skin = c_Skins[variant % c_Skins.size()];
+    const std::array<float, 3> hair = c_Hair[variant % c_Hair.size()];
+    const std::array<float, 3> outfit = c_Outfits[variant % c_Outfits.size()];
+    // Encore, Crooner, Showstopper, Duettist, Legend, Party starter and Season star.
+    constexpr std::array<int, 7> c_Titles = {-210874878, 1534745538,  1257669014, 2037310084,
+                                             -912867113, -1471454349, -1173612161};
+    const int title = c_Titles[variant % c_Titles.size()];
+    // Spiky, curls, bob, afro, long, mohawk and bun.
+    constexpr std::array<int, 7> c_Hairstyles = {2125025484, -1612266647, -108225391, 53358542,
+                                                 665063192,  -502850587,  1861143055};
+    const int hairstyle = c_Hairstyles[variant % c_Hairstyles.size()];
     const auto color = [](int type, int sub, int value, std::array<float, 3> rgb) {
         return nlohmann::json{
             {"Type", type}, {"SubColorIndex", sub}, {"Value", value}, {"Color", {rgb[0], rgb[1], rgb[2], 1.0f}}};
     };
-    return {{"id", 0},
-            {"genre", 0},
-            {"blendshapeIDs", {-1920225634, 329740768, 732302190, 279259556, -1837762556, 1840215578}},
-            {"accessoryIDs",
-             {1043603078, 478818324, 2125025484, -1417799687, 261952855, 350311006, 1188640302, -1654762686, 350653476,
-              -376138095, 1781651821, 1446861512, 198024356, -407918012, -1271109610, -891789226, -1306303875,
-              -1389490787}},
-            {"chromaIDs", std::vector<int>(18, 0)},
-            {"colors",
-             {color(0, 0, 3, {0.478f, 0.294f, 0.180f}), color(2, 0, 2, {0.784f, 0.608f, 0.369f}),
-              color(2, 1, 1, {0.247f, 0.655f, 0.710f}), color(3, 0, 3, {0.557f, 0.184f, 0.145f}),
-              color(9, 0, 3, {0.482f, 0.380f, 1.0f}), color(13, 0, 4, {0.949f, 0.757f, 0.306f}),
-              color(13, 1, 3, {0.957f, 0.957f, 0.957f}), color(17, 0, 0, {0.165f, 0.165f, 0.180f})}},
-            {"titleID", -210874878}};
+    return {
+        {"id", 0},
+        {"genre", 0},
+        {"blendshapeIDs", {-1920225634, 329740768, 732302190, 279259556, -1837762556, 1840215578}},
+        {"accessoryIDs",
+         {1043603078, 478818324, hairstyle, -1417799687, 261952855, 350311006, 1188640302, -1654762686, 350653476,
+          -376138095, 1781651821, 1446861512, 198024356, -407918012, -1271109610, -891789226, -1306303875,
+          -1389490787}},
+        {"chromaIDs", std::vector<int>(18, 0)},
+        {"colors",
+         {color(0, 0, 3, skin), color(2, 0, 2, hair), color(2, 1, 1, {0.247f, 0.655f, 0.710f}),
+          color(3, 0, 3, {0.557f, 0.184f, 0.145f}), color(9, 0, 3, outfit), color(13, 0, 4, {0.949f, 0.757f, 0.306f}),
+          color(13, 1, 3, {0.957f, 0.957f, 0.957f}), color(17, 0, 0, {0.165f, 0.165f, 0.180f})}},
+        {"titleID", title}};
 }
 
 /// The 2024 main profile with one look: per accessory type and face type a position in the renderer's lists.
@@ -145,7 +170,7 @@ nlohmann::json Save2025(Clock::time_point now) {
         save[fmt::format("savesongs{}", bucket)] = Record(Songs2025(bucket, now), saved, "Private");
     }
     save["saveidentity"] = Record({{"display_name", "Mira Vantoli"}}, saved, "Public");
-    save["saveavatars"] = Record({{"avatars_data", {Look2025()}}}, saved, "Private");
+    save["saveavatars"] = Record({{"avatars_data", {Look2025(0)}}}, saved, "Private");
     save["savesharedreadable"] = Record({{"fav_songs", {c_Songs[0], c_Songs[3]}},
                                          {"local_podiums", 9},
                                          {"local_victories", 4},
@@ -194,8 +219,10 @@ nlohmann::json Player(const std::string& name, std::size_t rank, Clock::time_poi
         const int value = static_cast<int>(9000 - rank * 410 + index * 37);
         statistics[c_Statistics[index]] = {{"value", value}, {"history", {{"0", value / 2}}}};
     }
-    const nlohmann::json identity =
-        edition == "2024" ? nlohmann::json{{"DisplayName", name}} : nlohmann::json{{"display_name", name}};
+    // The 2025 players show their looks on the boards' podiums, each its own.
+    const nlohmann::json identity = edition == "2024"
+                                        ? nlohmann::json{{"DisplayName", name}}
+                                        : nlohmann::json{{"display_name", name}, {"avatar_data", Look2025(rank + 1)}};
     return {{"name", name},
             {"created", Seed::IsoTime(now - Days(200 + static_cast<int>(rank) * 3))},
             {"lastLogin", Seed::IsoTime(now - std::chrono::hours(2 + rank * 5))},

@@ -71,6 +71,12 @@ void LeaderboardZRFest::OnDisable() {
             avatars->DisableAvatar(slot);
         }
     }
+    // The tab that the panel silenced while the focus was on the board, or while it loaded, would take no tap again.
+    SetActive(selectedOutline, false);
+    blockInputLocal = false;
+    if (const Engine::Ref<Engine::Toggle> toggle = controllerTab ? controllerTab->GetToggle() : nullptr) {
+        toggle->SetInteractable(true);
+    }
     Engine::Log::Info("Release object pool");
 }
 
@@ -152,7 +158,8 @@ void LeaderboardZRFest::RequestStage() {
     boards->GetLeaderboard(
         name, 0, LeaderboardLimit,
         [self](const LeaderboardManager::Entries& entries) {
-            if (self) {
+            // A panel left meanwhile asks again when it is shown.
+            if (self && self->IsActiveAndEnabled()) {
                 self->StartRoutine(self->FillTopRows(entries));
             }
         },

@@ -13,12 +13,16 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "game/boards/HighScoreManager.h"
+#include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardRecapScreen.h"
 #include "game/boardscreens/PlayerProgressLeaderboardEntry.h"
 #include "game/boardscreens/zr2024/LeaderboardScreen.h"
 #include "game/boardscreens/zr2024/LeaderboardZRFest.h"
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
 #include "game/progressscreens/PlayerProgress.h"
+#include "game/songs/GameSongDatabase.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/shell/PictureSummary.h"
 #include "tests/support/standins/StandIns.h"
@@ -64,6 +68,18 @@ protected:
         return static_cast<std::size_t>(std::ranges::count_if(calls, [](const auto& call) {
             return call.at("operation") == "GetUserData" && call.at("body").find("saveidentity") != std::string::npos;
         }));
+    }
+
+    /// The rows that the 2025 high-score board shows: one for each song of the catalogue that has a season score.
+    static std::size_t HighScorePicks() {
+        const Engine::Ref<HighScoreManager> scores = HighScoreManager::Instance(Engine::Edition::ZR2025);
+        const HighScoreManager::Songs* songs = nullptr;
+        const GameSongDatabase* database = GameSongDatabase::Instance(Engine::Edition::ZR2025);
+        if (!scores || !scores->TryGetSeasonHighScores(QBGame::GameModes::Classic, songs) || songs == nullptr ||
+            database == nullptr) {
+            return 0;
+        }
+        return HighScoreRows::Choose(*songs, *database, std::numeric_limits<int>::max()).size();
     }
 
     /// Calls of the cloud function whose parameter holds the text.
@@ -138,7 +154,12 @@ TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetch
     EXPECT_FALSE(screen->leaderboardEntries[3]->avatar3d);
     EXPECT_TRUE(DeviceIdentityShowsNowhere());
 
-    // Away and back: the board and the podium's identities come from the caches.
+    // Away and back: the board and the podium's identities come from the caches. The high scores that the first
+    // board showed ask for their holders one after the other, still on after the board was left: they finish first.
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return screen->highScoreEntries.size() == HighScorePicks();
+    }));
     const std::size_t identities = IdentityCalls();
     Switch(screen, Engine::KeyCode::M, 0);
     Switch(screen, Engine::KeyCode::T, 1);
@@ -333,6 +354,45 @@ TEST_F(LeaderboardScreensTest, TheFestivalBoardMovesBetweenItsTwoStagesWithoutWr
     standIns.Command("heal");
     Press(Engine::KeyCode::T, 1.5);
     EXPECT_EQ(board->statisticIndex, 1) << "the keys work again";
+}
+
+TEST_F(LeaderboardScreensTest, TheFestivalTabKeepsLeftForTheStagesAndStaysReadableAndReachable) {
+    SignIn(Engine::Edition::ZR2024, "progress/Season");
+    const auto board = Find("Panel")->GetComponentInChildren<ZR2024::LeaderboardZRFest>(true);
+    ASSERT_TRUE(board);
+    Press(Engine::KeyCode::R);
+    ASSERT_TRUE(Filled("Top15"));
+    Wait(0.5);
+    Press(Engine::KeyCode::DownArrow);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Stage/Outline"); }, 1.0)) << WhyHidden("Stage/Outline");
+    // The chosen tab's label keeps its colour while the focus is on the stages.
+    const Engine::Color tint = Find("TabBar/Rankings/Label")->GetComponent<Engine::Graphic>()->Tint();
+    EXPECT_EQ(tint, Engine::Color::White());
+
+    // Left is the stage's, as its hint says. The local stage's answers are held back while the tab is left: the
+    // board drops them when they come, and its tab takes a tap again.
+    EXPECT_EQ(Label("Stage/LocalHint"), "Left: local stage");
+    standIns.Command("delay GetLeaderboard 1000");
+    Press(Engine::KeyCode::LeftArrow);
+    EXPECT_EQ(board->statisticIndex, 0);
+    EXPECT_TRUE(IsShown("Pages/Rankings"));
+    EXPECT_TRUE(IsShown("Stage/Outline"));
+    Tap("TabBar/Season");
+    static_cast<void>(WaitUntilReal(
+        [&] {
+            Step();
+            return false;
+        },
+        1.5));
+    ASSERT_TRUE(IsShown("Pages/Season"));
+    standIns.Command("heal");
+    Tap("TabBar/Rankings");
+    EXPECT_TRUE(IsShown("Pages/Rankings"));
+    EXPECT_FALSE(IsShown("Stage/Outline"));
+    EXPECT_TRUE(WaitUntilReal([&] {
+        Step();
+        return IsShown("Stage/MainHint");
+    }));
 }
 
 }  // namespace

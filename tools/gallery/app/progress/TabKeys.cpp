@@ -36,10 +36,11 @@ void TabKeys::Update() {
     if (!input || !m_Tabs) {
         return;
     }
+    // Left and Right are the page's: the festival board turns its stages with them.
     using Quorvel::InputId;
-    if (input->IsPressed(InputId::R1) || input->IsPressed(InputId::Right)) {
+    if (input->IsPressed(InputId::R1)) {
         m_Tabs->Next();
-    } else if (input->IsPressed(InputId::L1) || input->IsPressed(InputId::Left)) {
+    } else if (input->IsPressed(InputId::L1)) {
         m_Tabs->Previous();
     }
 }

@@ -8,7 +8,7 @@ class TabToggles;
 
 namespace Gallery {
 
-/// Moves a 2024 tab group with L and R, as the screens that hold one do, and selects its first tab when it starts.
+/// Moves a 2024 tab group with L1 and R1, as the screens that hold one do, and selects its first tab when it starts.
 /// Main thread only.
 class TabKeys : public Engine::Behaviour {
 public:
