@@ -1,5 +1,7 @@
 #include "engine/graphics/downloads/TextureRequest.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/text/Bytes.h"
@@ -14,12 +16,14 @@ std::shared_ptr<TextureRequest> TextureRequest::Send(HttpRequest request) {
 }
 
 void TextureRequest::Decode() {
-    const Ref<Texture2D> texture = Texture2D::Create(1, 1);
-    if (!texture->LoadImage(AsBytes(Text()))) {
-        DestroyImmediate(texture);
-        throw DataError("The reply is not an image");
+    Bitmap picture;
+    try {
+        // Its pixels are held to the file's cap too, or a small file could take a gigabyte.
+        picture = Bitmap::Decode(AsBytes(Text()), c_PictureCap);
+    } catch (const ImageError& error) {
+        throw DataError(fmt::format("The reply is not an image that can be shown: {}", error.what()));
     }
-    m_Texture = texture;
+    m_Texture = Texture2D::Create(std::move(picture));
 }
 
 }  // namespace Engine

@@ -8,7 +8,8 @@ namespace Engine {
 /// A web request whose reply is a PNG or JPEG image. Any other reply is a `DataProcessingError`.
 class TextureRequest : public WebRequest {
 public:
-    /// The most bytes that a picture's file may hold: far above the covers and portraits that the app shows.
+    /// The most bytes that a picture's file, and its decoded pixels, may hold: far above the covers and portraits that
+    /// the app shows.
     static constexpr std::size_t c_PictureCap = 16 * 1024 * 1024;
 
     /// The request's cap is lowered to the picture's.

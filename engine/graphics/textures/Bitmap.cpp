@@ -41,7 +41,7 @@ bool IsPngOrJpeg(std::span<const uint8_t> file) {
 
 }  // namespace
 
-Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
+Bitmap Bitmap::Decode(std::span<const uint8_t> file, std::size_t maxBytes) {
     const int size = static_cast<int>(file.size());
     int width = 0;
     int height = 0;
@@ -51,6 +51,11 @@ Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
     }
     if (width > Gpu::c_MaxTextureSize || height > Gpu::c_MaxTextureSize) {
         throw ImageError(fmt::format("an image of {} x {} pixels is too large", width, height));
+    }
+    // Checked before decoding, as the decoder makes the whole picture first.
+    if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * c_BitmapChannels > maxBytes) {
+        throw ImageError(fmt::format("an image of {} x {} pixels is larger than {} MB decoded", width, height,
+                                     maxBytes / (1024 * 1024)));
     }
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(file.data(), size, &width, &height, &channels, c_BitmapChannels), stbi_image_free);

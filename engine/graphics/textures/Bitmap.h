@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -18,8 +19,9 @@ struct Bitmap {
     int Height = 0;
     std::vector<uint8_t> Bytes;
 
-    /// Reads a PNG or JPEG file. Throws ImageError for one that is cut, malformed or too large for a texture.
-    static Bitmap Decode(std::span<const uint8_t> file);
+    /// Reads a PNG or JPEG file. Throws ImageError for one that is cut, malformed or too large for a texture, or
+    /// whose pixels would take more than `maxBytes`: a small file can hold a picture of 8,192 x 8,192 pixels.
+    static Bitmap Decode(std::span<const uint8_t> file, std::size_t maxBytes = SIZE_MAX);
 
     std::vector<uint8_t> EncodePng() const;
     /// The same for pixels kept elsewhere, as a texture keeps its own: they are read where they are, not copied.

@@ -2,9 +2,10 @@
 
 namespace Engine {
 
-void UdpEventQueue::Push(UdpEvent event) {
+void UdpEventQueue::Push(UdpEvent event, std::size_t bytes) {
     const std::lock_guard lock(m_Mutex);
-    m_Events.push_back({std::move(event), std::chrono::steady_clock::now()});
+    m_Events.push_back({std::move(event), std::chrono::steady_clock::now(), bytes});
+    m_Bytes += bytes;
     m_Pushed.notify_all();
 }
 
@@ -15,12 +16,18 @@ QueuedUdpEvent UdpEventQueue::Take() {
     }
     QueuedUdpEvent event = std::move(m_Events.front());
     m_Events.pop_front();
+    m_Bytes -= event.Bytes;
     return event;
 }
 
 std::size_t UdpEventQueue::Size() const {
     const std::lock_guard lock(m_Mutex);
     return m_Events.size();
+}
+
+std::size_t UdpEventQueue::Bytes() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_Bytes;
 }
 
 void UdpEventQueue::Wait(std::chrono::milliseconds timeout) {
@@ -31,6 +38,7 @@ void UdpEventQueue::Wait(std::chrono::milliseconds timeout) {
 void UdpEventQueue::Clear() {
     const std::lock_guard lock(m_Mutex);
     m_Events.clear();
+    m_Bytes = 0;
 }
 
 }  // namespace Engine

@@ -16,15 +16,18 @@ using UdpEvent = std::function<void(UdpListener&)>;
 struct QueuedUdpEvent {
     UdpEvent Deliver;
     std::chrono::steady_clock::time_point Time;
+    std::size_t Bytes = 0;  // of the message that it carries
 };
 
 /// Carries events from a host's thread to the thread that polls. It has its own lock, so polling never delays a send.
 class UdpEventQueue {
 public:
-    void Push(UdpEvent event);
+    /// `bytes` are those of a message that the event carries, which count until it is taken.
+    void Push(UdpEvent event, std::size_t bytes = 0);
     /// The oldest event; an empty one when there is none.
     QueuedUdpEvent Take();
     std::size_t Size() const;
+    std::size_t Bytes() const;
     void Wait(std::chrono::milliseconds timeout);
     void Clear();
 
@@ -32,6 +35,7 @@ private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_Pushed;
     std::deque<QueuedUdpEvent> m_Events;
+    std::size_t m_Bytes = 0;
 };
 
 }  // namespace Engine

@@ -249,9 +249,13 @@ int UdpTransport::Intercept(ENetHost* host, ENetEvent*) {
     if (broadcast ? options.BroadcastReceiveEnabled : options.UnconnectedMessagesEnabled) {
         const EndPoint from{host->receivedAddress.host, host->receivedAddress.port};
         DataReader reader(datagram.subspan(c_UnconnectedHeaderSize));
-        s_ServicedTransport->m_Events.Push([from, reader, broadcast](UdpListener& listener) mutable {
-            listener.OnNetworkReceiveUnconnected(from, reader, broadcast);
-        });
+        if (s_ServicedTransport->HasRoomFor(reader.Remaining().size())) {
+            s_ServicedTransport->m_Events.Push(
+                [from, reader, broadcast](UdpListener& listener) mutable {
+                    listener.OnNetworkReceiveUnconnected(from, reader, broadcast);
+                },
+                reader.Remaining().size());
+        }
     }
     return 1;
 }
@@ -420,9 +424,26 @@ void UdpTransport::HandleMessage(Connection& connection, std::span<const std::ui
         });
         return;
     }
-    m_Events.Push([peer = connection.Peer, reader = DataReader(message), method](UdpListener& listener) mutable {
-        listener.OnNetworkReceive(peer, reader, method);
+    if (!HasRoomFor(message.size())) {
+        return;
+    }
+    m_Events.Push([peer = connection.Peer, reader = DataReader(message),
+                   method](UdpListener& listener) mutable { listener.OnNetworkReceive(peer, reader, method); },
+                  message.size());
+}
+
+bool UdpTransport::HasRoomFor(std::size_t bytes) {
+    const std::size_t waiting = m_Events.Bytes();
+    const std::size_t cap = m_Options.MaxReceivedBytes;
+    if (waiting + bytes <= cap) {
+        return true;
+    }
+    m_Events.Push([bytes, waiting, cap](UdpListener&) {
+        Log::Error(
+            fmt::format("A message of {} bytes is dropped: {} bytes of messages wait to be read, and the cap is {}",
+                        bytes, waiting, cap));
     });
+    return false;
 }
 
 // ENet looks at its time-out only when a resend is due, and resends ever more rarely; this one is punctual.

@@ -79,6 +79,8 @@ private:
     void HandleConnect(ENetPeer& native);
     void HandleControl(Connection& connection, std::span<const std::uint8_t> message);
     void HandleMessage(Connection& connection, std::span<const std::uint8_t> message, DeliveryMethod method);
+    /// Whether a received message of that size may wait for the poll; if not, queues the error line in its place.
+    bool HasRoomFor(std::size_t bytes);
     void Watch();
     /// How long until the library resends a reliable message that is not acknowledged by then.
     int MillisecondsToResend() const;

@@ -45,6 +45,9 @@ struct UdpOptions {
     /// A received message that is longer is dropped whole, with an error line, before anyone reads it. The transport
     /// never puts together one of more than 8 MB.
     std::size_t MaxMessageSize = 8 * 1024 * 1024;
+    /// The received messages that wait for the next poll hold at most this many bytes: one that would pass it is
+    /// dropped whole, with an error line, so that a peer that sends faster than the app reads cannot fill the memory.
+    std::size_t MaxReceivedBytes = 16 * 1024 * 1024;
     bool LoopbackOnly = false;
     bool UnconnectedMessagesEnabled = false;
     bool BroadcastReceiveEnabled = false;

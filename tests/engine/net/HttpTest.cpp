@@ -140,6 +140,21 @@ TEST_F(Http, OnlyAnImageBecomesATexture) {
     EXPECT_FALSE(bad->GetTexture());
 }
 
+// A file of some kilobytes that decodes to 16 MB and a row more: refused before its pixels are made.
+TEST_F(Http, APictureWhosePixelsPassTheCapIsRefused) {
+    constexpr int c_Side = 2048;
+    const Bitmap blank{c_Side, c_Side + 1, std::vector<uint8_t>(std::size_t{c_Side} * (c_Side + 1) * 4)};
+    const std::vector<uint8_t> file = blank.EncodePng();
+    ASSERT_LT(file.size(), 1024 * 1024);
+    HttpRequest image = HttpRequest::Get("file://" + WriteFile("large.png", ToText(file)).string());
+    image.AllowLocalFile = true;
+    const auto request = TextureRequest::Send(image);
+    Await(request);
+    EXPECT_EQ(request->Result(), WebResult::DataProcessingError);
+    EXPECT_THAT(request->Response().Error, testing::HasSubstr("2048 x 2049 pixels is larger than 16 MB"));
+    EXPECT_FALSE(request->GetTexture());
+}
+
 TEST_F(Http, LocalFilesAndInjectedHeadersAreRefused) {
     HttpRequest local = HttpRequest::Get("file://" + WriteFile("secret", "text").string());
     EXPECT_EQ(HttpTransfer::Fetch(local).Result, WebResult::ConnectionError);

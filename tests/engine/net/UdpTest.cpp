@@ -139,6 +139,31 @@ TEST_F(Udp, AMessagePastTheCapIsDroppedWholeWithAnErrorAndTheNextArrives) {
                                     "A message of 900000 bytes passes the cap of 65536 bytes and is dropped"));
 }
 
+// The client reads nothing while the server sends: what waits for its poll stops at the cap, and reading makes room.
+TEST_F(Udp, MessagesThatWaitToBeReadStopAtTheirCapInBytes) {
+    std::vector<std::string> errors;
+    const Owner watcher;
+    Log::OnLine().Subscribe(&watcher, [&errors](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) {
+            errors.push_back(line);
+        }
+    });
+    client.Host->Options().MaxReceivedBytes = 100000;
+    Connect(server.Host->LocalPort());
+    ASSERT_TRUE(client.Peer);
+    for (int message = 0; message < 3; ++message) {
+        ASSERT_TRUE(server.Peer->Send(Bytes(40000, 7), c_Reliable));
+    }
+    // Acknowledged by the client's thread, so queued or dropped there, and not yet read.
+    ASSERT_TRUE(
+        Testing::Eventually([this] { return server.Peer->QueuedBytes() == 0; }, [this] { server.Host->Poll(); }));
+    ASSERT_TRUE(server.Peer->Send(AsBytes("end"), c_Reliable));
+    ASSERT_TRUE(PollUntil([this] { return !client.Messages.empty() && client.Messages.back() == "end"; }));
+    EXPECT_EQ(client.Messages.size(), 3U);
+    EXPECT_THAT(errors, ElementsAre("A message of 40000 bytes is dropped: 80000 bytes of messages wait to be read, "
+                                    "and the cap is 100000"));
+}
+
 TEST_F(Udp, ALostMessageIsResentWhenItIsDueAndNotAtTheHostsNextRound) {
     Testing::LossyRelay relay(server.Host->LocalPort(), 0.0, 0.0);
     client.Host->Options() = {.UpdateTime = milliseconds(600000), .DisconnectTimeout = milliseconds(600000)};
