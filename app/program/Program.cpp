@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/content/terms/Terms.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     if (commandLine.exitCode) {
         return *commandLine.exitCode;
     }
+    // The first screen shows terms, whose files take longer to read than the window takes to open.
+    Engine::Terms::ReadAhead();
     return Engine::Host::Run("Companion", [] {
         if (!Engine::Scenes::Load("Start")) {
             Engine::Host::Quit(EXIT_FAILURE);

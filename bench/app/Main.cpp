@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/app/AppSinging.h"
 #include "bench/app/Probe.h"
 #include "bench/app/SingingProbe.h"
 #include "bench/support/AppJourney.h"
@@ -41,7 +42,8 @@ namespace {
 const Engine::Setting<std::string> c_Probe{"app.probe", "",
                                            "Run as a probe: chooser or singing (the bench starts them)"};
 const Engine::Setting<std::string> c_Code{"app.code", "", "The console's pairing code, for the singing probe"};
-const Engine::Setting<double> c_SingingSeconds{"app.singing_seconds", 60.0, "How long the singing probe sings"};
+const Engine::Setting<double> c_SingingSeconds{"app.singing_seconds", 60.0,
+                                               "How long the app sings before its memory is measured"};
 
 constexpr int c_Starts = 5;  // of each probe, alternately; the medians count
 
@@ -130,10 +132,18 @@ Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& sta
                                          chooserFrame, display.Name(), started);
         chooser.push_back(1000.0 * (report.PresentedSeconds - started));
     }
-    const ProbeReport singing = Spawn({"--app.probe=singing", "--app.code=" + standIns.PairingCode(),
-                                       "--settings=" + settings, "--folders.persistent=" + (data / "singing").string()},
-                                      display.Name(), started);
-    return {Median(chooser), Median(empty), Median(emptyMegabytes), singing.ProportionalMegabytes, chooserFrame};
+    // The probe finds the newcomer's way and the places of its taps; the real app is led along it.
+    const ProbeReport way = Spawn({"--app.probe=singing", "--app.code=" + standIns.PairingCode(),
+                                   "--settings=" + settings, "--folders.persistent=" + (data / "way").string()},
+                                  display.Name(), started);
+    const AppSinging singing{
+        .Program = app,
+        .Arguments = {"--settings", settings, "--folders.persistent=" + (data / "singing").string()},
+        .Display = display.Name(),
+        .Seconds = c_SingingSeconds.Get(),
+    };
+    const double singingMegabytes = SingInTheApp(singing, way.Taps, standIns);
+    return {Median(chooser), Median(empty), Median(emptyMegabytes), singingMegabytes, chooserFrame};
 }
 
 int Run() {
@@ -180,7 +190,7 @@ int main(int argc, char** argv) {
     Engine::Log::SetEcho(false);
     const std::string probe = AppBench::c_Probe.Get();
     if (probe == "singing") {
-        return AppBench::RunSingingProbe(AppBench::c_Code.Get(), AppBench::c_SingingSeconds.Get());
+        return AppBench::RunSingingProbe(AppBench::c_Code.Get());
     }
     if (!probe.empty()) {
         return AppBench::RunProbe(probe);

@@ -53,14 +53,21 @@ void ReportIfPresented() {
 ProbeReport ReadReport(const std::string& text) {
     ProbeReport report;
     std::istringstream lines(text);
-    std::string key;
-    for (double value = 0.0; lines >> key >> value;) {
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
         if (key == "presented") {
-            report.PresentedSeconds = value;
+            words >> report.PresentedSeconds;
         } else if (key == "pss_mb") {
-            report.ProportionalMegabytes = value;
+            words >> report.ProportionalMegabytes;
         } else if (key == "frame") {
-            report.Frame = static_cast<int>(value);
+            words >> report.Frame;
+        } else if (key == "tap") {
+            ProbeTap& tap = report.Taps.emplace_back();
+            words >> tap.Delay >> tap.X >> tap.Y;
+        } else if (key == "singing") {
+            words >> report.SingingDelay;
         }
     }
     return report;

@@ -6,11 +6,21 @@
 
 namespace AppBench {
 
-/// What a probe prints on its standard output, as "NAME VALUE" lines.
+/// A tap of the singing probe's way: how long after the one before it (or the start), and where in the window, in
+/// pixels from its top left.
+struct ProbeTap {
+    double Delay = 0.0;
+    int X = 0;
+    int Y = 0;
+};
+
+/// What a probe prints on its standard output, as "NAME VALUE..." lines.
 struct ProbeReport {
     double PresentedSeconds = 0.0;       // on the monotonic clock, when the frame that it waited for had been presented
     double ProportionalMegabytes = 0.0;  // the whole process's proportional set size then
     int Frame = 0;                       // the number of that frame, the first being 1
+    std::vector<ProbeTap> Taps;          // the singing probe's, in order
+    double SingingDelay = 0.0;           // from its last tap to the microphone's singing
 };
 
 /// The whole process's proportional set size: its own pages, and a share of those that it shares.

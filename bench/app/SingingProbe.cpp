@@ -6,10 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/save/MainSave.h"
-#include "bench/app/Probe.h"
 #include "bench/support/AppJourney.h"
 #include "bench/support/CaptureFeed.h"
+#include "engine/core/device/Device.h"
 #include "engine/core/object/Frame.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Host.h"
@@ -25,33 +24,41 @@ using Testing::Driver;
 constexpr std::int64_t c_Finger = 1;
 constexpr double c_Patience = 120.0;  // seconds for the whole way to the microphone screen
 
-enum class Step { Chooser, Home, Tutorial, Pages, Code, Connecting, Singing };
+enum class Step { Chooser, Home, Tutorial, Pages, Code, Connecting };
+
+constexpr const char* c_PromotionClose = "KAVRINPromotionPopup/CancelButton";
 
 struct Journey {
     std::string Code;
-    double SingingSeconds = 0.0;
     Step At = Step::Chooser;
     double Start = MonotonicSeconds();
     double Since = MonotonicSeconds();  // when the step began, or the last tap
+    double LastTap = MonotonicSeconds();
     std::size_t Digit = 0;
+    bool DeclinedAccount = false;
     std::optional<Engine::Vector2> Finger;  // down since the last frame
 };
 
 Journey s_Journey;
-
-void StartApp();
 
 void Next(Step step) {
     s_Journey.At = step;
     s_Journey.Since = MonotonicSeconds();
 }
 
-/// The finger comes down now and is lifted in the next frame.
+/// The finger comes down now and is lifted in the next frame. The tap is printed for the bench as "tap SECONDS X
+/// Y": the seconds since the tap before it (or the start), and the window's pixel, counted from its top left, that
+/// the screen point lies in.
 void Tap(std::string_view query) {
     const Engine::Vector2 point = Driver::PointOf(query);
     Engine::InputFeed::FingerDown(c_Finger, point);
     s_Journey.Finger = point;
-    s_Journey.Since = MonotonicSeconds();
+    const double now = MonotonicSeconds();
+    const Engine::Vector2Int pixels = Engine::Device::Profile().ScreenSize;
+    fmt::print("tap {:.3f} {} {}\n", now - s_Journey.LastTap, static_cast<int>(point.x),
+               pixels.y - 1 - static_cast<int>(point.y));
+    s_Journey.LastTap = now;
+    s_Journey.Since = now;
 }
 
 void Fail(std::string_view why) {
@@ -69,23 +76,24 @@ void TakeAStep() {
     }
     const double now = MonotonicSeconds();
     const double waited = now - journey.Since;
-    if (journey.At != Step::Singing && now - journey.Start > c_Patience) {
+    if (now - journey.Start > c_Patience) {
         Fail(fmt::format("at step {}", static_cast<int>(journey.At)));
         return;
     }
     switch (journey.At) {
         case Step::Chooser:
-            // As the bench's other journeys do: the choice is saved, and the app starts again with it.
-            if (Driver::IsShown("ZR2025Button")) {
-                QBGame::MainSave::SetAppVersion(QBGame::EVersion::ZR2025);
-                QBGame::MainSave::SetKAVRINPopupClosedHome(true);
-                QBGame::MainSave::ForceSave();
+            // The chooser takes no taps while it fades in from black, for a second.
+            if (Driver::IsShown("ZR2025Button") && waited > 1.5) {
+                Tap("ZR2025Button");
                 Next(Step::Home);
-                Engine::Host::Restart(StartApp);
             }
             break;
         case Step::Home:
-            if (BenchSupport::IsHome() && waited > 2.0) {
+            // A newcomer's first Home offers the account a moment after it shows; the screen settles meanwhile.
+            if (Driver::IsShown(c_PromotionClose) && waited > 1.0) {
+                Tap(c_PromotionClose);
+                journey.DeclinedAccount = true;
+            } else if (BenchSupport::IsHome() && journey.DeclinedAccount && waited > 1.5) {
                 Tap("StartSingButton");
                 Next(Step::Tutorial);
             }
@@ -115,12 +123,7 @@ void TakeAStep() {
             break;
         case Step::Connecting:
             if (BenchSupport::IsSinging()) {
-                Next(Step::Singing);
-            }
-            break;
-        case Step::Singing:
-            if (waited > journey.SingingSeconds) {
-                fmt::print("pss_mb {:.2f}\n", ProportionalMegabytes());
+                fmt::print("singing {:.3f}\n", now - journey.LastTap);
                 std::fflush(stdout);
                 Engine::Host::Quit();
             }
@@ -137,9 +140,8 @@ void StartApp() {
 
 }  // namespace
 
-int RunSingingProbe(const std::string& code, double seconds) {
+int RunSingingProbe(const std::string& code) {
     s_Journey.Code = code;
-    s_Journey.SingingSeconds = seconds;
     return Engine::Host::Run("Companion", StartApp);
 }
 

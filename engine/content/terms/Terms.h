@@ -21,6 +21,11 @@ struct TermLanguage {
 /// which are read at the first look-up; docs/terms.md describes them. Main thread only.
 namespace Terms {
 
+/// Starts reading the term files on a thread of their own, so that the first look-up finds them read (or waits for
+/// the rest): a program calls it before it opens its window, which keeps the main thread waiting anyway. What is
+/// wrong in them is logged at that look-up, as without it.
+void ReadAhead();
+
 /// English first.
 std::span<const TermLanguage> Languages();
 /// By name, in any case, or by code; null when there is none.

@@ -42,19 +42,30 @@ TEST_F(TermsTest, TranslationsFollowTheLanguage) {
     EXPECT_FALSE(Terms::TryTranslate("Sample/Unknown"));
 }
 
-TEST_F(TermsTest, AFaultyTermIsReportedAndTheOthersStillWork) {
+// Read at the first look-up, or ahead on a thread of their own: the same texts, and the same faults logged.
+class TermFaultsTest : public Testing::BaseFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(TermFaultsTest, AFaultyTermIsReportedAndTheOthersStillWork) {
     WriteFile("content/terms/sample.yaml",
               "Sample/Short: {en: Yes}\n"
               "Sample/Comma: {en: Yes, please, fr: a, de: b, it: c, es: d, pl: e}\n"
               "Gallery/Greeting: Again\n"
               "Sample/Ok: OK\n");
+    WriteFile("content/terms/broken.yaml", "Sample/Broken: {en: [\n");
     ContentFiles::AddRoot(TempFolder() / "content");
+    if (GetParam()) {
+        Terms::ReadAhead();
+    }
 
     EXPECT_EQ(Terms::TryTranslate("Sample/Ok"), "OK");
+    EXPECT_EQ(Terms::TryTranslate("Gallery/Greeting", *Terms::FindLanguage("pl")), "Śpiewamy, {0}?");
     EXPECT_TRUE(Logged("sample.yaml:1: the term \"Sample/Short\" has no \"fr\" text"));
     EXPECT_TRUE(Logged("sample.yaml:2: the term \"Sample/Comma\" has a key that is no language"));
     EXPECT_TRUE(Logged("sample.yaml:3: the term \"Gallery/Greeting\" is there twice"));
+    EXPECT_TRUE(Logged("terms/broken.yaml:2:"));
 }
+
+INSTANTIATE_TEST_SUITE_P(AtFirstLookUpAndAhead, TermFaultsTest, testing::Bool());
 
 }  // namespace
 }  // namespace Engine
