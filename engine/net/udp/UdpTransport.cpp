@@ -48,7 +48,7 @@ std::uint32_t PacketFlags(DeliveryMethod method) {
 }  // namespace
 
 UdpTransport::UdpTransport(int port, const UdpOptions& options) : m_Options(options) {
-    [[maybe_unused]] static const int s_Initialized = enet_initialize();
+    InitializeUdpLibrary();
     const std::string failure = fmt::format("Cannot open UDP port {}", port);
     if (port < 0 || port > UINT16_MAX) {
         throw SocketException(SocketError::InvalidArgument, failure);
@@ -63,6 +63,7 @@ UdpTransport::UdpTransport(int port, const UdpOptions& options) : m_Options(opti
     m_Host->maximumPacketSize = c_MaxMessageSize;
     m_Host->intercept = &Intercept;
     m_LocalPort = m_Host->address.port;
+    m_Reserve.Refill();
 
     m_WakeUp = eventfd(0, EFD_CLOEXEC);
     m_Outgoing = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -192,8 +193,20 @@ bool UdpTransport::Send(UdpPeer& peer, std::span<const std::uint8_t> message, De
             return false;
         }
     }
+    SendAtOnce();
+    // Also after a message left at once: the host's thread then sets its wait by the message's resend time.
     eventfd_write(m_Outgoing, 1);
     return true;
+}
+
+void UdpTransport::SendAtOnce() {
+    // Only when nobody is using the library: the sender never waits here.
+    const std::unique_lock lock(m_Mutex, std::try_to_lock);
+    if (!lock.owns_lock() || !m_Host || !m_Reserve.CanServeMessage()) {
+        return;
+    }
+    const ReserveScope scope(m_Reserve);
+    SendOutbox();
 }
 
 void UdpTransport::SendOutbox() {
@@ -298,6 +311,7 @@ void UdpTransport::Run() {
         SendOutbox();
         Service();
         Watch();
+        m_Reserve.Refill();
         const bool eventsLeft = !enet_list_empty(&m_Host->dispatchQueue);
         const int wait = eventsLeft ? 0 : std::min(period, MillisecondsToResend());
         lock.unlock();

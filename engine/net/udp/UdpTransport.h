@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/net/udp/RoundTrip.h"
+#include "engine/net/udp/SendReserve.h"
 #include "engine/net/udp/UdpEventQueue.h"
 #include "engine/net/udp/UdpOutbox.h"
 #include "engine/net/udp/UdpPeer.h"
@@ -21,8 +22,10 @@ namespace Engine {
 /// sends its key, the server accepts or rejects, and either side may leave a last word before it closes. Messages
 /// travel untouched on one channel for each delivery method.
 ///
-/// Messages do not take the lock: they go through an outbox that the host's thread empties as soon as it is woken, so
-/// that a sender never waits while the thread services its events, and the library allocates on that thread only.
+/// Messages do not wait for the lock: they go through an outbox, which the sender empties itself when the lock is free
+/// (a loaded machine can take milliseconds to wake the host's thread) and the host's thread otherwise empties as soon
+/// as it is woken, so that a sender never waits while the thread services its events. On the sender's thread the
+/// library allocates from a reserve that the host's thread fills (`SendReserve`).
 class UdpTransport : public std::enable_shared_from_this<UdpTransport> {
 public:
     /// Throws SocketException when the port cannot be opened.
@@ -68,6 +71,8 @@ private:
     static void OnPacketFreed(ENetPacket* packet);
 
     void Run();
+    /// Hands the outbox to the library on the sender's thread if the host's thread is not using it.
+    void SendAtOnce();
 
     // These need m_Mutex.
     /// Hands what the outbox holds to the library, and flushes it.
@@ -100,6 +105,7 @@ private:
 
     std::mutex m_Mutex;
     ENetHost* m_Host = nullptr;
+    SendReserve m_Reserve;
     std::list<Connection> m_Connections;
     int m_NextPeerId = 0;
     SocketError m_LastError = SocketError::Success;

@@ -1,4 +1,9 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <array>
 
 #include "engine/core/log/Log.h"
 #include "engine/core/text/Bytes.h"
@@ -44,6 +49,67 @@ struct UdpSide : UdpListener {
     UdpPeerPtr Peer;
     std::vector<std::string> Events;
     std::vector<std::string> Messages;
+};
+
+/// A relay that forwards only when it is asked to, so that what a host has sent can be looked for at a given moment.
+class HandRelay {
+public:
+    explicit HandRelay(int serverPort) : m_Socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+        m_Server.sin_family = AF_INET;
+        m_Server.sin_port = htons(static_cast<std::uint16_t>(serverPort));
+        m_Server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sockaddr_in own = m_Server;
+        own.sin_port = 0;
+        socklen_t length = sizeof own;
+        if (bind(m_Socket, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+            getsockname(m_Socket, reinterpret_cast<sockaddr*>(&own), &length) != 0) {
+            throw std::runtime_error("Cannot open the relay's socket");
+        }
+        m_Port = ntohs(own.sin_port);
+    }
+    ~HandRelay() { close(m_Socket); }
+    HandRelay(const HandRelay&) = delete;
+    HandRelay& operator=(const HandRelay&) = delete;
+
+    int Port() const { return m_Port; }
+
+    /// Forwards what waits, both ways, without waiting; the number of the client's datagrams among it.
+    int Forward() {
+        int fromClient = 0;
+        std::array<std::uint8_t, 65536> datagram{};
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        for (ssize_t size = 0; (size = recvfrom(m_Socket, datagram.data(), datagram.size(), MSG_DONTWAIT,
+                                                reinterpret_cast<sockaddr*>(&from), &length)) >= 0;
+             length = sizeof from) {
+            const bool fromServer = from.sin_port == m_Server.sin_port;
+            if (!fromServer) {
+                m_Client = from;
+                ++fromClient;
+            }
+            const sockaddr_in& to = fromServer ? m_Client : m_Server;
+            sendto(m_Socket, datagram.data(), static_cast<std::size_t>(size), 0, reinterpret_cast<const sockaddr*>(&to),
+                   sizeof to);
+        }
+        return fromClient;
+    }
+
+    /// Forwards until nothing has come for a while: every acknowledgement is through.
+    bool ForwardUntilQuiet() {
+        auto quietSince = std::chrono::steady_clock::now();
+        return Testing::Eventually([&] {
+            if (Forward() > 0) {
+                quietSince = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - quietSince > milliseconds(50);
+        });
+    }
+
+private:
+    int m_Socket;
+    int m_Port = 0;
+    sockaddr_in m_Server{};
+    sockaddr_in m_Client{};
 };
 
 class Udp : public testing::Test {
@@ -176,6 +242,27 @@ TEST_F(Udp, ALostMessageIsResentWhenItIsDueAndNotAtTheHostsNextRound) {
 
     ASSERT_TRUE(client.Peer->Send(AsBytes("again"), c_Reliable));
     EXPECT_TRUE(Testing::Eventually([&] { return relay.Lost() >= lostBefore + 4; })) << relay.Lost() - lostBefore;
+}
+
+// A loaded machine can take milliseconds to wake the host's thread, so the sender hands its message on itself.
+TEST_F(Udp, AMessageIsOnTheWireWhenItsSendReturnsWhileTheHostsThreadSleeps) {
+    HandRelay relay(server.Host->LocalPort());
+    client.Host->Options() = {.UpdateTime = milliseconds(600000), .DisconnectTimeout = milliseconds(600000)};
+    client.Host->Start();
+    client.Host->Connect(EndPoint::Resolve("127.0.0.1", relay.Port()), "open");
+    ASSERT_TRUE(PollUntil([&] {
+        relay.Forward();
+        return client.Peer && server.Peer;
+    }));
+    for (int message = 0; message < 5; ++message) {
+        ASSERT_TRUE(relay.ForwardUntilQuiet());
+        ASSERT_TRUE(client.Peer->Send(AsBytes("now"), c_Reliable));
+        EXPECT_EQ(relay.Forward(), 1) << "message " << message;
+    }
+    ASSERT_TRUE(PollUntil([&] {
+        relay.Forward();
+        return server.Messages.size() == 5;
+    }));
 }
 
 TEST_F(Udp, ARequestThatNobodyAnswersFails) {

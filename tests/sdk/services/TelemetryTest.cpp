@@ -57,13 +57,21 @@ TEST_F(Telemetry, DeliversEventsFromSeveralThreadsOnceEach) {
     EXPECT_EQ(uids.size(), 200u);
 }
 
+// The fourteenth event takes the buffer past its 2,000,000 bytes, so the writer's next round packs it with the thirteen
+// before it while the clock stands still. It is the last one: a round may come between any two submissions, and
+// one after a fifteenth would be packed without it.
 TEST_F(Telemetry, FlushesEarlyPastTheBufferBound) {
-    const std::string large(100'000, 'x');
-    for (int i = 0; i < 21; ++i) {
+    const std::string large(150'000, 'x');
+    for (int i = 0; i < 14; ++i) {
         m_Telemetry->SubmitEvent("replay.chunk", 1, large);
     }
     PackAndSend(1);
-    EXPECT_EQ(Servers().Received("sdk.telemetry").size(), 21u);
+    const auto received = Servers().Received("sdk.telemetry");
+    std::string packs;
+    for (const auto& event : received) {
+        packs += " " + event.at("pack");
+    }
+    EXPECT_EQ(received.size(), 14u) << "The packs of the events that arrived:" << packs;
 }
 
 TEST_F(Telemetry, RetriesAFailedPackInOrder) {
