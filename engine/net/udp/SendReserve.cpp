@@ -64,8 +64,9 @@ void SendReserve::Refill() {
 }
 
 bool SendReserve::CanServeMessage() const {
-    // A packet, its data and its command, a ping that the flush may add, and room for what the flush frees.
-    return m_Blocks[0].size() >= 4 && !m_Blocks[1].empty() && m_Freed.size() + 16 <= c_FreedCapacity;
+    // A packet, its data and a command for each of its fragments (four for the largest message that the outbox holds
+    // without allocating), a ping that the flush may add, and room for what the flush frees.
+    return m_Blocks[0].size() >= 8 && m_Blocks[1].size() >= 2 && m_Freed.size() + 16 <= c_FreedCapacity;
 }
 
 void* SendReserve::Take(std::size_t bytes) {
