@@ -27,6 +27,8 @@ using Engine::KeyCode;
 /// The keys that the docs name for a scene, pressed after its buttons.
 const std::map<std::string, std::vector<KeyCode>, std::less<>> c_DocumentedKeys = {
     {"progress/Progress", {KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::M, KeyCode::T}},
+    {"progress/Season",
+     {KeyCode::R, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::L}},
 };
 
 /// The errors that a scene shows on purpose, by a part of their text.
