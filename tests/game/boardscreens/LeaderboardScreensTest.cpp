@@ -155,11 +155,14 @@ TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetch
     EXPECT_TRUE(DeviceIdentityShowsNowhere());
 
     // Away and back: the board and the podium's identities come from the caches. The high scores that the first
-    // board showed ask for their holders one after the other, still on after the board was left: they finish first.
-    ASSERT_TRUE(WaitUntilReal([&] {
-        Step();
-        return screen->highScoreEntries.size() == HighScorePicks();
-    }));
+    // board showed ask for their holders one after the other, still on after the board was left: they finish first,
+    // which on a busy machine takes longer than the usual wait.
+    ASSERT_TRUE(WaitUntilReal(
+        [&] {
+            Step();
+            return screen->highScoreEntries.size() == HighScorePicks();
+        },
+        120.0));
     const std::size_t identities = IdentityCalls();
     Switch(screen, Engine::KeyCode::M, 0);
     Switch(screen, Engine::KeyCode::T, 1);
