@@ -1,8 +1,8 @@
 // What the app costs: the time from the start of its process to the first presented frame that shows the edition
 // chooser, beside a plain window of SDL and OpenGL ES alone started the same way; the main thread's frame on Home and
-// while the phone sings to the console stand-in; and the memory of the whole process after a minute of singing in
-// its window, beside that of the plain window. It sings as the voice bench does: through a private sound server,
-// without the right to realtime priority.
+// while the phone sings to the console stand-in; and the memory of the real app's whole process after a minute of
+// singing in its window, led there by taps in its window, beside that of the plain window. It sings as the voice bench
+// does: through a private sound server, without the right to realtime priority.
 
 #include <fmt/format.h>
 #include <unistd.h>
