@@ -161,7 +161,7 @@ int Run() {
         throw std::runtime_error("The phone did not come to sing");
     }
     const double singingFrame = FrameP99(600, true);
-    // This phone leaves, so that the singing probe is the console's only one.
+    // This phone leaves, so that the singing probe, and then the app, are the console's only phone.
     Engine::ResetProcessState();
 
     const Probes probes = RunProbes(data, standIns);
