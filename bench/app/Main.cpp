@@ -1,8 +1,8 @@
 // What the app costs: the time from the start of its process to the first presented frame that shows the edition
 // chooser, beside a plain window of SDL and OpenGL ES alone started the same way; the main thread's frame on Home and
-// while the phone sings to the console stand-in; and the memory of the whole process after a minute of singing in
-// its window, beside that of the plain window. It sings as the voice bench does: through a private sound server,
-// without the right to realtime priority.
+// while the phone sings to the console stand-in; and the memory of the real app's whole process after a minute of
+// singing in its window, led there by taps in its window, beside that of the plain window. It sings as the voice bench
+// does: through a private sound server, without the right to realtime priority.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -161,7 +161,7 @@ int Run() {
         throw std::runtime_error("The phone did not come to sing");
     }
     const double singingFrame = FrameP99(600, true);
-    // This phone leaves, so that the singing probe is the console's only one.
+    // This phone leaves, so that the singing probe, and then the app, are the console's only phone.
     Engine::ResetProcessState();
 
     const Probes probes = RunProbes(data, standIns);
