@@ -126,6 +126,12 @@ protected:
 
 TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetchEachIdentityOnce) {
     SignIn(Engine::Edition::ZR2025, "progress/Progress");
+    // The high scores that the sign-in asked for, before the board that lists them opens: a board opened earlier
+    // lists none until it is shown again, and its holders' identities would not be asked for below.
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return HighScorePicks() > 0;
+    }));
     Press(Engine::KeyCode::L, 2.0);
     const auto screen = Find("Pages/Leaderboard")->GetComponent<LeaderboardRecapScreen>();
     ASSERT_TRUE(screen);
@@ -155,14 +161,11 @@ TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetch
     EXPECT_TRUE(DeviceIdentityShowsNowhere());
 
     // Away and back: the board and the podium's identities come from the caches. The high scores that the first
-    // board showed ask for their holders one after the other, still on after the board was left: they finish first,
-    // which on a busy machine takes longer than the usual wait.
-    ASSERT_TRUE(WaitUntilReal(
-        [&] {
-            Step();
-            return screen->highScoreEntries.size() == HighScorePicks();
-        },
-        120.0));
+    // board showed ask for their holders one after the other, still on after the board was left: they finish first.
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return screen->highScoreEntries.size() == HighScorePicks();
+    }));
     const std::size_t identities = IdentityCalls();
     Switch(screen, Engine::KeyCode::M, 0);
     Switch(screen, Engine::KeyCode::T, 1);
