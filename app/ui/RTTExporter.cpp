@@ -45,6 +45,8 @@ bool RTTExporter::ExportTexture(Engine::Ref<Engine::Texture2D>& texture) {
     m_RTTCamera->GetGameObject()->SetActive(false);
     if (m_RenderTexture) {
         texture = ConvertToTexture2D(*m_RenderTexture);
+        // The picture is the texture's now; the target takes its memory on the card again at the next export.
+        m_RenderTexture->Release();
     }
     return texture != nullptr;
 }

@@ -15,7 +15,8 @@ public:
     static void Describe(Engine::TypeBuilder<RTTExporter>& type);
 
     void Setup(int width, int height) override;
-    /// Renders once and reads the result; false without a camera.
+    /// Renders once and reads the result; false without a camera. Between exports the target holds no memory on the
+    /// card.
     bool ExportTexture(Engine::Ref<Engine::Texture2D>& texture);
     static Engine::Ref<Engine::Texture2D> ConvertToTexture2D(Engine::RenderTexture& renderTexture);
 

@@ -1,6 +1,7 @@
 #include "bench/use/RandomUse.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <array>
 #include <cstdio>
@@ -80,20 +81,46 @@ double ProportionalMegabytes() {
     throw std::runtime_error("Cannot read the process's proportional set size");
 }
 
+/// The sizes of /proc/self/smaps_rollup's lines, in kilobytes, by name.
+std::map<std::string, long> Rollup() {
+    std::map<std::string, long> sizes;
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string line;
+    std::getline(rollup, line);
+    for (std::string key; rollup >> key;) {
+        rollup >> sizes[key];
+        std::getline(rollup, line);
+    }
+    return sizes;
+}
+
 /// Counts of the living objects by type, and of textures by name and size too, on the standard error: what to read
-/// when the memory grows.
+/// when the memory grows. Then where the memory lies: the heap's own figures, the kinds of pages, and the pixels of
+/// the living textures.
 void Census() {
     std::map<std::string, int> counts;
+    double texturePixels = 0.0;
     for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
         ++counts[object->GetType().FullName()];
         if (const auto* texture = dynamic_cast<const Engine::Texture*>(object.Get())) {
             ++counts[fmt::format("  {} {} {}x{}", object->GetType().Name(), texture->Name(), texture->Width(),
                                  texture->Height())];
+            texturePixels += static_cast<double>(texture->Width()) * texture->Height();
         }
     }
     for (const auto& [name, count] : counts) {
         fmt::print(stderr, "census {} {} {}\n", s_Walk.Action, count, name);
     }
+    const struct mallinfo2 heap = mallinfo2();
+    const std::map<std::string, long> rollup = Rollup();
+    fmt::print(stderr,
+               "memory {} heap_used_mb {:.1f} heap_free_mb {:.1f} heap_mapped_mb {:.1f} pss_anon_mb {:.1f} "
+               "pss_file_mb {:.1f} texture_mpixels {:.1f}\n",
+               s_Walk.Action, static_cast<double>(heap.uordblks) / 1048576.0,
+               static_cast<double>(heap.fordblks) / 1048576.0, static_cast<double>(heap.hblkhd) / 1048576.0,
+               static_cast<double>(rollup.contains("Pss_Anon:") ? rollup.at("Pss_Anon:") : 0) / 1024.0,
+               static_cast<double>(rollup.contains("Pss_File:") ? rollup.at("Pss_File:") : 0) / 1024.0,
+               texturePixels / 1e6);
 }
 
 void Sample() {
@@ -104,6 +131,13 @@ void Sample() {
     fmt::print("sample {} {:.2f}\n", s_Walk.Action, megabytes);
     // For whoever watches a long walk.
     fmt::print(stderr, "action {:5} pss {:7.1f} MB\n", s_Walk.Action, megabytes);
+    if (s_Walk.Plan.Census) {
+        fmt::print(stderr, "gpu {} textures {} framebuffers {} buffers {} programs {}\n", s_Walk.Action,
+                   Engine::GpuHandle::LiveCount(Engine::GpuKind::Texture),
+                   Engine::GpuHandle::LiveCount(Engine::GpuKind::Framebuffer),
+                   Engine::GpuHandle::LiveCount(Engine::GpuKind::Buffer),
+                   Engine::GpuHandle::LiveCount(Engine::GpuKind::Program));
+    }
     constexpr std::array<const char*, 6> names{"textures",     "buffers",       "vertex_arrays",
                                                "framebuffers", "renderbuffers", "programs"};
     for (std::size_t kind = 0; kind < names.size(); ++kind) {

@@ -1,8 +1,10 @@
 #include "game/progressscreens/ClassicFeat.h"
 
 #include <algorithm>
+#include <map>
 #include <variant>
 
+#include "engine/core/object/ProcessState.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/masteries/MasteriesList.h"
@@ -14,6 +16,10 @@ namespace Quorvel {
 namespace {
 
 const Engine::Registered<ClassicFeat> c_ClassicFeatType("Quorvel.ClassicFeat");
+
+struct WholeSprites {
+    std::map<const Engine::Texture2D*, Engine::Ref<Engine::Sprite>> byTexture;
+};
 
 template <class T>
 T* At(const std::vector<Engine::Ref<T>>& list, std::size_t index) {
@@ -50,9 +56,27 @@ void ClassicFeat::PutTextureOnImage(Engine::Image* image, Engine::Texture2D* tex
     if (image == nullptr || texture == nullptr) {
         return;
     }
-    const Engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
-    image->SetSprite(Engine::Sprite::Create(texture, whole, {0.5f, 0.5f}, 1.0f));
+    image->SetSprite(WholeSprite(*texture).Get());
     image->SetColor(Engine::Color::White());
+}
+
+Engine::Ref<Engine::Sprite> ClassicFeat::WholeSprite(Engine::Texture2D& texture) {
+    // One sprite for each texture, however often the tiles are drawn again: a sprite lives until it is destroyed.
+    auto& sprites = Engine::ProcessState<WholeSprites>().byTexture;
+    std::erase_if(sprites, [](const auto& entry) {
+        if (entry.second && entry.second->Texture()) {
+            return false;
+        }
+        Engine::Destroy(entry.second.Get());
+        return true;
+    });
+    const Engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture.Width()), static_cast<float>(texture.Height()));
+    Engine::Ref<Engine::Sprite>& sprite = sprites[&texture];
+    // A texture that changed its size gets a new sprite; images may still show the old one.
+    if (!sprite || sprite->Texture().Get() != &texture || sprite->Rect() != whole) {
+        sprite = Engine::Sprite::Create(&texture, whole, {0.5f, 0.5f}, 1.0f);
+    }
+    return sprite;
 }
 
 void ClassicFeat::RenderData(int /*level*/, const std::vector<SongMedal>& songs) {

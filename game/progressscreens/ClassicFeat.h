@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/graphics/textures/Sprite.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/binding/links/LinkableString.h"
@@ -37,6 +38,7 @@ public:
     std::vector<Engine::Ref<Engine::Texture2D>> medalsTexture;
 
 private:
+    static Engine::Ref<Engine::Sprite> WholeSprite(Engine::Texture2D& texture);
     void RenderRow(std::size_t row, const SongMedal& song);
 };
 

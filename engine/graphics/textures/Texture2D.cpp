@@ -254,8 +254,18 @@ void Texture2D::ReadPixels(const Rect& source, int x, int y) {
     const Vector2Int size = glm::min(Vector2Int(source.Size()), Size() - Vector2Int(x, y));
     RequireArea(x, y, size.x, size.y);
     const Ref<RenderTexture> active = RenderTexture::Active();
-    const Bitmap read =
+    Bitmap read =
         active ? active->Read(from.x, from.y, size.x, size.y) : RenderPass::ReadScreen(from.x, from.y, size.x, size.y);
+    if (size == Size() && m_Format != TextureFormat::Alpha8) {
+        // The whole texture: the read pixels become its own, without a second picture beside them.
+        m_Pixels = std::move(read.Bytes);
+        if (m_Format == TextureFormat::RGB24) {
+            for (size_t alpha = 3; alpha < m_Pixels.size(); alpha += 4) {
+                m_Pixels[alpha] = 255;
+            }
+        }
+        return;
+    }
     const uint8_t* pixel = read.Bytes.data();
     for (size_t row = y; row < static_cast<size_t>(y + size.y); ++row) {
         for (int column = x; column < x + size.x; ++column, pixel += 4) {

@@ -9,6 +9,7 @@
 #include "app/states/AppStateKeys.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/core/object/Object.h"
+#include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/platform/ShareRequest.h"
@@ -167,6 +168,21 @@ TEST_F(StatsScreenTest, SharingAgainKeepsNoPictureOfTheShareBefore) {
     }
     EXPECT_EQ(m_Shared.size(), 6U);
     EXPECT_EQ(SharePictures(), pictures);
+}
+
+// The exporter's target of 2048 x 3072 pixels took 50 MB on the card, colour and depth, from a share to the end.
+TEST_F(StatsScreenTest, AShareLeavesNoPictureOnTheGraphicsCard) {
+    OpenStats(Engine::Edition::ZR2025, false);
+    ShareAs("FacebookButton");
+    int targets = 0;
+    for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+        if (const auto* target = dynamic_cast<const Engine::RenderTexture*>(object.Get());
+            target != nullptr && target->Width() == 2048) {
+            ++targets;
+            EXPECT_FALSE(target->IsCreated());
+        }
+    }
+    EXPECT_EQ(targets, 1);
 }
 
 TEST_F(StatsScreenTest, The2024ScreenShowsTheMainProfilesRecapAndSharesIt) {

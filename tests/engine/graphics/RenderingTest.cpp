@@ -5,6 +5,7 @@
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/rendering/Graphics.h"
 #include "engine/graphics/rendering/Light.h"
+#include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/Instantiate.h"
 #include "tests/support/base/BaseFixture.h"
@@ -122,6 +123,43 @@ TEST_F(RenderingTest, ACameraRendersTheLitModelOnDemandIntoTheLargestTargetAndRe
     const Bitmap empty = camera->TargetTexture()->Read(1024, 1400, 1, 1);
     EXPECT_EQ(empty.Bytes[0], 0);
     EXPECT_EQ(empty.Bytes[2], 255);
+}
+
+// Read whole, the pixels are taken over rather than copied, and must come out the same as when read in part.
+TEST_F(RenderingTest, ReadPixelsGivesTheTargetsPixelsWholeOrInPartAndMakesRgbOpaque) {
+    const Ref<Texture2D> source = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    source->SetPixel(0, 0, Color(1.0f, 0.0f, 0.0f, 1.0f));
+    source->SetPixel(1, 0, Color(0.0f, 1.0f, 0.0f, 0.0f));
+    source->SetPixel(0, 1, Color(0.0f, 0.0f, 1.0f, 1.0f));
+    source->SetPixel(1, 1, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    source->Apply();
+    const Ref<RenderTexture> target = RenderTexture::Create(2, 2, 0);
+    Graphics::Blit(source.Get(), target.Get());
+    RenderTexture::SetActive(target.Get());
+    struct Case {
+        TextureFormat Format;
+        Vector2Int Size;
+        Rect Area;
+        Vector2Int At;  // where the area goes
+    };
+    for (const Case& read : {Case{TextureFormat::RGBA32, {2, 2}, Rect(0, 0, 2, 2), {0, 0}},
+                             Case{TextureFormat::RGB24, {2, 2}, Rect(0, 0, 2, 2), {0, 0}},
+                             Case{TextureFormat::RGBA32, {3, 3}, Rect(0, 0, 2, 2), {1, 1}}}) {
+        const Ref<Texture2D> copy = Texture2D::Create(read.Size.x, read.Size.y, read.Format, false);
+        copy->ReadPixels(read.Area, read.At.x, read.At.y);
+        const bool opaque = read.Format == TextureFormat::RGB24;
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2; ++x) {
+                Color expected = source->GetPixel(x, y);
+                if (opaque) {
+                    expected.a = 1.0f;
+                }
+                EXPECT_EQ(copy->GetPixel(read.At.x + x, read.At.y + y), expected)
+                    << static_cast<int>(read.Format) << " " << read.Size.x << " at " << x << ", " << y;
+            }
+        }
+    }
+    RenderTexture::SetActive(nullptr);
 }
 
 TEST_F(RenderingTest, APictureWrittenAsPngReadsBackTheSameWayUp) {

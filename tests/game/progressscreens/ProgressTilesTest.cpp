@@ -123,6 +123,20 @@ children:
     EXPECT_EQ(medalWidth("Row1"), 3) << "a medal index past the textures shows the last";
     EXPECT_FALSE(IsShown("Tile/Row2"));
 
+    // Drawn again, as each visit of the progress screens draws it, the tile reuses its sprites.
+    const auto sprites = [] {
+        return std::ranges::count_if(Engine::ObjectStore::All(), [](const Engine::Ref<Engine::Object>& object) {
+            return dynamic_cast<const Engine::Sprite*>(object.Get()) != nullptr;
+        });
+    };
+    const auto before = sprites();
+    for (int visit = 0; visit < 5; ++visit) {
+        classic->RenderData(
+            0, {{Song("a", false, {{GameModes::Classic, 1}}), -1}, {Song("b", false, {{GameModes::Classic, 9}}), 8}});
+    }
+    EXPECT_EQ(sprites(), before);
+    EXPECT_EQ(medalWidth("Row1"), 3);
+
     // A song never played in the tile's mode is left out in 2025.
     classic->RenderData(0, {{Song("feat only", false, {{GameModes::Feat, 2}}), 1}});
     EXPECT_FALSE(IsShown("Tile/Row0"));
