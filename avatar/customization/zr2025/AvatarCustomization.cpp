@@ -105,6 +105,14 @@ void AvatarCustomization::OnAvatarLoaded(const std::shared_ptr<PlayerAvatarContr
     }
 }
 
+std::shared_ptr<PlayerAvatarController> AvatarCustomization::GetPlayerAvatarController() const {
+    std::shared_ptr<PlayerAvatarController> controller = m_Controller.lock();
+    if (!controller || !controller->View()) {
+        return nullptr;
+    }
+    return controller;
+}
+
 void AvatarCustomization::EnterCustomizationPose() const {
     const std::shared_ptr<PlayerAvatarController> controller = m_Controller.lock();
     if (!controller) {

@@ -51,8 +51,9 @@ public:
 
     bool CanReleaseInput() const;
     bool AvatarLoaded() const { return m_AvatarLoaded; }
-    /// Null once the controller is gone.
-    std::shared_ptr<PlayerAvatarController> GetPlayerAvatarController() const { return m_Controller.lock(); }
+    /// Null once the controller is gone, and once the slot has unloaded its body: the loader that made the body may
+    /// keep its controller alive after that, but there is no avatar left to customise.
+    std::shared_ptr<PlayerAvatarController> GetPlayerAvatarController() const;
     CustomizationCategoriesScreen* CategoriesScreen() const;
     CustomizationAssetsScreen* AssetsScreen() const;
 

@@ -198,6 +198,45 @@ TEST_F(Editor2025Test, LeavingByTheBottomBarAndComingBackStillShowsTheAvatar) {
     EXPECT_TRUE(Screen()->CanReleaseInput());
 }
 
+// The help tab left the editor on its grid of hats, and the body of the editor's avatar went with the visit's
+// guide. Back in the editor, a finger lands on a hat while the kept layout fades in, before the avatar is back.
+TEST_F(Editor2025Test, AnItemTappedBeforeTheKeptEditorsAvatarIsBackIsLetPass) {
+    CreateLook();
+    Tap("CategoryButtonAccessories");
+    Wait(1.0);
+    Tap("SubCategoryButtonHats");
+    Wait(1.0);
+    const Quorvel::AssetsContainer* grid = Screen()->AssetsScreen()->Container();
+    ASSERT_TRUE(WaitUntil(
+        [grid] {
+            return !grid->Setters.empty() && std::all_of(grid->Setters.begin(), grid->Setters.end(),
+                                                         [](const auto& setter) { return setter->IsLoaded(); });
+        },
+        5.0));
+    Tap("BM_HelpButton");
+    Wait(0.5);
+    // Leaving without saving draws no picture of the look, so no other body is made meanwhile.
+    Tap("CancelButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Tutorial));
+    Wait(0.5);
+
+    PressKey(Engine::KeyCode::Escape);
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    ASSERT_FALSE(Editor().Controller()) << "the tap comes before the avatar";
+    const Engine::Ref<CustomizationSetter> hat = grid->Setters.back();
+    ASSERT_TRUE(hat->text);
+    TapAt(PointOf("text:" + hat->text->GetText()));
+
+    ASSERT_TRUE(WaitUntil([this] { return Editor().Controller() != nullptr; }, 3.0));
+    ASSERT_TRUE(WaitUntil([this] { return Screen()->CanReleaseInput(); }, 10.0));
+    Wait(0.5);
+    ASSERT_EQ(Screen()->GetPlayerAvatarController(), Editor().Controller());
+    ASSERT_TRUE(Editor().Controller()->View());
+    Tap("text:" + hat->text->GetText());
+    Wait(0.5);
+    EXPECT_TRUE(hat->IsEquipped()) << "the avatar that came back wears what is tapped";
+}
+
 TEST_F(Editor2025Test, TheEditorShowsBeforeItsAvatarIsBaked) {
     OpenLooks();
     Tap("Create Avatar");
