@@ -10,6 +10,8 @@
 #include "app/ui/RTTExporter.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/core/log/Log.h"
+#include "engine/core/object/Edition.h"
+#include "engine/core/object/ProcessState.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
@@ -38,6 +40,12 @@ const std::array<ShareTarget, 4> c_ShareTargets = {{
 
 // The favourite-mode banner folds by this much, whatever its animator is set to.
 constexpr float c_FavModeSizeDelta = -250.0f;
+
+/// The statistics screen's guide outlives the screen, which is built anew each time the edition is chosen: the next
+/// screen takes it over instead of loading one more.
+Engine::Ref<Engine::GameObject>& KeptAvatarGuide(Engine::Edition edition) {
+    return Engine::ProcessState<Engine::PerEdition<Engine::Ref<Engine::GameObject>>>()[edition];
+}
 
 bool Contains(const std::string& name, std::string_view part) {
     return name.find(part) != std::string::npos;
@@ -146,9 +154,13 @@ void StatsState::OnPrefabLoaded(const std::string& name) {
         return;
     }
     if (!m_AvatarGuide) {
+        m_AvatarGuide = KeptAvatarGuide(GetEdition());
+    }
+    if (!m_AvatarGuide) {
         m_AvatarGuide = LoadPrefab(EBundle::Common, "", "AvatarGuide", nullptr);
         if (m_AvatarGuide) {
             Engine::DontDestroyOnLoad(m_AvatarGuide.Get());
+            KeptAvatarGuide(GetEdition()) = m_AvatarGuide;
         } else {
             Engine::Log::Error("[StatsState] AvatarGuide could not be loaded");
         }

@@ -5,8 +5,11 @@
 #include <set>
 
 #include "app/edition/GameManagerApp.h"
+#include "app/game/GameAppState.h"
 #include "app/save/DeviceId.h"
 #include "app/states/AppStateKeys.h"
+#include "app/ui/BlackFader.h"
+#include "avatar/guide/AvatarGuide.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/core/object/Object.h"
 #include "engine/graphics/textures/RenderTexture.h"
@@ -14,6 +17,7 @@
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/platform/ShareRequest.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -139,6 +143,51 @@ protected:
         return {word(16), word(20)};
     }
 
+    /// From Home through its menu and the settings to the chooser, and on into 2025's Home again.
+    void ChooseTheEditionAgain() {
+        if (TopScreen() != EAppState::Home) {
+            Tap("BM_HomeButton");
+            ASSERT_TRUE(WaitForScreen(EAppState::Home));
+            Wait(0.8);
+        }
+        Tap("HomeMenuButton");
+        Wait(0.8);
+        Tap("SettingsButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::SettingsScreen));
+        Wait(0.8);
+        if (IsShown("KAVRINPromotionPopup")) {
+            Tap("KAVRINPromotionPopup/CancelButton");
+            Wait(0.8);
+        }
+        Tap("ChangeVersionButton");
+        Wait(0.8);
+        Tap("ValidateButton");
+        ASSERT_TRUE(WaitFor("ZR2025Button"));
+        ASSERT_TRUE(WaitUntil([] { return !BlackFader::IsFading(); }, 2.0));
+        Tap("ZR2025Button");
+        ASSERT_TRUE(WaitUntil([] { return GameAppState::ActiveSubFsm(Engine::Edition::ZR2025) != nullptr; }, 10.0));
+        // The splash waits for the sign-in, which the stand-in answers on the real clock.
+        ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 20.0));
+        ASSERT_TRUE(WaitUntil([] { return !BlackFader::IsFading(); }, 3.0));
+        Wait(1.0);
+        if (IsShown("PopUpText")) {
+            Tap("CancelButton");
+            Wait(0.5);
+        }
+    }
+
+    /// The 2025 guides that show the player's own avatar, as the statistics screen's does.
+    static int PlayerGuides() {
+        int count = 0;
+        for (const auto& guide : Engine::FindObjectsOfType<Quorvel::AvatarGuide>(true)) {
+            if (guide->GetEdition() == Engine::Edition::ZR2025 &&
+                guide->context == Quorvel::AvatarGuide::Context::PlayerSelectedAvatar) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
     std::vector<std::vector<Engine::ShareRequest::File>> m_Shared;
     Testing::StandIns standIns;
 };
@@ -154,6 +203,20 @@ TEST_F(StatsScreenTest, AFresh2025SaveShowsNoStatsAndCannotShare) {
 TEST_F(StatsScreenTest, EachTargetSharesAnImageOfItsSize) {
     OpenStats(Engine::Edition::ZR2025, false);
     ShareInEverySize();
+}
+
+// Each way through the edition chooser builds the screens anew, and each new statistics screen loaded a guide of its
+// own that was kept across scenes: one more for every switch.
+TEST_F(StatsScreenTest, TheScreensBuiltAgainByTheEditionChooserKeepOneGuide) {
+    OpenStats(Engine::Edition::ZR2025, true);
+    ASSERT_EQ(PlayerGuides(), 1);
+    for (int round = 0; round < 2; ++round) {
+        ChooseTheEditionAgain();
+        Tap("BM_StatsButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+        Wait(0.5);
+        EXPECT_EQ(PlayerGuides(), 1) << "round " << round;
+    }
 }
 
 // Each share drew the screen into a new render texture, copied that into a new texture and kept both: tens of
