@@ -96,4 +96,47 @@ std::optional<Bytes> Decompress(Format format, ByteView data, std::size_t sizeLi
     return format == Format::Brotli ? DecompressBrotli(data, sizeLimit) : Inflate(format, data, sizeLimit);
 }
 
+struct ZlibWriter::Stream {
+    z_stream zlib{};
+};
+
+ZlibWriter::ZlibWriter() : m_Stream(std::make_unique<Stream>()) {
+    if (deflateInit(&m_Stream->zlib, Z_DEFAULT_COMPRESSION) != Z_OK) {
+        throw std::runtime_error("zlib cannot start a stream");
+    }
+}
+
+ZlibWriter::~ZlibWriter() {
+    deflateEnd(&m_Stream->zlib);
+}
+
+void ZlibWriter::Write(ByteView data, Bytes& output) {
+    Run(data, Z_NO_FLUSH, output);
+}
+
+void ZlibWriter::Finish(Bytes& output) {
+    Run({}, Z_FINISH, output);
+}
+
+void ZlibWriter::Run(ByteView data, int flush, Bytes& output) {
+    z_stream& stream = m_Stream->zlib;
+    stream.next_in = data.data();
+    stream.avail_in = static_cast<uInt>(data.size());
+    int result = Z_OK;
+    do {
+        OutputBlock block;
+        stream.next_out = block.data();
+        stream.avail_out = block.size();
+        result = deflate(&stream, flush);
+        if (result == Z_STREAM_ERROR) {
+            throw std::runtime_error("zlib cannot compress the data");
+        }
+        output.insert(output.end(), block.data(), block.data() + (block.size() - stream.avail_out));
+    } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+}
+
+std::uint32_t Crc32(ByteView data, std::uint32_t before) {
+    return static_cast<std::uint32_t>(crc32(before, data.data(), static_cast<uInt>(data.size())));
+}
+
 }  // namespace Engine::Compression

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/core/text/Bytes.h"
@@ -14,5 +16,28 @@ inline constexpr std::size_t c_DefaultSizeLimit = std::size_t{64} << 20U;
 Bytes Compress(Format format, ByteView data);
 /// Nothing when the data is damaged, cut short, or would grow beyond `sizeLimit`.
 std::optional<Bytes> Decompress(Format format, ByteView data, std::size_t sizeLimit = c_DefaultSizeLimit);
+
+/// Compresses data that comes in pieces into a zlib stream, so that the whole of it never has to be in memory at
+/// once. The packed bytes are appended to the output given to each call. One thread at a time.
+class ZlibWriter {
+public:
+    ZlibWriter();
+    ~ZlibWriter();
+    ZlibWriter(const ZlibWriter&) = delete;
+    ZlibWriter& operator=(const ZlibWriter&) = delete;
+
+    void Write(ByteView data, Bytes& output);
+    /// Ends the stream; no Write may follow.
+    void Finish(Bytes& output);
+
+private:
+    struct Stream;
+    void Run(ByteView data, int flush, Bytes& output);
+
+    std::unique_ptr<Stream> m_Stream;
+};
+
+/// The CRC-32 of zlib, PNG and gzip, going on from the value of the data before.
+std::uint32_t Crc32(ByteView data, std::uint32_t before = 0);
 
 }  // namespace Engine::Compression

@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string_view>
+
 #include "engine/content/Assets.h"
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/rendering/Graphics.h"
 #include "engine/graphics/rendering/Light.h"
+#include "engine/graphics/textures/Bitmap.h"
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/Instantiate.h"
@@ -179,6 +183,37 @@ TEST_F(RenderingTest, APictureWrittenAsPngReadsBackTheSameWayUp) {
             EXPECT_EQ(read->GetPixel(x, y), texture->GetPixel(x, y)) << x << ", " << y;
         }
     }
+}
+
+// Noise compresses so little that the file takes several data chunks, and its rows pick every filter; smooth rows and
+// a flat one lie between them. An independent decoder reads back each byte, alpha too.
+TEST_F(RenderingTest, APngOfNoiseAndGradientsReadsBackByteForByte) {
+    constexpr int c_Width = 301;
+    constexpr int c_Height = 780;
+    Bitmap bitmap{c_Width, c_Height, std::vector<uint8_t>(static_cast<size_t>(c_Width) * c_Height * 4)};
+    std::mt19937 random(5);
+    for (int y = 0; y < c_Height; ++y) {
+        for (int x = 0; x < c_Width; ++x) {
+            uint8_t* pixel = bitmap.Bytes.data() + (static_cast<size_t>(y) * c_Width + x) * 4;
+            for (int channel = 0; channel < 4; ++channel) {
+                const int smooth = (x * (channel + 1) + y * 3) % 256;
+                pixel[channel] = static_cast<uint8_t>(y % 3 == 0 ? random() : y % 3 == 1 ? smooth : 77);
+            }
+        }
+    }
+    const std::vector<uint8_t> file = bitmap.EncodePng();
+    int dataChunks = 0;
+    for (size_t at = 8; at + 8 <= file.size();) {
+        const size_t length =
+            (size_t{file[at]} << 24U) | (size_t{file[at + 1]} << 16U) | (size_t{file[at + 2]} << 8U) | file[at + 3];
+        dataChunks += std::string_view(reinterpret_cast<const char*>(file.data() + at + 4), 4) == "IDAT" ? 1 : 0;
+        at += 12 + length;
+    }
+    EXPECT_GT(dataChunks, 1);
+    const Bitmap read = Bitmap::Decode(file);
+    ASSERT_EQ(read.Width, c_Width);
+    ASSERT_EQ(read.Height, c_Height);
+    EXPECT_TRUE(read.Bytes == bitmap.Bytes);
 }
 
 }  // namespace
