@@ -124,9 +124,20 @@ void RenderTexture::SetAntiAliasing(int samples) {
 }
 
 void RenderTexture::Release() {
+    const bool wasRead = std::exchange(m_WasRead, false) && m_Framebuffer.Exists();
     for (GpuHandle* handle : {&m_Framebuffer, &m_SampledFramebuffer, &m_Samples, &m_Depth, &m_Handle}) {
         handle->Reset();
     }
+    if (!wasRead) {
+        return;
+    }
+    // Mesa's software driver keeps the colour and depth of a target that was read, even once it has been deleted,
+    // until another new framebuffer is made and read: for a picture to share, 50 MB. One of a pixel lets them go now.
+    const Ref<RenderTexture> onePixel = Create(1, 1, 0);
+    onePixel->Read(0, 0, 1, 1);
+    onePixel->m_WasRead = false;
+    onePixel->Release();
+    Destroy(onePixel.Get());
 }
 
 void RenderTexture::TearDown() {
@@ -189,6 +200,7 @@ void RenderTexture::Resolve() {
 
 Bitmap RenderTexture::Read(int x, int y, int width, int height) {
     EnsureStorage();
+    m_WasRead = true;
     return ReadFramebuffer(m_Framebuffer.Name(), x, y, width, height);
 }
 

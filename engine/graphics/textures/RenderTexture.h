@@ -60,6 +60,7 @@ private:
     GpuHandle m_SampledFramebuffer{GpuKind::Framebuffer};
     GpuHandle m_Samples{GpuKind::Renderbuffer};
     GpuHandle m_Depth{GpuKind::Renderbuffer};
+    bool m_WasRead = false;  // since its storage was made
 };
 
 }  // namespace Engine
