@@ -253,14 +253,23 @@ void Texture2D::ReadPixels(const Rect& source, int x, int y) {
     const Vector2Int from(source.Position());
     const Vector2Int size = glm::min(Vector2Int(source.Size()), Size() - Vector2Int(x, y));
     RequireArea(x, y, size.x, size.y);
-    if (size == Size() && m_Format != TextureFormat::Alpha8) {
+    const bool whole = size == Size() && m_Format != TextureFormat::Alpha8;
+    if (whole) {
         // Every pixel is read again: the texture's own ones would only sit beside the read ones until replaced.
         std::vector<uint8_t>().swap(m_Pixels);
     }
     const Ref<RenderTexture> active = RenderTexture::Active();
-    Bitmap read =
-        active ? active->Read(from.x, from.y, size.x, size.y) : RenderPass::ReadScreen(from.x, from.y, size.x, size.y);
-    if (size == Size() && m_Format != TextureFormat::Alpha8) {
+    Bitmap read;
+    try {
+        read = active ? active->Read(from.x, from.y, size.x, size.y)
+                      : RenderPass::ReadScreen(from.x, from.y, size.x, size.y);
+    } catch (...) {
+        if (whole) {
+            m_Pixels.resize(PixelCount() * StoredPixelSize());
+        }
+        throw;
+    }
+    if (whole) {
         // The whole texture: the read pixels become its own, without a second picture beside them.
         m_Pixels = std::move(read.Bytes);
         if (m_Format == TextureFormat::RGB24) {
