@@ -8,6 +8,7 @@
 #include "app/game/StateRegistry.h"
 #include "app/toolkit/tweens/UI_SizeDeltaAnimator.h"
 #include "app/ui/RTTExporter.h"
+#include "avatar/guide/AvatarGuide.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/Edition.h"
@@ -155,6 +156,12 @@ void StatsState::OnPrefabLoaded(const std::string& name) {
     }
     if (!m_AvatarGuide) {
         m_AvatarGuide = KeptAvatarGuide(GetEdition());
+        // The avatar manager may be a new one as well: the kept guide tells it again, as a guide of its own would.
+        const Engine::Ref<Quorvel::AvatarGuide> kept =
+            m_AvatarGuide ? m_AvatarGuide->GetComponent<Quorvel::AvatarGuide>() : nullptr;
+        if (kept) {
+            kept->Reload();
+        }
     }
     if (!m_AvatarGuide) {
         m_AvatarGuide = LoadPrefab(EBundle::Common, "", "AvatarGuide", nullptr);

@@ -210,12 +210,18 @@ TEST_F(StatsScreenTest, EachTargetSharesAnImageOfItsSize) {
 TEST_F(StatsScreenTest, TheScreensBuiltAgainByTheEditionChooserKeepOneGuide) {
     OpenStats(Engine::Edition::ZR2025, true);
     ASSERT_EQ(PlayerGuides(), 1);
+    const auto announced = std::make_shared<int>(0);
+    Quorvel::AvatarGuide::OnEnableAvatar().Subscribe(nullptr, [announced](auto*, auto, auto context, auto, auto) {
+        *announced += context == Quorvel::AvatarGuide::Context::PlayerSelectedAvatar ? 1 : 0;
+    });
     for (int round = 0; round < 2; ++round) {
         ChooseTheEditionAgain();
+        *announced = 0;
         Tap("BM_StatsButton");
         ASSERT_TRUE(WaitForScreen(EAppState::Stats));
         Wait(0.5);
         EXPECT_EQ(PlayerGuides(), 1) << "round " << round;
+        EXPECT_EQ(*announced, 1) << "the screen built again asks for the player's avatar, round " << round;
     }
 }
 
