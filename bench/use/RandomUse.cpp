@@ -20,6 +20,7 @@
 #include "engine/core/object/Frame.h"
 #include "engine/core/reflection/TypeInfo.h"
 #include "engine/graphics/gpu/Gpu.h"
+#include "engine/graphics/materials/Material.h"
 #include "engine/graphics/textures/Texture.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Host.h"
@@ -106,6 +107,8 @@ void Census() {
             ++counts[fmt::format("  {} {} {}x{}", object->GetType().Name(), texture->Name(), texture->Width(),
                                  texture->Height())];
             texturePixels += static_cast<double>(texture->Width()) * texture->Height();
+        } else if (dynamic_cast<const Engine::Material*>(object.Get()) != nullptr) {
+            ++counts[fmt::format("  Material {}", object->Name())];
         }
     }
     for (const auto& [name, count] : counts) {

@@ -271,7 +271,7 @@ private:
         }
         const tinygltf::Texture& source = GltfElement(m_Model.textures, index, "texture");
         const tinygltf::Image& image = GltfElement(m_Model.images, source.source, "image");
-        const Ref<Texture2D> texture = m_Made.Add(Texture2D::Create(Bitmap::Decode(image.image), true));
+        const Ref<Texture2D> texture = m_Made.Add(Texture2D::CreateFromFile(image.image, true));
         texture->SetName(image.name.empty() ? fmt::format("Texture {}", index) : image.name);
         texture->SetFilter(FilterMode::Trilinear);
         TextureWrapMode wrap = TextureWrapMode::Repeat;

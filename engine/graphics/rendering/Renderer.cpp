@@ -1,6 +1,11 @@
 #include "engine/graphics/rendering/Renderer.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object/Frame.h"
+#include "engine/core/object/ProcessState.h"
 
 #include "engine/graphics/rendering/SortingLayers.h"
 #include "engine/graphics/rendering/UnusedAssets.h"
@@ -10,6 +15,29 @@ namespace Engine {
 namespace {
 
 const Registered<Renderer> c_RendererType;
+
+/// The material copies of renderers that are gone but which something else still held then. Each is destroyed once it
+/// is held by nothing but this list, since nothing else would ever destroy it.
+struct OrphanedInstances {
+    std::vector<Ref<Material>> Materials;
+};
+
+/// Whether another handle than `instance` holds it (the object keeps one to its own lifetime too).
+bool HeldElsewhere(const Ref<Material>& instance) {
+    return instance && instance->GetLifetime().use_count() > 2;
+}
+
+void ReleaseUnusedOrphans() {
+    std::erase_if(ProcessState<OrphanedInstances>().Materials, [](Ref<Material>& instance) {
+        if (HeldElsewhere(instance)) {
+            return false;
+        }
+        ReleaseIfUnused(instance);
+        return true;
+    });
+}
+
+const FrameHook c_OrphanedInstancesHook(FramePhase::End, &ReleaseUnusedOrphans);
 
 }  // namespace
 
@@ -91,7 +119,11 @@ void Renderer::TearDown() {
     Behaviour::TearDown();
     m_Materials.clear();
     for (Ref<Engine::Material>& instance : m_Instances) {
-        ReleaseIfUnused(instance);
+        if (HeldElsewhere(instance)) {
+            ProcessState<OrphanedInstances>().Materials.push_back(std::exchange(instance, nullptr));
+        } else {
+            ReleaseIfUnused(instance);
+        }
     }
 }
 

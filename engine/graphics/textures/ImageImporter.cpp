@@ -7,12 +7,12 @@ namespace Engine {
 namespace {
 
 Ref<Object> ImportImageAsTexture(const AssetImporter::Request& request) {
-    const std::optional<Bytes> file = Files::ReadBytes(request.file);
+    std::optional<Bytes> file = Files::ReadBytes(request.file);
     if (!file) {
         throw ImageError("the file cannot be read");
     }
     // Art is made for the largest screens and is mostly shown smaller.
-    Ref<Texture2D> texture = Texture2D::Create(Bitmap::Decode(*file), true);
+    Ref<Texture2D> texture = Texture2D::CreateFromFile(std::move(*file), true);
     texture->SetFilter(FilterMode::Trilinear);
     texture->SetName(request.file.stem().string());
     return texture;

@@ -53,6 +53,7 @@ void Texture2D::Describe(TypeBuilder<Texture2D>& type) {
     type.Field("m_Format", &Texture2D::m_Format);
     type.Field("m_HasMipmaps", &Texture2D::m_HasMipmaps);
     type.Field("m_Pixels", &Texture2D::m_Pixels);
+    type.BeforeSave([](Texture2D& texture) { texture.EnsurePixels(); });
     type.AfterLoad([](Texture2D& texture) {
         RequireSize(texture.m_Width, texture.m_Height);
         texture.m_Pixels.resize(texture.PixelCount() * texture.StoredPixelSize());
@@ -69,6 +70,14 @@ Ref<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bo
 Ref<Texture2D> Texture2D::Create(Bitmap bitmap, bool mipmaps) {
     Ref<Texture2D> texture = Create(1, 1, TextureFormat::RGBA32, mipmaps);
     texture->Adopt(std::move(bitmap));
+    return texture;
+}
+
+Ref<Texture2D> Texture2D::CreateFromFile(std::vector<uint8_t> file, bool mipmaps) {
+    // Decoded once here so that a damaged file is refused now, before anything is made, rather than at its first draw.
+    const Bitmap decoded = Bitmap::Decode(file);
+    Ref<Texture2D> texture = Create(1, 1, TextureFormat::RGBA32, mipmaps);
+    texture->AdoptFile(std::move(file), decoded);
     return texture;
 }
 
@@ -94,6 +103,7 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
     m_Height = height;
     m_Format = format;
     m_HasMipmaps = mipmaps;
+    m_File.clear();
     m_Pixels.assign(PixelCount() * StoredPixelSize(), 0);
     if (format == TextureFormat::RGB24) {
         for (size_t index = 0; index < PixelCount(); ++index) {
@@ -109,7 +119,28 @@ void Texture2D::Adopt(Bitmap bitmap) {
     m_Width = bitmap.Width;
     m_Height = bitmap.Height;
     m_Pixels = std::move(bitmap.Bytes);
+    m_File.clear();
     m_Handle.Reset();
+}
+
+void Texture2D::AdoptFile(std::vector<uint8_t> file, const Bitmap& decoded) {
+    m_Width = decoded.Width;
+    m_Height = decoded.Height;
+    std::vector<uint8_t>().swap(m_Pixels);
+    m_File = std::move(file);
+    m_Handle.Reset();
+}
+
+void Texture2D::EnsurePixels() const {
+    if (m_Pixels.empty() && !m_File.empty()) {
+        m_Pixels = Bitmap::Decode(m_File).Bytes;
+    }
+}
+
+void Texture2D::OwnPixels() {
+    EnsurePixels();
+    m_File.clear();
+    m_File.shrink_to_fit();
 }
 
 Color32 Texture2D::Read(size_t index) const {
@@ -140,6 +171,7 @@ void Texture2D::RequireArea(int x, int y, int width, int height) const {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
+    EnsurePixels();
     return Read(static_cast<size_t>(WrapCoordinate(y, m_Height, Wrap())) * m_Width +
                 WrapCoordinate(x, m_Width, Wrap()));
 }
@@ -154,6 +186,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x >= 0 && y >= 0 && x < m_Width && y < m_Height) {
+        OwnPixels();
         Write(static_cast<size_t>(y) * m_Width + x, color);
     }
 }
@@ -164,6 +197,7 @@ std::vector<Color> Texture2D::GetPixels() const {
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int width, int height) const {
     RequireArea(x, y, width, height);
+    EnsurePixels();
     std::vector<Color> colors;
     colors.reserve(static_cast<size_t>(width) * height);
     for (size_t row = y; row < static_cast<size_t>(y + height); ++row) {
@@ -181,6 +215,7 @@ void Texture2D::SetPixels(std::span<const Color> colors) {
 void Texture2D::SetPixels(int x, int y, int width, int height, std::span<const Color> colors) {
     RequireArea(x, y, width, height);
     RequireEnough(colors.size(), static_cast<size_t>(width) * height);
+    OwnPixels();
     auto color = colors.begin();
     for (size_t row = y; row < static_cast<size_t>(y + height); ++row) {
         for (int column = x; column < x + width; ++column) {
@@ -190,6 +225,7 @@ void Texture2D::SetPixels(int x, int y, int width, int height, std::span<const C
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
+    EnsurePixels();
     std::vector<Color32> colors(PixelCount());
     for (size_t index = 0; index < colors.size(); ++index) {
         colors[index] = Read(index);
@@ -199,12 +235,14 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
     RequireEnough(colors.size(), PixelCount());
+    OwnPixels();
     for (size_t index = 0; index < PixelCount(); ++index) {
         Write(index, colors[index]);
     }
 }
 
 std::vector<uint8_t> Texture2D::GetRawTextureData() const {
+    EnsurePixels();
     if (m_Format == TextureFormat::Alpha8 || m_Format == TextureFormat::RGBA32) {
         return m_Pixels;
     }
@@ -236,6 +274,7 @@ void Texture2D::WriteRaw(size_t firstPixel, std::span<const uint8_t> bytes) {
 
 void Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
     RequireEnough(bytes.size(), PixelCount() * RawPixelSize());
+    OwnPixels();
     WriteRaw(0, bytes.first(PixelCount() * RawPixelSize()));
 }
 
@@ -243,6 +282,7 @@ void Texture2D::UpdateRows(int firstRow, std::span<const uint8_t> bytes) {
     const size_t rowSize = m_Width * RawPixelSize();
     const int rows = static_cast<int>(bytes.size() / rowSize);
     RequireArea(0, firstRow, m_Width, rows);
+    OwnPixels();
     WriteRaw(static_cast<size_t>(firstRow) * m_Width, bytes.first(rows * rowSize));
     const bool hadChanges = m_ChangedRows.x < m_ChangedRows.y;
     m_ChangedRows = {hadChanges ? std::min(m_ChangedRows.x, firstRow) : firstRow,
@@ -272,6 +312,7 @@ void Texture2D::ReadPixels(const Rect& source, int x, int y) {
     if (whole) {
         // The whole texture: the read pixels become its own, without a second picture beside them.
         m_Pixels = std::move(read.Bytes);
+        m_File.clear();
         if (m_Format == TextureFormat::RGB24) {
             for (size_t alpha = 3; alpha < m_Pixels.size(); alpha += 4) {
                 m_Pixels[alpha] = 255;
@@ -279,6 +320,7 @@ void Texture2D::ReadPixels(const Rect& source, int x, int y) {
         }
         return;
     }
+    OwnPixels();
     const uint8_t* pixel = read.Bytes.data();
     for (size_t row = y; row < static_cast<size_t>(y + size.y); ++row) {
         for (int column = x; column < x + size.x; ++column, pixel += 4) {
@@ -293,7 +335,8 @@ void Texture2D::Apply() {
 
 bool Texture2D::LoadImage(std::span<const uint8_t> file) {
     try {
-        Adopt(Bitmap::Decode(file));
+        const Bitmap decoded = Bitmap::Decode(file);
+        AdoptFile({file.begin(), file.end()}, decoded);
     } catch (const ImageError&) {
         return false;
     }
@@ -304,6 +347,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> file) {
 }
 
 Bitmap Texture2D::ToBitmap() const {
+    EnsurePixels();
     if (m_Format != TextureFormat::Alpha8) {
         return {m_Width, m_Height, m_Pixels};
     }
@@ -315,6 +359,7 @@ Bitmap Texture2D::ToBitmap() const {
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    EnsurePixels();
     if (m_Format == TextureFormat::Alpha8) {
         return ToBitmap().EncodePng();
     }
@@ -328,7 +373,11 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
 void Texture2D::BindStorage() {
     const bool alphaOnly = m_Format == TextureFormat::Alpha8;
     const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;
-    if (BindHandle()) {
+    const bool fresh = BindHandle();
+    if (fresh || m_ChangedRows.x < m_ChangedRows.y) {
+        EnsurePixels();
+    }
+    if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, m_Width, m_Height, 0, layout, GL_UNSIGNED_BYTE,
                      m_Pixels.data());
         if (alphaOnly) {
@@ -346,6 +395,10 @@ void Texture2D::BindStorage() {
     m_ChangedRows = {};
     if (m_HasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    if (!m_File.empty()) {
+        // The card has them now, and the file gives them again should anyone read them.
+        std::vector<uint8_t>().swap(m_Pixels);
     }
 }
 

@@ -17,6 +17,10 @@ enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
 
 /// A texture whose pixels the program can always read and write, with or without a graphics context. Lists of pixels
 /// run row by row from the bottom. Sizes and areas that do not fit throw std::invalid_argument.
+///
+/// One made from an image file keeps the file, a few kilobytes, rather than its decoded pixels while nothing writes to
+/// it: they are decoded when it is first drawn or read, and dropped again once the card has them, so that the art of a
+/// screen takes its memory only once.
 class Texture2D : public Texture {
 public:
     static void Describe(TypeBuilder<Texture2D>& type);
@@ -25,6 +29,8 @@ public:
     static Ref<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                                  bool mipmaps = false);
     static Ref<Texture2D> Create(Bitmap bitmap, bool mipmaps = false);
+    /// From a PNG or JPEG file, which is checked at once: ImageError for anything else.
+    static Ref<Texture2D> CreateFromFile(std::vector<uint8_t> file, bool mipmaps = false);
 
     /// Shared textures of 4 x 4 pixels. The black one is clear too.
     static Ref<Texture2D> WhiteTexture();
@@ -62,6 +68,8 @@ public:
 
     /// Takes the size and pixels of a PNG or JPEG file and applies them. False, and unchanged, for anything else.
     bool LoadImage(std::span<const uint8_t> file);
+    /// Whether the decoded pixels are in memory beside the card's copy (for tests and the census).
+    bool HoldsPixels() const { return !m_Pixels.empty(); }
     std::vector<uint8_t> EncodeToPNG() const;
     std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
     Bitmap ToBitmap() const;
@@ -78,10 +86,16 @@ private:
     void WriteRaw(size_t firstPixel, std::span<const uint8_t> bytes);
     void RequireArea(int x, int y, int width, int height) const;
     void Adopt(Bitmap bitmap);
+    void AdoptFile(std::vector<uint8_t> file, const Bitmap& decoded);
+    /// Decodes the file's pixels when only the file is kept. Every reader calls it first.
+    void EnsurePixels() const;
+    /// The same, and the pixels stop being the file's. Every writer calls it first.
+    void OwnPixels();
 
     TextureFormat m_Format = TextureFormat::RGBA32;
-    std::vector<uint8_t> m_Pixels;  // red, green, blue and alpha, or alpha alone
-    Vector2Int m_ChangedRows{};     // [x, y)
+    mutable std::vector<uint8_t> m_Pixels;  // red, green, blue and alpha, or alpha alone; empty while only m_File is
+    std::vector<uint8_t> m_File;            // the image file the pixels are, while nothing has written to them
+    Vector2Int m_ChangedRows{};             // [x, y)
 };
 
 }  // namespace Engine

@@ -88,6 +88,29 @@ TEST_F(ModelTest, AModelBecomesObjectsWithASkinnedMeshItsMaterialsAndItsTexture)
     EXPECT_FALSE(Assets::LoadOrThrow("Models/Buddy#Nothing", TypeOf<Material>()));
 }
 
+TEST_F(ModelTest, TheMaterialCopiesOfABodyGoOnceTheBodyAndTheirLastOtherHolderAreGone) {
+    Instantiate(LoadBuddy());
+    FrameLoop::Step(0.1);
+    const int before = CountOf<Material>();
+    // As a view does: a body is shown, its copies are kept for later, and the body goes; again and again.
+    for (int visit = 0; visit < 4; ++visit) {
+        const Ref<GameObject> buddy = Instantiate(LoadBuddy());
+        const Ref<SkinnedMeshRenderer> renderer = buddy->GetComponentInChildren<SkinnedMeshRenderer>();
+        const std::vector<Ref<Material>> kept = renderer->Materials();
+        const Ref<Material> shared = renderer->Material();
+        // A copy another renderer shares stays for as long as that one shows it.
+        const Ref<GameObject> other = Instantiate(LoadBuddy());
+        other->GetComponentInChildren<SkinnedMeshRenderer>()->SetSharedMaterial(shared.Get());
+        Destroy(buddy.Get());
+        FrameLoop::Step(0.1);
+        EXPECT_TRUE(shared);
+        Destroy(other.Get());
+        FrameLoop::Step(0.1);
+    }
+    FrameLoop::Step(0.1);
+    EXPECT_EQ(CountOf<Material>(), before);
+}
+
 TEST_F(ModelTest, BlendShapesAndBonesMoveTheVerticesAsFarAsTheirWeights) {
     const Ref<GameObject> buddy = Instantiate(LoadBuddy());
     const Ref<SkinnedMeshRenderer> renderer = buddy->GetComponentInChildren<SkinnedMeshRenderer>();

@@ -216,5 +216,41 @@ TEST_F(RenderingTest, APngOfNoiseAndGradientsReadsBackByteForByte) {
     EXPECT_TRUE(read.Bytes == bitmap.Bytes);
 }
 
+TEST_F(RenderingTest, APictureFromAFileKeepsOnlyTheFileOnceDrawnAndStillReadsAndWritesItsPixels) {
+    const Ref<Texture2D> painted = Texture2D::Create(4, 2);
+    for (int x = 0; x < 4; ++x) {
+        painted->SetPixel(x, 0, Color(x / 3.0f, 0.0f, 1.0f, 1.0f));
+        painted->SetPixel(x, 1, Color(0.0f, 1.0f, x / 3.0f, 1.0f));
+    }
+    const std::vector<uint8_t> file = painted->EncodeToPNG();
+    const Ref<RenderTexture> target = RenderTexture::GetTemporary(4, 2);
+
+    const Ref<Texture2D> art = Texture2D::CreateFromFile(file);
+    const Ref<Texture2D> loaded = Texture2D::Create(1, 1);
+    ASSERT_TRUE(loaded->LoadImage(file));
+    for (Texture2D* texture : {art.Get(), loaded.Get()}) {
+        EXPECT_FALSE(texture->HoldsPixels());
+        // Drawn again and again, as a screen draws its art, it holds no decoded pixels beside the card's.
+        for (int frame = 0; frame < 3; ++frame) {
+            Graphics::Blit(texture, target.Get());
+            EXPECT_FALSE(texture->HoldsPixels()) << frame;
+        }
+        EXPECT_EQ(target->Read().Bytes, painted->ToBitmap().Bytes);
+        EXPECT_EQ(texture->GetPixel(3, 1), painted->GetPixel(3, 1));
+    }
+
+    // Once written to, the pixels are the texture's own and stay.
+    art->SetPixel(0, 0, Color::Black());
+    art->Apply();
+    Graphics::Blit(art.Get(), target.Get());
+    EXPECT_TRUE(art->HoldsPixels());
+    EXPECT_EQ(art->GetPixel(0, 0), Color::Black());
+    EXPECT_EQ(art->GetPixel(1, 0), painted->GetPixel(1, 0));
+    RenderTexture::ReleaseTemporary(target.Get());
+    RenderTexture::SetActive(nullptr);
+
+    EXPECT_THROW(Texture2D::CreateFromFile({file.begin(), file.begin() + 40}), ImageError);
+}
+
 }  // namespace
 }  // namespace Engine
