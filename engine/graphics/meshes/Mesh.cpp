@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/core/log/Log.h"
 #include "engine/core/math/VectorMath.h"
 
 namespace Engine {
@@ -28,7 +30,13 @@ T ItemOr(const std::vector<T>& list, size_t index, const T& fallback) {
 }  // namespace
 
 void Mesh::Describe(TypeBuilder<Mesh>& type) {
-    type.Field("m_Data", &Mesh::m_Data);
+    type.Property(
+        "m_Data", [](Mesh& mesh) { return mesh.Contents(); },
+        [](Mesh& mesh, const Data& data) {
+            mesh.m_Source = nullptr;
+            mesh.m_Data = data;
+            ++mesh.m_Version;
+        });
 }
 
 Ref<Mesh> Mesh::Create(std::string name) {
@@ -39,16 +47,44 @@ Ref<Mesh> Mesh::Create(std::string name) {
 
 Ref<Mesh> Mesh::Create(const Mesh& original) {
     Ref<Mesh> mesh = Create(original.Name());
-    mesh->m_Data = original.m_Data;
+    mesh->m_Data = original.Contents();
     return mesh;
 }
 
 void Mesh::Clear() {
+    m_Source = nullptr;
     m_Data = {};
     ++m_Version;
 }
 
+void Mesh::Defer(std::shared_ptr<MeshSource> source) {
+    Load();
+    m_Data = Data{.BindPoses = std::move(m_Data.BindPoses), .Extent = m_Data.Extent};
+    m_Source = std::move(source);
+    ++m_Version;
+}
+
+void Mesh::Load() const {
+    if (!m_Source) {
+        return;
+    }
+    // The lists are filled as they were before they were dropped: to its users the mesh has not changed.
+    Mesh& self = const_cast<Mesh&>(*this);
+    const std::shared_ptr<MeshSource> source = std::exchange(self.m_Source, nullptr);
+    std::vector<Matrix4x4> poses = std::move(self.m_Data.BindPoses);
+    try {
+        source->Fill(self);
+    } catch (const std::exception& error) {
+        self.m_Data = {};
+        Log::Error(fmt::format("The mesh '{}' could not be read again: {}", Name(), error.what()));
+    }
+    if (self.m_Data.BindPoses.empty()) {
+        self.m_Data.BindPoses = std::move(poses);
+    }
+}
+
 void Mesh::RequireOnePerVertex(size_t count) const {
+    Load();
     if (count != 0 && count != m_Data.Vertices.size()) {
         throw std::invalid_argument(fmt::format("The mesh '{}' has {} vertices, not {}", Name(), VertexCount(), count));
     }
@@ -63,12 +99,14 @@ void Mesh::RequireTriangles(const std::vector<int>& triangles, size_t vertexCoun
 
 template <class T>
 void Mesh::Assign(std::vector<T>& list, std::vector<T> values) {
+    Load();
     RequireOnePerVertex(values.size());
     list = std::move(values);
     ++m_Version;
 }
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    Load();
     const size_t count = vertices.size();
     if (count < m_Data.Vertices.size()) {
         RequireTriangles(Triangles(), count);
@@ -109,11 +147,13 @@ void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
 }
 
 void Mesh::SetBindPoses(std::vector<Matrix4x4> poses) {
+    Load();
     m_Data.BindPoses = std::move(poses);
     ++m_Version;
 }
 
 std::vector<int> Mesh::Triangles() const {
+    Load();
     std::vector<int> all;
     for (const std::vector<int>& subMesh : m_Data.SubMeshes) {
         all.insert(all.end(), subMesh.begin(), subMesh.end());
@@ -127,6 +167,7 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
+    Load();
     RequireTriangles(triangles, m_Data.Vertices.size());
     m_Data.SubMeshes.resize(std::max(SubMeshCount(), subMesh + 1));
     m_Data.SubMeshes.at(subMesh) = std::move(triangles);
@@ -134,6 +175,7 @@ void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
 }
 
 int Mesh::GetBlendShapeIndex(std::string_view name) const {
+    Load();
     const auto found = std::ranges::find(m_Data.BlendShapes, name, &BlendShape::Name);
     return found == m_Data.BlendShapes.end() ? -1 : static_cast<int>(found - m_Data.BlendShapes.begin());
 }
@@ -155,6 +197,7 @@ void Mesh::AddBlendShape(std::string name, const std::vector<Vector3>& positionO
 }
 
 void Mesh::AddBlendShape(std::string name, std::vector<BlendShape::Offset> offsets) {
+    Load();
     for (const BlendShape::Offset& offset : offsets) {
         if (offset.Vertex >= m_Data.Vertices.size()) {
             throw std::invalid_argument(
@@ -168,6 +211,7 @@ void Mesh::AddBlendShape(std::string name, std::vector<BlendShape::Offset> offse
 }
 
 void Mesh::RecalculateBounds() {
+    Load();
     Vector3 low = ItemOr(m_Data.Vertices, 0, Vector3(0.0f));
     Vector3 high = low;
     for (const Vector3& vertex : m_Data.Vertices) {
@@ -178,6 +222,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+    Load();
     const std::vector<Vector3>& points = m_Data.Vertices;
     const std::vector<int> triangles = Triangles();
     std::vector<Vector3> normals(points.size(), Vector3(0.0f));
@@ -196,6 +241,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::RecalculateTangents() {
+    Load();
     const std::vector<Vector3>& points = m_Data.Vertices;
     const std::vector<int> triangles = UV().empty() ? std::vector<int>() : Triangles();
     std::vector<Vector3> alongU(points.size(), Vector3(0.0f));
@@ -223,6 +269,7 @@ void Mesh::RecalculateTangents() {
 }
 
 void Mesh::Fill(SurfaceGeometry& geometry) const {
+    Load();
     geometry.Clear();
     for (size_t vertex = 0; vertex < m_Data.Vertices.size(); ++vertex) {
         geometry.Vertices.push_back({m_Data.Vertices[vertex], ItemOr(m_Data.Normals, vertex, VectorMath::Back),
@@ -236,6 +283,7 @@ void Mesh::Fill(SurfaceGeometry& geometry) const {
 }
 
 const SurfaceGeometry& Mesh::Geometry() {
+    Load();
     if (m_UploadedVersion != m_Version || !m_Geometry.IsUploaded()) {
         Fill(m_Geometry);
         m_Geometry.Upload();

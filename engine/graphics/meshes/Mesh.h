@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,16 @@ struct BlendShape {
     std::vector<Offset> Offsets;  // only of the vertices that change
 };
 
+class Mesh;
+
+/// What fills the lists of a mesh at their first use, once `Mesh::Defer` dropped them. Main thread only.
+class MeshSource {
+public:
+    virtual ~MeshSource() = default;
+    /// Fills the lists as they were, as the setters do; a failure throws.
+    virtual void Fill(Mesh& mesh) = 0;
+};
+
 /// Triangles, in one submesh for each material. A front face runs clockwise. Every list but the vertices may be empty;
 /// one of another length than theirs, or an index that names no vertex, throws std::invalid_argument and changes
 /// nothing. Shaders see the first two UV channels. Main thread only.
@@ -44,36 +55,42 @@ public:
     static Ref<Mesh> Create(const Mesh& original);
 
     void Clear();
+    /// Drops the lists, all but the bind poses, until their first use, read or change, at which `source` fills them
+    /// again: a model's bodies that nothing shows then hold none of their vertices. The bounds stay as they are.
+    void Defer(std::shared_ptr<MeshSource> source);
+    bool IsDeferred() const { return m_Source != nullptr; }
+    /// Fills the lists now, when they wait for their source. A source that fails leaves them empty, with an error line.
+    void Load() const;
 
-    int VertexCount() const { return static_cast<int>(m_Data.Vertices.size()); }
-    const std::vector<Vector3>& Vertices() const { return m_Data.Vertices; }
+    int VertexCount() const { return static_cast<int>(Contents().Vertices.size()); }
+    const std::vector<Vector3>& Vertices() const { return Contents().Vertices; }
     /// Lists that are in use grow or shrink with it. It must keep every vertex that a triangle names.
     void SetVertices(std::vector<Vector3> vertices);
-    const std::vector<Vector3>& Normals() const { return m_Data.Normals; }
+    const std::vector<Vector3>& Normals() const { return Contents().Normals; }
     void SetNormals(std::vector<Vector3> normals);
-    const std::vector<Vector4>& Tangents() const { return m_Data.Tangents; }
+    const std::vector<Vector4>& Tangents() const { return Contents().Tangents; }
     void SetTangents(std::vector<Vector4> tangents);
-    const std::vector<Color>& Colors() const { return m_Data.Colors; }
+    const std::vector<Color>& Colors() const { return Contents().Colors; }
     void SetColors(std::vector<Color> colors);
-    const std::vector<Vector2>& UV(int channel = 0) const { return m_Data.UVs.at(channel); }
+    const std::vector<Vector2>& UV(int channel = 0) const { return Contents().UVs.at(channel); }
     void SetUV(int channel, std::vector<Vector2> uv);
 
-    int SubMeshCount() const { return static_cast<int>(m_Data.SubMeshes.size()); }
+    int SubMeshCount() const { return static_cast<int>(Contents().SubMeshes.size()); }
     /// Those of all submeshes, one after another. Setting them leaves one submesh.
     std::vector<int> Triangles() const;
     void SetTriangles(std::vector<int> triangles);
-    const std::vector<int>& Triangles(int subMesh) const { return m_Data.SubMeshes.at(subMesh); }
+    const std::vector<int>& Triangles(int subMesh) const { return Contents().SubMeshes.at(subMesh); }
     /// Adds submeshes up to that one.
     void SetTriangles(std::vector<int> triangles, int subMesh);
 
-    const std::vector<BoneWeight>& BoneWeights() const { return m_Data.BoneWeights; }
+    const std::vector<BoneWeight>& BoneWeights() const { return Contents().BoneWeights; }
     void SetBoneWeights(std::vector<BoneWeight> weights);
     /// From the mesh's space into each bone's, in the pose that it was modelled in.
-    const std::vector<Matrix4x4>& BindPoses() const { return m_Data.BindPoses; }
+    const std::vector<Matrix4x4>& BindPoses() const { return Contents().BindPoses; }
     void SetBindPoses(std::vector<Matrix4x4> poses);
 
-    int BlendShapeCount() const { return static_cast<int>(m_Data.BlendShapes.size()); }
-    const std::vector<BlendShape>& BlendShapes() const { return m_Data.BlendShapes; }
+    int BlendShapeCount() const { return static_cast<int>(Contents().BlendShapes.size()); }
+    const std::vector<BlendShape>& BlendShapes() const { return Contents().BlendShapes; }
     /// -1 when there is none of that name.
     int GetBlendShapeIndex(std::string_view name) const;
     void AddBlendShape(std::string name, const std::vector<Vector3>& positionOffsets,
@@ -115,12 +132,17 @@ private:
         Engine::Bounds Extent;
     };
 
+    const Data& Contents() const {
+        Load();
+        return m_Data;
+    }
     template <class T>
     void Assign(std::vector<T>& list, std::vector<T> values);
     void RequireOnePerVertex(size_t count) const;
     static void RequireTriangles(const std::vector<int>& triangles, size_t vertexCount);
 
     Data m_Data;
+    std::shared_ptr<MeshSource> m_Source;  // while the lists wait for their first use
     uint32_t m_Version = 1;
     uint32_t m_UploadedVersion = 0;
     SurfaceGeometry m_Geometry;

@@ -71,6 +71,8 @@ public:
         return m_Root;
     }
 
+    const std::map<int, Ref<Mesh>>& Meshes() const { return m_Meshes; }
+
 private:
     void BuildNode(int index, Transform* parent, int depth) {
         const tinygltf::Node& node = GltfElement(m_Model.nodes, index, "node");
@@ -295,11 +297,63 @@ private:
     std::vector<std::pair<Ref<SkinnedMeshRenderer>, int>> m_Skinned;
 };
 
+/// Reads the meshes of a model again from its file: all of them at the first use of any, with one parse, since a body
+/// that is shown uses them all. It holds no handle to them, which would keep them loaded: they hold it.
+class ModelMeshes final : public MeshSource {
+public:
+    ModelMeshes(std::filesystem::path file, const std::map<int, Ref<Mesh>>& meshes) : m_File(std::move(file)) {
+        for (const auto& [index, mesh] : meshes) {
+            m_Meshes.push_back({index, mesh.Get(), mesh->GetLifetime()});
+        }
+    }
+
+    void Fill(Mesh& mesh) override {
+        if (m_Model) {
+            Read(mesh, *m_Model);
+            return;
+        }
+        m_Model = GltfFile::Parse(m_File);
+        const std::shared_ptr<void> dropModel(nullptr, [this](void*) { m_Model.reset(); });
+        Read(mesh, *m_Model);
+        for (const Entry& other : m_Meshes) {
+            if (const std::shared_ptr<Lifetime> life = other.Life.lock(); life && life->alive) {
+                other.Target->Load();
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        int Index = 0;
+        Mesh* Target = nullptr;
+        std::weak_ptr<Lifetime> Life;
+    };
+
+    void Read(Mesh& mesh, const tinygltf::Model& model) const {
+        const auto found = std::ranges::find(m_Meshes, &mesh, &Entry::Target);
+        if (found == m_Meshes.end()) {
+            throw ModelError(fmt::format("the mesh '{}' is not one of {}", mesh.Name(), m_File.filename().string()));
+        }
+        GltfMeshReader(model).Read(found->Index, mesh);
+    }
+
+    std::filesystem::path m_File;
+    std::vector<Entry> m_Meshes;
+    std::unique_ptr<tinygltf::Model> m_Model;  // while the meshes are read
+};
+
 }  // namespace
 
 Ref<GameObject> GltfReader::Read(const std::filesystem::path& file) {
     const std::unique_ptr<tinygltf::Model> model = GltfFile::Parse(file);
-    return ModelBuilder(*model).Build(file.stem().string());
+    ModelBuilder builder(*model);
+    const Ref<GameObject> root = builder.Build(file.stem().string());
+    // What a template holds until its first instance is shown: its meshes' lists are read again then.
+    const auto source = std::make_shared<ModelMeshes>(file, builder.Meshes());
+    for (const auto& [index, mesh] : builder.Meshes()) {
+        mesh->Defer(source);
+    }
+    return root;
 }
 
 Ref<AnimationClip> GltfReader::ReadClip(const std::filesystem::path& file, std::string_view name) {

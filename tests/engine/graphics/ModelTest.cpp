@@ -111,6 +111,31 @@ TEST_F(ModelTest, TheMaterialCopiesOfABodyGoOnceTheBodyAndTheirLastOtherHolderAr
     EXPECT_EQ(CountOf<Material>(), before);
 }
 
+TEST_F(ModelTest, AModelsMeshesHoldTheirListsFromTheirFirstUseAndAFileGoneByThenLeavesThemEmpty) {
+    const std::string buddy = [] {
+        std::ifstream file(ContentFiles::Find("Models/Buddy.glb").value(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+    const Ref<Mesh> kept = Assets::LoadOrThrow("Models/Buddy#Buddy", TypeOf<Mesh>()).As<Mesh>();
+    const std::filesystem::path gone = WriteFile("Models/Gone.glb", buddy);
+    const Ref<Mesh> lost = Assets::LoadOrThrow("Models/Gone#Buddy", TypeOf<Mesh>()).As<Mesh>();
+    EXPECT_TRUE(kept->IsDeferred());
+    EXPECT_TRUE(lost->IsDeferred());
+    EXPECT_NEAR(kept->Bounds().Max().y, 2.0f, 1e-5f);
+
+    EXPECT_GT(kept->VertexCount(), 0);
+    EXPECT_FALSE(kept->IsDeferred());
+    EXPECT_EQ(kept->BindPoses().size(), 2u);
+    EXPECT_EQ(kept->GetBlendShapeIndex("Blink"), 1);
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+
+    std::filesystem::remove(gone);
+    EXPECT_EQ(lost->VertexCount(), 0);
+    EXPECT_FALSE(lost->IsDeferred());
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("The mesh 'Buddy' could not be read again")));
+    ClearLog();
+}
+
 TEST_F(ModelTest, BlendShapesAndBonesMoveTheVerticesAsFarAsTheirWeights) {
     const Ref<GameObject> buddy = Instantiate(LoadBuddy());
     const Ref<SkinnedMeshRenderer> renderer = buddy->GetComponentInChildren<SkinnedMeshRenderer>();
