@@ -59,6 +59,9 @@ Engine::Ref<Engine::GameObject> GameManagerApp::Init(Engine::Edition edition) {
         return nullptr;
     }
     const Engine::Ref<Engine::GameObject> object = Engine::Instantiate(packaged);
+    // The packaged object only serves to make the manager: kept in the cache, it and all it holds would outlive the
+    // line's manager once the other edition is chosen.
+    Engine::Assets::UnloadReleased(*packaged);
     object->SetName(c_GameManagerObjectName);
     Engine::DontDestroyOnLoad(object.Get());
     return object;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "app/game/GameAppState.h"
@@ -63,6 +65,25 @@ protected:
         Step(2);
     }
 
+    /// The living objects of the 2024 line's managers, by type: the game manager's object and what it holds.
+    static std::map<std::string, int> Managers2024() {
+        const std::set<std::string> managers = {
+            "QBGame.ZR2024.GameManagerApp",
+            "ZR2024.ProfileManager",
+            "ZR2024.Quorvel.MasteriesManager",
+            "ZR2024.Quorvel.AvatarManager",
+            "ZR2024.Quorvel.AvatarGuideAvatarCustomization",
+        };
+        std::map<std::string, int> counts;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            const std::string type = object->GetType().FullName();
+            if (managers.contains(type)) {
+                ++counts[type];
+            }
+        }
+        return counts;
+    }
+
     void SwitchTo(Engine::Edition edition) {
         const Engine::Edition from =
             edition == Engine::Edition::ZR2024 ? Engine::Edition::ZR2025 : Engine::Edition::ZR2024;
@@ -99,6 +120,24 @@ TEST_F(EditionSwitch, TexturesMaterialsAndMeshesComeBackToTheirCountsAfterASwitc
     Settle(Engine::Edition::ZR2025);
     EXPECT_EQ(ZR2024::AvatarManagerBase::Instance(), nullptr) << "the 2024 manager goes with its edition";
     EXPECT_EQ(Count(), first);
+}
+
+TEST_F(EditionSwitch, NoManagerOfThe2024LineOutlivesASwitchBackTo2025) {
+    StartApp(Engine::Edition::ZR2025);
+    Wait(1.0);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+        Wait(0.5);
+    }
+    Settle(Engine::Edition::ZR2025);
+    SwitchTo(Engine::Edition::ZR2024);
+    Settle(Engine::Edition::ZR2024);
+    ASSERT_FALSE(Managers2024().empty()) << "2024 is running";
+
+    SwitchTo(Engine::Edition::ZR2025);
+    Settle(Engine::Edition::ZR2025);
+    // The packaged object that the manager was made from goes too, and with it all the managers it holds.
+    EXPECT_EQ(Managers2024(), (std::map<std::string, int>{}));
 }
 
 }  // namespace
