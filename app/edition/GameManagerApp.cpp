@@ -37,6 +37,13 @@ OnlineStatics& Online(Engine::Edition edition) {
     return Engine::ProcessState<Engine::PerEdition<OnlineStatics>>()[edition];
 }
 
+/// Names the line itself, so that the line that is being brought up is loaded whatever the prefix of the edition's
+/// resources is at this moment.
+std::string PackagedPath(Engine::Edition edition) {
+    return edition == Engine::Edition::ZR2024 ? fmt::format("ZR2024/ZR2024_{}", c_GameManagerObjectName)
+                                              : fmt::format("ZR2025/{}", c_GameManagerObjectName);
+}
+
 }  // namespace
 
 void GameManagerApp::Describe(Engine::TypeBuilder<GameManagerApp>& /*type*/) {}
@@ -47,11 +54,7 @@ Engine::Ref<Engine::GameObject> GameManagerApp::Init(Engine::Edition edition) {
     if (running) {
         return nullptr;
     }
-    // The path names the line itself, so that the line that is being brought up is loaded whatever the prefix of the
-    // edition's resources is at this moment.
-    const std::string path = edition == Engine::Edition::ZR2024
-                                 ? fmt::format("ZR2024/ZR2024_{}", c_GameManagerObjectName)
-                                 : fmt::format("ZR2025/{}", c_GameManagerObjectName);
+    const std::string path = PackagedPath(edition);
     const Engine::EditionScope scope(edition);
     const Engine::Ref<Engine::GameObject> packaged = Engine::Assets::Load<Engine::GameObject>(path);
     if (!packaged) {
@@ -59,12 +62,19 @@ Engine::Ref<Engine::GameObject> GameManagerApp::Init(Engine::Edition edition) {
         return nullptr;
     }
     const Engine::Ref<Engine::GameObject> object = Engine::Instantiate(packaged);
-    // The packaged object only serves to make the manager: kept in the cache, it and all it holds would outlive the
-    // line's manager once the other edition is chosen.
-    Engine::Assets::UnloadReleased(*packaged);
     object->SetName(c_GameManagerObjectName);
     Engine::DontDestroyOnLoad(object.Get());
     return object;
+}
+
+void GameManagerApp::ReleasePackaged(Engine::Edition edition) {
+    const Engine::EditionScope scope(edition);
+    const Engine::Ref<Engine::GameObject> packaged = Engine::Assets::Load<Engine::GameObject>(PackagedPath(edition));
+    if (packaged) {
+        // Still held by the manager that is being destroyed: the next unload of the unused takes it, and with it
+        // what its loading brought and only the line's manager used.
+        Engine::Assets::UnloadReleased(*packaged);
+    }
 }
 
 void GameManagerApp::SetEventSystem(Engine::Edition edition) {

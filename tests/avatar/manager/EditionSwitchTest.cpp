@@ -2,7 +2,6 @@
 
 #include <map>
 #include <ostream>
-#include <set>
 #include <string>
 
 #include "app/game/GameAppState.h"
@@ -65,19 +64,12 @@ protected:
         Step(2);
     }
 
-    /// The living objects of the 2024 line's managers, by type: the game manager's object and what it holds.
-    static std::map<std::string, int> Managers2024() {
-        const std::set<std::string> managers = {
-            "QBGame.ZR2024.GameManagerApp",
-            "ZR2024.ProfileManager",
-            "ZR2024.Quorvel.MasteriesManager",
-            "ZR2024.Quorvel.AvatarManager",
-            "ZR2024.Quorvel.AvatarGuideAvatarCustomization",
-        };
+    /// The living objects whose type belongs to the 2024 line, by type.
+    static std::map<std::string, int> Census2024() {
         std::map<std::string, int> counts;
         for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
             const std::string type = object->GetType().FullName();
-            if (managers.contains(type)) {
+            if (type.starts_with("ZR2024.") || type.find(".ZR2024.") != std::string::npos) {
                 ++counts[type];
             }
         }
@@ -122,7 +114,7 @@ TEST_F(EditionSwitch, TexturesMaterialsAndMeshesComeBackToTheirCountsAfterASwitc
     EXPECT_EQ(Count(), first);
 }
 
-TEST_F(EditionSwitch, NoManagerOfThe2024LineOutlivesASwitchBackTo2025) {
+TEST_F(EditionSwitch, NothingOfThe2024LineButItsProgressionOutlivesASwitchBackTo2025) {
     StartApp(Engine::Edition::ZR2025);
     Wait(1.0);
     if (IsShown("PopUpText")) {
@@ -132,12 +124,13 @@ TEST_F(EditionSwitch, NoManagerOfThe2024LineOutlivesASwitchBackTo2025) {
     Settle(Engine::Edition::ZR2025);
     SwitchTo(Engine::Edition::ZR2024);
     Settle(Engine::Edition::ZR2024);
-    ASSERT_FALSE(Managers2024().empty()) << "2024 is running";
+    ASSERT_NE(ZR2024::AvatarManagerBase::Instance(), nullptr);
+    ASSERT_GT(Census2024().size(), 1U);
 
     SwitchTo(Engine::Edition::ZR2025);
     Settle(Engine::Edition::ZR2025);
-    // The packaged object that the manager was made from goes too, and with it all the managers it holds.
-    EXPECT_EQ(Managers2024(), (std::map<std::string, int>{}));
+    // The progression save belongs to the start-up content, which both editions share.
+    EXPECT_EQ(Census2024(), (std::map<std::string, int>{{"ZR2024.ProgressionSave", 1}}));
 }
 
 }  // namespace
