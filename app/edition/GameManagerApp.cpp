@@ -37,6 +37,13 @@ OnlineStatics& Online(Engine::Edition edition) {
     return Engine::ProcessState<Engine::PerEdition<OnlineStatics>>()[edition];
 }
 
+/// Names the line itself, so that the line that is being brought up is loaded whatever the prefix of the edition's
+/// resources is at this moment.
+std::string PackagedPath(Engine::Edition edition) {
+    return edition == Engine::Edition::ZR2024 ? fmt::format("ZR2024/ZR2024_{}", c_GameManagerObjectName)
+                                              : fmt::format("ZR2025/{}", c_GameManagerObjectName);
+}
+
 }  // namespace
 
 void GameManagerApp::Describe(Engine::TypeBuilder<GameManagerApp>& /*type*/) {}
@@ -47,11 +54,7 @@ Engine::Ref<Engine::GameObject> GameManagerApp::Init(Engine::Edition edition) {
     if (running) {
         return nullptr;
     }
-    // The path names the line itself, so that the line that is being brought up is loaded whatever the prefix of the
-    // edition's resources is at this moment.
-    const std::string path = edition == Engine::Edition::ZR2024
-                                 ? fmt::format("ZR2024/ZR2024_{}", c_GameManagerObjectName)
-                                 : fmt::format("ZR2025/{}", c_GameManagerObjectName);
+    const std::string path = PackagedPath(edition);
     const Engine::EditionScope scope(edition);
     const Engine::Ref<Engine::GameObject> packaged = Engine::Assets::Load<Engine::GameObject>(path);
     if (!packaged) {
@@ -62,6 +65,16 @@ Engine::Ref<Engine::GameObject> GameManagerApp::Init(Engine::Edition edition) {
     object->SetName(c_GameManagerObjectName);
     Engine::DontDestroyOnLoad(object.Get());
     return object;
+}
+
+void GameManagerApp::ReleasePackaged(Engine::Edition edition) {
+    const Engine::EditionScope scope(edition);
+    const Engine::Ref<Engine::GameObject> packaged = Engine::Assets::Load<Engine::GameObject>(PackagedPath(edition));
+    if (packaged) {
+        // Still held by the manager that is being destroyed: the next unload of the unused takes it, and with it
+        // what its loading brought and only the line's manager used.
+        Engine::Assets::UnloadReleased(*packaged);
+    }
 }
 
 void GameManagerApp::SetEventSystem(Engine::Edition edition) {

@@ -16,6 +16,9 @@ public:
     /// when it is missing.
     static Engine::Ref<Engine::GameObject> Init(Engine::Edition edition);
     /// Hands the event system below the application object to the edition's game manager.
+    /// Lets the packaged object of a line whose manager has been destroyed go from the cache. Only for a line that was
+    /// brought up in this process.
+    static void ReleasePackaged(Engine::Edition edition);
     static void SetEventSystem(Engine::Edition edition);
 
     /// The edition's online mode, which the menus show; false until a sign-in or a switch sets it.

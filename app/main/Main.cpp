@@ -318,9 +318,11 @@ void Main::ClearZRManagers() {
     if (other == Engine::Edition::ZR2024) {
         if (const Engine::Ref<Quorvel::ZR2024::GameManager> manager = Quorvel::ZR2024::GameManager::Instance()) {
             Engine::Destroy(manager->GetGameObject());
+            GameManagerApp::ReleasePackaged(other);
         }
     } else if (const Engine::Ref<Quorvel::GameManager> manager = Quorvel::GameManager::Instance()) {
         Engine::Destroy(manager->GetGameObject());
+        GameManagerApp::ReleasePackaged(other);
     }
     if (const Engine::Ref<BackButtonManager> manager = BackButtonManager::InstanceIfAny(other)) {
         Engine::Destroy(manager->GetGameObject());

@@ -282,7 +282,20 @@ long OtherHandles(const Object& object, const std::map<std::string, Ref<Object>>
 
 }  // namespace
 
+namespace {
+
+/// Unloads a released load; `nested` for one that another's unload freed, whose caller retries what was held anyway.
+bool Release(Object& result, bool nested);
+
+}  // namespace
+
 bool Assets::UnloadReleased(Object& result) {
+    return Release(result, false);
+}
+
+namespace {
+
+bool Release(Object& result, bool nested) {
     auto& loaded = ProcessState<AssetCache>().loaded;
     const auto isCached = [&loaded](const Object& object) {
         return std::ranges::any_of(loaded, [&object](const auto& entry) { return entry.second.Get() == &object; });
@@ -297,7 +310,7 @@ bool Assets::UnloadReleased(Object& result) {
     }
     if (root == nullptr || !isCached(*root)) {
         auto* asset = dynamic_cast<Asset*>(&result);
-        return asset != nullptr && UnloadIfUnused(*asset);
+        return asset != nullptr && Assets::UnloadIfUnused(*asset);
     }
     Object& released = *root;
     if (OtherHandles(released, loaded) > 0) {
@@ -308,10 +321,13 @@ bool Assets::UnloadReleased(Object& result) {
     // What something holds now and nothing holds once the released one is gone was held by it alone. Kept by key:
     // a handle kept here would count as a holder.
     std::vector<std::string> held;
-    for (const auto& [key, entry] : loaded) {
-        const Object* object = entry.Get();
-        if (object != nullptr && object != &released && OtherHandles(*object, loaded) > 0) {
-            held.push_back(key);
+    // The first unload's list holds all that this one's could: an unload it causes need not look through the cache.
+    if (!nested) {
+        for (const auto& [key, entry] : loaded) {
+            const Object* object = entry.Get();
+            if (object != nullptr && object != &released && OtherHandles(*object, loaded) > 0) {
+                held.push_back(key);
+            }
         }
     }
     AssetCache& cache = ProcessState<AssetCache>();
@@ -332,12 +348,14 @@ bool Assets::UnloadReleased(Object& result) {
             const auto entry = loaded.find(key);
             Object* object = entry != loaded.end() ? entry->second.Get() : nullptr;
             if (object != nullptr && OtherHandles(*object, loaded) == 0) {
-                freed = UnloadReleased(*object) || freed;
+                freed = Release(*object, true) || freed;
             }
         }
     }
     return true;
 }
+
+}  // namespace
 
 void Assets::UnloadUnused() {
     AssetCache& cache = ProcessState<AssetCache>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -63,6 +64,18 @@ protected:
         Step(2);
     }
 
+    /// The living objects whose type belongs to the 2024 line, by type.
+    static std::map<std::string, int> Census2024() {
+        std::map<std::string, int> counts;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            const std::string type = object->GetType().FullName();
+            if (type.starts_with("ZR2024.") || type.find(".ZR2024.") != std::string::npos) {
+                ++counts[type];
+            }
+        }
+        return counts;
+    }
+
     void SwitchTo(Engine::Edition edition) {
         const Engine::Edition from =
             edition == Engine::Edition::ZR2024 ? Engine::Edition::ZR2025 : Engine::Edition::ZR2024;
@@ -99,6 +112,25 @@ TEST_F(EditionSwitch, TexturesMaterialsAndMeshesComeBackToTheirCountsAfterASwitc
     Settle(Engine::Edition::ZR2025);
     EXPECT_EQ(ZR2024::AvatarManagerBase::Instance(), nullptr) << "the 2024 manager goes with its edition";
     EXPECT_EQ(Count(), first);
+}
+
+TEST_F(EditionSwitch, NothingOfThe2024LineButItsProgressionOutlivesASwitchBackTo2025) {
+    StartApp(Engine::Edition::ZR2025);
+    Wait(1.0);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+        Wait(0.5);
+    }
+    Settle(Engine::Edition::ZR2025);
+    SwitchTo(Engine::Edition::ZR2024);
+    Settle(Engine::Edition::ZR2024);
+    ASSERT_NE(ZR2024::AvatarManagerBase::Instance(), nullptr);
+    ASSERT_GT(Census2024().size(), 1U);
+
+    SwitchTo(Engine::Edition::ZR2025);
+    Settle(Engine::Edition::ZR2025);
+    // The progression save belongs to the start-up content, which both editions share.
+    EXPECT_EQ(Census2024(), (std::map<std::string, int>{{"ZR2024.ProgressionSave", 1}}));
 }
 
 }  // namespace
