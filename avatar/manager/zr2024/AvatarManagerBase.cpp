@@ -497,6 +497,16 @@ Engine::Routine AvatarManagerBase::TakeScreenshot(std::shared_ptr<AvatarSavedDat
         }
         co_return;
     }
+    // The look is most often the one on screen (a save from the editor): that body's maps serve the picture too,
+    // rather than a second bake of the same maps beside them.
+    render->ShareBakesOf(nullptr);
+    for (int slot = 0; slot < numAvatarSlots - 1; ++slot) {
+        AvatarRender* shown = GetAvatarRender(slot);
+        if (shown != nullptr && shown != render.Get() && render->BakesLike(*shown)) {
+            render->ShareBakesOf(shown);
+            break;
+        }
+    }
     co_await Engine::Frames(2);
     if (_cancelCurrentScreenshot) {
         co_await Engine::Frames(2);

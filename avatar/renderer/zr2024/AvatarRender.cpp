@@ -109,7 +109,9 @@ void AvatarRender::LateUpdate() {
     if (!mustBake) {
         return;
     }
-    BakeTextures();
+    if (!TakeSourceBakes()) {
+        BakeTextures();
+    }
     mustBake = false;
 }
 

@@ -151,6 +151,12 @@ public:
                              const AccessoriesList& personalizationsList);
     void ResetAccessoryTexture(AccessoryType type);
     void BakeTextures();
+    /// A body that would bake what `source` already holds draws with the source's maps instead of baking its own,
+    /// for as long as they stay the same (a picture of the look on screen). Without a source it bakes its own.
+    void ShareBakesOf(AvatarRender* source);
+    /// Whether the two bake the same maps from the same layers.
+    bool BakesLike(const AvatarRender& other) const;
+    bool SharesBakes() const { return _bakesShared; }
     void BakeAndApply(const std::vector<Engine::Ref<Engine::Material>>& combineMat, Engine::Material* renderMat,
                       std::array<Engine::Ref<Engine::RenderTexture>, 3>& renderTextures);
     static void ResetAlphaOnEmptyTextureField(const std::vector<Engine::Ref<Engine::Material>>& mats,
@@ -277,6 +283,10 @@ private:
     void DestroyModel(Engine::Ref<Engine::GameObject>& model);
     /// Gives back the compositing render textures of head and hands to the pool.
     void ReleaseCompositingTextures();
+    /// Puts the source's maps on the body's materials when they are what it would bake; false when it must bake.
+    bool TakeSourceBakes();
+    /// The maps on the body's materials are given back only when they are its own.
+    void ReleaseOwnMaps();
     void ApplyChroma(const TextureASNVariable* variable, bool metallic, Engine::Material& material, int chromaShown);
     void ClearLayer(AccessoryType type);
     void SetCustomizationSet(const std::string& name);
@@ -304,6 +314,8 @@ private:
     bool _previewAnimations = false;
     Engine::Vector2Int resolution{1024, 1024};
     bool mustBake = false;
+    Engine::Ref<AvatarRender> _bakesSource;
+    bool _bakesShared = false;  // the maps on the body's materials are the source's, not its own
     int _refreshCount = 0;
     // By the material's handle, so that a destroyed material never matches a new one at the same address.
     std::vector<std::pair<Engine::Ref<Engine::Material>, TexturesCacheEntry>> _defaultTexturesCache;

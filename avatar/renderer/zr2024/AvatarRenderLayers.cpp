@@ -3,6 +3,9 @@
 // Also the release of the graphic resources, the feat flag and the capture of a preview.
 
 #include "avatar/renderer/zr2024/AvatarRender.h"
+
+#include <algorithm>
+
 #include "avatar/renderer/zr2024/AvatarShaderProperties.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/reflection/Enum.h"
@@ -165,12 +168,8 @@ void AvatarRender::BakeTextures() {
     }
     Engine::Material* head = BodyMaterial(HeadGeo.Get(), "M_Head");
     Engine::Material* hands = BodyMaterial(HandsGeo.Get(), "M_Hands");
-    if (head != nullptr) {
-        ReleaseMaterialRenderTextures(*head);
-    }
-    if (hands != nullptr) {
-        ReleaseMaterialRenderTextures(*hands);
-    }
+    ReleaseOwnMaps();
+    _bakesShared = false;
     for (int t = 0; t < c_TypeCount; ++t) {
         const auto type = static_cast<AccessoryType>(t);
         if (HasHeadTexture(type)) {
@@ -224,6 +223,64 @@ void AvatarRender::SetTextureASN(Engine::Material& material,
     material.SetTexture(AvatarShaderProperties::BumpMap, textures[2].Get());
 }
 
+void AvatarRender::ReleaseOwnMaps() {
+    if (_bakesShared) {
+        return;
+    }
+    if (Engine::Material* head = BodyMaterial(HeadGeo.Get(), "M_Head")) {
+        ReleaseMaterialRenderTextures(*head);
+    }
+    if (Engine::Material* hands = BodyMaterial(HandsGeo.Get(), "M_Hands")) {
+        ReleaseMaterialRenderTextures(*hands);
+    }
+}
+
+void AvatarRender::ShareBakesOf(AvatarRender* source) {
+    _bakesSource = source != this ? source : nullptr;
+}
+
+bool AvatarRender::BakesLike(const AvatarRender& other) const {
+    const auto same = [](const std::vector<Engine::Ref<Engine::Material>>& a,
+                         const std::vector<Engine::Ref<Engine::Material>>& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!a[i] || !b[i] || !a[i]->DrawsLike(*b[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return resolution == other.resolution && same(HeadCustomMatsInstance, other.HeadCustomMatsInstance) &&
+           same(HandsCustomMatsInstance, other.HandsCustomMatsInstance);
+}
+
+bool AvatarRender::TakeSourceBakes() {
+    const AvatarRender* source = _bakesSource.Get();
+    // The source's maps must be current, whole and of this very look; a picture is only a few frames long, and
+    // its maps are checked again before it is taken.
+    const auto baked = [](const std::array<Engine::Ref<Engine::RenderTexture>, 3>& maps) {
+        return std::ranges::all_of(
+            maps, [](const Engine::Ref<Engine::RenderTexture>& map) { return map && map->IsCreated(); });
+    };
+    if (source == nullptr || source->mustBake || source->_bakesShared || !baked(source->renderTexturesHead) ||
+        !baked(source->renderTexturesHands) || !BakesLike(*source)) {
+        return false;
+    }
+    Engine::Material* head = BodyMaterial(HeadGeo.Get(), "M_Head");
+    Engine::Material* hands = BodyMaterial(HandsGeo.Get(), "M_Hands");
+    if (head == nullptr || hands == nullptr) {
+        return false;
+    }
+    ReleaseOwnMaps();
+    ReleaseCompositingTextures();
+    _bakesShared = true;
+    SetTextureASN(*head, source->renderTexturesHead);
+    SetTextureASN(*hands, source->renderTexturesHands);
+    return true;
+}
+
 void AvatarRender::ReleaseMaterialRenderTextures(Engine::Material& mat) {
     for (const char* name :
          {AvatarShaderProperties::BaseMap, AvatarShaderProperties::MetallicGlossMap, AvatarShaderProperties::BumpMap}) {
@@ -243,13 +300,10 @@ void AvatarRender::Release() {
             Engine::Destroy(material.Get());
         }
     };
-    if (Engine::Material* head = BodyMaterial(HeadGeo.Get(), "M_Head")) {
-        ReleaseMaterialRenderTextures(*head);
-    }
+    ReleaseOwnMaps();
+    _bakesShared = false;
+    _bakesSource = nullptr;
     destroyMaterials(HeadGeo.Get());
-    if (Engine::Material* hands = BodyMaterial(HandsGeo.Get(), "M_Hands")) {
-        ReleaseMaterialRenderTextures(*hands);
-    }
     destroyMaterials(HandsGeo.Get());
     for (const Engine::Ref<Engine::SkinnedMeshRenderer>& eye : EyesGeo) {
         destroyMaterials(eye.Get());
@@ -334,6 +388,10 @@ void AvatarRender::CaptureTexture2D(AvatarSavedData& asd) {
     if (!target) {
         Engine::Log::Error("[AvatarRender].CaptureTexture2D : the camera has no target texture", this);
         return;
+    }
+    if (_bakesShared && !TakeSourceBakes()) {
+        // The source changed or went since: the picture is of the body's own look.
+        BakeTextures();
     }
     Engine::RenderTexture::SetActive(target.Get());
     if (CameraClippingPlane) {

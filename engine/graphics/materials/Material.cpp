@@ -64,6 +64,21 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     m_RenderQueue = other.m_RenderQueue;
 }
 
+bool Material::DrawsLike(const Material& other) const {
+    if (m_Shader.Get() != other.m_Shader.Get() || m_Keywords != other.m_Keywords ||
+        RenderQueue() != other.RenderQueue()) {
+        return false;
+    }
+    for (const Material* side : {this, &other}) {
+        for (const ShaderProperty& name : side->m_Values.Names()) {
+            if (GetVector(name) != other.GetVector(name) || GetTexture(name).Get() != other.GetTexture(name).Get()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool Material::HasProperty(ShaderProperty name) const {
     return m_Values.HasProperty(name) || (m_Shader && m_Shader->Defaults().HasProperty(name));
 }

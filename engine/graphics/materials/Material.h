@@ -26,6 +26,9 @@ public:
     const Ref<Engine::Shader>& Shader() const { return m_Shader; }
     void SetShader(Engine::Shader* shader) { m_Shader = shader; }
     void CopyPropertiesFromMaterial(const Material& other);
+    /// Whether drawing with either gives the same picture: the same shader, keywords and queue, and the same values
+    /// wherever either sets one, in whatever order they were set.
+    bool DrawsLike(const Material& other) const;
 
     /// Whether the material or its shader has a value of that name.
     bool HasProperty(ShaderProperty name) const;

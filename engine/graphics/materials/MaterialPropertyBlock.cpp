@@ -57,4 +57,16 @@ const Ref<Texture>* MaterialPropertyBlock::FindTexture(ShaderProperty name) cons
     return FindSlot(m_Textures, name);
 }
 
+std::vector<ShaderProperty> MaterialPropertyBlock::Names() const {
+    std::vector<ShaderProperty> names;
+    names.reserve(m_Numbers.size() + m_Textures.size());
+    for (const auto& [name, value] : m_Numbers) {
+        names.push_back(name);
+    }
+    for (const auto& [name, texture] : m_Textures) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace Engine

@@ -35,6 +35,8 @@ public:
     /// Null when never set. Valid until the next change.
     const Vector4* FindVector(ShaderProperty name) const;
     const Ref<Texture>* FindTexture(ShaderProperty name) const;
+    /// The names that hold a value: the numbers', then the textures'.
+    std::vector<ShaderProperty> Names() const;
 
 private:
     std::vector<std::pair<ShaderProperty, Vector4>> m_Numbers;

@@ -23,8 +23,10 @@
 #include "avatar/renderer/zr2024/AvatarRender.h"
 #include "engine/animation/controllers/Animator.h"
 #include "engine/animation/timelines/PlayableDirector.h"
+#include "engine/core/object/Object.h"
 #include "engine/core/reflection/Members.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
+#include "engine/graphics/textures/RenderTexture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -321,6 +323,38 @@ TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsThe
     Wait(0.5);
     EXPECT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the edit stays on screen";
     EXPECT_TRUE(IsShown("Categories/NameRow"));
+}
+
+TEST_F(EditorInApp2024Test, ThePictureOfASaveDrawsWithTheEditedBodysMapsRatherThanBakingThemAgain) {
+    // The 1,024 x 1,024 maps that hold memory: the edited body's six, and a second six while a photo body bakes.
+    const auto bakedMaps = [] {
+        int count = 0;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            const auto* map = dynamic_cast<const Engine::RenderTexture*>(object.Get());
+            count += map != nullptr && map->IsCreated() && map->Width() == 1024 && map->Height() == 1024 ? 1 : 0;
+        }
+        return count;
+    };
+    OpenTheEditor();
+    ExpectError(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"));
+    for (const std::string name : {"Ada", "Bo"}) {
+        RenameTo(name);
+        ASSERT_EQ(bakedMaps(), 6);
+        Tap("SaveButton");
+        const auto capture = Get<Engine::PlayableDirector>("QvAvatarCustomization/Capture");
+        int most = 0;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                most = std::max(most, bakedMaps());
+                return capture->State() != Engine::PlayState::Playing && SavedName() == name;
+            },
+            5.0));
+        EXPECT_EQ(most, 6) << "the photo body of " << name << " baked maps of its own";
+        Wait(0.5);
+        Tap("CloseButton");
+        Wait(0.5);
+    }
+    EXPECT_EQ(bakedMaps(), 6);
 }
 
 TEST_F(EditorInApp2024Test, TheDeveloperControlOpensTheEditorOnItsOwnScreenWhoseSaveQuestionGuardsLeaving) {

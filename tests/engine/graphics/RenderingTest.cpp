@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string_view>
 
 #include "engine/content/Assets.h"
 #include "engine/graphics/cameras/Camera.h"
+#include "engine/graphics/materials/Material.h"
 #include "engine/graphics/rendering/Graphics.h"
 #include "engine/graphics/rendering/Light.h"
 #include "engine/graphics/textures/Bitmap.h"
@@ -86,6 +88,34 @@ TEST_F(RenderingTest, TheBlendNumbersOfAMaterialChooseWhetherItCoversOrBlendsOve
     EXPECT_NEAR(blended[0], 128, 1);
     EXPECT_NEAR(blended[2], 128, 1);
     RenderTexture::ReleaseTemporary(target.Get());
+}
+
+TEST_F(RenderingTest, TwoMaterialsDrawAlikeWhenTheirValuesAgreeInWhateverOrderTheyWereSet) {
+    const Ref<Shader> shader = MakeLayeredShader();
+    const Ref<Texture2D> grey = Plain(Color(0.5f, 0.5f, 0.5f));
+    const Ref<Material> first = Material::Create(shader.Get());
+    first->SetTexture("_T0", grey.Get());
+    first->SetColor("_Tint", Color(1, 0, 0));
+    first->SetTexture("_T1", nullptr);
+    const Ref<Material> second = Material::Create(shader.Get());
+    second->SetColor("_Tint", Color(1, 0, 0));
+    second->SetTexture("_T0", grey.Get());
+    EXPECT_TRUE(first->DrawsLike(*second)) << "a texture set to none reads as one never set";
+    EXPECT_TRUE(second->DrawsLike(*first));
+
+    const std::vector<std::function<void(Material&)>> changes = {
+        [](Material& material) { material.SetColor("_Tint", Color(0, 1, 0)); },
+        [](Material& material) { material.SetTexture("_T0", nullptr); },
+        [&](Material& material) { material.SetTexture("_T2", grey.Get()); },
+        [](Material& material) { material.EnableKeyword("_LAYERED"); },
+        [](Material& material) { material.SetShader(Shader::Find("Unlit/Color").Get()); },
+    };
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        const Ref<Material> changed = Material::Create(*second);
+        changes[change](*changed);
+        EXPECT_FALSE(first->DrawsLike(*changed)) << "change " << change;
+        EXPECT_FALSE(changed->DrawsLike(*first)) << "change " << change;
+    }
 }
 
 TEST_F(RenderingTest, TheTemporaryPoolHandsBackWhatWasReleasedAndMakesAnotherForAnotherSize) {
