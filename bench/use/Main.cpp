@@ -30,7 +30,9 @@ const Engine::Setting<int> c_Actions{"use.actions", 3000, "Actions of the walk"}
 const Engine::Setting<int> c_Seed{"use.seed", 93001, "Seed of the walk's random choices"};
 const Engine::Setting<bool> c_Census{"use.census", false, "Print the living objects by type with each sample"};
 
-constexpr int c_GrowthFrom = 1000;  // the action from which growth counts: the screens have all been seen by then
+// The action from which growth counts: the screens have all been seen by then. The walk rests on the same Home after
+// it and after its last action, and those two samples are compared.
+constexpr int c_GrowthFrom = 1000;
 constexpr const char* c_DeviceId = "5a3c1f00e2b84d6e9a7b0c1d2e3f4a5b";
 
 /// Runs the walker in a process of its own on the display, and gives its standard output.
@@ -81,6 +83,7 @@ int Run() {
          "--folders.persistent=" + (data / "phone").string()},
         display.Name());
     std::map<int, double> samples;
+    std::map<int, double> settled;
     std::map<std::string, std::map<int, int>> gpu;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
@@ -90,21 +93,26 @@ int Run() {
         words >> kind >> action;
         if (kind == "sample") {
             words >> samples[action];
+        } else if (kind == "settled") {
+            words >> settled[action];
         } else if (kind == "gpu") {
             std::string name;
             words >> name >> gpu[name][action];
         }
     }
-    if (!samples.contains(c_GrowthFrom) || !samples.contains(actions)) {
+    if (!settled.contains(c_GrowthFrom) || !settled.contains(actions) || samples.empty()) {
         throw std::runtime_error("The walker did not report its memory");
     }
     double peak = 0.0;
-    for (const auto& [action, megabytes] : samples) {
-        peak = std::max(peak, megabytes);
+    for (const std::map<int, double>* taken : {&samples, &settled}) {
+        for (const auto& [action, megabytes] : *taken) {
+            peak = std::max(peak, megabytes);
+        }
     }
     fmt::print("use_actions {}\n", actions);
     fmt::print("use_memory_peak_mb {:.1f}\n", peak);
-    fmt::print("use_memory_growth_mb {:.1f}\n", samples.at(actions) - samples.at(c_GrowthFrom));
+    fmt::print("use_memory_growth_mb {:.1f}\n", settled.at(actions) - settled.at(c_GrowthFrom));
+    fmt::print("use_memory_settled_mb {:.1f}\n", settled.at(c_GrowthFrom));
     fmt::print("use_memory_first_mb {:.1f}\n", samples.begin()->second);
     for (const auto& [name, counts] : gpu) {
         fmt::print("use_gpu_{}_growth {}\n", name, counts.at(actions) - counts.at(c_GrowthFrom));
@@ -127,6 +135,7 @@ int main(int argc, char** argv) {
     if (UseBench::c_Walker.Get()) {
         return UseBench::RunRandomUse({.Actions = UseBench::c_Actions.Get(),
                                        .Seed = static_cast<unsigned>(UseBench::c_Seed.Get()),
+                                       .GrowthFrom = UseBench::c_GrowthFrom,
                                        .Census = UseBench::c_Census.Get()});
     }
     int exitCode = 0;

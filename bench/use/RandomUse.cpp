@@ -40,12 +40,25 @@ constexpr int c_SwipeFrames = 9;
 constexpr int c_PauseFrames = 30;
 constexpr int c_PlannedTapRest = 60;         // frames between the taps of an edition switch
 constexpr double c_PatienceSeconds = 120.0;  // for the first Home, which signs in
+constexpr int c_BackRest = 20;               // frames after each back (or tap) on the way to Home's menu
+constexpr int c_SettleTries = 200;           // backs and taps before the way to Home's menu counts as lost
+constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, after the chooser
+constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
 
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
 constexpr std::array<const char*, 5> c_ToTheChooser{
     "HomeMenuButton", "SettingsButton", "KAVRINPromotionPopup/CancelButton", "ChangeVersionButton", "ValidateButton"};
 
 enum class Phase { Chooser, Home, Walking };
+
+/// The way to the place where the memory is compared: the 2025 edition's Home, chosen again in the chooser.
+struct Settle {
+    enum class Step { ToTheMenu, ToTheChooser, ToTheCard, Resting };
+    Step At = Step::ToTheMenu;
+    int Tries = 0;   // backs and taps so far to reach Home's menu
+    int Frames = 0;  // frames since the road to the chooser ended
+    bool CardTapped = false;
+};
 
 struct Walk {
     WalkPlan Plan;
@@ -60,7 +73,9 @@ struct Walk {
     int SwipeFrame = 0;  // frames of the swipe still to move
     bool KeyDown = false;
     int PauseFrames = 0;
+    bool SwitchWanted = false;  // an edition switch waits for Home's menu, where its road begins
     std::deque<std::string> Planned;
+    std::optional<Settle> Settling;
 };
 
 Walk s_Walk;
@@ -126,14 +141,15 @@ void Census() {
                texturePixels / 1e6);
 }
 
-void Sample() {
+/// `kind` is "sample" for the walk's regular samples and "settled" for those taken on the settled Home.
+void Sample(const char* kind = "sample") {
     if (s_Walk.Plan.Census) {
         Census();
     }
     const double megabytes = ProportionalMegabytes();
-    fmt::print("sample {} {:.2f}\n", s_Walk.Action, megabytes);
+    fmt::print("{} {} {:.2f}\n", kind, s_Walk.Action, megabytes);
     // For whoever watches a long walk.
-    fmt::print(stderr, "action {:5} pss {:7.1f} MB\n", s_Walk.Action, megabytes);
+    fmt::print(stderr, "{} {:5} pss {:7.1f} MB\n", kind, s_Walk.Action, megabytes);
     if (s_Walk.Plan.Census) {
         fmt::print(stderr, "gpu {} textures {} framebuffers {} buffers {} programs {}\n", s_Walk.Action,
                    Engine::GpuHandle::LiveCount(Engine::GpuKind::Texture),
@@ -195,9 +211,20 @@ void StartSwipe() {
     PressAt(s_Walk.SwipeFrom);
 }
 
-void PlanAnEditionSwitch() {
+void PlanTheRoadTo(const char* edition) {
     s_Walk.Planned.assign(c_ToTheChooser.begin(), c_ToTheChooser.end());
-    s_Walk.Planned.push_back(std::bernoulli_distribution(0.5)(s_Walk.Random) ? "ZR2025Button" : "ZR2024Button");
+    s_Walk.Planned.emplace_back(edition);
+}
+
+/// Takes the road to the other edition once Home's menu can be tapped: until then the walk goes on at random, so
+/// that a switch chosen on another screen still comes, and both editions are seen early in every walk.
+bool TakeTheSwitchRoad() {
+    if (!s_Walk.SwitchWanted || !Driver::CanTap(c_ToTheChooser.front())) {
+        return false;
+    }
+    s_Walk.SwitchWanted = false;
+    PlanTheRoadTo(std::bernoulli_distribution(0.5)(s_Walk.Random) ? "ZR2025Button" : "ZR2024Button");
+    return true;
 }
 
 /// One action of the walk, in the shares that a restless player's hands give them.
@@ -222,10 +249,70 @@ void Act() {
             s_Walk.PauseFrames = c_PauseFrames;
             break;
         default:
-            PlanAnEditionSwitch();
+            s_Walk.SwitchWanted = true;
             break;
     }
     s_Walk.Rest = std::uniform_int_distribution<int>(1, 8)(s_Walk.Random);
+}
+
+/// One frame of the way to the settled Home: back (and now and then a control, for what back does not leave) until
+/// Home's menu can be tapped, the road through the settings to the chooser, its 2025 card (again, should the chooser
+/// still be fading in and let the tap pass), that edition's Home, a rest, and the sample. Every time the same place,
+/// reached the same way, so that two of its samples differ by what use has left behind rather than by what the
+/// screen of the moment holds.
+void SettleStep() {
+    Walk& walk = s_Walk;
+    Settle& settle = *walk.Settling;
+    using Step = Settle::Step;
+    switch (settle.At) {
+        case Step::ToTheMenu:
+            if (Driver::CanTap(c_ToTheChooser.front())) {
+                walk.Planned.assign(c_ToTheChooser.begin(), c_ToTheChooser.end());
+                settle.At = Step::ToTheChooser;
+                return;
+            }
+            if (++settle.Tries > c_SettleTries) {
+                Fail("Home's menu could not be reached");
+                return;
+            }
+            if (settle.Tries % 4 == 0) {
+                TapAControl();
+            } else {
+                Engine::InputFeed::Key(Engine::KeyCode::Escape, true);
+                walk.KeyDown = true;
+            }
+            walk.Rest = c_BackRest;
+            return;
+        case Step::ToTheChooser:
+            // The planned taps have been made.
+            settle.At = Step::ToTheCard;
+            settle.Frames = 0;
+            settle.CardTapped = false;
+            return;
+        case Step::ToTheCard:
+            ++settle.Frames;
+            if (settle.CardTapped && BenchSupport::IsHome()) {
+                settle.At = Step::Resting;
+                walk.Rest = c_RestFrames;
+                return;
+            }
+            if (Driver::CanTap("ZR2025Button")) {
+                PressAt(Driver::PointOf("ZR2025Button"));
+                settle.CardTapped = true;
+                // Longer than the chooser's fade to black, so that only a tap that it let pass is made again.
+                walk.Rest = 2 * c_PlannedTapRest;
+                return;
+            }
+            if (settle.Frames > c_HomeWaitFrames) {
+                // A step of the road was covered, or the chooser's choice did not lead Home: from Home's menu again.
+                settle.At = Step::ToTheMenu;
+            }
+            return;
+        case Step::Resting:
+            Sample("settled");
+            walk.Settling.reset();
+            return;
+    }
 }
 
 /// Ends what the last action began: the finger's move and lift, the key's release, the end of a pause.
@@ -271,15 +358,24 @@ void WalkOn() {
         walk.Rest = c_PlannedTapRest;
         return;
     }
+    if (walk.Settling) {
+        SettleStep();
+        return;
+    }
     if (walk.Action == walk.Plan.Actions) {
-        Sample();
         Engine::Host::Quit();
+        return;
+    }
+    if (TakeTheSwitchRoad()) {
         return;
     }
     Act();
     ++walk.Action;
     if (walk.Action == 1 || walk.Action % walk.Plan.SampleEvery == 0) {
         Sample();
+    }
+    if (walk.Action == walk.Plan.GrowthFrom || walk.Action == walk.Plan.Actions) {
+        walk.Settling.emplace();
     }
 }
 
