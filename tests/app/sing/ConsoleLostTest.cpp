@@ -73,11 +73,12 @@ TEST_P(ConsoleLostTest, TheHomeButtonClosesTheLinkAndStopsTheRecorder) {
 
 TEST_P(ConsoleLostTest, AYesAnsweredWhileTheReconnectionCoversTheScreenLeavesItWhole) {
     Sing();
-    // The console drops the phone in the frame where the singer asks to leave: the question opens over the
-    // reconnection, which then covers the microphone screen until the link is back.
+    // The console drops the phone as the singer asks to leave. Whichever the phone meets first, the question opens
+    // over the reconnection, or the reconnection waits for the question to close; either way it covers the
+    // microphone screen at the answer, and then until the link is back.
     standIns.Command("console kick");
     Tap("HomeButton");
-    ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::LitenetAutoConnection; }));
+    ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::LitenetAutoConnection || !LinkUp(); }));
     Wait(0.5);
     Tap("ValidateButton");
     ASSERT_TRUE(Within(15, [this] { return Microphone() != nullptr && Microphone()->IsConnected(); }));
