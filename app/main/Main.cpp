@@ -24,6 +24,7 @@
 #include "app/states/AppStateKeys.h"
 #include "app/toolkit/setup/ToolkitSetup.h"
 #include "app/ui/BlackFader.h"
+#include "engine/content/Assets.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
@@ -324,6 +325,9 @@ void Main::ClearZRManagers() {
         Engine::Destroy(manager->GetGameObject());
         GameManagerApp::ReleasePackaged(other);
     }
+    // The other line's screens have gone with its machine; their layouts would only wait for its return, which
+    // reads them again.
+    Engine::Assets::ReleaseLayouts(other);
     if (const Engine::Ref<BackButtonManager> manager = BackButtonManager::InstanceIfAny(other)) {
         Engine::Destroy(manager->GetGameObject());
     }

@@ -357,6 +357,18 @@ bool Release(Object& result, bool nested) {
 
 }  // namespace
 
+void Assets::ReleaseLayouts(Edition edition) {
+    AssetCache& cache = ProcessState<AssetCache>();
+    // A layout's key is its path and its edition; data and imported files have a part after '#'.
+    const std::string suffix = fmt::format("|{}", EditionName(edition));
+    for (const auto& [key, entry] : cache.loaded) {
+        if (entry && key.ends_with(suffix) && key.find('#') == std::string::npos) {
+            // Taken by the next unload of the unused, with whatever else is released by then.
+            cache.released.insert(entry.Identity());
+        }
+    }
+}
+
 void Assets::UnloadUnused() {
     AssetCache& cache = ProcessState<AssetCache>();
     std::vector<std::string> releasedKeys;

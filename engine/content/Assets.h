@@ -8,6 +8,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/core/object/AsyncOperation.h"
+#include "engine/core/object/Edition.h"
 
 namespace Engine {
 
@@ -51,6 +52,10 @@ bool UnloadIfUnused(Asset& asset);
 /// or template too, and then the loaded assets, data assets and templates that only it held. False, and nothing
 /// destroyed, while anything else points at it.
 bool UnloadReleased(Object& loaded);
+
+/// Releases every layout loaded for `edition`, as UnloadReleased does with a load that is still held: the next unload
+/// of the unused destroys each that nothing holds by then, with what only it held. A later load reads it again.
+void ReleaseLayouts(Edition edition);
 
 }  // namespace Assets
 

@@ -14,6 +14,7 @@
 #include "engine/graphics/meshes/Mesh.h"
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
+#include "engine/scene/GameObject.h"
 #include "tests/support/shell/ShellFixture.h"
 
 namespace Quorvel {
@@ -131,6 +132,36 @@ TEST_F(EditionSwitch, NothingOfThe2024LineButItsProgressionOutlivesASwitchBackTo
     Settle(Engine::Edition::ZR2025);
     // The progression save belongs to the start-up content, which both editions share.
     EXPECT_EQ(Census2024(), (std::map<std::string, int>{{"ZR2024.ProgressionSave", 1}}));
+}
+
+TEST_F(EditionSwitch, TheLayoutsOfTheOtherLineGoWithASwitch) {
+    const auto objects = [] {
+        int count = 0;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            count += object.As<Engine::GameObject>() ? 1 : 0;
+        }
+        return count;
+    };
+    const auto roundTrip = [this] {
+        SwitchTo(Engine::Edition::ZR2024);
+        Settle(Engine::Edition::ZR2024);
+        SwitchTo(Engine::Edition::ZR2025);
+        Settle(Engine::Edition::ZR2025);
+    };
+    StartApp(Engine::Edition::ZR2025);
+    Wait(1.0);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+        Wait(0.5);
+    }
+    Settle(Engine::Edition::ZR2025);
+    const int atStart = objects();
+    roundTrip();
+    // The 2024 screens' layouts were kept for a return to that line, which reads them again instead.
+    const int afterOne = objects();
+    EXPECT_LE(afterOne, atStart);
+    roundTrip();
+    EXPECT_EQ(objects(), afterOne);
 }
 
 }  // namespace
