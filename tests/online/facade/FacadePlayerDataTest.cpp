@@ -125,6 +125,8 @@ TEST_F(FacadePlayerData, WritesAndDeletionsCarryWhatTheBackendNeeds) {
             ++answers;
         },
         KeepErrors());
+    // One after the other: two calls at once may reach the backend in either order.
+    ASSERT_TRUE(WaitUntilReal([&] { return answers == 1; }));
     backend.Answer("/Client/UpdateUserData", R"({"DataVersion":5})");
     facade.DeleteUserData(
         {}, [&](std::shared_ptr<Backend::UpdateUserDataResult>) { ++answers; }, KeepErrors());
