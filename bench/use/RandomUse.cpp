@@ -110,6 +110,24 @@ std::map<std::string, long> Rollup() {
     return sizes;
 }
 
+/// The proportional size of each mapped file, in kilobytes, by path: what the page cache lends the process.
+std::map<std::string, long> MappedFiles() {
+    std::map<std::string, long> sizes;
+    std::ifstream maps("/proc/self/smaps");
+    std::string path;
+    for (std::string line; std::getline(maps, line);) {
+        const std::string first = line.substr(0, line.find(' '));
+        if (!first.ends_with(':')) {
+            // A mapping's own line: its range, rights, offset, device, inode and then its path, if any.
+            const std::size_t named = line.find_first_of("/[");
+            path = named == std::string::npos ? std::string("[anonymous]") : line.substr(named);
+        } else if (first == "Pss:") {
+            sizes[path] += std::stol(line.substr(first.size()));
+        }
+    }
+    return sizes;
+}
+
 /// Counts of the living objects by type, and of textures by name and size too, on the standard error: what to read
 /// when the memory grows. Then where the memory lies: the heap's own figures, the kinds of pages, and the pixels of
 /// the living textures.
@@ -128,6 +146,11 @@ void Census() {
     }
     for (const auto& [name, count] : counts) {
         fmt::print(stderr, "census {} {} {}\n", s_Walk.Action, count, name);
+    }
+    for (const auto& [path, kilobytes] : MappedFiles()) {
+        if (kilobytes >= 512) {
+            fmt::print(stderr, "mapped {} {} {}\n", s_Walk.Action, kilobytes, path);
+        }
     }
     const struct mallinfo2 heap = mallinfo2();
     const std::map<std::string, long> rollup = Rollup();
