@@ -262,6 +262,10 @@ void Main::SetAppVersion(EVersion version) {
 
 void Main::DelayedApplicationStart() {
     ClearZRManagers();
+    // The other line's objects are freed at the end of this frame; the templates, layouts and art that only they
+    // held stay in the asset cache until an unload of the unused, which nothing else in the app asks for.
+    ZADidaz::CoroutineManager::DelayOneFrame([] { Engine::Assets::UnloadUnused(); }, this,
+                                             ZADidaz::CoroutineManager::ECoroutinePersistanceMode::Persistent);
     OnVersionChange().Raise();
     LevelDesignRSD::Init();
     TimeRSD::Init();

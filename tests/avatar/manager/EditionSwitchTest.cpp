@@ -4,10 +4,14 @@
 #include <ostream>
 #include <string>
 
+#include "app/edition/GameManagerApp.h"
 #include "app/game/GameAppState.h"
 #include "app/ui/BlackFader.h"
+#include "avatar/customization/zr2024/AvatarCustomization.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
+#include "avatar/model/zr2024/AvatarSavedData.h"
+#include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/content/Assets.h"
 #include "engine/core/object/Object.h"
 #include "engine/graphics/materials/Material.h"
@@ -15,6 +19,9 @@
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "game/save/CurrentSave.h"
+#include "game/save/zr2024/SaveGlobals.h"
+#include "game/save/zr2024/SharedRecords.h"
 #include "tests/support/shell/ShellFixture.h"
 
 namespace Quorvel {
@@ -51,6 +58,13 @@ protected:
 
     /// Waits until the edition's avatar manager has photographed the save's looks, then lets the unused go.
     void Settle(Engine::Edition edition) {
+        Rest(edition);
+        Engine::Assets::UnloadUnused();
+        Step(2);
+    }
+
+    /// Waits until the edition's avatar manager has photographed the save's looks, and a while longer.
+    void Rest(Engine::Edition edition) {
         const auto pictured = [edition] {
             if (edition == Engine::Edition::ZR2025) {
                 const AvatarManagerBase* manager = AvatarManagerBase::Instance();
@@ -61,8 +75,6 @@ protected:
         };
         ASSERT_TRUE(WaitUntil(pictured, 5.0));
         Wait(1.5);
-        Engine::Assets::UnloadUnused();
-        Step(2);
     }
 
     /// The living objects whose type belongs to the 2024 line, by type.
@@ -86,6 +98,45 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return !QBGame::BlackFader::IsFading(); }, 2.0));
         Tap(button);
         ASSERT_TRUE(WaitUntil([edition] { return QBGame::GameAppState::ActiveSubFsm(edition) != nullptr; }, 3.0));
+        Wait(1.0);
+    }
+
+    /// Steps until that screen of the 2024 line is on top; false after the time.
+    bool WaitFor2024Screen(QBGame::EAppState screen) {
+        return WaitUntil(
+            [screen] {
+                ZADidaz::AdvancedFSM::FSM* machine = QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2024);
+                return machine != nullptr && machine->TopState() != nullptr &&
+                       ZADidaz::KeyAs<QBGame::EAppState>(machine->TopState()->Reference()) == screen;
+            },
+            3.0);
+    }
+
+    /// Gives the 2024 save a main profile with one look, whose editor the avatar tab then reaches.
+    static void GiveThe2024SaveAMainProfile() {
+        QBGame::GameManagerApp::SetIsOnlineMode(Engine::Edition::ZR2024, true);
+        ZR2024::ProfileSaveData& main = ZR2024::CurrentSave().saveSharedWritable.mainProfileData;
+        main = ZR2024::ProfileSaveData(0, "Singer", true);
+        main.avatarSavedDatas = {std::make_shared<ZR2024::AvatarSavedData>(0)};
+        ZR2024::ProfileManager::Instance()->LoadProfiles();
+    }
+
+    /// From 2024's Home into the editor of the main profile's look, and back to its looks.
+    void VisitThe2024Editor() {
+        GiveThe2024SaveAMainProfile();
+        Tap("BM_AvatarButton");
+        ASSERT_TRUE(WaitFor2024Screen(QBGame::EAppState::AvatarCustomizationProfiles));
+        Wait(0.5);
+        Tap("MainProfile");
+        ASSERT_TRUE(WaitFor2024Screen(QBGame::EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+        Tap("Look0/EditButton");
+        ASSERT_TRUE(WaitFor2024Screen(QBGame::EAppState::AvatarCustomization));
+        Wait(1.0);
+        ASSERT_NE(ZR2024::AvatarCustomization::Instance(), nullptr);
+        ASSERT_TRUE(ZR2024::AvatarCustomization::Instance()->AvatarLoaded());
+        Tap("Header/Back");
+        ASSERT_TRUE(WaitFor2024Screen(QBGame::EAppState::AvatarCustomizationLooks));
         Wait(1.0);
     }
 };
@@ -162,6 +213,34 @@ TEST_F(EditionSwitch, TheLayoutsOfTheOtherLineGoWithASwitch) {
     EXPECT_LE(afterOne, atStart);
     roundTrip();
     EXPECT_EQ(objects(), afterOne);
+}
+
+TEST_F(EditionSwitch, NothingOfThe2024EditorOutlivesASwitchTo2025) {
+    // The test unloads nothing itself: the app must let go of the other line on its own.
+    StartApp(Engine::Edition::ZR2025);
+    Wait(1.0);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+        Wait(0.5);
+    }
+    Rest(Engine::Edition::ZR2025);
+    SwitchTo(Engine::Edition::ZR2024);
+    Rest(Engine::Edition::ZR2024);
+    VisitThe2024Editor();
+    SwitchTo(Engine::Edition::ZR2025);
+    Rest(Engine::Edition::ZR2025);
+    // The progression save belongs to the start-up content; the name keyboard's tuning record is read once a process.
+    const std::map<std::string, int> kept{{"ZR2024.ProgressionSave", 1}, {"ZR2024.Quorvel.GameConfig", 1}};
+    EXPECT_EQ(Census2024(), kept);
+    const GraphicsCounts first = Count();
+
+    SwitchTo(Engine::Edition::ZR2024);
+    Rest(Engine::Edition::ZR2024);
+    VisitThe2024Editor();
+    SwitchTo(Engine::Edition::ZR2025);
+    Rest(Engine::Edition::ZR2025);
+    EXPECT_EQ(Census2024(), kept);
+    EXPECT_EQ(Count(), first) << "a second visit and switch leaves no more behind than the first";
 }
 
 }  // namespace
