@@ -47,9 +47,12 @@ VirtualDisplay::VirtualDisplay() {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        // The server writes the number of the display that it found free to this descriptor.
+        // The server writes the number of the display that it found free to this descriptor. Without -noreset it
+        // starts over each time its last client leaves (the probe below, or a program between two windows), and a
+        // program that connects in that moment finds no display.
         dup2(pipe[1], 3);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1400x24", "-nolisten", "tcp", nullptr);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1400x24", "-nolisten", "tcp", "-noreset",
+               nullptr);
         _exit(127);
     }
     close(pipe[1]);
