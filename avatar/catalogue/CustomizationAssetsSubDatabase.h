@@ -28,8 +28,17 @@ public:
     }
 
     int Count() const override { return static_cast<int>(references.size()); }
-    Engine::Ref<Engine::DataAsset> DatabaseVariable() const override { return m_DatabaseVariable; }
-    void SetDatabaseVariable(Engine::Ref<Engine::DataAsset> variable) override { m_DatabaseVariable = variable; }
+    Engine::Ref<Engine::DataAsset> DatabaseVariable() const override {
+        const std::shared_ptr<Engine::Lifetime> lifetime = m_DatabaseVariableLifetime.lock();
+        return lifetime && lifetime->alive ? m_DatabaseVariable : nullptr;
+    }
+    void SetDatabaseVariable(Engine::Ref<Engine::DataAsset> variable) override {
+        m_DatabaseVariable = variable.Get();
+        m_DatabaseVariableLifetime.reset();
+        if (m_DatabaseVariable != nullptr) {
+            m_DatabaseVariableLifetime = m_DatabaseVariable->GetLifetime();
+        }
+    }
 
     std::int32_t GetCustoID(int index) const override { return At(index).CustoID; }
 
@@ -210,7 +219,9 @@ private:
         return references[static_cast<std::size_t>(index)];
     }
 
-    Engine::Ref<Engine::DataAsset> m_DatabaseVariable;
+    // The variable holds this sub-database; a handle back would keep both alive once the catalogue lets them go.
+    Engine::DataAsset* m_DatabaseVariable = nullptr;
+    std::weak_ptr<Engine::Lifetime> m_DatabaseVariableLifetime;
 };
 
 }  // namespace Quorvel

@@ -41,7 +41,23 @@ struct AssetCache {
     /// The keys in the order they were first loaded, and per layout or data asset those that its loading loaded.
     std::vector<std::string> loadOrder;
     std::map<const void*, std::vector<std::string>> loadedWith;
+    /// Per layout or data asset: the objects written inside its file, which only it knows of. Kept without a handle,
+    /// which would count as a holder.
+    std::map<const void*, std::vector<std::pair<Object*, std::weak_ptr<Lifetime>>>> madeWith;
 };
+
+/// Notes the objects that the loading of `result` made besides it, from the reader's list.
+void NoteMadeWith(AssetCache& cache, const Ref<Object>& result, const std::vector<Ref<Object>>& made) {
+    auto& inside = cache.madeWith[result.Identity()];
+    for (const Ref<Object>& object : made) {
+        if (object && object.Get() != result.Get()) {
+            inside.emplace_back(object.Get(), object->GetLifetime());
+        }
+    }
+    if (inside.empty()) {
+        cache.madeWith.erase(result.Identity());
+    }
+}
 
 /// Notes which keys the loading of `asset` brought into the cache after `mark`.
 void NoteLoadedWith(AssetCache& cache, const Ref<Object>& asset, std::size_t mark) {
@@ -105,7 +121,7 @@ Ref<Object> LoadLayout(const std::string& path, Edition edition) {
         &cache, [](AssetCache* open) { open->openLayouts.pop_back(); });
     ContentReader reader(path, edition);
     const Ref<GameObject> root = reader.BuildObjects({Expander(edition).ExpandLayout(path)}).front();
-    reader.Keep();
+    NoteMadeWith(cache, root, reader.Keep());
     cache.ownComponentHandles[root.Identity()] = ComponentHandles(*root);
     NoteLoadedWith(cache, root, mark);
     cache.loadOrder.push_back(key);
@@ -139,7 +155,7 @@ Ref<Object> LoadData(const std::string& path, const std::string& part, Edition e
     cache.loaded[key] = asset;
     cache.loadOrder.push_back(key);
     reader.ReadAsset(*asset, node);
-    reader.Keep();
+    NoteMadeWith(cache, asset, reader.Keep());
     NoteLoadedWith(cache, asset, mark + 1);
     return asset;
 }
@@ -295,6 +311,22 @@ bool Assets::UnloadReleased(Object& result) {
 
 namespace {
 
+/// Frees those of the objects written inside a released file that nothing holds any more; the rest stay with their
+/// holders. One can hold another, so the passes go on while they free anything.
+void FreeUnheld(const std::vector<std::pair<Object*, std::weak_ptr<Lifetime>>>& inside) {
+    for (bool freed = true; freed;) {
+        freed = false;
+        for (const auto& [object, lifetime] : inside) {
+            const std::shared_ptr<Lifetime> life = lifetime.lock();
+            // One count is the object's own and one is this lock.
+            if (life && life->alive && life.use_count() == 2) {
+                ObjectStore::DestroyAndFree(*object);
+                freed = true;
+            }
+        }
+    }
+}
+
 bool Release(Object& result, bool nested) {
     auto& loaded = ProcessState<AssetCache>().loaded;
     const auto isCached = [&loaded](const Object& object) {
@@ -339,8 +371,14 @@ bool Release(Object& result, bool nested) {
     }
     std::erase_if(loaded, [&released](const auto& entry) { return entry.second.Get() == &released; });
     cache.ownComponentHandles.erase(released.GetLifetime().get());
+    std::vector<std::pair<Object*, std::weak_ptr<Lifetime>>> inside;
+    if (const auto made = cache.madeWith.find(released.GetLifetime().get()); made != cache.madeWith.end()) {
+        inside = std::move(made->second);
+        cache.madeWith.erase(made);
+    }
     // Nothing points at it: its memory, and with it its handles to what it held, can go now.
     ObjectStore::DestroyAndFree(released);
+    FreeUnheld(inside);
     // One pass can free what holds another of them, so the passes go on while they free anything.
     for (bool freed = true; freed;) {
         freed = false;

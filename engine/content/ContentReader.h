@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/reflection/Serializer.h"
@@ -22,7 +23,8 @@ public:
     Ref<Object> CreateAsset(const Node& node, std::string name);
     void ReadAsset(Object& asset, const Node& node);
 
-    void Keep() { m_Made.clear(); }
+    /// The loading went well: what it made stays, and is given to the caller (the first result first).
+    std::vector<Ref<Object>> Keep() { return std::exchange(m_Made, {}); }
 
     bool IsContent() const override { return true; }
     Object* Resolve(const Node& reference, const TypeInfo& wanted) override;

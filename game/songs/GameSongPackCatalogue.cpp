@@ -12,8 +12,19 @@ void GameSongPackCatalogue::Register(Engine::Edition edition) {
 }
 
 void GameSongPackCatalogue::Clear() {
-    if (GameSongDatabase* catalogue = GameSongDatabase::Instance(m_Edition)) {
-        catalogue->SetItems({});
+    GameSongDatabase* catalogue = GameSongDatabase::Instance(m_Edition);
+    if (catalogue == nullptr) {
+        return;
+    }
+    const GameSongDatabase::Songs_t dropped = catalogue->Songs();
+    catalogue->SetItems({});
+    // A song that only the list held is found by nothing any more; it would stay in memory for good, and each
+    // reading of the packs makes its songs anew.
+    for (const Engine::Ref<GameSong>& song : dropped) {
+        // One count is the song's own and one is this list's.
+        if (song && song->GetLifetime().use_count() == 2) {
+            Engine::DestroyImmediate(song.Get());
+        }
     }
 }
 

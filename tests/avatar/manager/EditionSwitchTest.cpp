@@ -243,5 +243,43 @@ TEST_F(EditionSwitch, NothingOfThe2024EditorOutlivesASwitchTo2025) {
     EXPECT_EQ(Count(), first) << "a second visit and switch leaves no more behind than the first";
 }
 
+TEST_F(EditionSwitch, EachRoundTripLeavesTheSameObjectsAlive) {
+    // Objects written inside a released file, and songs that a new reading of the packs replaced, went nowhere.
+    const auto census = [] {
+        std::map<std::string, int> counts;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            ++counts[object->GetType().FullName()];
+        }
+        return counts;
+    };
+    const auto roundTrip = [this] {
+        SwitchTo(Engine::Edition::ZR2024);
+        Rest(Engine::Edition::ZR2024);
+        SwitchTo(Engine::Edition::ZR2025);
+        Rest(Engine::Edition::ZR2025);
+    };
+    StartApp(Engine::Edition::ZR2025);
+    Wait(1.0);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+        Wait(0.5);
+    }
+    Rest(Engine::Edition::ZR2025);
+    roundTrip();
+    const std::map<std::string, int> first = census();
+    roundTrip();
+    roundTrip();
+    const std::map<std::string, int> last = census();
+    std::string grown;
+    for (const auto& [type, count] : last) {
+        const auto before = first.find(type);
+        const int was = before == first.end() ? 0 : before->second;
+        if (count != was) {
+            grown += type + " " + std::to_string(was) + " -> " + std::to_string(count) + "\n";
+        }
+    }
+    EXPECT_EQ(grown, "");
+}
+
 }  // namespace
 }  // namespace Quorvel
