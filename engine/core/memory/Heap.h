@@ -17,10 +17,17 @@ void KeepLargeBlocksApart();
 /// after an unload of unused assets, say.
 void RequestTrim();
 
-/// The frame loop calls it once the destroyed objects are freed. True when pages were given back.
+/// Asks for the same once the frames after a change of screen have settled: the screen's first frames compile its
+/// shaders and rasterise its glyphs, and free most of what that took. A new request puts it off again.
+void RequestSettledTrim();
+
+/// The frame loop calls it at the end of each frame, once the destroyed objects are freed. True when pages were given
+/// back.
 bool TrimIfRequested();
 
 inline constexpr int c_OwnMappingBytes = 256 * 1024;
+/// Frames from a settled trim's request to the trim: two seconds at 60 a second, past a screen's transition.
+inline constexpr int c_SettleFrames = 120;
 
 }  // namespace Heap
 
