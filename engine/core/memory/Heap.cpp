@@ -34,6 +34,7 @@ bool Heap::TrimIfRequested() {
     HeapState& state = ProcessState<HeapState>();
     if (state.framesToSettledTrim > 0 && --state.framesToSettledTrim == 0) {
         state.trimRequested = true;
+        state.framesToSettledTrim = c_RepeatFrames;
     }
     if (!state.trimRequested) {
         return false;

@@ -25,7 +25,7 @@ std::unique_ptr<char[]> LeaveFreePages() {
     return kept;
 }
 
-TEST_F(HeapTest, ASettledTrimWaitsForTheFramesAfterTheLastChangeOfScreen) {
+TEST_F(HeapTest, ASettledTrimWaitsForTheFramesAfterTheLastChangeOfScreenAndComesAgainWhileItStays) {
     const auto kept = LeaveFreePages();
     Heap::RequestSettledTrim();
     for (int frame = 0; frame < 60; ++frame) {
@@ -37,7 +37,12 @@ TEST_F(HeapTest, ASettledTrimWaitsForTheFramesAfterTheLastChangeOfScreen) {
         ASSERT_FALSE(Heap::TrimIfRequested()) << "frame " << frame;
     }
     EXPECT_TRUE(Heap::TrimIfRequested());
-    EXPECT_FALSE(Heap::TrimIfRequested());
+
+    const auto keptLater = LeaveFreePages();
+    for (int frame = 1; frame < Heap::c_RepeatFrames; ++frame) {
+        ASSERT_FALSE(Heap::TrimIfRequested()) << "frame " << frame;
+    }
+    EXPECT_TRUE(Heap::TrimIfRequested());
 }
 
 }  // namespace
