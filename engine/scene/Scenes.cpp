@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log/Log.h"
+#include "engine/core/memory/Heap.h"
 #include "engine/core/object/Frame.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/scene/Hierarchy.h"
@@ -163,6 +164,7 @@ Ref<Scene> Scenes::Open(std::string name, const std::vector<Ref<GameObject>>& ro
     Hierarchy::Refresh(roots);
     if (scene) {
         Log::Guarded([&] { OnLoaded().Raise(*scene, mode); });
+        Heap::RequestSettledTrim();
     }
     return scene;
 }

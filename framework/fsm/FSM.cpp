@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log/Log.h"
+#include "engine/core/memory/Heap.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/time/Time.h"
 #include "framework/checks/Parsing.h"
@@ -447,6 +448,8 @@ void FSM::PushStateToStack(const std::shared_ptr<CState>& record) {
     RunGuarded(*entering, &FSMState::Enter, "Enter");
     ForEachStacked([&](FSMState& state) { state.OnStateHasEntered(entering.get()); });
     OnEnterState().Raise(entering.get());
+    // A state is a screen or a step of one: what its start freed goes back once it has settled.
+    Engine::Heap::RequestSettledTrim();
 }
 
 void FSM::RemoveDeadStates() {

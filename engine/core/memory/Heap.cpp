@@ -11,6 +11,7 @@ namespace {
 
 struct HeapState {
     bool trimRequested = false;
+    int framesToSettledTrim = 0;  // none requested while 0
 };
 
 }  // namespace
@@ -25,8 +26,16 @@ void Heap::RequestTrim() {
     ProcessState<HeapState>().trimRequested = true;
 }
 
+void Heap::RequestSettledTrim() {
+    ProcessState<HeapState>().framesToSettledTrim = c_SettleFrames;
+}
+
 bool Heap::TrimIfRequested() {
     HeapState& state = ProcessState<HeapState>();
+    if (state.framesToSettledTrim > 0 && --state.framesToSettledTrim == 0) {
+        state.trimRequested = true;
+        state.framesToSettledTrim = c_RepeatFrames;
+    }
     if (!state.trimRequested) {
         return false;
     }

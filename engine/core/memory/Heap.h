@@ -17,10 +17,20 @@ void KeepLargeBlocksApart();
 /// after an unload of unused assets, say.
 void RequestTrim();
 
-/// The frame loop calls it once the destroyed objects are freed. True when pages were given back.
+/// Asks for the same once the frames after a change of screen have settled: the screen's first frames compile its
+/// shaders and rasterise its glyphs, and free most of what that took. A new request puts it off again. While the
+/// screen stays, the trim comes again every c_RepeatFrames, for what the threads that it started free later.
+void RequestSettledTrim();
+
+/// The frame loop calls it at the end of each frame, once the destroyed objects are freed. True when pages were given
+/// back.
 bool TrimIfRequested();
 
 inline constexpr int c_OwnMappingBytes = 256 * 1024;
+/// Frames from a settled trim's request to the trim: two seconds at 60 a second, past a screen's transition.
+inline constexpr int c_SettleFrames = 120;
+/// Half a minute at 60 frames a second.
+inline constexpr int c_RepeatFrames = 1800;
 
 }  // namespace Heap
 

@@ -104,6 +104,7 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
     m_Format = format;
     m_HasMipmaps = mipmaps;
     m_File.clear();
+    m_Shown = {};
     m_Pixels.assign(PixelCount() * StoredPixelSize(), 0);
     if (format == TextureFormat::RGB24) {
         for (size_t index = 0; index < PixelCount(); ++index) {
@@ -120,6 +121,7 @@ void Texture2D::Adopt(Bitmap bitmap) {
     m_Height = bitmap.Height;
     m_Pixels = std::move(bitmap.Bytes);
     m_File.clear();
+    m_Shown = {};
     m_Handle.Reset();
 }
 
@@ -128,10 +130,14 @@ void Texture2D::AdoptFile(std::vector<uint8_t> file, const Bitmap& decoded) {
     m_Height = decoded.Height;
     std::vector<uint8_t>().swap(m_Pixels);
     m_File = std::move(file);
+    m_Shown = {};
     m_Handle.Reset();
 }
 
 void Texture2D::EnsurePixels() const {
+    if (m_Pixels.empty() && !m_Shown.empty()) {
+        m_Pixels.assign(m_Shown.begin(), m_Shown.end());
+    }
     if (m_Pixels.empty() && !m_File.empty()) {
         m_Pixels = Bitmap::Decode(m_File).Bytes;
     }
@@ -141,6 +147,31 @@ void Texture2D::OwnPixels() {
     EnsurePixels();
     m_File.clear();
     m_File.shrink_to_fit();
+    m_Shown = {};
+}
+
+void Texture2D::ShowPixelsOf(int width, int height, std::span<const uint8_t> pixels, Vector2Int changedRows) {
+    RequireSize(width, height);
+    if (m_Format != TextureFormat::Alpha8 && m_Format != TextureFormat::RGBA32) {
+        throw std::invalid_argument("Only an Alpha8 or RGBA32 texture shows its owner's pixels");
+    }
+    const size_t pixelSize = StoredPixelSize();
+    RequireEnough(pixels.size(), static_cast<size_t>(width) * height * pixelSize);
+    if (width != m_Width || height != m_Height) {
+        m_Width = width;
+        m_Height = height;
+        m_Handle.Reset();
+        changedRows = {0, height};
+    }
+    m_File.clear();
+    std::vector<uint8_t>().swap(m_Pixels);
+    m_Shown = pixels.first(PixelCount() * pixelSize);
+    changedRows = glm::clamp(changedRows, 0, height);
+    if (changedRows.x < changedRows.y) {
+        const bool hadChanges = m_ChangedRows.x < m_ChangedRows.y;
+        m_ChangedRows = {hadChanges ? std::min(m_ChangedRows.x, changedRows.x) : changedRows.x,
+                         std::max(m_ChangedRows.y, changedRows.y)};
+    }
 }
 
 Color32 Texture2D::Read(size_t index) const {
@@ -374,12 +405,13 @@ void Texture2D::BindStorage() {
     const bool alphaOnly = m_Format == TextureFormat::Alpha8;
     const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;
     const bool fresh = BindHandle();
-    if (fresh || m_ChangedRows.x < m_ChangedRows.y) {
+    if ((fresh || m_ChangedRows.x < m_ChangedRows.y) && m_Shown.empty()) {
         EnsurePixels();
     }
+    const uint8_t* pixels = m_Shown.empty() ? m_Pixels.data() : m_Shown.data();
     if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, m_Width, m_Height, 0, layout, GL_UNSIGNED_BYTE,
-                     m_Pixels.data());
+                     pixels);
         if (alphaOnly) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
@@ -388,7 +420,7 @@ void Texture2D::BindStorage() {
         }
     } else if (m_ChangedRows.x < m_ChangedRows.y) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_ChangedRows.x, m_Width, m_ChangedRows.y - m_ChangedRows.x, layout,
-                        GL_UNSIGNED_BYTE, m_Pixels.data() + StoredPixelSize() * m_Width * m_ChangedRows.x);
+                        GL_UNSIGNED_BYTE, pixels + StoredPixelSize() * m_Width * m_ChangedRows.x);
     } else {
         return;
     }
@@ -396,8 +428,8 @@ void Texture2D::BindStorage() {
     if (m_HasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    if (!m_File.empty()) {
-        // The card has them now, and the file gives them again should anyone read them.
+    if (!m_File.empty() || !m_Shown.empty()) {
+        // The card has them now, and the file or their owner gives them again should anyone read them.
         std::vector<uint8_t>().swap(m_Pixels);
     }
 }

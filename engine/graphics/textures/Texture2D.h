@@ -60,6 +60,12 @@ public:
     /// Replaces whole rows with raw data and applies them; only they are sent to the card.
     void UpdateRows(int firstRow, std::span<const uint8_t> bytes);
 
+    /// For an Alpha8 or RGBA32 texture whose owner keeps all its pixels in `pixels`, rows from the bottom: the card
+    /// takes them from there, and the texture keeps no copy of its own, which saves one of three (the owner's, the
+    /// texture's and the driver's). They must stay valid until the next call; `changedRows` [x, y) are sent at the next
+    /// draw, and a change of size sends all. Readers get a copy as of the last call; a writer makes the pixels its own.
+    void ShowPixelsOf(int width, int height, std::span<const uint8_t> pixels, Vector2Int changedRows);
+
     /// Copies an area of the active RenderTexture, or of the screen when there is none.
     void ReadPixels(const Rect& source, int x = 0, int y = 0);
 
@@ -95,6 +101,7 @@ private:
     TextureFormat m_Format = TextureFormat::RGBA32;
     mutable std::vector<uint8_t> m_Pixels;  // red, green, blue and alpha, or alpha alone; empty while only m_File is
     std::vector<uint8_t> m_File;            // the image file the pixels are, while nothing has written to them
+    std::span<const uint8_t> m_Shown;       // the owner's pixels, while the texture keeps none (ShowPixelsOf)
     Vector2Int m_ChangedRows{};             // [x, y)
 };
 

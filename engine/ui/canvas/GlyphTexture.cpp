@@ -11,6 +11,11 @@ GlyphTexture& GlyphTexture::Get() {
     return ProcessState<GlyphTexture>();
 }
 
+GlyphTexture::~GlyphTexture() {
+    // The texture shows the atlas's pixels, and must not outlive them.
+    DestroyImmediate(m_Texture.Get());
+}
+
 GlyphTexture::Quad GlyphTexture::Place(const Font& font, uint32_t glyph, float pixelsPerEm, Vector2 pen) {
     if (!(pixelsPerEm > 0.0f) || !std::isfinite(pixelsPerEm + pen.x + pen.y)) {
         return {};
@@ -29,23 +34,17 @@ GlyphTexture::Quad GlyphTexture::Place(const Font& font, uint32_t glyph, float p
 
 const Ref<Texture>& GlyphTexture::GetTexture() {
     if (!m_Texture) {
-        m_Texture = Texture2D::Create(m_Atlas.Side(), m_Atlas.Side(), TextureFormat::Alpha8);
+        const Ref<Texture2D> texture = Texture2D::Create(1, 1, TextureFormat::Alpha8);
+        texture->ShowPixelsOf(m_Atlas.Side(), m_Atlas.Side(), m_Atlas.Pixels(), {0, m_Atlas.Side()});
+        m_Texture = texture;
     }
     return m_Texture;
 }
 
 void GlyphTexture::Upload() {
     const Vector2Int rows = m_Atlas.TakeChangedRows();
-    const int side = m_Atlas.Side();
-    Texture2D& texture = *GetTexture().As<Texture2D>();
-    if (texture.Width() != side) {
-        texture.Reinitialize(side, side, TextureFormat::Alpha8, false);
-    }
-    if (rows.y > rows.x) {
-        const auto pixels = m_Atlas.Pixels().subspan(static_cast<std::size_t>(rows.x) * side,
-                                                     static_cast<std::size_t>(rows.y - rows.x) * side);
-        texture.UpdateRows(rows.x, pixels);
-    }
+    // The atlas keeps its pixels, and may have moved them to grow.
+    GetTexture().As<Texture2D>()->ShowPixelsOf(m_Atlas.Side(), m_Atlas.Side(), m_Atlas.Pixels(), rows);
 }
 
 }  // namespace Engine

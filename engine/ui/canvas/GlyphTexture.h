@@ -17,6 +17,10 @@ public:
     };
 
     static GlyphTexture& Get();
+    GlyphTexture() = default;
+    GlyphTexture(const GlyphTexture&) = delete;
+    GlyphTexture& operator=(const GlyphTexture&) = delete;
+    ~GlyphTexture();
 
     /// `pen` is in pixels, y up. The area is empty for a glyph without ink.
     Quad Place(const Font& font, uint32_t glyph, float pixelsPerEm, Vector2 pen);
@@ -29,8 +33,8 @@ public:
     void Upload();
 
 private:
-    // A screen needs far fewer glyphs than the largest side holds, and each texel is kept three times: here, in the
-    // texture's own pixels and by the driver.
+    // A screen needs far fewer glyphs than the largest side holds, and each texel is kept twice: here, where the
+    // texture takes it from, and by the driver.
     static constexpr int c_FirstSide = 1024;
     static constexpr int c_LargestSide = 2048;
 

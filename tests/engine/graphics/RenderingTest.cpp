@@ -282,5 +282,57 @@ TEST_F(RenderingTest, APictureFromAFileKeepsOnlyTheFileOnceDrawnAndStillReadsAnd
     EXPECT_THROW(Texture2D::CreateFromFile({file.begin(), file.begin() + 40}), ImageError);
 }
 
+TEST_F(RenderingTest, ATextureThatShowsItsOwnersPixelsKeepsNoneAndDrawsTheirChangesAndSizes) {
+    // Four pixels a row, red and green telling the pixel, blue the version.
+    const auto paint = [](std::vector<uint8_t>& pixels, int rows, uint8_t version) {
+        pixels.assign(static_cast<size_t>(4) * rows * 4, 255);
+        for (size_t pixel = 0; pixel < pixels.size() / 4; ++pixel) {
+            pixels[pixel * 4] = static_cast<uint8_t>(pixel % 4 * 60);
+            pixels[pixel * 4 + 1] = static_cast<uint8_t>(pixel / 4 * 60);
+            pixels[pixel * 4 + 2] = version;
+        }
+    };
+    std::vector<uint8_t> owner;
+    paint(owner, 2, 10);
+    const Ref<Texture2D> shown = Texture2D::Create(1, 1);
+    shown->ShowPixelsOf(4, 2, owner, {0, 2});
+    const auto drawn = [&shown](int rows) {
+        const Ref<RenderTexture> target = RenderTexture::GetTemporary(4, rows);
+        Graphics::Blit(shown.Get(), target.Get());
+        std::vector<uint8_t> bytes = target->Read().Bytes;
+        RenderTexture::ReleaseTemporary(target.Get());
+        RenderTexture::SetActive(nullptr);
+        return bytes;
+    };
+    EXPECT_EQ(drawn(2), owner);
+    EXPECT_FALSE(shown->HoldsPixels());
+
+    // Only the second row changes, and only it is sent.
+    std::vector<uint8_t> changed;
+    paint(changed, 2, 20);
+    std::copy(changed.begin() + 16, changed.end(), owner.begin() + 16);
+    shown->ShowPixelsOf(4, 2, owner, {1, 2});
+    EXPECT_EQ(drawn(2), owner);
+    EXPECT_FLOAT_EQ(shown->GetPixel(0, 1).b, 20.0f / 255.0f);
+    EXPECT_FLOAT_EQ(shown->GetPixel(0, 0).b, 10.0f / 255.0f);
+
+    // The owner grows, and moves its pixels.
+    std::vector<uint8_t> grown;
+    paint(grown, 4, 30);
+    shown->ShowPixelsOf(4, 4, grown, {0, 0});
+    owner.clear();
+    owner.shrink_to_fit();
+    EXPECT_EQ(drawn(4), grown);
+    EXPECT_EQ(shown->Height(), 4);
+    EXPECT_FALSE(shown->HoldsPixels());
+
+    // A writer makes the pixels the texture's own.
+    shown->SetPixel(0, 0, Color::Black());
+    shown->Apply();
+    grown.assign(grown.size(), 0);
+    EXPECT_FLOAT_EQ(shown->GetPixel(1, 0).b, 30.0f / 255.0f);
+    EXPECT_TRUE(shown->HoldsPixels());
+}
+
 }  // namespace
 }  // namespace Engine
