@@ -17,8 +17,8 @@
 namespace BenchSupport {
 namespace {
 
-const ZADidaz::AdvancedFSM::FSMState* TopScreen() {
-    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2025);
+const ZADidaz::AdvancedFSM::FSMState* TopScreen(Engine::Edition edition = Engine::Edition::ZR2025) {
+    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(edition);
     return screens != nullptr ? screens->TopState() : nullptr;
 }
 
@@ -44,8 +44,12 @@ void OpenHome(const std::filesystem::path& data) {
 }
 
 bool IsHome() {
-    const ZADidaz::AdvancedFSM::FSMState* top = TopScreen();
-    return top != nullptr && top->Reference() == QBGame::AppKey(QBGame::EAppState::Home, Engine::Edition::ZR2025);
+    return IsHomeOf(Engine::Edition::ZR2025);
+}
+
+bool IsHomeOf(Engine::Edition edition) {
+    const ZADidaz::AdvancedFSM::FSMState* top = TopScreen(edition);
+    return top != nullptr && top->Reference() == QBGame::AppKey(QBGame::EAppState::Home, edition);
 }
 
 bool IsSinging() {

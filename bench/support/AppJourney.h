@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/core/object/Edition.h"
+
 namespace Testing {
 class StandIns;
 }
@@ -14,6 +16,9 @@ void OpenHome(const std::filesystem::path& data);
 
 /// Whether the 2025 edition shows Home.
 bool IsHome();
+
+/// Whether that edition shows Home.
+bool IsHomeOf(Engine::Edition edition);
 
 /// Whether the 2025 edition's microphone screen is sending the voice.
 bool IsSinging();

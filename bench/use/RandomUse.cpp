@@ -58,7 +58,17 @@ struct Settle {
     int Tries = 0;   // backs and taps so far to reach Home's menu
     int Frames = 0;  // frames since the road to the chooser ended
     bool CardTapped = false;
+    std::size_t Card = 0;  // which of the cards below comes next
 };
+
+/// The way goes through the 2024 edition to the 2025 one, so that the 2025 line starts afresh whichever line the walk
+/// was on: what that line keeps between visits of its screens is then the same at each sample.
+struct SettleCard {
+    const char* Button;
+    Engine::Edition Edition;
+};
+constexpr std::array<SettleCard, 2> c_SettleCards{
+    {{"ZR2024Button", Engine::Edition::ZR2024}, {"ZR2025Button", Engine::Edition::ZR2025}}};
 
 struct Walk {
     WalkPlan Plan;
@@ -279,8 +289,9 @@ void Act() {
 }
 
 /// One frame of the way to the settled Home: back (and now and then a control, for what back does not leave) until
-/// Home's menu can be tapped, the road through the settings to the chooser, its 2025 card (again, should the chooser
-/// still be fading in and let the tap pass), that edition's Home, a rest, and the sample. Every time the same place,
+/// Home's menu can be tapped, the road through the settings to the chooser, its 2024 card (again, should the chooser
+/// still be fading in and let the tap pass), that edition's Home, the same road to the 2025 card and Home, a rest,
+/// and the sample. Every time the same place,
 /// reached the same way, so that two of its samples differ by what use has left behind rather than by what the
 /// screen of the moment holds.
 void SettleStep() {
@@ -312,15 +323,21 @@ void SettleStep() {
             settle.Frames = 0;
             settle.CardTapped = false;
             return;
-        case Step::ToTheCard:
+        case Step::ToTheCard: {
             ++settle.Frames;
-            if (settle.CardTapped && BenchSupport::IsHome()) {
+            const SettleCard& card = c_SettleCards.at(settle.Card);
+            if (settle.CardTapped && BenchSupport::IsHomeOf(card.Edition)) {
+                if (++settle.Card < c_SettleCards.size()) {
+                    settle.At = Step::ToTheMenu;
+                    settle.Tries = 0;
+                    return;
+                }
                 settle.At = Step::Resting;
                 walk.Rest = c_RestFrames;
                 return;
             }
-            if (Driver::CanTap("ZR2025Button")) {
-                PressAt(Driver::PointOf("ZR2025Button"));
+            if (Driver::CanTap(card.Button)) {
+                PressAt(Driver::PointOf(card.Button));
                 settle.CardTapped = true;
                 // Longer than the chooser's fade to black, so that only a tap that it let pass is made again.
                 walk.Rest = 2 * c_PlannedTapRest;
@@ -331,6 +348,7 @@ void SettleStep() {
                 settle.At = Step::ToTheMenu;
             }
             return;
+        }
         case Step::Resting:
             Sample("settled");
             walk.Settling.reset();
