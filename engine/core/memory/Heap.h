@@ -22,8 +22,8 @@ void RequestTrim();
 /// screen stays, the trim comes again every c_RepeatFrames, for what the threads that it started free later.
 void RequestSettledTrim();
 
-/// The frame loop calls it at the end of each frame, once the destroyed objects are freed. True when pages were given
-/// back.
+/// The frame loop calls it at the end of each frame, once the destroyed objects are freed. True when it asked the
+/// allocator for the pages back.
 bool TrimIfRequested();
 
 inline constexpr int c_OwnMappingBytes = 256 * 1024;
