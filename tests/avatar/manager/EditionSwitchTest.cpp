@@ -56,6 +56,16 @@ protected:
         return counts;
     }
 
+    /// Starts the app on the 2025 edition, past the question that a first start may ask.
+    void StartOn2025() {
+        StartApp(Engine::Edition::ZR2025);
+        Wait(1.0);
+        if (IsShown("PopUpText")) {
+            Tap("CancelButton");
+            Wait(0.5);
+        }
+    }
+
     /// Waits until the edition's avatar manager has photographed the save's looks, then lets the unused go.
     void Settle(Engine::Edition edition) {
         Rest(edition);
@@ -142,12 +152,7 @@ protected:
 };
 
 TEST_F(EditionSwitch, TexturesMaterialsAndMeshesComeBackToTheirCountsAfterASwitchAndBack) {
-    StartApp(Engine::Edition::ZR2025);
-    Wait(1.0);
-    if (IsShown("PopUpText")) {
-        Tap("CancelButton");
-        Wait(0.5);
-    }
+    StartOn2025();
     Settle(Engine::Edition::ZR2025);
     // The first round trip loads what each edition keeps for good; each later one must leave nothing more behind.
     SwitchTo(Engine::Edition::ZR2024);
@@ -167,12 +172,7 @@ TEST_F(EditionSwitch, TexturesMaterialsAndMeshesComeBackToTheirCountsAfterASwitc
 }
 
 TEST_F(EditionSwitch, NothingOfThe2024LineButItsProgressionOutlivesASwitchBackTo2025) {
-    StartApp(Engine::Edition::ZR2025);
-    Wait(1.0);
-    if (IsShown("PopUpText")) {
-        Tap("CancelButton");
-        Wait(0.5);
-    }
+    StartOn2025();
     Settle(Engine::Edition::ZR2025);
     SwitchTo(Engine::Edition::ZR2024);
     Settle(Engine::Edition::ZR2024);
@@ -199,12 +199,7 @@ TEST_F(EditionSwitch, TheLayoutsOfTheOtherLineGoWithASwitch) {
         SwitchTo(Engine::Edition::ZR2025);
         Settle(Engine::Edition::ZR2025);
     };
-    StartApp(Engine::Edition::ZR2025);
-    Wait(1.0);
-    if (IsShown("PopUpText")) {
-        Tap("CancelButton");
-        Wait(0.5);
-    }
+    StartOn2025();
     Settle(Engine::Edition::ZR2025);
     const int atStart = objects();
     roundTrip();
@@ -217,12 +212,7 @@ TEST_F(EditionSwitch, TheLayoutsOfTheOtherLineGoWithASwitch) {
 
 TEST_F(EditionSwitch, NothingOfThe2024EditorOutlivesASwitchTo2025) {
     // The test unloads nothing itself: the app must let go of the other line on its own.
-    StartApp(Engine::Edition::ZR2025);
-    Wait(1.0);
-    if (IsShown("PopUpText")) {
-        Tap("CancelButton");
-        Wait(0.5);
-    }
+    StartOn2025();
     Rest(Engine::Edition::ZR2025);
     SwitchTo(Engine::Edition::ZR2024);
     Rest(Engine::Edition::ZR2024);
@@ -258,12 +248,7 @@ TEST_F(EditionSwitch, EachRoundTripLeavesTheSameObjectsAlive) {
         SwitchTo(Engine::Edition::ZR2025);
         Rest(Engine::Edition::ZR2025);
     };
-    StartApp(Engine::Edition::ZR2025);
-    Wait(1.0);
-    if (IsShown("PopUpText")) {
-        Tap("CancelButton");
-        Wait(0.5);
-    }
+    StartOn2025();
     Rest(Engine::Edition::ZR2025);
     roundTrip();
     const std::map<std::string, int> first = census();
