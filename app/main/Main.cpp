@@ -24,6 +24,7 @@
 #include "app/states/AppStateKeys.h"
 #include "app/toolkit/setup/ToolkitSetup.h"
 #include "app/ui/BlackFader.h"
+#include "engine/content/AssetReference.h"
 #include "engine/content/Assets.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
@@ -264,8 +265,19 @@ void Main::DelayedApplicationStart() {
     ClearZRManagers();
     // The other line's objects are freed at the end of this frame; the templates, layouts and art that only they
     // held stay in the asset cache until an unload of the unused, which nothing else in the app asks for.
-    ZADidaz::CoroutineManager::DelayOneFrame([] { Engine::Assets::UnloadUnused(); }, this,
-                                             ZADidaz::CoroutineManager::ECoroutinePersistanceMode::Persistent);
+    // Loads of that line whose references went with it (a kept editor's grid, say) could be released by nothing
+    // else; they go once their references have, and a second unload takes what they alone held.
+    const std::optional<Engine::Edition> chosen = ChosenEdition();
+    ZADidaz::CoroutineManager::DelayOneFrame(
+        [chosen] {
+            Engine::Assets::UnloadUnused();
+            if (chosen) {
+                Engine::AssetOperation::ReleaseUnreferencedLoads(
+                    *chosen == Engine::Edition::ZR2025 ? Engine::Edition::ZR2024 : Engine::Edition::ZR2025);
+                Engine::Assets::UnloadUnused();
+            }
+        },
+        this, ZADidaz::CoroutineManager::ECoroutinePersistanceMode::Persistent);
     OnVersionChange().Raise();
     LevelDesignRSD::Init();
     TimeRSD::Init();

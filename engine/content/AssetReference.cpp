@@ -85,6 +85,24 @@ size_t AssetOperation::OpenCount() {
     return all.size();
 }
 
+void AssetOperation::ReleaseUnreferencedLoads(Edition edition) {
+    // A released load can free what held the references of others (an item's data holds its icon's), so the passes
+    // go on while they release anything.
+    for (bool released = true; released;) {
+        std::vector<std::shared_ptr<AssetOperation>> unreferenced;
+        for (const std::shared_ptr<AssetOperation>& operation : ProcessState<OpenOperations>().all) {
+            // The list's own handle is the only one: no reference holds the load, and no frame has it still to do.
+            if (operation.use_count() == 1 && !operation->m_OwnsResult && operation->m_Edition == edition) {
+                unreferenced.push_back(operation);
+            }
+        }
+        for (const std::shared_ptr<AssetOperation>& operation : unreferenced) {
+            operation->Release();
+        }
+        released = !unreferenced.empty();
+    }
+}
+
 Ref<Object> AssetOperation::WaitForCompletion() {
     if (const Work work = std::exchange(m_Work, nullptr)) {
         try {

@@ -27,6 +27,10 @@ public:
     /// The operations that were not released yet.
     static size_t OpenCount();
 
+    /// Releases the loads begun for `edition` (not the copies of layouts) that no reference keeps any more. The
+    /// objects that kept them are gone, so nothing else could release them, and what they loaded would stay held.
+    static void ReleaseUnreferencedLoads(Edition edition);
+
     AssetStatus Status() const { return m_Status; }
     bool IsValid() const { return !m_Released; }
 
@@ -48,6 +52,7 @@ private:
     AssetStatus m_Status = AssetStatus::None;
     bool m_OwnsResult = false;
     bool m_Released = false;
+    Edition m_Edition = CreationEdition();
 };
 
 /// A field that names an asset without loading it; in content, the path. It keeps at most one load operation.

@@ -6,11 +6,14 @@
 
 #include "app/debug/DC_Launcher.h"
 #include "app/edition/GameManagerApp.h"
+#include "app/game/GameAppState.h"
 #include "app/save/DeviceId.h"
 #include "app/states/customization/AvatarCustomizationLookState.h"
 #include "app/states/customization/AvatarCustomizationState.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "app/toolkit/rotation/ScreenUIRotatorObject.h"
+#include "app/ui/BlackFader.h"
+#include "avatar/catalogue/Accessory.h"
 #include "avatar/catalogue/CustomizationAsset.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/catalogue/ICustoRewards.h"
@@ -29,8 +32,10 @@
 #include "avatar/model/zr2025/AvatarModel.h"
 #include "avatar/view/PlayerAvatarView.h"
 #include "engine/animation/controllers/Animator.h"
+#include "engine/content/AssetReference.h"
 #include "engine/core/reflection/Members.h"
 #include "engine/graphics/meshes/SkinnedMeshRenderer.h"
+#include "engine/graphics/textures/Sprite.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -103,6 +108,43 @@ protected:
         }
         ADD_FAILURE() << "no other hat to wear";
         return 0;
+    }
+
+    /// Through the settings to the edition chooser, and that edition's Home once its avatars are photographed.
+    void SwitchTo(Engine::Edition edition) {
+        const Engine::Edition from =
+            edition == Engine::Edition::ZR2024 ? Engine::Edition::ZR2025 : Engine::Edition::ZR2024;
+        GameAppState::ActiveInstance(from)->ChangeAppVersion();
+        const std::string button = edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button";
+        ASSERT_TRUE(WaitFor(button));
+        ASSERT_TRUE(WaitUntil([] { return !BlackFader::IsFading(); }, 2.0));
+        Tap(button);
+        ASSERT_TRUE(WaitUntil([edition] { return GameAppState::ActiveSubFsm(edition) != nullptr; }, 3.0));
+        if (edition == Engine::Edition::ZR2025) {
+            ASSERT_TRUE(WaitUntilReal([] { return GameManagerApp::IsOnlineMode(Engine::Edition::ZR2025); }, 20.0));
+            if (!WaitUntilReal([this] { return IsShown("BM_AvatarButton"); }, 30.0)) {
+                std::string labels;
+                for (const std::string& label : Labels()) {
+                    labels += label + " | ";
+                }
+                FAIL() << "no Home after the return to 2025: " << labels;
+            }
+        }
+        Wait(3.0);
+        if (IsShown("PopUpText")) {
+            Tap("CancelButton");
+            Wait(1.0);
+        }
+        Wait(3.0);
+        if (edition == Engine::Edition::ZR2025) {
+            ASSERT_TRUE(WaitUntil(
+                [] {
+                    const AvatarManagerBase* manager = AvatarManagerBase::Instance();
+                    return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
+                },
+                10.0));
+            Wait(3.0);
+        }
     }
 
     std::shared_ptr<AvatarSavedData> LookWith(std::int32_t hat) {
@@ -579,6 +621,40 @@ TEST_F(Editor2025Test, AnItemThatClashesWithTheWornHairNamesTheClashAndIsNotWorn
     EXPECT_EQ(Label("Tooltip/Message"), "Cannot be worn with: Hair");
     EXPECT_TRUE(IsShown("Tooltip/Incompatible"));
     EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), cap) << "the cap is not worn";
+}
+
+TEST_F(Editor2025Test, WhatTheKeptEditorLoadedGoesWithASwitchOfEdition) {
+    // Left by a bottom-bar tab, the editor stays loaded with its grid's items and icons; a switch of edition takes
+    // the editor, and must take what it loaded too.
+    const auto hairItems = [] {
+        int count = 0;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            const bool item = object.As<Quorvel::AccessoryVariable>() || object.As<Engine::Sprite>();
+            count += item && object->Name().starts_with("HA_") ? 1 : 0;
+        }
+        return count;
+    };
+    SwitchTo(Engine::Edition::ZR2024);
+    SwitchTo(Engine::Edition::ZR2025);
+    const std::size_t open = Engine::AssetOperation::OpenCount();
+    const int before = hairItems();
+    CreateLook();
+    Tap("CategoryButtonPilosity");
+    Wait(1.0);
+    Tap("SubCategoryButtonHairs");
+    Wait(2.0);
+    ASSERT_GT(hairItems(), before + 5) << "the grid shows the hairs";
+    Tap("BM_HomeButton");
+    Wait(3.0);
+    if (IsShown("PopUpText")) {
+        Tap("CancelButton");
+        Wait(1.0);
+    }
+
+    SwitchTo(Engine::Edition::ZR2024);
+    SwitchTo(Engine::Edition::ZR2025);
+    EXPECT_EQ(Engine::AssetOperation::OpenCount(), open);
+    EXPECT_EQ(hairItems(), before);
 }
 
 }  // namespace
