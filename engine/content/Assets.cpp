@@ -407,7 +407,7 @@ void Assets::ReleaseLayouts(Edition edition) {
     }
 }
 
-void Assets::UnloadUnused() {
+void Assets::UnloadReleasedUnheld() {
     AssetCache& cache = ProcessState<AssetCache>();
     std::vector<std::string> releasedKeys;
     std::set<const void*> stillCached;
@@ -426,6 +426,10 @@ void Assets::UnloadUnused() {
             UnloadReleased(*object);
         }
     }
+}
+
+void Assets::UnloadUnused() {
+    UnloadReleasedUnheld();
     std::vector<Asset*> assets;
     for (const Ref<Object>& object : ObjectStore::All()) {
         if (auto* asset = dynamic_cast<Asset*>(object.Get())) {

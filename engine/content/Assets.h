@@ -46,6 +46,10 @@ std::vector<Ref<T>> LoadAll(std::string_view folder) {
 
 /// Destroys the assets that no handle points at. Data assets and templates stay, with what they hold.
 void UnloadUnused();
+
+/// Of that, only the released loads that were still held when released and that nothing holds now, with what only
+/// they held. The frame loop asks for it when the frames after a change of screen have settled.
+void UnloadReleasedUnheld();
 bool UnloadIfUnused(Asset& asset);
 
 /// What the release of a load does with its result: destroys it when nothing but the cache points at it, data asset

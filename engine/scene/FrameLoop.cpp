@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/Assets.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/memory/Heap.h"
 #include "engine/core/object/ProcessState.h"
@@ -48,6 +49,10 @@ void FrameLoop::Step(double realSeconds) {
     Frame::Run(FramePhase::End);
     ObjectStore::DestroyPending();
     ObjectStore::FreeDestroyed();
+    // A load released while a screen still showed it stays until nothing holds it, and nothing asks again after.
+    if (Heap::SettledTrimIsDue()) {
+        Assets::UnloadReleasedUnheld();
+    }
     Heap::TrimIfRequested();
 }
 

@@ -30,6 +30,10 @@ void Heap::RequestSettledTrim() {
     ProcessState<HeapState>().framesToSettledTrim = c_SettleFrames;
 }
 
+bool Heap::SettledTrimIsDue() {
+    return ProcessState<HeapState>().framesToSettledTrim == 1;
+}
+
 bool Heap::TrimIfRequested() {
     HeapState& state = ProcessState<HeapState>();
     if (state.framesToSettledTrim > 0 && --state.framesToSettledTrim == 0) {

@@ -22,6 +22,9 @@ void RequestTrim();
 /// screen stays, the trim comes again every c_RepeatFrames, for what the threads that it started free later.
 void RequestSettledTrim();
 
+/// True in the frame at whose end a settled trim is made: the moment for other clearing up to go first.
+bool SettledTrimIsDue();
+
 /// The frame loop calls it at the end of each frame, once the destroyed objects are freed. True when it asked the
 /// allocator for the pages back.
 bool TrimIfRequested();

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/content/AssetReference.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/math/Color.h"
+#include "engine/core/memory/Heap.h"
 #include "engine/graphics/meshes/MeshRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/BoundEvent.h"
@@ -161,6 +167,63 @@ TEST_F(ContentTest, ReferencesAndLabelsLoadLaterAndAreReleased) {
     const size_t before = ObjectStore::All().size();
     words.ReleaseAsset();
     EXPECT_EQ(ObjectStore::All().size(), before - 1);
+    EXPECT_EQ(AssetOperation::OpenCount(), 2u);
+}
+
+/// The texts of the living text assets, in order.
+std::vector<std::string> LivingTexts() {
+    std::vector<std::string> texts;
+    for (const Ref<Object>& object : ObjectStore::All()) {
+        if (const Ref<TextAsset> text = object.As<TextAsset>()) {
+            texts.push_back(text->Text());
+        }
+    }
+    std::ranges::sort(texts);
+    return texts;
+}
+
+TEST_F(ContentTest, ALoadReleasedWhileStillShownGoesOnceTheScreenHasSettled) {
+    WriteFile("Words.txt", "la");
+    AssetReference words("Words");
+    words.LoadAsync<TextAsset>();
+    FrameLoop::Step();
+    Ref<TextAsset> shown = words.LoadedAsset().As<TextAsset>();
+    words.ReleaseAsset();
+    EXPECT_EQ(LivingTexts(), std::vector<std::string>{"la"}) << "what still shows it keeps it";
+
+    shown = nullptr;
+    Heap::RequestSettledTrim();
+    for (int frame = 1; frame < Heap::c_SettleFrames; ++frame) {
+        FrameLoop::Step();
+    }
+    EXPECT_EQ(LivingTexts(), std::vector<std::string>{"la"}) << "not before the frames have settled";
+    FrameLoop::Step();
+    EXPECT_EQ(LivingTexts(), std::vector<std::string>{});
+}
+
+TEST_F(ContentTest, TheLoadsOfAnEditionThatNoReferenceKeepsAreReleasedForIt) {
+    WriteFile("Lost.txt", "lost");
+    WriteFile("Kept.txt", "kept");
+    WriteFile("Other.txt", "other");
+    auto lost = std::make_unique<AssetReference>("Lost");
+    AssetReference kept("Kept");
+    auto other = std::make_unique<AssetReference>("Other");
+    {
+        const EditionScope scope(Edition::ZR2025);
+        lost->LoadAsync<TextAsset>();
+        kept.LoadAsync<TextAsset>();
+    }
+    {
+        const EditionScope scope(Edition::ZR2024);
+        other->LoadAsync<TextAsset>();
+    }
+    FrameLoop::Step();
+    // The objects that held these references are gone; nothing can release their loads any more.
+    lost.reset();
+    other.reset();
+
+    AssetOperation::ReleaseUnreferencedLoads(Edition::ZR2025);
+    EXPECT_EQ(LivingTexts(), (std::vector<std::string>{"kept", "other"}));
     EXPECT_EQ(AssetOperation::OpenCount(), 2u);
 }
 
