@@ -38,9 +38,20 @@ private:
 void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& type) {
     type.Field("clip", &AnimationTrack::clip).Field("start", &AnimationTrack::start);
     type.Shorthand<std::vector<ClipCurve>>("curves", [](AnimationTrack& track, const auto& curves) {
+        if (track.m_OwnClip) {
+            Destroy(track.m_OwnClip.Get());
+        }
         track.clip = Create<AnimationClip>();
         track.clip->curves = curves;
+        track.m_OwnClip = track.clip;
     });
+}
+
+void AnimationTrack::TearDown() {
+    TrackAsset::TearDown();
+    if (m_OwnClip) {
+        Destroy(m_OwnClip.Get());
+    }
 }
 
 std::vector<TrackAsset::Span> AnimationTrack::CreatePlayables(PlayableDirector& director) {

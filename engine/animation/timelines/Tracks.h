@@ -15,6 +15,13 @@ public:
 
     Ref<AnimationClip> clip;
     double start = 0.0;
+
+protected:
+    void TearDown() override;
+
+private:
+    /// The clip that `curves` made, which nothing else owns: it goes with the track.
+    Ref<AnimationClip> m_OwnClip;
 };
 
 /// Makes the bound object active inside its clips, their ends included, and inactive outside.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/animation/controllers/Animator.h"
 #include "engine/animation/timelines/PlayableDirector.h"
 #include "engine/content/Assets.h"
@@ -134,6 +136,22 @@ TEST_F(AnimationTest, ATimelineAnimatesRunsItsClipsSignalsAtItsEndAndStops) {
     EXPECT_FALSE(lamp->ActiveSelf());
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(s_ClipHooks, "create enter leave destroy");
+}
+
+TEST_F(AnimationTest, TheClipThatATracksCurvesMadeGoesWithTheLayout) {
+    const auto clips = [] {
+        return std::ranges::count_if(ObjectStore::All(), [](const Ref<Object>& object) {
+            return object.As<AnimationClip>() && object->Name().empty();
+        });
+    };
+    ASSERT_GT(clips(), 0);
+    Destroy(stage.Get());
+    FrameLoop::Step(0.1);
+    // A plain pointer: a handle held during the release would count as a holder.
+    GameObject* layout = Assets::Load<GameObject>("Stage").Get();
+    ASSERT_TRUE(Assets::UnloadReleased(*layout));
+    FrameLoop::Step(0.1);
+    EXPECT_EQ(clips(), 0);
 }
 
 }  // namespace
