@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/save/MainSave.h"
+#include "avatar/manager/AvatarManagerBase.h"
 #include "bench/support/AppJourney.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/object/Frame.h"
@@ -44,6 +45,7 @@ constexpr int c_BackRest = 20;               // frames after each back (or tap) 
 constexpr int c_SettleTries = 200;           // backs and taps before the way to Home's menu counts as lost
 constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, after the chooser
 constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
+constexpr int c_PhotographFrames = 3600;     // at most, for Home's pictures of the looks, before that rest
 
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
 constexpr std::array<const char*, 5> c_ToTheChooser{
@@ -53,7 +55,7 @@ enum class Phase { Chooser, Home, Walking };
 
 /// The way to the place where the memory is compared: the 2025 edition's Home, chosen again in the chooser.
 struct Settle {
-    enum class Step { ToTheMenu, ToTheChooser, ToTheCard, Resting };
+    enum class Step { ToTheMenu, ToTheChooser, ToTheCard, Photographing, Resting };
     Step At = Step::ToTheMenu;
     int Tries = 0;   // backs and taps so far to reach Home's menu
     int Frames = 0;  // frames since the road to the chooser ended
@@ -291,7 +293,7 @@ void Act() {
 /// One frame of the way to the settled Home: back (and now and then a control, for what back does not leave) until
 /// Home's menu can be tapped, the road through the settings to the chooser, its 2024 card (again, should the chooser
 /// still be fading in and let the tap pass), that edition's Home, the same road to the 2025 card and Home, a rest,
-/// and the sample. Every time the same place,
+/// the end of Home's pictures of the looks, another rest, and the sample. Every time the same place,
 /// reached the same way, so that two of its samples differ by what use has left behind rather than by what the
 /// screen of the moment holds.
 void SettleStep() {
@@ -332,7 +334,8 @@ void SettleStep() {
                     settle.Tries = 0;
                     return;
                 }
-                settle.At = Step::Resting;
+                settle.At = Step::Photographing;
+                settle.Frames = 0;
                 walk.Rest = c_RestFrames;
                 return;
             }
@@ -346,6 +349,17 @@ void SettleStep() {
             if (settle.Frames > c_HomeWaitFrames) {
                 // A step of the road was covered, or the chooser's choice did not lead Home: from Home's menu again.
                 settle.At = Step::ToTheMenu;
+            }
+            return;
+        }
+        case Step::Photographing: {
+            // Home's avatar manager photographs every look of the save anew, each on a body of its own: a sample
+            // taken while one is still made would count that body, which depends on how many looks the walk left.
+            const Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
+            const bool done = manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
+            if (done || ++settle.Frames > c_PhotographFrames) {
+                settle.At = Step::Resting;
+                walk.Rest = c_RestFrames;
             }
             return;
         }
