@@ -110,6 +110,8 @@ protected:
         return 0;
     }
 
+    static constexpr const char* c_SignedIn = "Successful Playfab Login";
+
     /// Through the settings to the edition chooser, and that edition's Home once its avatars are photographed.
     void SwitchTo(Engine::Edition edition) {
         const Engine::Edition from =
@@ -118,8 +120,11 @@ protected:
         const std::string button = edition == Engine::Edition::ZR2025 ? "ZR2025Button" : "ZR2024Button";
         ASSERT_TRUE(WaitFor(button));
         ASSERT_TRUE(WaitUntil([] { return !BlackFader::IsFading(); }, 2.0));
+        const int signIns = CountLogged(c_SignedIn);
         Tap(button);
         ASSERT_TRUE(WaitUntil([edition] { return GameAppState::ActiveSubFsm(edition) != nullptr; }, 3.0));
+        // As a player would, the line is left only once it has signed in.
+        ASSERT_TRUE(WaitUntilReal([this, signIns] { return CountLogged(c_SignedIn) > signIns; }, 20.0));
         if (edition == Engine::Edition::ZR2025) {
             ASSERT_TRUE(WaitUntilReal([] { return GameManagerApp::IsOnlineMode(Engine::Edition::ZR2025); }, 20.0));
             if (!WaitUntilReal([this] { return IsShown("BM_AvatarButton"); }, 30.0)) {
