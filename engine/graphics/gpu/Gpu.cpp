@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -22,6 +23,7 @@ namespace Engine {
 namespace {
 
 uint32_t s_ContextGeneration = 0;
+bool s_WaitsAtPassEnds = false;
 uint32_t s_ContextsSeen = 0;
 std::array<int, static_cast<size_t>(GpuKind::Count)> s_LiveHandles{};
 
@@ -98,6 +100,8 @@ void Gpu::AdoptCurrentContext() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    s_WaitsAtPassEnds = renderer != nullptr && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
 }
 
 void Gpu::ForgetContext() {
@@ -106,6 +110,12 @@ void Gpu::ForgetContext() {
 
 uint32_t Gpu::Generation() {
     return s_ContextGeneration;
+}
+
+void Gpu::EndPass() {
+    if (s_WaitsAtPassEnds && s_ContextGeneration != 0) {
+        glFinish();
+    }
 }
 
 GpuHandle::GpuHandle(GpuHandle&& other) noexcept

@@ -30,8 +30,10 @@ RenderPass::RenderPass(RenderTexture* target, std::optional<Rect> area)
 }
 
 RenderPass::~RenderPass() {
+    Gpu::EndPass();
     if (m_Target) {
         m_Target->Resolve();
+        Gpu::EndPass();
     }
     s_InnermostPass = m_Outer;
     Restore();

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <functional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Assets.h"
 #include "engine/graphics/cameras/Camera.h"
@@ -126,6 +129,38 @@ TEST_F(RenderingTest, TheTemporaryPoolHandsBackWhatWasReleasedAndMakesAnotherFor
     const Ref<RenderTexture> other = RenderTexture::GetTemporary(128, 128);
     EXPECT_NE(other, first);
     EXPECT_NE(RenderTexture::GetTemporary(256, 128), first);
+}
+
+TEST_F(RenderingTest, TheTargetsOfABurstOfPassesGoOnceDestroyedWhateverIsDrawnAfterThem) {
+    // Large targets, drawn one after the other with a costly material, as an avatar's bake does: each pass is still
+    // being drawn when the next begins. What follows is lighter: a small target, drawn and read.
+    const auto mappedMegabytes = [] { return static_cast<double>(mallinfo2().hblkhd) / 1048576.0; };
+    const Ref<Material> material = Material::Create(MakeLayeredShader().Get());
+    for (int layer = 0; layer < c_Layers; ++layer) {
+        material->SetTexture(fmt::format("_T{}", layer), Plain(Color(0.5f, 0, 0)).Get());
+    }
+    const Ref<RenderTexture> small = RenderTexture::Create(8, 8, 0);
+    const auto drawSmall = [&] {
+        Graphics::Blit(nullptr, small.Get(), *material);
+        small->Read(0, 0, 1, 1);
+    };
+    drawSmall();
+    const double before = mappedMegabytes();
+
+    std::vector<Ref<RenderTexture>> targets;
+    for (int each = 0; each < 6; ++each) {
+        targets.push_back(RenderTexture::Create(1024, 1024, 24));
+        Graphics::Blit(nullptr, targets.back().Get(), *material);
+    }
+    ASSERT_GT(mappedMegabytes() - before, 40.0) << "six targets of 8 MB each, colour and depth";
+    for (const Ref<RenderTexture>& target : targets) {
+        DestroyImmediate(target.Get());
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        drawSmall();
+    }
+    EXPECT_LT(mappedMegabytes() - before, 4.0);
+    DestroyImmediate(small.Get());
 }
 
 TEST_F(RenderingTest, ACameraRendersTheLitModelOnDemandIntoTheLargestTargetAndReadsItBack) {
