@@ -134,7 +134,13 @@ TEST_F(RenderingTest, TheTemporaryPoolHandsBackWhatWasReleasedAndMakesAnotherFor
 TEST_F(RenderingTest, TheTargetsOfABurstOfPassesGoOnceDestroyedWhateverIsDrawnAfterThem) {
     // Large targets, drawn one after the other with a costly material, as an avatar's bake does: each pass is still
     // being drawn when the next begins. What follows is lighter: a small target, drawn and read.
-    const auto mappedMegabytes = [] { return static_cast<double>(mallinfo2().hblkhd) / 1048576.0; };
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps what is freed, and the heap's figures are its own";
+#endif
+    const auto heldMegabytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0;
+    };
     const Ref<Material> material = Material::Create(MakeLayeredShader().Get());
     for (int layer = 0; layer < c_Layers; ++layer) {
         material->SetTexture(fmt::format("_T{}", layer), Plain(Color(0.5f, 0, 0)).Get());
@@ -145,21 +151,21 @@ TEST_F(RenderingTest, TheTargetsOfABurstOfPassesGoOnceDestroyedWhateverIsDrawnAf
         small->Read(0, 0, 1, 1);
     };
     drawSmall();
-    const double before = mappedMegabytes();
+    const double before = heldMegabytes();
 
     std::vector<Ref<RenderTexture>> targets;
     for (int each = 0; each < 6; ++each) {
         targets.push_back(RenderTexture::Create(1024, 1024, 24));
         Graphics::Blit(nullptr, targets.back().Get(), *material);
     }
-    ASSERT_GT(mappedMegabytes() - before, 40.0) << "six targets of 8 MB each, colour and depth";
+    ASSERT_GT(heldMegabytes() - before, 40.0) << "six targets of 8 MB each, colour and depth";
     for (const Ref<RenderTexture>& target : targets) {
         DestroyImmediate(target.Get());
     }
     for (int frame = 0; frame < 5; ++frame) {
         drawSmall();
     }
-    EXPECT_LT(mappedMegabytes() - before, 4.0);
+    EXPECT_LT(heldMegabytes() - before, 4.0);
     DestroyImmediate(small.Get());
 }
 
