@@ -131,12 +131,11 @@ TEST_F(RenderingTest, TheTemporaryPoolHandsBackWhatWasReleasedAndMakesAnotherFor
     EXPECT_NE(RenderTexture::GetTemporary(256, 128), first);
 }
 
+// Measured on the heap, which under a sanitizer is its allocator's: that one keeps what is freed.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 TEST_F(RenderingTest, TheTargetsOfABurstOfPassesGoOnceDestroyedWhateverIsDrawnAfterThem) {
     // Large targets, drawn one after the other with a costly material, as an avatar's bake does: each pass is still
     // being drawn when the next begins. What follows is lighter: a small target, drawn and read.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator keeps what is freed, and the heap's figures are its own";
-#endif
     const auto heldMegabytes = [] {
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0;
@@ -168,6 +167,7 @@ TEST_F(RenderingTest, TheTargetsOfABurstOfPassesGoOnceDestroyedWhateverIsDrawnAf
     EXPECT_LT(heldMegabytes() - before, 4.0);
     DestroyImmediate(small.Get());
 }
+#endif
 
 TEST_F(RenderingTest, ACameraRendersTheLitModelOnDemandIntoTheLargestTargetAndReadsItBack) {
     const Ref<GameObject> buddy = Instantiate(Assets::Load<GameObject>("Models/Buddy"));
