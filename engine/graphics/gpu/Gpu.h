@@ -28,11 +28,12 @@ void ForgetContext();
 /// Differs for each context; 0 while there is none.
 uint32_t Generation();
 
-/// Called as a render pass ends, before and after its target is resolved. On Mesa's software rasterizer it waits
-/// until the pass is drawn. That rasterizer keeps the targets and textures of each batch it has drawn until it takes
-/// the batch again, and it takes the first idle one, so a pass still being drawn sends the next to another batch.
-/// After a burst of passes (an avatar's bake, a camera's picture and its resolve), the later batches would hold what
-/// they drew, deleted or not, until a burst as long came again: 16 MB for the look editor's view, more for a bake.
+/// Called as a render pass ends, before and after its target is resolved, as a pass begins inside another, and
+/// around the first clears of a render texture's storage. On Mesa's software rasterizer it waits until what was sent
+/// is drawn. That rasterizer keeps the targets and textures of each batch it has drawn until it takes the batch
+/// again, and it takes the first idle one, so a pass still being drawn sends the next to another batch. After a
+/// burst of passes (an avatar's bake, a camera's picture and its resolve, a look's view drawn while the screen's pass
+/// is open), the later batches would hold what they drew or read, deleted or not, until a burst as long came again.
 void EndPass();
 
 }  // namespace Gpu

@@ -25,6 +25,10 @@ RenderPass::RenderPass(RenderTexture* target, std::optional<Rect> area)
     Gpu::Require();
     const Vector2Int size = m_Target ? m_Target->Size() : Device::Profile().ScreenSize;
     m_Area = area.value_or(Rect(Vector2(0.0f), Vector2(size)));
+    if (m_Outer) {
+        // What the outer pass drew so far is drawn before this one starts, as at the end of every pass.
+        Gpu::EndPass();
+    }
     Bind();
     s_InnermostPass = this;
 }

@@ -149,6 +149,8 @@ void RenderTexture::EnsureStorage() {
         return;
     }
     Release();
+    // Made in the middle of a pass, its clears are drawn apart from that pass's work, as passes are (see Gpu::EndPass).
+    Gpu::EndPass();
     BindHandle();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_Width, m_Height);
     m_Framebuffer.Ensure();
@@ -171,6 +173,7 @@ void RenderTexture::EnsureStorage() {
     if (complete) {
         ClearNewFramebuffer();
     }
+    Gpu::EndPass();
     RenderPass::Restore();
     if (!complete) {
         Release();

@@ -11,9 +11,12 @@
 #include "engine/content/Assets.h"
 #include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/materials/Material.h"
+#include "engine/graphics/materials/MaterialPropertyBlock.h"
 #include "engine/graphics/rendering/Graphics.h"
 #include "engine/graphics/rendering/Light.h"
+#include "engine/graphics/rendering/SurfaceGeometry.h"
 #include "engine/graphics/textures/Bitmap.h"
+#include "engine/graphics/textures/RenderPass.h"
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/Instantiate.h"
@@ -166,6 +169,65 @@ TEST_F(RenderingTest, TheTargetsOfABurstOfPassesGoOnceDestroyedWhateverIsDrawnAf
     }
     EXPECT_LT(heldMegabytes() - before, 4.0);
     DestroyImmediate(small.Get());
+}
+
+TEST_F(RenderingTest, APassMadeInsideAnotherLeavesNothingOfWhatItReadOnceDestroyed) {
+    // A camera that renders into its target while the screen's pass is open, as the looks' views do: the outer pass
+    // has work on its way when the inner one begins.
+    const auto heldMegabytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0;
+    };
+    const Ref<Material> material = Material::Create(MakeLayeredShader().Get());
+    for (int layer = 0; layer < c_Layers; ++layer) {
+        material->SetTexture(fmt::format("_T{}", layer), Plain(Color(0.5f, 0, 0)).Get());
+    }
+    const Ref<RenderTexture> small = RenderTexture::Create(8, 8, 0);
+    const auto drawSmall = [&] {
+        Graphics::Blit(nullptr, small.Get(), *material);
+        small->Read(0, 0, 1, 1);
+    };
+    const Ref<RenderTexture> outer = RenderTexture::Create(1024, 1024, 24);
+    Graphics::Blit(nullptr, outer.Get(), *material);
+    // The camera's target, kept from one picture to the next.
+    const Ref<RenderTexture> target = RenderTexture::Create(1024, 1024, 0);
+    Graphics::Blit(nullptr, target.Get(), *material);
+    SurfaceGeometry quad;
+    const auto corner = [](float u, float v) { return SurfaceVertex{.Position = {u, v, 0.0f}, .UV = {u, v}}; };
+    quad.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    quad.Upload();
+    const MaterialPropertyBlock none;
+    drawSmall();
+    const double before = heldMegabytes();
+
+    for (int round = 0; round < 3; ++round) {
+        // Six large textures, read by the inner pass.
+        const Ref<Material> reader = Material::Create(MakeLayeredShader().Get());
+        std::vector<Ref<Texture2D>> read;
+        for (int layer = 0; layer < c_Layers; ++layer) {
+            if (layer < 6) {
+                read.push_back(Texture2D::Create(1024, 1024));
+                read.back()->Apply();
+            }
+            reader->SetTexture(fmt::format("_T{}", layer), read[static_cast<size_t>(layer % 6)].Get());
+        }
+        {
+            const RenderPass pass(outer.Get());
+            quad.Draw(Graphics::OverlayView({1, 1}), {*material, &none});
+            Graphics::Blit(nullptr, target.Get(), *reader);
+            quad.Draw(Graphics::OverlayView({1, 1}), {*material, &none});
+        }
+        for (const Ref<Texture2D>& texture : read) {
+            DestroyImmediate(texture.Get());
+        }
+        DestroyImmediate(reader.Get());
+        // The textures' own copies of their pixels go with them.
+        ObjectStore::FreeDestroyed();
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        drawSmall();
+    }
+    EXPECT_LT(heldMegabytes() - before, 4.0);
 }
 #endif
 
