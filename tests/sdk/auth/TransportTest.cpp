@@ -102,6 +102,8 @@ TEST_F(Transport, SendsTheTokenAndLogsContextsWithoutSignatures) {
     EXPECT_NE(framed.find("proof-of-ann"), std::string::npos);
 }
 
+constexpr const char* c_SystemPython = "/usr/bin/python3";
+
 /// A standard call server of the system, over TLS with the stand-ins' certificate. What it prints goes to a file that
 /// a failing test shows.
 class StockServer {
@@ -120,8 +122,11 @@ public:
             close(input[1]);
             dup2(log, STDOUT_FILENO);
             dup2(log, STDERR_FILENO);
-            execlp("/usr/bin/python3", "python3", STOCK_SERVER, certificate.c_str(), key.c_str(), portFile.c_str(),
-                   nullptr);
+            // Named by its whole path: an interpreter named "python3" finds its library by the first such name in
+            // the PATH, which may be another installation's, without the system's packages. Isolated from the
+            // environment's and the user's packages for the same reason.
+            execl(c_SystemPython, c_SystemPython, "-I", STOCK_SERVER, certificate.c_str(), key.c_str(),
+                  portFile.c_str(), nullptr);
             _exit(127);
         }
         close(log);
@@ -177,6 +182,7 @@ TEST_F(Transport, ReadsTheStatusThatAStockServerSendsAsTrailers) {
     } catch (const Kavrin::KavrinSdkException& failure) {
         EXPECT_EQ(failure.CorrelationId(), "stock-correlation-7");
     } catch (...) {
+        ADD_FAILURE() << "The call failed with another exception than the SDK's: " << MessageOf(error);
     }
 }
 
