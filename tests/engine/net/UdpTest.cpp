@@ -2,12 +2,17 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <array>
+#include <atomic>
+#include <optional>
+#include <thread>
 
 #include "engine/core/log/Log.h"
 #include "engine/core/text/Bytes.h"
 #include "engine/net/udp/UdpHost.h"
+#include "tests/support/net/HeldThread.h"
 #include "tests/support/net/LossyRelay.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -73,9 +78,9 @@ public:
 
     int Port() const { return m_Port; }
 
-    /// Forwards what waits, both ways, without waiting; the number of the client's datagrams among it.
-    int Forward() {
-        int fromClient = 0;
+    /// Forwards what waits, both ways, without waiting; whether the client's datagrams among it hold the text.
+    bool Forward(std::string_view text = {}) {
+        bool found = false;
         std::array<std::uint8_t, 65536> datagram{};
         sockaddr_in from{};
         socklen_t length = sizeof from;
@@ -85,24 +90,16 @@ public:
             const bool fromServer = from.sin_port == m_Server.sin_port;
             if (!fromServer) {
                 m_Client = from;
-                ++fromClient;
+                // The library sends a message's bytes as they are.
+                const std::string_view bytes(reinterpret_cast<const char*>(datagram.data()),
+                                             static_cast<std::size_t>(size));
+                found = found || (!text.empty() && bytes.find(text) != std::string_view::npos);
             }
             const sockaddr_in& to = fromServer ? m_Client : m_Server;
             sendto(m_Socket, datagram.data(), static_cast<std::size_t>(size), 0, reinterpret_cast<const sockaddr*>(&to),
                    sizeof to);
         }
-        return fromClient;
-    }
-
-    /// Forwards until nothing has come for a while: every acknowledgement is through.
-    bool ForwardUntilQuiet() {
-        auto quietSince = std::chrono::steady_clock::now();
-        return Testing::Eventually([&] {
-            if (Forward() > 0) {
-                quietSince = std::chrono::steady_clock::now();
-            }
-            return std::chrono::steady_clock::now() - quietSince > milliseconds(50);
-        });
+        return found;
     }
 
 private:
@@ -244,20 +241,63 @@ TEST_F(Udp, ALostMessageIsResentWhenItIsDueAndNotAtTheHostsNextRound) {
     EXPECT_TRUE(Testing::Eventually([&] { return relay.Lost() >= lostBefore + 4; })) << relay.Lost() - lostBefore;
 }
 
-// A loaded machine can take milliseconds to wake the host's thread, so the sender hands its message on itself.
+/// Whether a call that takes the transport's lock comes back while the host's thread is held, instead of waiting for
+/// that thread: if it waits, the hold is let go.
+bool LockIsFree(const UdpHost& host, std::optional<Testing::HeldThread>& held) {
+    std::atomic<pid_t> prober = 0;
+    std::atomic<bool> done = false;
+    std::thread probe([&] {
+        prober = gettid();
+        static_cast<void>(host.FirstPeer());
+        done = true;
+    });
+    // Nothing else on the way to the lock waits.
+    static_cast<void>(Testing::Eventually(
+        [&] { return done || (prober != 0 && Testing::HeldThread::BlockingCall(prober) == SYS_futex); }));
+    const bool free = done;
+    if (!free) {
+        held.reset();
+    }
+    probe.join();
+    return free;
+}
+
+bool IsPolling(pid_t thread) {
+    const std::optional<long> call = Testing::HeldThread::BlockingCall(thread);
+#ifdef SYS_poll
+    if (call == SYS_poll) {
+        return true;
+    }
+#endif
+    return call == SYS_ppoll;
+}
+
+// A loaded machine can take milliseconds to wake the host's thread, so the sender hands its message on itself. The
+// host's thread is held where it sleeps, so that only the sender can have put a message on the wire.
 TEST_F(Udp, AMessageIsOnTheWireWhenItsSendReturnsWhileTheHostsThreadSleeps) {
     HandRelay relay(server.Host->LocalPort());
     client.Host->Options() = {.UpdateTime = milliseconds(600000), .DisconnectTimeout = milliseconds(600000)};
-    client.Host->Start();
+    const pid_t hostThread = Testing::HeldThread::StartedBy([this] { client.Host->Start(); });
     client.Host->Connect(EndPoint::Resolve("127.0.0.1", relay.Port()), "open");
     ASSERT_TRUE(PollUntil([&] {
         relay.Forward();
         return client.Peer && server.Peer;
     }));
     for (int message = 0; message < 5; ++message) {
-        ASSERT_TRUE(relay.ForwardUntilQuiet());
-        ASSERT_TRUE(client.Peer->Send(AsBytes("now"), c_Reliable));
-        EXPECT_EQ(relay.Forward(), 1) << "message " << message;
+        const std::string text = "message " + std::to_string(message);
+        std::optional<Testing::HeldThread> held;
+        // Asleep in a new wait, the thread has refilled the reserve from which the sender's library allocates. Seen
+        // asleep, it may still wake for a resend before the hold, and be held with the lock.
+        ASSERT_TRUE(Testing::Eventually([&] {
+            relay.Forward();
+            if (!IsPolling(hostThread)) {
+                return false;
+            }
+            held.emplace(hostThread);
+            return LockIsFree(*client.Host, held);
+        }));
+        ASSERT_TRUE(client.Peer->Send(AsBytes(text), c_Reliable));
+        EXPECT_TRUE(relay.Forward(text)) << text;
     }
     ASSERT_TRUE(PollUntil([&] {
         relay.Forward();
