@@ -34,19 +34,17 @@ bool Heap::SettledTrimIsDue() {
     return ProcessState<HeapState>().framesToSettledTrim == 1;
 }
 
-bool Heap::TrimIfRequested() {
+Heap::TrimResult Heap::TrimIfRequested() {
     HeapState& state = ProcessState<HeapState>();
     if (state.framesToSettledTrim > 0 && --state.framesToSettledTrim == 0) {
         state.trimRequested = true;
         state.framesToSettledTrim = c_RepeatFrames;
     }
     if (!state.trimRequested) {
-        return false;
+        return TrimResult::NotDue;
     }
     state.trimRequested = false;
-    // Whether it gave anything back is the allocator's affair (a sanitizer's never does).
-    malloc_trim(0);
-    return true;
+    return malloc_trim(0) != 0 ? TrimResult::PagesGivenBack : TrimResult::NothingGivenBack;
 }
 
 }  // namespace Engine

@@ -25,9 +25,15 @@ void RequestSettledTrim();
 /// True in the frame at whose end a settled trim is made: the moment for other clearing up to go first.
 bool SettledTrimIsDue();
 
-/// The frame loop calls it at the end of each frame, once the destroyed objects are freed. True when it asked the
-/// allocator for the pages back.
-bool TrimIfRequested();
+/// What a frame's end did about the heap's free pages.
+enum class TrimResult {
+    NotDue,            ///< no trim was requested or due
+    NothingGivenBack,  ///< the allocator was asked, and gave no page back (a sanitizer's allocator never does)
+    PagesGivenBack,    ///< the allocator gave pages back to the system
+};
+
+/// The frame loop calls it at the end of each frame, once the destroyed objects are freed.
+TrimResult TrimIfRequested();
 
 inline constexpr int c_OwnMappingBytes = 256 * 1024;
 /// Frames from a settled trim's request to the trim: two seconds at 60 a second, past a screen's transition.
