@@ -125,12 +125,16 @@ bool LeaderboardManager::IsFresh(const std::map<std::string, Clock::time_point>&
     return age.count() < MinimumTimeBetweenRequestsMinutes;
 }
 
+bool LeaderboardManager::HasFreshLeaderboard(const std::string& statisticName, int startPosition, int count) const {
+    const auto cached = Leaderboards.find(statisticName);
+    return cached != Leaderboards.end() && ContainsEntries(cached->second, startPosition, count, false) &&
+           IsFresh(LeaderboardsRequests, statisticName);
+}
+
 void LeaderboardManager::GetLeaderboard(const std::string& statisticName, int startPosition, int count,
                                         EntriesHandler success, ErrorHandler error) {
-    const auto cached = Leaderboards.find(statisticName);
-    if (cached != Leaderboards.end() && ContainsEntries(cached->second, startPosition, count, false) &&
-        IsFresh(LeaderboardsRequests, statisticName)) {
-        success(cached->second);
+    if (HasFreshLeaderboard(statisticName, startPosition, count)) {
+        success(Leaderboards.at(statisticName));
         return;
     }
     PlayfabInstance* facade = PlayfabInstance::Instance(m_Edition);

@@ -67,6 +67,8 @@ public:
                         ErrorHandler error);
     void GetLeaderboardAroundPlayer(const std::string& statisticName, int count, EntriesHandler success,
                                     ErrorHandler error);
+    /// Whether GetLeaderboard answers at once, from a list that came less than the minimum time between requests ago.
+    bool HasFreshLeaderboard(const std::string& statisticName, int startPosition, int count) const;
     /// Makes every cached list count as expired.
     void RefreshLeaderboards();
     /// Whether a cached list covers a request: around the player, exactly `count` entries; a page, entries at the

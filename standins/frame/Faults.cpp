@@ -28,9 +28,20 @@ Faults::Faults(Commands& commands) {
                      m_Delays[arguments.Text(0)] = std::chrono::milliseconds(arguments.Int(1));
                      return "";
                  });
-    commands.Add("heal", "", "Forget all failures and delays", [this](const Arguments&) {
+    commands.Add("hold", "MATCH", "Hold back the answer to every such call until it is released",
+                 [this](const Arguments& arguments) {
+                     m_Holds.insert(arguments.Text(0));
+                     return "";
+                 });
+    commands.Add("release", "MATCH", "Send the answers that a hold on MATCH holds back, and hold no more",
+                 [this](const Arguments& arguments) {
+                     m_Holds.erase(arguments.Text(0));
+                     return "";
+                 });
+    commands.Add("heal", "", "Forget all failures, delays and holds", [this](const Arguments&) {
         m_Failures.clear();
         m_Delays.clear();
+        m_Holds.clear();
         return "";
     });
 }
@@ -51,6 +62,10 @@ Fault Faults::Take(const WebCall& call) {
         }
     }
     return fault;
+}
+
+bool Faults::Holds(const WebCall& call) const {
+    return std::ranges::any_of(m_Holds, [&call](const std::string& match) { return Concerns(call, match); });
 }
 
 void Faults::AddFailure(const Arguments& arguments) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 
 #include "standins/frame/Commands.h"
 #include "standins/frame/Web.h"
@@ -17,14 +18,16 @@ struct Fault {
     std::size_t Oversized = 0;      ///< When not 0, a whole JSON body of this many bytes, with its length.
 };
 
-/// The commands "fail", "reply", "delay" and "heal", which work on every route. Each picks its calls by a text that
-/// the path or the body contains.
+/// The commands "fail", "reply", "delay", "hold", "release" and "heal", which work on every route. Each picks its calls
+/// by a text that the path or the body contains.
 class Faults {
 public:
     explicit Faults(Commands& commands);
 
     /// Uses up one turn of the first failure that fits.
     Fault Take(const WebCall& call);
+    /// Whether the call's answer waits for a "release" or a "heal" now.
+    bool Holds(const WebCall& call) const;
 
 private:
     struct Failure {
@@ -37,6 +40,7 @@ private:
 
     std::vector<Failure> m_Failures;
     std::map<std::string, std::chrono::milliseconds> m_Delays;
+    std::set<std::string> m_Holds;
 };
 
 }  // namespace StandIns

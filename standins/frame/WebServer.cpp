@@ -154,7 +154,7 @@ void WebServer::Stop() {
         m_Stopping = true;
     }
     m_Closing = true;
-    m_Stopped.notify_all();
+    m_Wake.notify_all();
     m_Server->stop();
     m_Thread.join();
 }
@@ -164,6 +164,8 @@ void WebServer::Serve(const httplib::Request& request, std::string body, httplib
     std::unique_lock lock(m_Lock);
     if (call.Method == "POST" && call.Path == "/control") {
         WriteReply(Control(call), false, response);
+        // A release or a heal lets held answers go.
+        m_Wake.notify_all();
         return;
     }
     m_Journal.Record("web", {{"method", call.Method},
@@ -173,8 +175,9 @@ void WebServer::Serve(const httplib::Request& request, std::string body, httplib
                              {"body", call.Body.substr(0, c_MaxJournalledBody)}});
     const Fault fault = m_Faults.Take(call);
     if (fault.Delay.count() > 0) {
-        m_Stopped.wait_for(lock, fault.Delay, [this] { return m_Stopping; });
+        m_Wake.wait_for(lock, fault.Delay, [this] { return m_Stopping; });
     }
+    m_Wake.wait(lock, [&] { return m_Stopping || !m_Faults.Holds(call); });
     if (fault.Endless) {
         WriteEndless(m_Closing, response);
     } else if (fault.Oversized > 0) {

@@ -55,7 +55,7 @@ private:
     std::vector<Entry> m_Routes;
     std::unique_ptr<httplib::SSLServer> m_Server;
     std::thread m_Thread;
-    std::condition_variable m_Stopped;
+    std::condition_variable m_Wake;  // for the answers held back: at a stop, and after each command
     bool m_Stopping = false;
     std::atomic<bool> m_Closing = false;  // ends the endless bodies, which run outside the lock
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Graphic.h"
 #include "game/boards/HighScoreManager.h"
+#include "game/boards/LeaderboardManager.h"
 #include "game/boardscreens/HighScoreRows.h"
 #include "game/boardscreens/LeaderboardRecapScreen.h"
 #include "game/boardscreens/PlayerProgressLeaderboardEntry.h"
@@ -80,6 +81,14 @@ protected:
             return 0;
         }
         return HighScoreRows::Choose(*songs, *database, std::numeric_limits<int>::max()).size();
+    }
+
+    /// The top lists of the statistic asked for, as the web server received them: before any hold.
+    std::size_t TopListCalls(const std::string& statistic) const {
+        const auto calls = standIns.Received("web");
+        return static_cast<std::size_t>(std::ranges::count_if(calls, [&](const auto& call) {
+            return call.at("path").ends_with("/GetLeaderboard") && call.at("body").find(statistic) != std::string::npos;
+        }));
     }
 
     /// Calls of the cloud function whose parameter holds the text.
@@ -375,21 +384,30 @@ TEST_F(LeaderboardScreensTest, TheFestivalTabKeepsLeftForTheStagesAndStaysReadab
     const Engine::Color tint = Find("TabBar/Rankings/Label")->GetComponent<Engine::Graphic>()->Tint();
     EXPECT_EQ(tint, Engine::Color::White());
 
-    // Left is the stage's, as its hint says. The local stage's answers are held back while the tab is left: the
+    // Left is the stage's, as its hint says. The local stage's answers are held back until the tab is left: the
     // board drops them when they come, and its tab takes a tap again.
     EXPECT_EQ(Label("Stage/LocalHint"), "Left: local stage");
-    standIns.Command("delay GetLeaderboard 1000");
+    const Engine::Ref<LeaderboardManager> boards = LeaderboardManager::Instance(Engine::Edition::ZR2024);
+    const std::string local = boards->GetLeaderboardStatisticName(board->leaderboardStats[0]);
+    const std::size_t asked = TopListCalls(local);
+    standIns.Command("hold GetLeaderboard");
     Press(Engine::KeyCode::LeftArrow);
     EXPECT_EQ(board->statisticIndex, 0);
     EXPECT_TRUE(IsShown("Pages/Rankings"));
     EXPECT_TRUE(IsShown("Stage/Outline"));
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return TopListCalls(local) > asked;
+    })) << "the local stage's list is asked for before the tab is left";
     Tap("TabBar/Season");
-    static_cast<void>(WaitUntilReal(
-        [&] {
-            Step();
-            return false;
-        },
-        1.5));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Pages/Season"); }, 1.0));
+    ASSERT_FALSE(board->IsActiveAndEnabled());
+    standIns.Command("release GetLeaderboard");
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return boards->HasFreshLeaderboard(local, 0, board->LeaderboardLimit);
+    })) << "the answer comes after the tab was left";
+    Step();
     ASSERT_TRUE(IsShown("Pages/Season"));
     standIns.Command("heal");
     Tap("TabBar/Rankings");
