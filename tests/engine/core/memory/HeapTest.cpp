@@ -3,9 +3,19 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "tests/support/base/BaseFixture.h"
+
+namespace Engine::Heap {
+
+void PrintTo(TrimResult result, std::ostream* output) {
+    constexpr const char* c_Names[] = {"NotDue", "NothingGivenBack", "PagesGivenBack"};
+    *output << c_Names[static_cast<int>(result)];
+}
+
+}  // namespace Engine::Heap
 
 namespace Engine {
 namespace {
