@@ -231,10 +231,25 @@ void AvatarCustomizationDebugState::ShowSavePopup(Engine::Button& button) {
             if (ReadValue<bool>(Key(EStateExchange::NewLook), false)) {
                 WriteValue(Key(EStateExchange::DeleteNewLook), true);
             }
+            DropWorkingCopyEdits();
             RouteAgainNextFrame(pressed);
         },
         // Closing stays in the editor with the question still armed; the close button also takes the back key.
         [] {}, std::string("SaveAvatarPopup"));
+}
+
+void AvatarCustomizationDebugState::DropWorkingCopyEdits() {
+    // A tab keeps the layout, and with it the editor's working copy, which is set up again only on the next load: a
+    // save after coming back must not write what the user discarded here.
+    Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
+    if (!m_AvatarStateMachine || profiles == nullptr) {
+        return;
+    }
+    const std::shared_ptr<Quorvel::ZR2024::ProfileSaveData>& working = m_AvatarStateMachine->CurrentProfileLoaded();
+    const std::shared_ptr<Quorvel::ZR2024::ProfileSaveData> saved = profiles->CustomizingProfileData();
+    if (working && saved && working != saved) {
+        working->Clone(*saved);
+    }
 }
 
 void AvatarCustomizationDebugState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {

@@ -48,6 +48,8 @@ protected:
     /// True when leaving now would lose something: a changed look, or a profile or look made for this edit.
     bool HasUnsavedChanges() const;
     void RouteAgainNextFrame(Engine::Ref<Engine::Button> button);
+    /// Puts the saved profile back into the editor's working copy, in place, so that its pages keep their copy.
+    void DropWorkingCopyEdits();
     /// The save control: the editor photographs the look, saves it and writes the save; the screen is left once the
     /// backend has taken it. Without a profile manager there is nothing to save.
     void SaveByControl();

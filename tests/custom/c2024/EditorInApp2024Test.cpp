@@ -357,6 +357,47 @@ TEST_F(EditorInApp2024Test, ThePictureOfASaveDrawsWithTheEditedBodysMapsRatherTh
     EXPECT_EQ(bakedMaps(), 6);
 }
 
+// A tab's save question answered with Discard leaves the editor's layout loaded; going back to it keeps the question
+// armed, but saving there writes no edit that was discarded, neither of the look nor of the name.
+TEST_F(EditorInApp2024Test, ADiscardedEditIsNotSavedWhenTheUserComesBackAndSaves) {
+    OpenTheEditor();
+    const std::shared_ptr<AvatarSavedData> saved = ProfileManager::Instance()->MainProfile()->Data->avatarSavedDatas[0];
+    const std::vector<int> faceBefore = saved->blendshapes;
+    const std::string lookBefore = Look();
+    RenameTo("Ada");
+    Tap("CategoryButtonFace");
+    Wait(0.5);
+    Tap("SubCategoryButtonFaceShapes");
+    Wait(0.5);
+    Tap("AssetButtonFS_Square");
+    Wait(0.3);
+    ASSERT_NE(Look(), lookBefore) << "the face shape is on the avatar";
+
+    Tap("BM_StatsButton");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    Tap("CancelButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+    Wait(1.0);
+    PressKey(Engine::KeyCode::Escape);
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(1.0);
+    EXPECT_EQ(Look(), lookBefore) << "the avatar is the saved look again";
+    EXPECT_EQ(Label("ProfileName"), "Singer");
+
+    // No player is signed in, so the write that follows fails; what matters is what the profile holds.
+    AllowErrors(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"));
+    PressKey(Engine::KeyCode::Escape);
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText")) << "the question stays with its layout";
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomization; }, 3.0));
+    Wait(0.5);
+    EXPECT_EQ(SavedName(), "Singer") << "the discarded name is not saved";
+    EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->avatarSavedDatas[0]->blendshapes, faceBefore)
+        << "the discarded face shape is not saved";
+}
+
 TEST_F(EditorInApp2024Test, TheDeveloperControlOpensTheEditorOnItsOwnScreenWhoseSaveQuestionGuardsLeaving) {
     // The developer setting that shows the control.
     ASSERT_TRUE(
