@@ -335,10 +335,10 @@ TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsThe
     EXPECT_EQ(SavedName(), "Ada") << "the profile is saved once the photo is taken";
     EXPECT_EQ(Get<Engine::CanvasGroup>("AvatarView/Flash")->Alpha(), 0.0f);
     ASSERT_TRUE(IsShown("ZR2024_ErrorPopUp/PopUpText")) << "the error pop-up says so";
-    // The save writes the game save more than once, and the pop-up has a line for each refusal.
+    // The save writes the game save more than once, and the pop-up has a line for each refused write.
     const std::string refused = LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed");
     std::string lines;
-    for (int refusal = CountLogged(refused); refusal > 0; --refusal) {
+    for (int refusal = CountLogged("SavePlayfab : PlayfabLoggedIn = false"); refusal > 0; --refusal) {
         lines += refused + "\n";
     }
     EXPECT_EQ(Label("PopUpText"), lines);
