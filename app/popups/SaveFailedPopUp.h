@@ -2,8 +2,8 @@
 
 namespace QBGame {
 
-/// Says "PlayfabSaveFailed" in the error pop-up. One save of a look may make several writes, each of which reports
-/// its failure, so the pop-up says it once while it shows it. Main thread only.
+/// Says "PlayfabSaveFailed" in the error pop-up, which adds it as one more line when it already shows or waits to
+/// show. Main thread only.
 void PopUpSaveFailed();
 
 }  // namespace QBGame

@@ -1,9 +1,5 @@
 #include "game/keyboard/BaseUIKeyboardButton.h"
 
-#include <algorithm>
-
-#include "engine/input/Input.h"
-
 #include "game/keyboard/UIKeyboard.h"
 #include "game/keyboard/UIKeyboardLetterDisplay.h"
 #include "game/keyboard/UIKeyboardSymbolDisplay.h"
@@ -42,16 +38,6 @@ void BaseUIKeyboardButton::OnDeselect(Engine::BaseEventData& /*event*/) {
     // The 2024 keyboard keeps no selected flag.
     if (keyboard && GetEdition() != Engine::Edition::ZR2024) {
         keyboard->OnDeselectButton();
-    }
-}
-
-void BaseUIKeyboardButton::OnUpdateSelected(Engine::BaseEventData& event) {
-    const auto keystrokes = Engine::Input::Keystrokes();
-    const bool returnTyped = std::any_of(keystrokes.begin(), keystrokes.end(), [](const Engine::Keystroke& stroke) {
-        return stroke.Key == Engine::KeyCode::Return || stroke.Key == Engine::KeyCode::KeypadEnter;
-    });
-    if (returnTyped) {
-        event.Used = true;
     }
 }
 

@@ -12,18 +12,13 @@ class UIKeyboard;
 
 /// A key of the on-screen keyboard, made from a template by the keyboard. It reports its selection and its press to
 /// the keyboard, and shows its selected-objects once it is selected and scrolled into view. Content binds the
-/// button's click to `OnClick`. A physical keyboard's Return belongs to the keyboard, which validates on it, so a
-/// selected key lets it pass instead of being pressed by it. Main thread only.
-class BaseUIKeyboardButton : public ButtonDisplay,
-                             public Engine::ISelectHandler,
-                             public Engine::IDeselectHandler,
-                             public Engine::IUpdateSelectedHandler {
+/// button's click to `OnClick`. Main thread only.
+class BaseUIKeyboardButton : public ButtonDisplay, public Engine::ISelectHandler, public Engine::IDeselectHandler {
 public:
     static void Describe(Engine::TypeBuilder<BaseUIKeyboardButton>& type);
 
     void OnSelect(Engine::BaseEventData& event) override;
     void OnDeselect(Engine::BaseEventData& event) override;
-    void OnUpdateSelected(Engine::BaseEventData& event) override;
     void OnClick();
     void OnScrollEnded();
     void ActivateButtonSelectedObjects(bool active);

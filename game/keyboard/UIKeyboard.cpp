@@ -4,10 +4,8 @@
 #include "engine/core/text/Culture.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/text/Utf16.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/canvas/RectTransform.h"
-#include "engine/ui/events/EventSystem.h"
 #include "game/keyboard/UIKeyboardLetterDisplay.h"
 #include "game/keyboard/UIKeyboardSFX.h"
 #include "game/keyboard/UIKeyboardSymbolDisplay.h"
@@ -183,10 +181,6 @@ std::string UIKeyboard::Cased(const std::string& text) const {
 }
 
 void UIKeyboard::StartQv() {
-    // The control that led here may keep the selection while its page is hidden; a physical Return would press it.
-    if (const Engine::Ref<Engine::EventSystem> events = Engine::EventSystem::Current()) {
-        events->SetSelectedGameObject(nullptr);
-    }
     SetupNavigation();
     for (const Engine::Ref<AutoScrollRect>& view : {lettersAutoScroll, symbolsAutoScroll}) {
         if (view) {
@@ -222,39 +216,6 @@ void UIKeyboard::UpdateQv() {
     }
     if (addValidateShortcut && LayerHooks::IsPressed(GetEdition(), InputId::Options)) {
         ValidateOutput();
-    }
-    TypeFromKeys();
-}
-
-void UIKeyboard::TypeFromKeys() {
-    for (const Engine::Keystroke& stroke : Engine::Input::Keystrokes()) {
-        if (!stroke.Text.empty()) {
-            TypeAsIs(stroke.Text);
-        } else if (stroke.Key == Engine::KeyCode::Backspace) {
-            DeleteCharacter();
-        } else if (stroke.Key == Engine::KeyCode::Return || stroke.Key == Engine::KeyCode::KeypadEnter) {
-            ValidateOutput();
-        }
-    }
-}
-
-void UIKeyboard::TypeAsIs(const std::string& text) {
-    if (UIKeyboardSFX* sounds = UIKeyboardSFX::Instance()) {
-        sounds->ValidateKey();
-    }
-    const std::string before = _output;
-    for (const char32_t character : Engine::Utf16::ToCodePoints(text)) {
-        if (_maxOutputLength >= 0 && Engine::Utf16::Length(_output) >= _maxOutputLength) {
-            break;
-        }
-        if (character == U' ' && _output.empty() && !firstCharCanBeSpace) {
-            continue;
-        }
-        Engine::Utf16::AppendCodePoint(_output, character);
-        _letterHasBeenPressed = true;
-    }
-    if (_output != before) {
-        UpdateOutput(_output, true);
     }
 }
 

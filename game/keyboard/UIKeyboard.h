@@ -24,10 +24,10 @@ class UIKeyboardSymbolDisplay;
 /// a row of symbol keys from two string lists, each row in a scroll view that brings the selected key into view. It
 /// keeps the typed text, shows it or a placeholder, applies a caps mode with a one-shot shift, refuses characters
 /// past its maximum length (counted in UTF-16 units), posts hints for its delete and validate shortcuts, and plays
-/// its sounds through `UIKeyboardSFX`. A physical keyboard types into it too. A selection blocks input until the key's
-/// scroll ends, so content must bind each row view's `onTargetReached` to `OnScrollEnded`. The owner calls `Init` once,
-/// then `StartQv`, `UpdateQv` and `LateUpdateQv` every frame, and `StopQv`. The 2024 keyboard differs in its hints and
-/// keeps no selected flag. Main thread only.
+/// its sounds through `UIKeyboardSFX`. A selection blocks input until the key's scroll ends, so content must bind each
+/// row view's `onTargetReached` to `OnScrollEnded`. The owner calls `Init` once, then `StartQv`, `UpdateQv` and
+/// `LateUpdateQv` every frame, and `StopQv`. The 2024 keyboard differs in its hints and keeps no selected flag.
+/// Main thread only.
 class UIKeyboard : public Engine::Behaviour {
 public:
     enum class CapsState : std::uint8_t { NoCaps = 0, AllCaps = 1, FirstCaps = 2 };
@@ -112,10 +112,6 @@ private:
     void OnSymbolPressed(const std::string& value);
     void DeleteCharacter();
     void ValidateOutput();
-    /// A physical keyboard's typing of this frame: text, Backspace and Return.
-    void TypeFromKeys();
-    /// Typed on a physical keyboard: its own shift gave the case, so the caps mode leaves it alone.
-    void TypeAsIs(const std::string& text);
     /// Prepares a freshly made key of either row.
     void SetUpKey(BaseUIKeyboardButton& key, const std::string& value, bool topRow, const std::string& label);
 

@@ -13,9 +13,7 @@
 #include "avatar/personalization/zr2024/PersonalizableTitle.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "avatar/renderer/zr2024/AvatarRender.h"
-#include "engine/core/time/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/routines/CoroutineManager.h"
@@ -54,53 +52,11 @@ AvatarCustomizationDebugState::AvatarCustomizationDebugState(EAppState key) : Me
 }
 
 void AvatarCustomizationDebugState::Enter() {
-    // Putting the avatar in bakes its textures, which holds that frame up for a long while, and the screen keeps the
-    // frame before: the layout is drawn in a frame of its own first, so that the person sees the editor open rather
-    // than an empty screen. The entry proper follows in the next frame's step, in its usual order.
-    m_EntryPending = true;
-    m_EntryFrame = Engine::Time::FrameCount();
-    m_DrawingLayoutAlone = true;
-    ShowPrefab();
-    m_DrawingLayoutAlone = false;
-    if (const Engine::Ref<Engine::CanvasGroup> group = LayoutGroup()) {
-        // A visit that left by the bottom bar faded the kept layout out.
-        group->SetAlpha(1.0f);
-    }
-    // A kept layout's picture still holds the look of the last visit.
-    Engine::Ref<Engine::GameObject> view;
-    if (FindSceneObject(view, "AvatarView", std::nullopt, nullptr, false) &&
-        FindSceneObject(m_HiddenPicture, "Picture", std::nullopt, view.Get(), false) && m_HiddenPicture->ActiveSelf()) {
-        m_HiddenPicture->SetActive(false);
-    } else {
-        m_HiddenPicture = nullptr;
-    }
-}
-
-void AvatarCustomizationDebugState::Update() {
-    MenuState::Update();
-    if (m_EntryPending && Engine::Time::FrameCount() > m_EntryFrame) {
-        m_EntryPending = false;
-        if (const Engine::Ref<Engine::GameObject> picture = std::exchange(m_HiddenPicture, nullptr)) {
-            picture->SetActive(true);
-        }
-        EnterWithAvatar();
-    }
-}
-
-Engine::Ref<Engine::CanvasGroup> AvatarCustomizationDebugState::LayoutGroup() const {
-    return m_GuiPrefab ? m_GuiPrefab->GetComponent<Engine::CanvasGroup>() : nullptr;
-}
-
-void AvatarCustomizationDebugState::EnterWithAvatar() {
     // The 2025 line runs without the 2024 avatars, so there is no guide to show.
     if (Quorvel::ZR2024::AvatarManagerBase::Instance() != nullptr) {
         Quorvel::ZR2024::AvatarManagerApp::SetAvatarRender();
     }
     ShowPrefab();
-    if (!m_SetUpName.empty()) {
-        // The layout was loaded in the frame that drew it alone; its set-up needs the avatar.
-        OnPrefabLoaded(std::exchange(m_SetUpName, {}));
-    }
     MenuState::Enter();
     Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
     if (m_ProfileNameText && profiles != nullptr && profiles->CustomizingProfileData()) {
@@ -128,15 +84,6 @@ void AvatarCustomizationDebugState::EnterWithAvatar() {
 }
 
 void AvatarCustomizationDebugState::Exit() {
-    if (std::exchange(m_EntryPending, false)) {
-        // Left before the entry proper: only the layout is up.
-        m_SetUpName.clear();
-        if (const Engine::Ref<Engine::GameObject> picture = std::exchange(m_HiddenPicture, nullptr)) {
-            picture->SetActive(true);
-        }
-        HidePrefab();
-        return;
-    }
     Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2024).UnsubscribeAll(this);
     Quorvel::ZR2024::AvatarRender::OnSetEquippedPersonalization().UnsubscribeAll(this);
     MenuState::Exit();
@@ -147,10 +94,6 @@ void AvatarCustomizationDebugState::Exit() {
 }
 
 void AvatarCustomizationDebugState::OnPrefabLoaded(const std::string& name) {
-    if (m_DrawingLayoutAlone) {
-        m_SetUpName = name;
-        return;
-    }
     MenuState::OnPrefabLoaded(name);
     if (FindComponent(m_AvatarStateMachine, "QvAvatarCustomization")) {
         Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
@@ -231,10 +174,25 @@ void AvatarCustomizationDebugState::ShowSavePopup(Engine::Button& button) {
             if (ReadValue<bool>(Key(EStateExchange::NewLook), false)) {
                 WriteValue(Key(EStateExchange::DeleteNewLook), true);
             }
+            DropWorkingCopyEdits();
             RouteAgainNextFrame(pressed);
         },
         // Closing stays in the editor with the question still armed; the close button also takes the back key.
         [] {}, std::string("SaveAvatarPopup"));
+}
+
+void AvatarCustomizationDebugState::DropWorkingCopyEdits() {
+    // A tab keeps the layout, and with it the editor's working copy, which is set up again only on the next load: a
+    // save after coming back must not write what the user discarded here.
+    Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
+    if (!m_AvatarStateMachine || profiles == nullptr) {
+        return;
+    }
+    const std::shared_ptr<Quorvel::ZR2024::ProfileSaveData>& working = m_AvatarStateMachine->CurrentProfileLoaded();
+    const std::shared_ptr<Quorvel::ZR2024::ProfileSaveData> saved = profiles->CustomizingProfileData();
+    if (working && saved && working != saved) {
+        working->Clone(*saved);
+    }
 }
 
 void AvatarCustomizationDebugState::RouteAgainNextFrame(Engine::Ref<Engine::Button> button) {

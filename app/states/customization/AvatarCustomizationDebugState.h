@@ -5,7 +5,6 @@
 #include "app/menus/MenuState.h"
 
 namespace Engine {
-class CanvasGroup;
 class Text;
 }  // namespace Engine
 
@@ -24,10 +23,8 @@ class AvatarCustomizationDebugState : public MenuState {
 public:
     AvatarCustomizationDebugState();
 
-    /// Draws the layout alone for one frame; the entry proper runs in the next one's step.
     void Enter() override;
     void Exit() override;
-    void Update() override;
     bool OnUIButton(Engine::Button& button) override;
 
     /// Makes the profile manager's customised profile the editor's current one.
@@ -48,11 +45,11 @@ protected:
     /// True when leaving now would lose something: a changed look, or a profile or look made for this edit.
     bool HasUnsavedChanges() const;
     void RouteAgainNextFrame(Engine::Ref<Engine::Button> button);
+    /// Puts the saved profile back into the editor's working copy, in place, so that its pages keep their copy.
+    void DropWorkingCopyEdits();
     /// The save control: the editor photographs the look, saves it and writes the save; the screen is left once the
     /// backend has taken it. Without a profile manager there is nothing to save.
     void SaveByControl();
-    /// Shows the guide, sets the layout up on the avatar and fades it in with the profile's name and title.
-    virtual void EnterWithAvatar();
 
     Engine::Ref<Engine::GameObject> m_RightMenu;
     Engine::Ref<Engine::Text> m_ProfileNameText;
@@ -61,15 +58,6 @@ protected:
     bool m_SavePopupValidated = false;
     bool m_LeaveOnSaved = false;  // the save control's write is under way
     bool m_Leaving = false;       // a screen change was asked for during this visit
-
-private:
-    Engine::Ref<Engine::CanvasGroup> LayoutGroup() const;
-
-    bool m_EntryPending = false;        // the layout is drawn alone; the entry proper comes next frame
-    bool m_DrawingLayoutAlone = false;  // the layout's set-up waits for the avatar
-    int m_EntryFrame = 0;
-    std::string m_SetUpName;                          // the layout loaded alone, whose set-up is still to run
-    Engine::Ref<Engine::GameObject> m_HiddenPicture;  // the avatar's picture, hidden while the layout shows alone
 };
 
 }  // namespace QBGame

@@ -14,7 +14,6 @@
 #include "avatar/manager/AvatarManagerBase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/routines/CoroutineManager.h"
@@ -51,7 +50,7 @@ void AvatarCustomizationState::Enter() {
     m_Leaving = false;
     // A visit that left by the bottom bar kept the layout but destroyed the guide: put the avatar back.
     if (wasLoaded && m_AvatarStateMachine && !m_GuideObject) {
-        m_AvatarPending = true;
+        SetUpAvatar();
     }
     m_SaveNumber = CurrentSaveNumber();
     Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025)
@@ -96,27 +95,10 @@ void AvatarCustomizationState::OnPrefabLoaded(const std::string& name) {
     if (FindSceneObject(debugButton, "DebugAvatarBtn", std::nullopt, nullptr, false)) {
         debugButton->SetActive(DC_Launcher::StartState() == EStartState::Game);
     }
-    FindComponent(m_TitlePopUp, "QvTitleScreenCustomization", true);
-    FindComponent(m_TitleButton, "TitlesCustoButton");
-    m_AvatarPending = true;
-}
-
-void AvatarCustomizationState::Update() {
-    MenuState::Update();
-    if (!m_AvatarPending || !ScreenShownInFull()) {
-        return;
-    }
-    m_AvatarPending = false;
-    // The titles may have loaded while the avatar waited.
     if (SetUpAvatar()) {
-        DisplayCurrentTitle();
+        FindComponent(m_TitlePopUp, "QvTitleScreenCustomization", true);
+        FindComponent(m_TitleButton, "TitlesCustoButton");
     }
-}
-
-bool AvatarCustomizationState::ScreenShownInFull() const {
-    const Engine::Ref<Engine::CanvasGroup> group =
-        m_GuiPrefab ? m_GuiPrefab->GetComponent<Engine::CanvasGroup>() : nullptr;
-    return !group || group->Alpha() >= 1.0f;
 }
 
 void AvatarCustomizationState::DisplayCurrentTitle() {
@@ -164,7 +146,6 @@ bool AvatarCustomizationState::SetUpAvatar() {
 }
 
 void AvatarCustomizationState::Exit() {
-    m_AvatarPending = false;
     Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025).UnsubscribeAll(this);
     Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).UnsubscribeAll(this);
     MenuState::Exit();

@@ -26,9 +26,6 @@ public:
 
     void Enter() override;
     void Exit() override;
-    /// Puts the avatar on screen once the screen has faded in: baking the avatar's textures holds its frame up for a
-    /// long while, in which the person should see the editor rather than an empty screen.
-    void Update() override;
     bool OnUIButton(Engine::Button& button) override;
 
     /// The yes/no question; the answer routes the same button again one frame later.
@@ -54,7 +51,6 @@ protected:
 private:
     /// Loads the guide and takes the slot's controller; false when one of them is missing.
     bool SetUpAvatar();
-    bool ScreenShownInFull() const;
     void RouteAgainNextFrame(Engine::Ref<Engine::Button> button);
     /// After "save and leave" or "leave without saving" of the quit question.
     void LeaveAfterQuitQuestion();
@@ -68,8 +64,7 @@ private:
     std::weak_ptr<Quorvel::PlayerAvatarController> m_Controller;
     bool m_SavePopupValidated = false;
     bool m_ToColor = false;
-    bool m_Leaving = false;        // a screen change was asked for during this visit
-    bool m_AvatarPending = false;  // the guide waits for the screen to show
+    bool m_Leaving = false;  // a screen change was asked for during this visit
     std::uint32_t m_SaveNumber = 0;
 };
 

@@ -91,7 +91,7 @@ TEST_F(Editor2024, TheLookIsRenamedOnTheKeyboardRecolouredBySlidingAndSaved) {
         TapKey(letter);
     }
     // The word keys all come from one template; enter is the last of the row.
-    TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
+    TapAt(PointOf("Entry/Symbols", {0.885f, 0.54f}));
     Wait(0.5);
     ASSERT_TRUE(IsShown("Categories/NameRow")) << "enter goes back to the categories";
     EXPECT_EQ(Label("ProfileNameButton"), "Ada");

@@ -38,6 +38,7 @@
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "tests/custom/flow/FlowLog.h"
+#include "tests/support/engine/DrawnAlpha.h"
 #include "tests/support/shell/AvatarOnScreen.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
@@ -98,7 +99,7 @@ protected:
             Tap("Entry/Letters/text:" + std::string(1, letter));
         }
         // The word keys all come from one template; enter is the last of the row.
-        TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
+        TapAt(PointOf("Entry/Symbols", {0.885f, 0.54f}));
         Wait(0.5);
         ASSERT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
     }
@@ -154,24 +155,23 @@ TEST_F(EditorInApp2024Test, ALooksPencilOpensTheEditorOnThatLookWithItsAvatar) {
     EXPECT_TRUE(IsShown("SubCategoryButtonHairs"));
 }
 
-TEST_F(EditorInApp2024Test, TheEditorShowsBeforeItsAvatarIsBaked) {
+TEST_F(EditorInApp2024Test, TheEditorFadesInOnceWithItsAvatar) {
     OpenTheLooks();
     Tap("Look0/EditButton");
-    // Baking the avatar's textures holds the frame up for a long while, and the screen keeps the frame before it.
-    std::string shownBeforeTheBake;
-    std::string shown;
-    for (int frame = 0; frame < 180 && shownBeforeTheBake.empty(); ++frame) {
-        shown = IsShown("AvatarView") ? "the editor" : "";
+    // Frame by frame, how opaque the save control is drawn: it comes up once and never dims on the way.
+    float highest = 0.0f;
+    float lowestAfter = 1.0f;
+    for (int frame = 0; frame < 120; ++frame) {
         Step();
-        const Quorvel::ZR2024::AvatarRender* render =
-            Quorvel::ZR2024::AvatarManagerBase::Instance()->GetAvatarRender(0);
-        if (render != nullptr && render->RenderTexturesHead()[0]) {
-            shownBeforeTheBake = shown.empty() ? "nothing" : shown;
+        const float alpha = Testing::DrawnAlpha("SaveButton");
+        if (highest > 0.1f) {
+            lowestAfter = std::min(lowestAfter, alpha - highest);
         }
+        highest = std::max(highest, alpha);
     }
-    EXPECT_EQ(shownBeforeTheBake, "the editor");
-    Wait(1.0);
-    EXPECT_EQ(Label("AvatarTitle"), "Encore!") << "the worn title, read once the avatar is in";
+    EXPECT_GT(highest, 0.95f);
+    EXPECT_GT(lowestAfter, -0.05f) << "the save control dimmed after it had shown";
+    EXPECT_EQ(Label("AvatarTitle"), "Encore!") << "the worn title, read with the avatar";
 }
 
 TEST_F(EditorInApp2024Test, TheTitlesPopUpOpensOnTheWornTitleAndTheChoiceShowsOnTheLooksCard) {
@@ -276,26 +276,43 @@ std::vector<std::string> KeyRows(const Quorvel::UIKeyboard& keyboard) {
     return rows;
 }
 
-TEST_F(EditorInApp2024Test, TheNameKeyboardReadsInOrderAndAPhysicalKeyboardTypesIntoIt) {
+// Every language that the app speaks can spell its names, with keys a finger can hit, by taps and by the arrows and
+// Enter of the UI's navigation.
+TEST_F(EditorInApp2024Test, TheNameKeyboardHasTheLettersOfEveryLanguageAndTypesByTapsAndByEnter) {
     OpenTheEditor();
     Tap("ProfileNameButton");
     Wait(0.5);
     const auto keyboard = Get<Quorvel::UIKeyboard>("Pages/Keyboard");
-    EXPECT_EQ(KeyRows(*keyboard), (std::vector<std::string>{"ABCDEF", "GHIJKL", "MNOPQR", "STUVWX", "YZÉÄÖÜ"}));
+    EXPECT_EQ(KeyRows(*keyboard), (std::vector<std::string>{"AÀÁÂÄĄ", "ÆBCÇĆD", "EÈÉÊËĘ", "FGHIÌÍ", "ÎÏJKLŁ", "MNÑŃOÒ",
+                                                            "ÓÔÖŒPQ", "RSŚßTU", "ÙÚÛÜVW", "XYŸZŹŻ"}))
+        << "the first letter is a capital";
+    for (const auto& key : keyboard->LetterDisplays()) {
+        const std::string label = key->Label()->GetText();
+        EXPECT_TRUE(IsShown("Entry/Letters/text:" + label))
+            << label << ": " << WhyHidden("Entry/Letters/text:" + label);
+        const auto corners = Engine::RectTransform::Of(key->GetGameObject())->WorldCorners();
+        EXPECT_GE(corners[2].x - corners[0].x, 130.0f) << label;
+        EXPECT_GE(corners[2].y - corners[0].y, 130.0f) << label;
+    }
 
-    Type("Ada L");
-    PressKey(Engine::KeyCode::Backspace);
-    Type("Mo");
+    for (const char* letter : {"P", "a", "w", "e", "ł"}) {
+        Tap("Entry/Letters/text:" + std::string(letter));
+    }
     Wait(0.1);
-    EXPECT_EQ(Label("Entry/Field/Typed"), "Ada Mo") << "the keys' own case, and Backspace deletes";
-    // A tapped key keeps the selection; Return validates without pressing it again.
-    Tap("Entry/Letters/text:e");
-    Wait(0.5);
+    EXPECT_EQ(Label("Entry/Field/Typed"), "Paweł");
+    // The tapped key is selected: an arrow moves the selection and Enter presses the key it reaches.
+    PressKey(Engine::KeyCode::LeftArrow);
+    Wait(0.3);
     PressKey(Engine::KeyCode::Return);
+    Wait(0.3);
+    EXPECT_EQ(Label("Entry/Field/Typed"), "Pawełl");
+    TapAt(PointOf("Entry/Symbols", {0.692f, 0.54f}));
+    Wait(0.1);
+    EXPECT_EQ(Label("Entry/Field/Typed"), "Paweł") << "the backspace key";
+    TapAt(PointOf("Entry/Symbols", {0.885f, 0.54f}));
     Wait(1.0);
-    EXPECT_TRUE(IsShown("Categories/NameRow/ProfileNameButton"))
-        << "Return validates, as the enter key does: " << WhyHidden("Categories/NameRow/ProfileNameButton");
-    EXPECT_EQ(Label("ProfileName"), "Ada Moe");
+    EXPECT_TRUE(IsShown("Categories/NameRow/ProfileNameButton")) << WhyHidden("Categories/NameRow/ProfileNameButton");
+    EXPECT_EQ(Label("ProfileName"), "Paweł");
     EXPECT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
 }
 
@@ -318,7 +335,13 @@ TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsThe
     EXPECT_EQ(SavedName(), "Ada") << "the profile is saved once the photo is taken";
     EXPECT_EQ(Get<Engine::CanvasGroup>("AvatarView/Flash")->Alpha(), 0.0f);
     ASSERT_TRUE(IsShown("ZR2024_ErrorPopUp/PopUpText")) << "the error pop-up says so";
-    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed") + "\n");
+    // The save writes the game save more than once, and the pop-up has a line for each refused write.
+    const std::string refused = LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed");
+    std::string lines;
+    for (int refusal = CountLogged("SavePlayfab : PlayfabLoggedIn = false"); refusal > 0; --refusal) {
+        lines += refused + "\n";
+    }
+    EXPECT_EQ(Label("PopUpText"), lines);
     Tap("CloseButton");
     Wait(0.5);
     EXPECT_EQ(TopScreen(), EAppState::AvatarCustomization) << "the edit stays on screen";
@@ -355,6 +378,47 @@ TEST_F(EditorInApp2024Test, ThePictureOfASaveDrawsWithTheEditedBodysMapsRatherTh
         Wait(0.5);
     }
     EXPECT_EQ(bakedMaps(), 6);
+}
+
+// A tab's save question answered with Discard leaves the editor's layout loaded; going back to it keeps the question
+// armed, but saving there writes no edit that was discarded, neither of the look nor of the name.
+TEST_F(EditorInApp2024Test, ADiscardedEditIsNotSavedWhenTheUserComesBackAndSaves) {
+    OpenTheEditor();
+    const std::shared_ptr<AvatarSavedData> saved = ProfileManager::Instance()->MainProfile()->Data->avatarSavedDatas[0];
+    const std::vector<int> faceBefore = saved->blendshapes;
+    const std::string lookBefore = Look();
+    RenameTo("Ada");
+    Tap("CategoryButtonFace");
+    Wait(0.5);
+    Tap("SubCategoryButtonFaceShapes");
+    Wait(0.5);
+    Tap("AssetButtonFS_Square");
+    Wait(0.3);
+    ASSERT_NE(Look(), lookBefore) << "the face shape is on the avatar";
+
+    Tap("BM_StatsButton");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText"));
+    Tap("CancelButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+    Wait(1.0);
+    PressKey(Engine::KeyCode::Escape);
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(1.0);
+    EXPECT_EQ(Look(), lookBefore) << "the avatar is the saved look again";
+    EXPECT_EQ(Label("ProfileName"), "Singer");
+
+    // No player is signed in, so the write that follows fails; what matters is what the profile holds.
+    AllowErrors(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"));
+    PressKey(Engine::KeyCode::Escape);
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText")) << "the question stays with its layout";
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitUntil([this] { return TopScreen() != EAppState::AvatarCustomization; }, 3.0));
+    Wait(0.5);
+    EXPECT_EQ(SavedName(), "Singer") << "the discarded name is not saved";
+    EXPECT_EQ(ProfileManager::Instance()->MainProfile()->Data->avatarSavedDatas[0]->blendshapes, faceBefore)
+        << "the discarded face shape is not saved";
 }
 
 TEST_F(EditorInApp2024Test, TheDeveloperControlOpensTheEditorOnItsOwnScreenWhoseSaveQuestionGuardsLeaving) {
@@ -430,7 +494,7 @@ protected:
         for (const char* letter : {"A", "d", "a"}) {
             Tap("Entry/Letters/text:" + std::string(letter));
         }
-        TapAt(PointOf("Entry/Symbols", {0.866f, 0.54f}));
+        TapAt(PointOf("Entry/Symbols", {0.885f, 0.54f}));
         Wait(0.5);
     }
 

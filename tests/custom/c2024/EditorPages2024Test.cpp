@@ -108,9 +108,6 @@ TEST_F(EditorPages2024Test, EverySubCategoryOpensAGridOfItsOwnItems) {
         Tap(category);
         Wait(1.0);
         ASSERT_TRUE(IsShown("SubCategories/Bar/Return")) << category;
-        // The bar names the category whose sub-categories it lists.
-        const std::string id = category.substr(std::string("CategoryButton").size());
-        EXPECT_EQ(Label("SubCategories/Bar/Title"), Engine::Terms::Translate("AvatarCustomization/" + id)) << category;
         std::vector<std::shared_ptr<SubCategory>> entries;
         for (const auto& button : subCategories->SubCategoriesButtons()) {
             entries.push_back(button->GetSubCategory());

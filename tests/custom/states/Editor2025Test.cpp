@@ -44,6 +44,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "tests/custom/flow/FlowLog.h"
 #include "tests/custom/states/Online2025Fixture.h"
+#include "tests/support/engine/DrawnAlpha.h"
 #include "tests/support/shell/AvatarOnScreen.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
@@ -246,8 +247,8 @@ TEST_F(Editor2025Test, LeavingByTheBottomBarAndComingBackStillShowsTheAvatar) {
 }
 
 // The help tab left the editor on its grid of hats, and the body of the editor's avatar went with the visit's
-// guide. Back in the editor, a finger lands on a hat while the kept layout fades in, before the avatar is back.
-TEST_F(Editor2025Test, AnItemTappedBeforeTheKeptEditorsAvatarIsBackIsLetPass) {
+// guide. Back in the editor, a finger lands on a hat while the kept layout fades in, as the avatar comes back.
+TEST_F(Editor2025Test, AnItemTappedAsTheKeptEditorsAvatarComesBackIsLetPass) {
     CreateLook();
     Tap("CategoryButtonAccessories");
     Wait(1.0);
@@ -269,7 +270,6 @@ TEST_F(Editor2025Test, AnItemTappedBeforeTheKeptEditorsAvatarIsBackIsLetPass) {
 
     PressKey(Engine::KeyCode::Escape);
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
-    ASSERT_FALSE(Editor().Controller()) << "the tap comes before the avatar";
     const Engine::Ref<CustomizationSetter> hat = grid->Setters.back();
     ASSERT_TRUE(hat->text);
     TapAt(PointOf("text:" + hat->text->GetText()));
@@ -284,22 +284,13 @@ TEST_F(Editor2025Test, AnItemTappedBeforeTheKeptEditorsAvatarIsBackIsLetPass) {
     EXPECT_TRUE(hat->IsEquipped()) << "the avatar that came back wears what is tapped";
 }
 
-TEST_F(Editor2025Test, TheEditorShowsBeforeItsAvatarIsBaked) {
+TEST_F(Editor2025Test, TheEditorHasItsAvatarFromTheFrameItOpens) {
     OpenLooks();
     Tap("Create Avatar");
-    // Baking the avatar's textures holds the frame up for a long while, and the screen keeps the frame before it.
-    std::string shownBeforeTheBake;
-    std::string shown;
-    for (int frame = 0; frame < 180 && shownBeforeTheBake.empty(); ++frame) {
-        shown = IsShown("text:My avatar") ? "the editor" : "";
-        Step();
-        const auto controller = Editor().Controller();
-        const Engine::Ref<Quorvel::PlayerAvatarView> view = controller ? controller->View() : nullptr;
-        if (view && !view->ShouldBake()) {
-            shownBeforeTheBake = shown.empty() ? "nothing" : shown;
-        }
-    }
-    EXPECT_EQ(shownBeforeTheBake, "the editor");
+    ASSERT_TRUE(WaitUntil([this] { return TopScreen() == EAppState::AvatarCustomization; }, 3.0));
+    // The layout's set-up hands the avatar over as it loads the layout, before the screen fades in.
+    EXPECT_TRUE(Editor().Controller()) << "the editor holds the customisation slot's avatar";
+    EXPECT_LT(Testing::DrawnAlpha("QvAvatarCustomization"), 1.0f) << "the screen is still fading in";
 }
 
 TEST_F(Editor2025Test, TheDoneQuestionDimsThePreviewToo) {

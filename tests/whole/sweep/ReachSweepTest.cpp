@@ -371,7 +371,7 @@ protected:
         AllowErrors(refused);
         Tap("SaveButton");
         LookAt("Avatar save refused",
-               Within(10.0, [&] { return IsShown("PopUpText") && Label("PopUpText") == refused + "\n"; }));
+               Within(10.0, [&] { return IsShown("PopUpText") && Label("PopUpText").starts_with(refused + "\n"); }));
     }
 
     /// The 2025 editor of a new look, its colours page, and a save that the backend refuses.

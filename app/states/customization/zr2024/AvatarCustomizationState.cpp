@@ -25,8 +25,8 @@ std::int32_t CurrentSaveNumber() {
 
 AvatarCustomizationState::AvatarCustomizationState() : AvatarCustomizationDebugState(EAppState::AvatarCustomization) {}
 
-void AvatarCustomizationState::EnterWithAvatar() {
-    AvatarCustomizationDebugState::EnterWithAvatar();
+void AvatarCustomizationState::Enter() {
+    AvatarCustomizationDebugState::Enter();
     m_SaveNumber = CurrentSaveNumber();
     Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2024)
         .Subscribe(this, &AvatarCustomizationState::BackWithoutSaving);

@@ -14,6 +14,7 @@ class AvatarCustomizationState : public AvatarCustomizationDebugState {
 public:
     AvatarCustomizationState();
 
+    void Enter() override;
     void Exit() override;
 
     /// Runs on every load of the game save; nothing happens while the save number is the one noted at entry or of
@@ -23,7 +24,6 @@ public:
     std::int32_t SaveNumber() const { return m_SaveNumber; }
 
 protected:
-    void EnterWithAvatar() override;
     void OnPrefabLoaded(const std::string& name) override;
 
 private:

@@ -20,16 +20,12 @@ bool IsSet(const Engine::Ref<Quorvel::DataAssets::Variables::BooleanVariable>& f
 
 void CustomizationSubCategoriesAppState::Describe(Engine::TypeBuilder<CustomizationSubCategoriesAppState>& type) {
     type.Field("rightMenuAnimator", &CustomizationSubCategoriesAppState::rightMenuAnimator);
-    type.Field("categoryLabel", &CustomizationSubCategoriesAppState::categoryLabel);
 }
 
 void CustomizationSubCategoriesAppState::PreStartQv() {
     CustomizationSubCategoriesState::PreStartQv();
     // The avatar may have changed since the last visit, and with it what each sub-category offers.
     InitSubCategories();
-    if (categoryLabel && currentCategory && currentCategory->Value()) {
-        categoryLabel->SetCategory(currentCategory->Value());
-    }
     if (canvasGroup) {
         QBGame::AnimActivator::PlayAnimations(canvasGroup->GetGameObject(), "CategoriesAnim", false);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "avatar/customization/zr2024/CategoryLabel.h"
 #include "avatar/customization/zr2024/CustomizationSubCategoriesState.h"
 
 namespace QBGame {
@@ -9,8 +8,8 @@ class UI_CommonAnimator;
 
 namespace Quorvel::ZR2024 {
 
-/// The app's 2024 sub-category list: it lists afresh at each entry, names the chosen category in its bar, plays
-/// "CategoriesAnim", and slides the right-hand menu in when it is left for the items or the colours. Main thread only.
+/// The app's 2024 sub-category list: it lists afresh at each entry, plays "CategoriesAnim", and slides the
+/// right-hand menu in when it is left for the items or the colours. Main thread only.
 class CustomizationSubCategoriesAppState : public CustomizationSubCategoriesState {
 public:
     static void Describe(Engine::TypeBuilder<CustomizationSubCategoriesAppState>& type);
@@ -19,8 +18,6 @@ public:
     void StopQv() override;
 
     Engine::Ref<QBGame::UI_CommonAnimator> rightMenuAnimator;
-    /// The bar's title: the name of the category whose sub-categories are listed.
-    Engine::Ref<CategoryLabel> categoryLabel;
 };
 
 }  // namespace Quorvel::ZR2024
