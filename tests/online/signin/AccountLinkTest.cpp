@@ -196,6 +196,12 @@ TEST_P(AccountLink, TheConsolesQuestionShowsOverTheKeypadAndOverAnotherQuestion)
     ASSERT_TRUE(WaitForDisplay(Display::Success, 20.0));
     EXPECT_EQ(DeviceMessages(), (std::vector<std::string>{"<", "B"}));
     EXPECT_TRUE(Online());
+
+    // The success has a way on of its own, at the foot of the page, besides the header's arrow.
+    Wait(0.5);
+    EXPECT_GT(Testing::DrawnAlpha("SuccessLayout/CloseButton/Label"), 0.95f);
+    Tap("SuccessLayout/CloseButton");
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 5.0));
 }
 
 TEST_P(AccountLink, AQuestionAnsweredAfterTheConsoleLeftEndsInAnError) {
