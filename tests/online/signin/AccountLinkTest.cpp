@@ -204,6 +204,20 @@ TEST_P(AccountLink, TheConsolesQuestionShowsOverTheKeypadAndOverAnotherQuestion)
     ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 5.0));
 }
 
+TEST_P(AccountLink, DecliningTheConsolesQuestionLeavesWithoutAnAnswer) {
+    standIns.Command(std::string("backend link ") + c_OtherPhone + " Pixel-Nine");
+    OpenHome(true);
+    LinkFromHome();
+    ASSERT_TRUE(WaitForDisplay(Display::ShouldOverrideDevice));
+    Wait(0.5);
+    EXPECT_GT(Testing::DrawnAlpha("ShouldOverrideLayout/CloseButton/Label"), 0.95f);
+    Tap("ShouldOverrideLayout/CloseButton");
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 5.0));
+    Wait(1);
+    EXPECT_EQ(DeviceMessages(), std::vector<std::string>{"<"});
+    EXPECT_FALSE(Online());
+}
+
 TEST_P(AccountLink, AQuestionAnsweredAfterTheConsoleLeftEndsInAnError) {
     standIns.Command(std::string("backend link ") + c_OtherPhone + " Pixel-Nine");
     OpenHome(true);
