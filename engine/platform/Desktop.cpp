@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/log/Log.h"
+#include "engine/content/terms/Terms.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Process.h"
@@ -17,16 +18,26 @@ namespace {
 
 struct DesktopState {
     Opener Replacement;
+    Notifier Notice;
     std::string Clipboard;
 };
 
-bool OpenOnDesktop(const std::string& target) {
+void TellCannotOpen(const std::string& target) {
+    const std::string title = Terms::Translate("Desktop/CannotOpen/Title");
+    std::string text = Terms::Translate("Desktop/CannotOpen/Text");
+    if (const size_t at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, target);
+    }
+    if (const Notifier& notice = ProcessState<DesktopState>().Notice) {
+        notice(title, text);
+    } else if (Window* window = Host::CurrentWindow()) {
+        window->ShowNotice(title, text);
+    }
+}
+
+bool HandOn(const std::string& target) {
     if (const Opener& opener = ProcessState<DesktopState>().Replacement) {
         return opener(target);
-    }
-    if (!Host::CurrentWindow()) {
-        Log::Info(fmt::format("Without a window, {} is not opened", target));
-        return false;
     }
     try {
         Process::Start({"xdg-open", {target}, true});
@@ -35,6 +46,18 @@ bool OpenOnDesktop(const std::string& target) {
         Log::Warning(fmt::format("Cannot open {}: {}", target, error.what()));
         return false;
     }
+}
+
+bool OpenOnDesktop(const std::string& target) {
+    if (!ProcessState<DesktopState>().Replacement && !Host::CurrentWindow()) {
+        Log::Info(fmt::format("Without a window, {} is not opened", target));
+        return false;
+    }
+    if (!HandOn(target)) {
+        TellCannotOpen(target);
+        return false;
+    }
+    return true;
 }
 
 // Anything else would be taken for an option or a local file.
@@ -59,6 +82,10 @@ bool OpenFile(const std::filesystem::path& file) {
 
 void SetOpener(Opener opener) {
     ProcessState<DesktopState>().Replacement = std::move(opener);
+}
+
+void SetNotifier(Notifier notifier) {
+    ProcessState<DesktopState>().Notice = std::move(notifier);
 }
 
 std::string ClipboardText() {

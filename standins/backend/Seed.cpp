@@ -171,7 +171,17 @@ nlohmann::json Save2025(Clock::time_point now) {
     }
     save["saveidentity"] = Record({{"display_name", "Mira Vantoli"}}, saved, "Public");
     save["saveavatars"] = Record({{"avatars_data", {Look2025(0)}}}, saved, "Private");
+    // Progress in two themes and in every mode, so that a new player's statistics have a favourite to show.
+    const nlohmann::json masteries = nlohmann::json::array({
+        {{"id", 2}, {"level", 3}, {"progress", 260}},
+        {{"id", 3}, {"level", 1}, {"progress", 90}},
+        {{"id", 5}, {"level", 4}, {"progress", 310}},
+        {{"id", 6}, {"level", 2}, {"progress", 140}},
+        {{"id", 7}, {"level", 2}, {"progress", 80}},
+        {{"id", 8}, {"level", 1}, {"progress", 40}},
+    });
     save["savesharedreadable"] = Record({{"fav_songs", {c_Songs[0], c_Songs[3]}},
+                                         {"masteries_data", masteries},
                                          {"local_podiums", 9},
                                          {"local_victories", 4},
                                          {"main_podiums", 17},

@@ -48,6 +48,27 @@ TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
     EXPECT_FALSE(standIns.WaitFor("console.audio", 1, [this] { Step(1); }).empty());
 }
 
+TEST_P(ConsoleLostTest, TheSingersLabelAndTheWeakNetworkBadgeGoWithTheLink) {
+    for (const char* cut : StandIns::c_CutOffErrors) {
+        AllowErrors(cut);
+    }
+    Sing();
+    const bool hasBadge = Edition() == Engine::Edition::ZR2025;
+    if (hasBadge) {
+        standIns.Command("console ping-delay 400");
+        ASSERT_TRUE(Eventually([] { return DrawnAlpha("BadNetworkQuality/Label") > 0.95f; }, [this] { Step(1); }));
+    }
+    EXPECT_GT(DrawnAlpha("UserName"), 0.95f);
+
+    standIns.Kill();
+    ASSERT_TRUE(WaitForDisplay(Display::Disconnected, 30));
+    Wait(0.5);
+    EXPECT_LT(DrawnAlpha("UserName"), 0.05f);
+    EXPECT_LT(DrawnAlpha("BadNetworkQuality/Label"), 0.05f);
+    EXPECT_LT(DrawnAlpha("PingText"), 0.05f);
+    EXPECT_GT(DrawnAlpha("DisconnectedDisplay/MicrophoneDisconnectedText"), 0.95f);
+}
+
 TEST_P(ConsoleLostTest, APauseDropsTheLinkAndTheResumeReconnectsOnce) {
     Sing();
     standIns.Command("forget");

@@ -18,10 +18,12 @@
 #include "engine/platform/ShareRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -43,7 +45,8 @@ protected:
         AllowErrors("[ReadSongs]");
         standIns.Command("backend link " + DeviceId());
         // A fresh save has no progress; the other has progressed in Classic.
-        const std::string progress = freshSave ? "[]" : R"([{"id": 5, "level": 3, "progress": 350}])";
+        const std::string progress =
+            freshSave ? "[]" : fmt::format(R"([{{"id": {}, "level": 3, "progress": 350}}])", m_FavouriteMastery);
         standIns.Command("backend set 2025 savesharedreadable '{\"masteries_data\": " + progress + "}'");
         if (edition == Engine::Edition::ZR2024) {
             Seed2024();
@@ -71,6 +74,30 @@ protected:
         ASSERT_TRUE(WaitForScreen(EAppState::Stats));
         Wait(0.5);
     }
+
+    /// Folds "Favourite mode" and expects each thing drawn in it to show whole or not at all.
+    void ExpectTheFoldCutsNoRow() {
+        Tap("FavouriteModeLabel");
+        Wait(0.6);
+        const float panelBottom = PointOf("List/FavouriteMode", {0.5f, 0.0f}).y;
+        int whole = 0;
+        for (const auto& graphic : Find("List/FavouriteMode")->GetComponentsInChildren<Engine::Graphic>()) {
+            const Engine::GameObject& object = *graphic->GetGameObject();
+            // The tiles' cards are cut by the fold as a whole; what they hold is not.
+            if (object.GetComponent<Engine::LayoutGroup>()) {
+                continue;
+            }
+            const float bottom = Testing::Sight::ScreenPoint(object, {0.5f, 0.0f}).y;
+            const float top = Testing::Sight::ScreenPoint(object, {0.5f, 1.0f}).y;
+            EXPECT_FALSE(bottom < panelBottom - 0.5f && top > panelBottom + 0.5f)
+                << object.Name() << " is cut by the folded panel's lower edge";
+            whole += bottom >= panelBottom - 0.5f ? 1 : 0;
+        }
+        EXPECT_GT(whole, 0);
+    }
+
+    /// The 2025 mastery that has progressed: Classic, unless a test chooses another favourite mode.
+    int m_FavouriteMastery = 5;
 
     /// A 2024 save that has progressed in Classic and in Rock, with two songs of the online list sung in Classic.
     void Seed2024() {
@@ -340,6 +367,12 @@ TEST_P(StatsScreenEditionTest, TheHeadingsFoldAndUnfoldTheirPanelsAndTheColumnFo
     EXPECT_TRUE(IsShown("List/FavouriteSong/Row"));
 }
 
+// "Favourite mode" folded through the middle of a song row, which then showed its title and medal sliced.
+TEST_P(StatsScreenEditionTest, TheFoldedFavouriteModeShowsItsRowsWholeOrNotAtAll) {
+    OpenStats(GetParam(), false);
+    ExpectTheFoldCutsNoRow();
+}
+
 // The sharing pop-up lay under the bottom bar, which stayed bright and took taps beside its dimming.
 TEST_P(StatsScreenEditionTest, TheSharingPopUpCoversTheBottomBar) {
     OpenStats(GetParam(), false);
@@ -349,6 +382,17 @@ TEST_P(StatsScreenEditionTest, TheSharingPopUpCoversTheBottomBar) {
     Wait(0.5);
     EXPECT_FALSE(CanTap("BM_StatsButton"));
 }
+
+/// The 2025 statistics with another favourite mode: Feat, the local stage or the main stage.
+class StatsFoldTest : public StatsScreenTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StatsFoldTest, EachFavouriteModesTileFoldsWhole) {
+    m_FavouriteMastery = GetParam();
+    OpenStats(Engine::Edition::ZR2025, false);
+    ExpectTheFoldCutsNoRow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StatsFoldTest, testing::Values(6, 7, 8));
 
 INSTANTIATE_TEST_SUITE_P(Editions, StatsScreenEditionTest,
                          testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024),

@@ -196,6 +196,26 @@ TEST_P(AccountLink, TheConsolesQuestionShowsOverTheKeypadAndOverAnotherQuestion)
     ASSERT_TRUE(WaitForDisplay(Display::Success, 20.0));
     EXPECT_EQ(DeviceMessages(), (std::vector<std::string>{"<", "B"}));
     EXPECT_TRUE(Online());
+
+    // The success has a way on of its own, at the foot of the page, besides the header's arrow.
+    Wait(0.5);
+    EXPECT_GT(Testing::DrawnAlpha("SuccessLayout/CloseButton/Label"), 0.95f);
+    Tap("SuccessLayout/CloseButton");
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 5.0));
+}
+
+TEST_P(AccountLink, DecliningTheConsolesQuestionLeavesWithoutAnAnswer) {
+    standIns.Command(std::string("backend link ") + c_OtherPhone + " Pixel-Nine");
+    OpenHome(true);
+    LinkFromHome();
+    ASSERT_TRUE(WaitForDisplay(Display::ShouldOverrideDevice));
+    Wait(0.5);
+    EXPECT_GT(Testing::DrawnAlpha("ShouldOverrideLayout/CloseButton/Label"), 0.95f);
+    Tap("ShouldOverrideLayout/CloseButton");
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 5.0));
+    Wait(1);
+    EXPECT_EQ(DeviceMessages(), std::vector<std::string>{"<"});
+    EXPECT_FALSE(Online());
 }
 
 TEST_P(AccountLink, AQuestionAnsweredAfterTheConsoleLeftEndsInAnError) {
