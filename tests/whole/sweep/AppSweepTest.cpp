@@ -647,8 +647,10 @@ TEST_P(TappedStates, AreAllListed) {
             }
         }
     }
-    EXPECT_EQ(next, places.size()) << "The taps came to " << places.size() << " states, and " << budget.Describe()
-                                   << " before those after " << places[next - 1].Key << " were tapped";
+    for (; next < places.size(); ++next) {
+        ADD_FAILURE() << "The controls of " << places[next].Key << " (" << Described(places[next].Route)
+                      << ") were not tapped: " << budget.Describe();
+    }
     RecordProperty("states", static_cast<int>(places.size()));
 }
 
