@@ -35,8 +35,14 @@ function(add_test_label label)
     if(NOT tier STREQUAL "sdk")
         add_dependencies(tests_${label} generated_content)
     endif()
+    # The sweeps of the whole app review every state that they list, and take longer on a loaded machine: they give
+    # up by a budget of their own that grows with the load, and name what they did not come to.
+    set(timeout 600)
+    if(label STREQUAL "whole")
+        set(timeout 1800)
+    endif()
     gtest_discover_tests(tests_${label} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-        TEST_PREFIX ${label}. PROPERTIES LABELS ${label} TIMEOUT 600)
+        TEST_PREFIX ${label}. PROPERTIES LABELS ${label} TIMEOUT ${timeout})
 endfunction()
 
 # add_tests(LABEL [RUNS program...] <options of add_topic>)

@@ -7,9 +7,11 @@
 #include <regex>
 #include <set>
 
+#include "engine/core/text/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Localize.h"
 #include "engine/ui/graphics/Text.h"
+#include "tests/support/shell/FormalAddress.h"
 #include "tools/driver/Sight.h"
 
 namespace Testing {
@@ -40,6 +42,16 @@ std::string Quoted(const Engine::Text& text) {
     return fmt::format("{} \"{}\"", text.GetGameObject()->Path(), text.GetText());
 }
 
+/// A term's text that speaks to the player formally where the app says "tu" or "du".
+std::optional<std::string> FormalFault(const Engine::Text& label, const TermLanguage& language) {
+    const std::vector<std::string> formal = FormalAddress::WordsIn(label.GetText(), language.Code);
+    if (formal.empty()) {
+        return std::nullopt;
+    }
+    return fmt::format("{} speaks to the player formally (\"{}\"), where the app says \"{}\"", Quoted(label),
+                       Engine::Strings::Join(formal, "\", \""), FormalAddress::FamiliarPronoun(language.Code));
+}
+
 /// The fault of one shown text, or nothing.
 std::optional<std::string> FaultOf(const Engine::Text& label, const TermLanguage& language, const Sources& sources) {
     const std::string& text = label.GetText();
@@ -51,7 +63,7 @@ std::optional<std::string> FaultOf(const Engine::Text& label, const TermLanguage
                                   return source.second == &language;
                               });
     if (isTranslated) {
-        return std::nullopt;
+        return FormalFault(label, language);
     }
     const std::string key = text.starts_with('#') ? text.substr(1) : text;
     const Engine::Ref<Engine::Localize> localize = label.GetGameObject()->GetComponent<Engine::Localize>();

@@ -1,10 +1,14 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -30,12 +34,6 @@ namespace {
 using Engine::Edition;
 using Engine::SystemLanguage;
 
-/// A state of the app as a person meets it, and the taps that lead there from Home.
-struct Place {
-    std::string Key;
-    std::vector<std::string> Route;
-};
-
 /// Controls whose words say that they leave the app, undo the player's data or lead to the developers' screens.
 const std::vector<std::string> c_LeftAlone = {
     "ChangeVersion", "Logout", "Delete",  "ResetSave", "Override",   "UpdateAccount", "Tiktok",         "Insta",
@@ -46,24 +44,254 @@ const std::vector<std::string> c_LeftAlone = {
 /// Faults that other work in progress mends: the sweep logs them and lets them pass.
 const std::vector<Testing::KnownFault> c_KnownFaults = {};
 
-/// How far from Home the sweep goes, in taps, how many states it looks at in each edition at most, and how long it
-/// looks for them, in real seconds, so that it stays within a few minutes on a loaded machine.
+/// How far from Home the search for states that the list lacks goes, in taps.
 constexpr std::size_t c_Depth = 5;
-constexpr std::size_t c_MostPlaces = 32;
-constexpr double c_SearchSeconds = 60.0;
 
 /// How the player meets the app: at a first start on a phone that no account knows, or signed in.
 enum class Player { New, SignedIn };
 
-/// Every state of the app that a person reaches from Home, in each language: a picture and a review.
-class AppSweep : public Testing::SweepFixture, public testing::WithParamInterface<std::tuple<Edition, Player>> {
+/// Who meets a state of the list.
+enum class Who { Everyone, New, SignedIn };
+
+/// A route's step that waits for the console's search to give up, instead of a tap.
+const std::string c_WaitForTheSearch = "(the search for the console gives up)";
+/// A route's step that taps a control when it shows: the pop-up that a screen offers once a start.
+const std::string c_IfShown = "?";
+
+/// A state that the sweep must review: its name, its screen, what tells it from the screen's other states (its page,
+/// or a pop-up over it: an object that shows), and the taps that lead there from Home. A start state has no route.
+struct Listed {
+    std::string Name;
+    EAppState Screen;
+    std::string Shows;
+    std::vector<std::string> Route;
+    std::optional<Edition> Only;
+    Who For = Who::Everyone;
+    bool AtStart = false;
+};
+
+/// Every state that a person reaches from Home by taps, in both editions, for a new player and a signed-in one;
+/// first the one that a state is told by when several fit. The states that wait for the console or the online
+/// services (the code screen's answers, the microphone screen, the editors' colours and refused saves) are
+/// ReachSweep's.
+const std::vector<Listed>& TheList() {
+    static const std::vector<Listed> c_List = {
+        {"Splash screen", EAppState::SplashScreen, "", {}, std::nullopt, Who::Everyone, true},
+        {"Online-services offer over Home",
+         EAppState::Home,
+         "KAVRINPromotionPopup",
+         {},
+         Edition::ZR2025,
+         Who::Everyone,
+         true},
+        {"Home", EAppState::Home, "", {}},
+        {"Home menu", EAppState::HomeMenuPopup, "", {"HomeMenuButton"}},
+        {"Online-services offer over the settings",
+         EAppState::SettingsScreen,
+         "KAVRINPromotionPopup",
+         {"HomeMenuButton", "SettingsButton"},
+         Edition::ZR2025},
+        {"Online account offer",
+         EAppState::SettingsScreen,
+         "KAVRINPromotionScreen",
+         {"HomeMenuButton", "SettingsButton", c_IfShown + "CancelButton", "KAVRINLinkButton"},
+         Edition::ZR2025},
+        {"Online account tutorial",
+         EAppState::SettingsScreen,
+         "KAVRINTutorialScreen",
+         {"HomeMenuButton", "SettingsButton", c_IfShown + "CancelButton", "KAVRINLinkButton", "ValidateButton"},
+         Edition::ZR2025},
+        {"Settings", EAppState::SettingsScreen, "", {"HomeMenuButton", "SettingsButton", c_IfShown + "CancelButton"}},
+        {"Store", EAppState::Store, "", {"BM_StoreButton"}},
+        {"Help", EAppState::Tutorial, "", {"BM_HelpButton"}},
+        {"Pairing tutorial, page 1", EAppState::PairingTutorial, "Pages/Page1", {"BM_HelpButton", "PairingButton"}},
+        {"Pairing tutorial, page 2",
+         EAppState::PairingTutorial,
+         "Pages/Page2",
+         {"BM_HelpButton", "PairingButton", "NextPageButton"}},
+        {"Pairing tutorial, page 3",
+         EAppState::PairingTutorial,
+         "Pages/Page3",
+         {"BM_HelpButton", "PairingButton", "NextPageButton", "NextPageButton"}},
+        {"Microphone help", EAppState::LinkingTutorial, "", {"BM_HelpButton", "MicrophoneButton"}},
+        {"Avatar help", EAppState::AvatarCustomizationTutorial, "", {"BM_HelpButton", "AvatarCustomizationButton"}},
+        {"Trouble help", EAppState::IssueTutorial, "", {"BM_HelpButton", "IssueButton"}},
+        {"Connecting to the console", EAppState::LitenetAutoConnection, "", {"StartSingButton"}},
+        {"Pairing code screen",
+         EAppState::LiteNetPairing,
+         "",
+         {"StartSingButton", c_WaitForTheSearch, "NextPageButton", "NextPageButton", "CloseButton"}},
+        {"Account tutorial, page 1",
+         EAppState::PlayfabSyncTutorial,
+         "Pages/Page1",
+         {"BM_HelpButton", "AvatarCustomizationButton", "PairingTutorialButton"}},
+        {"Account tutorial, page 2",
+         EAppState::PlayfabSyncTutorial,
+         "Pages/Page2",
+         {"BM_HelpButton", "AvatarCustomizationButton", "PairingTutorialButton", "NextPageButton"}},
+        {"Account tutorial, page 3",
+         EAppState::PlayfabSyncTutorial,
+         "Pages/Page3",
+         {"BM_HelpButton", "AvatarCustomizationButton", "PairingTutorialButton", "NextPageButton", "NextPageButton"}},
+        {"Account code screen",
+         EAppState::PlayfabSynchronization,
+         "",
+         {"LinkAccountButton", "NextPageButton", "NextPageButton", "CloseButton"},
+         std::nullopt,
+         Who::New},
+        {"Stats", EAppState::Stats, "", {"BM_StatsButton"}, std::nullopt, Who::SignedIn},
+        {"Sharing the stats",
+         EAppState::StatsSharingPopup,
+         "",
+         {"BM_StatsButton", "ShareBtn"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Profiles", EAppState::AvatarCustomizationProfiles, "", {"BM_AvatarButton"}, Edition::ZR2024, Who::SignedIn},
+        {"Looks",
+         EAppState::AvatarCustomizationLooks,
+         "",
+         {"BM_AvatarButton", "MainProfile"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Renaming the profile",
+         EAppState::AvatarCustomizationRename,
+         "",
+         {"BM_AvatarButton", "MainProfile", "EditName"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Avatar editor, categories",
+         EAppState::AvatarCustomization,
+         "Pages/Categories",
+         {"BM_AvatarButton", "MainProfile", "Look0/EditButton"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Avatar editor, a category's parts",
+         EAppState::AvatarCustomization,
+         "Pages/SubCategories",
+         {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "CategoryButtonPilosity"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Avatar editor, a part's items",
+         EAppState::AvatarCustomization,
+         "Pages/Assets",
+         {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "CategoryButtonPilosity", "SubCategoryButtonHairs"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Avatar editor, a random look",
+         EAppState::AvatarCustomization,
+         "Pages/Random",
+         {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "RandomLook"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Avatar editor, titles",
+         EAppState::AvatarCustomization,
+         "QvTitlePopUp",
+         {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "TitlesButton"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Avatar editor, the look's name",
+         EAppState::AvatarCustomization,
+         "Pages/Keyboard",
+         {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "ProfileNameButton"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Avatar editor, leaving",
+         EAppState::AvatarCustomization,
+         "ZR2024_SaveAvatarPopup",
+         {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "RandomLook", "Random/Keep", "Header/Back"},
+         Edition::ZR2024,
+         Who::SignedIn},
+        {"Looks", EAppState::AvatarCustomizationLooks, "", {"BM_AvatarButton"}, Edition::ZR2025, Who::SignedIn},
+        {"Avatar editor, categories",
+         EAppState::AvatarCustomization,
+         "Pages/Categories",
+         {"BM_AvatarButton", "Create Avatar"},
+         Edition::ZR2025,
+         Who::SignedIn},
+        {"Avatar editor, a category's parts",
+         EAppState::AvatarCustomization,
+         "Pages/SubCategories",
+         {"BM_AvatarButton", "Create Avatar", "CategoryButtonAccessories"},
+         Edition::ZR2025,
+         Who::SignedIn},
+        {"Avatar editor, a part's items",
+         EAppState::AvatarCustomization,
+         "Pages/Assets",
+         {"BM_AvatarButton", "Create Avatar", "CategoryButtonAccessories", "SubCategoryButtonHats"},
+         Edition::ZR2025,
+         Who::SignedIn},
+        {"Avatar editor, a random look",
+         EAppState::AvatarCustomization,
+         "Pages/Random",
+         {"BM_AvatarButton", "Create Avatar", "RandomLook"},
+         Edition::ZR2025,
+         Who::SignedIn},
+        {"Avatar editor, titles",
+         EAppState::AvatarCustomization,
+         "QvTitleScreenCustomization",
+         {"BM_AvatarButton", "Create Avatar", "TitlesCustoButton"},
+         Edition::ZR2025,
+         Who::SignedIn},
+        {"Avatar editor, quitting a look",
+         EAppState::AvatarCustomization,
+         "Pages/ConfirmQuit",
+         {"BM_AvatarButton", "AvatarTemplate(Clone)", "QuitEditor"},
+         Edition::ZR2025,
+         Who::SignedIn},
+        {"Avatar editor, leaving a new look",
+         EAppState::AvatarCustomization,
+         "SaveAvatarPopup",
+         {"BM_AvatarButton", "Create Avatar", "Header/Back"},
+         Edition::ZR2025,
+         Who::SignedIn},
+    };
+    return c_List;
+}
+
+/// The longest that a sweep may take, in real seconds, before it gives up and names the states that it did not come
+/// to: a last resort against a hang, not a measure of speed, so it grows with the load of the machine (and with the
+/// sanitizers, which slow every step) instead of cutting the list short. Checked between states, with the highest
+/// load seen so far.
+class Budget {
+public:
+    Budget() : m_Start(std::chrono::steady_clock::now()) {}
+
+    bool IsSpent() {
+        double load = 0.0;
+        if (getloadavg(&load, 1) == 1) {
+            m_Load = std::max(m_Load, load);
+        }
+        const double cores = std::max(1U, std::thread::hardware_concurrency());
+        const double seconds = c_Seconds * c_Slowdown * std::max(1.0, m_Load / cores);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count() > seconds;
+    }
+
+    std::string Describe() const { return fmt::format("the budget ran out at a load of {:.1f}", m_Load); }
+
+private:
+    static constexpr double c_Seconds = 300.0;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr double c_Slowdown = 4.0;
+#else
+    static constexpr double c_Slowdown = 1.0;
+#endif
+    std::chrono::steady_clock::time_point m_Start;
+    double m_Load = 0.0;
+};
+
+/// What both sweeps of the real app from Home share: starting it as the player meets it, telling its states apart and
+/// by their list, and going the taps of a route.
+class AppSweep : public Testing::SweepFixture {
 protected:
+    virtual Engine::Edition TheEdition() const = 0;
+    virtual Player ThePlayer() const = 0;
+
     void SetUp() override {
         // Not every song of the lists is shipped.
         AllowErrors("[ReadSongs]");
         Engine::Host::SetResolution({540, 1170});
         Engine::Desktop::SetOpener([](const std::string&) { return true; });
-        if (std::get<Player>(GetParam()) == Player::SignedIn) {
+        if (ThePlayer() == Player::SignedIn) {
             standIns.Command("backend link " + DeviceId());
         } else {
             // No account knows a new phone, and each start tries to sign in with it.
@@ -75,16 +303,39 @@ protected:
     void Launch(SystemLanguage language) {
         m_Language = language;
         Engine::Device::Profile().Language = language;
-        StartApp(std::get<Engine::Edition>(GetParam()), "QvSplashScreen");
+        StartApp(TheEdition(), "QvSplashScreen");
     }
 
     /// Waits until the app has signed in and Home has come.
     void ReachHome() {
-        if (std::get<Player>(GetParam()) == Player::SignedIn) {
+        if (ThePlayer() == Player::SignedIn) {
             ASSERT_TRUE(WaitUntilReal([this] { return GameManagerApp::IsOnlineMode(Edition()); }, 20.0));
         }
         (void)WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 20.0);
         Settle();
+    }
+
+    /// The states of the list that this edition and this player meet.
+    std::vector<const Listed*> Applicable() const {
+        std::vector<const Listed*> listed;
+        for (const Listed& each : TheList()) {
+            const bool isForThePlayer =
+                each.For == Who::Everyone || (each.For == Who::New) == (ThePlayer() == Player::New);
+            if ((!each.Only || *each.Only == TheEdition()) && isForThePlayer) {
+                listed.push_back(&each);
+            }
+        }
+        return listed;
+    }
+
+    /// The state of the list that shows now, or none.
+    const Listed* Recognise() {
+        for (const Listed* each : Applicable()) {
+            if (TopScreen() == each->Screen && (each->Shows.empty() || IsShown(each->Shows))) {
+                return each;
+            }
+        }
+        return nullptr;
     }
 
     /// The top screen, the layers over it that a person sees, and the parts of each that show, three levels down:
@@ -95,14 +346,18 @@ protected:
         Engine::Canvases::ForceUpdate();
         for (const Engine::Ref<Engine::GameObject>& canvas : Testing::QueryObjects("CoreSystems/Canvas")) {
             for (const Engine::Transform* layer : canvas->GetTransform()->Children()) {
-                const Engine::GameObject& object = *layer->GetGameObject();
-                if (object.Name() != "BottomMenu" && object.Name() != "ZR2024_BottomMenu") {
+                if (!IsFrame(*layer->GetGameObject())) {
                     AddShownParts(*layer, 0, key);
                 }
             }
             break;
         }
         return key;
+    }
+
+    /// What stays over every screen: the bottom bar.
+    static bool IsFrame(const Engine::GameObject& object) {
+        return object.Name() == "BottomMenu" || object.Name() == "ZR2024_BottomMenu";
     }
 
     static void AddShownParts(const Engine::Transform& part, int depth, std::string& key) {
@@ -120,25 +375,6 @@ protected:
             AddShownParts(*child, depth + 1, key);
         }
         key += ")";
-    }
-
-    /// The controls that a finger reaches here, by their paths, but those that the sweep leaves alone.
-    std::vector<std::string> Controls() {
-        std::vector<std::string> controls;
-        for (const Engine::Vector2 point : TappablePoints()) {
-            Engine::GameObject* hit = Engine::UiPointer::HitTest(point);
-            Engine::GameObject* control = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(hit);
-            if (!control) {
-                continue;
-            }
-            const std::string path = control->Path();
-            const bool isLeftAlone = std::ranges::any_of(
-                c_LeftAlone, [&path](const std::string& word) { return path.find(word) != std::string::npos; });
-            if (!isLeftAlone && std::ranges::find(controls, path) == controls.end()) {
-                controls.push_back(path);
-            }
-        }
-        return controls;
     }
 
     /// Home as it shows after a start, with no pop-up over it.
@@ -176,130 +412,249 @@ protected:
         return IsHome();
     }
 
-    bool Follow(const std::vector<std::string>& route) { return !WhyNotFollowed(route); }
-
-    /// Goes the route from Home; nothing when it could, else where it stopped and why.
-    std::optional<std::string> WhyNotFollowed(const std::vector<std::string>& route) {
-        if (!GoHome()) {
-            return "Home did not come";
-        }
-        for (const std::string& control : route) {
-            if (!CanTap(control)) {
-                const std::string hidden = WhyHidden(control);
-                return "the route stopped at " + control + ": " + (hidden.empty() ? "a tap there misses it" : hidden);
+    /// Goes the route's steps after the first `done`; nothing when it could, else where it stopped and why.
+    std::optional<std::string> Go(const std::vector<std::string>& route, std::size_t done = 0) {
+        for (std::size_t step = done; step < route.size(); ++step) {
+            const std::string& control = route[step];
+            if (control == c_WaitForTheSearch) {
+                if (!WaitUntil([this] { return TopScreen() != EAppState::LitenetAutoConnection; }, 20.0)) {
+                    return "the search for the console did not give up";
+                }
+            } else if (control.starts_with(c_IfShown)) {
+                if (CanTap(control.substr(c_IfShown.size()))) {
+                    Tap(control.substr(c_IfShown.size()));
+                }
+            } else {
+                // A tap scrolls a list to what lies further down, as a finger would, or says why it cannot.
+                try {
+                    Tap(control);
+                } catch (const std::exception& error) {
+                    return "the route stopped at " + control + ": " + error.what();
+                }
             }
-            Tap(control);
             Settle();
         }
         return std::nullopt;
     }
 
-    void Review(const Place& place, std::size_t index, SystemLanguage language) {
-        const std::string player = std::get<Player>(GetParam()) == Player::SignedIn ? "SignedIn" : "New";
-        const std::filesystem::path picture =
-            Testing::SweepFolder(std::get<Engine::Edition>(GetParam()), player, language) /
-            Testing::PictureName(index, place.Key);
-        const std::string faults = Faults(picture, place.Key, language, c_KnownFaults);
-        std::string route;
-        for (const std::string& control : place.Route) {
-            route += " > " + control.substr(control.rfind('/') + 1);
+    /// Goes the route from Home.
+    std::optional<std::string> Follow(const std::vector<std::string>& route) {
+        if (!GoHome()) {
+            return "Home did not come";
         }
-        EXPECT_TRUE(faults.empty()) << Testing::LanguageName(language) << ", " << place.Key << " (Home" << route
-                                    << "), " << picture.string() << faults;
+        return Go(route);
     }
 
-    /// Taps every control of each state found so far, breadth first, and reviews each state that a tap leads to.
-    std::vector<Place> Explore() {
-        std::vector<Place> places;
-        std::set<std::string> seen;
-        const auto discover = [&](std::vector<std::string> route) {
-            const std::string key = PlaceKey();
-            if (!seen.insert(key).second || places.size() >= c_MostPlaces) {
-                return false;
-            }
-            places.push_back({key, std::move(route)});
-            Review(places.back(), places.size() - 1, SystemLanguage::English);
-            return true;
-        };
-        // A start shows the splash screen while it signs in; the first one then offers the account link over Home.
-        Settle();
-        discover({});
-        ReachHome();
-        discover({});
-        (void)GoHome();
-        discover({});
-        const auto started = std::chrono::steady_clock::now();
-        const auto hasTime = [&started] {
-            return std::chrono::steady_clock::now() - started < std::chrono::duration<double>(c_SearchSeconds);
-        };
-        for (std::size_t next = 0; next < places.size() && hasTime(); ++next) {
-            const Place from = places[next];
-            // The states of the start (the splash screen, the first account offer) do not come again.
-            if (from.Route.size() >= c_Depth || !Follow(from.Route) || PlaceKey() != from.Key) {
-                continue;
-            }
-            // Each control is tapped on the state as its route leaves it: a tap that changed what the state shows
-            // (a digit typed) would else lead the next one's tap somewhere that its route does not.
-            bool isAsLeft = true;
-            for (const std::string& control : Controls()) {
-                if (!hasTime() || ((!isAsLeft || PlaceKey() != from.Key) && !Follow(from.Route))) {
-                    break;
-                }
-                if (!CanTap(control)) {
-                    continue;
-                }
-                Engine::Log::Info("Sweep taps " + control + " on " + from.Key);
-                const std::vector<std::string> shown = Labels();
-                Tap(control);
-                Settle();
-                std::vector<std::string> route = from.Route;
-                route.push_back(control);
-                discover(route);
-                isAsLeft = PlaceKey() == from.Key && Labels() == shown;
-                if (PlaceKey() != from.Key) {
-                    PressKey(Engine::KeyCode::Escape);
-                    Settle();
-                }
-            }
+    static std::string Described(const std::vector<std::string>& route) {
+        std::string described = "Home";
+        for (const std::string& control : route) {
+            described += " > " + control.substr(control.rfind('/') + 1);
         }
-        return places;
+        return described;
     }
+
+    std::string PlayerName() const { return ThePlayer() == Player::SignedIn ? "SignedIn" : "New"; }
 
     Testing::StandIns standIns;
     SystemLanguage m_Language = SystemLanguage::English;
 };
 
-TEST_P(AppSweep, EveryStateReadsWellInEveryLanguage) {
-    // A first start: the offer of an account link comes over Home.
-    Launch(SystemLanguage::English);
-    const std::vector<Place> places = Explore();
-    EXPECT_GT(places.size(), 8U);
-    for (const SystemLanguage language : Testing::SweepLanguages()) {
-        if (language == SystemLanguage::English) {
-            continue;
+/// Each state of the list, reached by its route and reviewed in a language: a picture and a review, and a failure
+/// that names each state that did not come.
+class ListedStates : public AppSweep, public testing::WithParamInterface<std::tuple<Edition, Player, SystemLanguage>> {
+protected:
+    Engine::Edition TheEdition() const override { return std::get<Engine::Edition>(GetParam()); }
+    Player ThePlayer() const override { return std::get<Player>(GetParam()); }
+    SystemLanguage Language() const { return std::get<SystemLanguage>(GetParam()); }
+
+    /// Reviews the state that shows when it is the one listed, else names what came instead.
+    void ReviewIfThere(const Listed& listed, const std::optional<std::string>& stopped) {
+        const Listed* shown = Recognise();
+        const std::string key = PlaceKey();
+        if (shown != &listed) {
+            ADD_FAILURE() << Testing::LanguageName(Language()) << ": " << listed.Name << " (" << Described(listed.Route)
+                          << ") did not come" << (stopped ? ", as " + *stopped : std::string()) << "; there was "
+                          << (shown ? shown->Name : "a state that the list lacks") << ", " << key;
+            return;
         }
-        Restart();
-        const auto reviewIfThere = [&](std::size_t index, const std::optional<std::string>& stopped) {
-            const std::string key = PlaceKey();
-            if (key == places[index].Key) {
-                Review(places[index], index, language);
-            } else {
-                ADD_FAILURE() << Testing::LanguageName(language) << ": " << places[index].Key << " did not come again"
-                              << (stopped ? ", as " + *stopped : std::string()) << "; there was " << key;
-            }
-        };
-        Launch(language);
-        Settle();
-        reviewIfThere(0, std::nullopt);
-        ReachHome();
-        reviewIfThere(1, std::nullopt);
-        for (std::size_t index = 2; index < places.size(); ++index) {
-            reviewIfThere(index, WhyNotFollowed(places[index].Route));
+        const std::filesystem::path picture = Testing::SweepFolder(TheEdition(), PlayerName(), Language()) /
+                                              Testing::PictureName(m_Reviewed.size(), listed.Name);
+        const std::string faults = Faults(picture, key, Language(), c_KnownFaults);
+        EXPECT_TRUE(faults.empty()) << Testing::LanguageName(Language()) << ", " << listed.Name << " ("
+                                    << Described(listed.Route) << "), " << picture.string() << faults;
+        m_Reviewed.push_back(&listed);
+    }
+
+    std::vector<const Listed*> m_Reviewed;
+};
+
+TEST_P(ListedStates, ReadWell) {
+    Budget budget;
+    // A first start: the splash screen while it signs in, and the offers that come over Home at the first one.
+    Launch(Language());
+    Settle();
+    const std::vector<const Listed*> listed = Applicable();
+    auto next = listed.begin();
+    for (; next != listed.end() && (*next)->AtStart; ++next) {
+        if ((*next)->Screen != EAppState::SplashScreen && TopScreen() != EAppState::Home) {
+            ReachHome();
         }
+        ReviewIfThere(**next, std::nullopt);
+        if (CanTap("CancelButton")) {
+            Tap("CancelButton");
+            Settle();
+        }
+    }
+    ReachHome();
+    // A route that goes on from the one before goes on from where that one left the app.
+    const std::vector<std::string>* last = nullptr;
+    for (; next != listed.end() && !budget.IsSpent(); ++next) {
+        const std::vector<std::string>& route = (*next)->Route;
+        const bool goesOn = last != nullptr && last->size() < route.size() &&
+                            std::equal(last->begin(), last->end(), route.begin()) && Recognise() == *(next - 1);
+        ReviewIfThere(**next, goesOn ? Go(route, last->size()) : Follow(route));
+        last = &route;
+    }
+    for (; next != listed.end(); ++next) {
+        ADD_FAILURE() << Testing::LanguageName(Language()) << ": " << (*next)->Name
+                      << " was not reviewed: " << budget.Describe();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, AppSweep,
+INSTANTIATE_TEST_SUITE_P(BothEditions, ListedStates,
+                         testing::Combine(testing::Values(Edition::ZR2025, Edition::ZR2024),
+                                          testing::Values(Player::New, Player::SignedIn),
+                                          testing::ValuesIn(Testing::SweepLanguages())),
+                         [](const testing::TestParamInfo<std::tuple<Edition, Player, SystemLanguage>>& info) {
+                             const bool is2025 = std::get<Edition>(info.param) == Edition::ZR2025;
+                             const bool isNew = std::get<Player>(info.param) == Player::New;
+                             return std::string(is2025 ? "In2025" : "In2024") + (isNew ? "ForANewPlayer" : "SignedIn") +
+                                    Testing::LanguageName(std::get<SystemLanguage>(info.param));
+                         });
+
+/// A state that the taps came to, and the taps from Home.
+struct Place {
+    std::string Key;
+    std::vector<std::string> Route;
+};
+
+/// Taps every control that a finger reaches from Home, breadth first and up to five taps deep, and fails on each
+/// state that the list lacks, so that the list holds every state that a person reaches. The bottom bar is tapped on
+/// Home only: it leads to the same tabs from every screen.
+class TappedStates : public AppSweep, public testing::WithParamInterface<std::tuple<Edition, Player>> {
+protected:
+    Engine::Edition TheEdition() const override { return std::get<Engine::Edition>(GetParam()); }
+    Player ThePlayer() const override { return std::get<Player>(GetParam()); }
+
+    /// The controls that a finger reaches here, by their paths, but those that the sweep leaves alone.
+    std::vector<std::string> Controls(bool withTheFrame) {
+        std::vector<std::string> controls;
+        for (const Engine::Vector2 point : TappablePoints()) {
+            Engine::GameObject* hit = Engine::UiPointer::HitTest(point);
+            Engine::GameObject* control = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(hit);
+            if (!control) {
+                continue;
+            }
+            const std::string path = control->Path();
+            const bool isLeftAlone = std::ranges::any_of(
+                c_LeftAlone, [&path](const std::string& word) { return path.find(word) != std::string::npos; });
+            const bool isInTheFrame = path.find("BottomMenu/") != std::string::npos;
+            if (!isLeftAlone && (withTheFrame || !isInTheFrame) &&
+                std::ranges::find(controls, path) == controls.end()) {
+                controls.push_back(path);
+            }
+        }
+        return controls;
+    }
+
+    /// Notes a state that the taps came to, once, and fails when the list lacks it.
+    void Discover(std::vector<Place>& places, std::set<std::string>& seen, std::vector<std::string> route) {
+        const std::string key = PlaceKey();
+        if (!seen.insert(key).second) {
+            return;
+        }
+        const Listed* listed = Recognise();
+        EXPECT_NE(listed, nullptr) << "The list lacks a state that taps reach: " << key << " (" << Described(route)
+                                   << ")";
+        Engine::Log::Info("Sweep found " + (listed ? listed->Name : "a state that the list lacks") + ": " + key);
+        places.push_back({key, std::move(route)});
+        // The offer that a screen makes once a start hides the screen, which comes only after it: its cancel, which
+        // the route taps when the offer shows, leads on.
+        if (!places.back().Route.empty() && IsShown("KAVRINPromotionPopup") && CanTap("CancelButton")) {
+            Tap("CancelButton");
+            Settle();
+            std::vector<std::string> onward = places.back().Route;
+            onward.push_back(c_IfShown + "CancelButton");
+            Discover(places, seen, std::move(onward));
+        }
+        // The search for the console gives up by itself, and leads on.
+        if (TopScreen() == EAppState::LitenetAutoConnection &&
+            WaitUntil([this] { return TopScreen() != EAppState::LitenetAutoConnection; }, 20.0)) {
+            Settle();
+            std::vector<std::string> onward = places.back().Route;
+            onward.push_back(c_WaitForTheSearch);
+            Discover(places, seen, std::move(onward));
+        }
+    }
+
+    /// The taps of a route, without the waits.
+    static std::size_t Taps(const std::vector<std::string>& route) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(route, [](const std::string& step) { return step != c_WaitForTheSearch; }));
+    }
+};
+
+TEST_P(TappedStates, AreAllListed) {
+    Budget budget;
+    Launch(SystemLanguage::English);
+    std::vector<Place> places;
+    std::set<std::string> seen;
+    // A start shows the splash screen while it signs in; the first one then offers the online services over Home.
+    Settle();
+    Discover(places, seen, {});
+    ReachHome();
+    Discover(places, seen, {});
+    (void)GoHome();
+    Discover(places, seen, {});
+    std::size_t next = 0;
+    for (; next < places.size() && !budget.IsSpent(); ++next) {
+        const Place from = places[next];
+        // The states of the start (the splash screen, the first offer) do not come again.
+        if (Taps(from.Route) >= c_Depth || Follow(from.Route) || PlaceKey() != from.Key) {
+            continue;
+        }
+        // Each control is tapped on the state as its route leaves it: a tap that changed what the state shows
+        // (a digit typed) would else lead the next one's tap somewhere that its route does not.
+        bool isAsLeft = true;
+        for (const std::string& control : Controls(from.Route.empty())) {
+            if ((!isAsLeft || PlaceKey() != from.Key) && Follow(from.Route)) {
+                break;
+            }
+            if (!CanTap(control)) {
+                continue;
+            }
+            Engine::Log::Info("Sweep taps " + control + " on " + from.Key);
+            const std::vector<std::string> shown = Labels();
+            Tap(control);
+            Settle();
+            std::vector<std::string> route = from.Route;
+            route.push_back(control);
+            Discover(places, seen, route);
+            isAsLeft = PlaceKey() == from.Key && Labels() == shown;
+            if (PlaceKey() != from.Key) {
+                PressKey(Engine::KeyCode::Escape);
+                Settle();
+            }
+        }
+    }
+    for (; next < places.size(); ++next) {
+        ADD_FAILURE() << "The controls of " << places[next].Key << " (" << Described(places[next].Route)
+                      << ") were not tapped: " << budget.Describe();
+    }
+    RecordProperty("states", static_cast<int>(places.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, TappedStates,
                          testing::Combine(testing::Values(Edition::ZR2025, Edition::ZR2024),
                                           testing::Values(Player::New, Player::SignedIn)),
                          [](const testing::TestParamInfo<std::tuple<Edition, Player>>& info) {

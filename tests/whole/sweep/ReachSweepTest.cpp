@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -38,6 +39,36 @@ using MicrophoneDisplay = MicrophoneScreenState::EMicroDisplayMode;
 
 /// Faults that other work in progress mends: the sweep logs them and lets them pass.
 const std::vector<Testing::KnownFault> c_UnreachedKnownFaults = {};
+
+/// The states that the steps below review, and the edition that has each where only one has it: the sweep fails
+/// naming each that it did not come to, after a step that stopped early too.
+const std::vector<std::pair<std::string, std::optional<Edition>>> c_Reviewed = {
+    {"Edition chooser", std::nullopt},
+    {"Pairing tutorial page 2", std::nullopt},
+    {"Pairing tutorial page 3", std::nullopt},
+    {"Code screen with two digits", std::nullopt},
+    {"Code screen waiting", std::nullopt},
+    {"Code screen with a wrong code", std::nullopt},
+    {"Code screen with the service down", std::nullopt},
+    {"Microphone playing", std::nullopt},
+    {"Microphone unassigned", std::nullopt},
+    {"Microphone unavailable", std::nullopt},
+    {"Microphone disconnected, reconnecting", std::nullopt},
+    {"Microphone disconnected, reconnection failed", std::nullopt},
+    {"Microphone Home question", std::nullopt},
+    {"Time-out pop-up", std::nullopt},
+    {"Account tutorial page 2", std::nullopt},
+    {"Account tutorial page 3", std::nullopt},
+    {"Account code screen waiting", std::nullopt},
+    {"Account question, another phone", std::nullopt},
+    {"Account question, another account", std::nullopt},
+    {"Account linked", std::nullopt},
+    {"Log-out question", std::nullopt},
+    {"Log-out refused", std::nullopt},
+    {"Avatar editor colours", std::nullopt},
+    {"Avatar editor save question", Edition::ZR2025},
+    {"Avatar save refused", std::nullopt},
+};
 
 /// The states that the tapping sweep does not come to, because they wait for the console, for what the online
 /// services answer or for a page further on: the edition chooser, the tutorials' later pages, the code screen's
@@ -75,6 +106,9 @@ protected:
 
     /// Reviews the screen as it is now, under the name of the state, and numbers its picture.
     void Look(const std::string& state) {
+        const bool isListed = std::ranges::any_of(c_Reviewed, [&](const auto& each) { return each.first == state; });
+        EXPECT_TRUE(isListed) << state << " is missing from the list of the states that the sweep reviews";
+        m_Reviewed.insert(state);
         const std::filesystem::path picture =
             Testing::SweepFolder(TheEdition(), "Reached", Language()) / Testing::PictureName(m_Looked++, state);
         const std::string faults = Faults(picture, state, Language(), c_UnreachedKnownFaults);
@@ -424,6 +458,9 @@ protected:
 private:
     std::optional<Engine::SettingOverride> m_Microphone;
     std::size_t m_Looked = 0;
+
+protected:
+    std::set<std::string> m_Reviewed;
 };
 
 TEST_P(ReachSweep, EveryStateBehindTheConsoleAndTheServicesReadsWell) {
@@ -436,7 +473,12 @@ TEST_P(ReachSweep, EveryStateBehindTheConsoleAndTheServicesReadsWell) {
     for (const std::function<void()>& step : steps) {
         step();
         if (HasFatalFailure()) {
-            return;
+            break;
+        }
+    }
+    for (const auto& [state, only] : c_Reviewed) {
+        if ((!only || *only == TheEdition()) && !m_Reviewed.contains(state)) {
+            ADD_FAILURE() << Testing::LanguageName(Language()) << ": " << state << " was not reviewed";
         }
     }
 }

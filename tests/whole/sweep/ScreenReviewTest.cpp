@@ -124,4 +124,29 @@ children:
                     HasSubstr("English \"Start singing\" is the ENGLISH text of Home/StartSing, not the GERMAN one")));
 }
 
+// The app says "tu" and "du": a term's text that speaks to the player formally fails in French and German, and a
+// song's title that says "vous" is no term of the app's.
+TEST_F(ScreenReviewTest, AFrenchOrGermanTermThatSpeaksFormallyFails) {
+    AddContent("terms/formal.yaml", R"(
+Test/Formal: {en: "Sing along", fr: "Chantez avec vous", de: "Singen Sie mit", it: "Canta", es: "Canta", pl: "Śpiewaj"}
+Test/Familiar: {en: "You are offline", fr: "Tu es hors ligne", de: "Du bist offline", it: "Sei offline", es: "Estás sin conexión", pl: "Jesteś offline"}
+)");
+    for (const char* language : {"FRENCH", "GERMAN"}) {
+        Engine::Terms::SetCurrentLanguage(language);
+        const Engine::Ref<Engine::GameObject> screen = Build(R"(
+name: Screen
+RectTransform: {anchor: stretch}
+children:
+  - {name: Formal, RectTransform: {anchor: top, size: [900, 100], y: -100}, Text: {}, Localize: {term: Test/Formal}}
+  - {name: Familiar, RectTransform: {anchor: top, size: [900, 100], y: -200}, Text: {}, Localize: {term: Test/Familiar}}
+  - {name: Song, RectTransform: {anchor: top, size: [900, 100], y: -300}, Text: {text: "Vous et moi, Sie und ich"}}
+)");
+        EXPECT_THAT(Testing::WordReview::Of(*Engine::Terms::FindLanguage(language)),
+                    UnorderedElementsAre(HasSubstr("Formal \"" + Engine::Terms::Translate("Test/Formal") +
+                                                   "\" speaks to the player formally")))
+            << language;
+        screen->SetActive(false);
+    }
+}
+
 }  // namespace
