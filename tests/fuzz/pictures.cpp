@@ -1,6 +1,6 @@
 // The pictures that the app downloads (covers, banners, players' photos), read as a downloaded texture reads them,
-// held to the same cap, and then made smaller and written again, as an upload of a photo does. A picture may be refused with ImageError
-// only; one that reads must write as PNG and JPEG, and its PNG must read back to the same pixels.
+// held to the same cap, and then made smaller and written again, as an upload of a photo does. A picture may be refused
+// with ImageError only; one that reads must write as PNG and JPEG, and its PNG must read back to the same pixels.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
