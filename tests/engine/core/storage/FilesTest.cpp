@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/storage/DataFolders.h"
@@ -38,6 +40,29 @@ class FilesTest : public Testing::BaseFixture {
 protected:
     static fs::path Folder() { return DataFolders::Persistent(); }
 };
+
+// The limit is the most that reads; a byte more is damage, as a pipe is, while a folder or a missing file is not.
+TEST_F(FilesTest, AnOwnFileReadsUpToItsLimitAndOnlyWhenItIsARegularFile) {
+    const fs::path file = Folder() / "Preferences.json";
+    ASSERT_FALSE(Files::WriteAtomically(file, "12345"));
+    fs::create_symlink(file, Folder() / "Link");
+    fs::create_directories(Folder() / "Folder");
+    ASSERT_EQ(mkfifo((Folder() / "Pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    const std::tuple<fs::path, std::size_t, std::optional<std::string>, Files::ReadFault> cases[] = {
+        {file, 5, "12345", Files::ReadFault::None},
+        {file, 4, std::nullopt, Files::ReadFault::TooLarge},
+        {Folder() / "Link", 5, "12345", Files::ReadFault::None},
+        {Folder() / "Pipe", 5, std::nullopt, Files::ReadFault::NotAFile},
+        {Folder() / "Folder", 5, std::nullopt, Files::ReadFault::Unreadable},
+        {Folder() / "Missing", 5, std::nullopt, Files::ReadFault::Missing},
+        {file / "below", 5, std::nullopt, Files::ReadFault::Missing},
+    };
+    for (const auto& [path, limit, text, fault] : cases) {
+        const Files::OwnFile read = Files::ReadOwnFile(path, limit);
+        EXPECT_EQ(read.Text, text) << path << " " << limit;
+        EXPECT_EQ(read.Fault, fault) << path << " " << limit;
+    }
+}
 
 // An earlier version left its files readable by all, and the device's identity is never written again. At start the
 // files and folders inside the data folder lose the rights of others; the folder itself, a link and what it points at
