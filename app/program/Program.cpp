@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/content/terms/Terms.h"
+#include "engine/core/storage/DataFolders.h"
+#include "engine/core/storage/Files.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
     if (commandLine.exitCode) {
         return *commandLine.exitCode;
     }
+    // What an earlier version wrote before it was so careful stays readable until rewritten, and the device's
+    // identity, the backend login, never is.
+    Engine::Files::MakePrivateWithin(Engine::DataFolders::Persistent());
     // The first screen shows terms, whose files take longer to read than the window takes to open.
     Engine::Terms::ReadAhead();
     return Engine::Host::Run("Companion", [] {

@@ -2,6 +2,7 @@
 // past the cap, and the largest answer that the cap lets through, in the shape that is dearest to read (a list of
 // single digits). Each is served on a loopback socket and taken through the backend client as a call's answer is.
 // The figures are the process's peak resident memory for each, and the main thread's time for the largest.
+// A picture whose data unpack past its rows comes first, while the process holds little.
 
 #include <fmt/format.h>
 #include <netinet/in.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/answers/PictureBomb.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/net/http/WebRequest.h"
 #include "online/backend/BackendClient.h"
@@ -171,6 +173,9 @@ Outcome Call(const std::string& path) {
 }  // namespace
 
 int main() {
+    if (!MeasurePictureBomb()) {
+        return 1;
+    }
     const Server server;
     const Engine::SettingOverride address("online.backend_url",
                                           fmt::format("http://127.0.0.1:{}/backend{{titleId}}", server.Port()));

@@ -102,7 +102,15 @@ void IO::LoadAllFiles(const std::string& folder, const std::string& pattern,
 }
 
 bool IO::LoadFile(const std::string& path, Bytes& bytes) {
-    bytes = HasFileSystem() ? Engine::Files::ReadBytes(path).value_or(Bytes()) : Bytes();
+    bytes.clear();
+    if (!HasFileSystem()) {
+        return false;
+    }
+    // The saves read through here: a pipe or a file of gigabytes in a save's place is unreadable, and the save's
+    // owner keeps it aside as damage.
+    if (std::optional<std::string> read = Engine::Files::ReadOwnFile(path, c_LargestFile).Text) {
+        bytes = Engine::ToBytes(*read);
+    }
     return !bytes.empty();
 }
 

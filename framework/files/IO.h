@@ -23,6 +23,9 @@ public:
     using Bytes = std::vector<std::uint8_t>;
     using Paths = std::vector<std::string>;
 
+    /// The most that a read takes: far past the saves and pictures that the app keeps, which take kilobytes.
+    static constexpr std::size_t c_LargestFile = std::size_t{64} << 20U;
+
     /// Where a write starts. The file is always made anew, so all three mean its beginning.
     enum class ESeekOrigin { Begin, Current, End };
 
@@ -44,7 +47,7 @@ public:
     static void LoadAllFiles(const std::string& folder, const std::string& pattern,
                              std::optional<std::vector<Bytes>>& blocks);
 
-    /// False for an empty file too.
+    /// False for an empty file too, and for one that is no regular file or takes more than `c_LargestFile`.
     static bool LoadFile(const std::string& path, Bytes& bytes);
     /// Reads ASCII: a byte above 127 becomes "?".
     static bool LoadFile(const std::string& path, std::string& text);

@@ -1,18 +1,19 @@
-// The pictures that the app downloads (covers, banners, players' photos), read as a downloaded texture reads them
-// and then made smaller and written again, as an upload of a photo does. A picture may be refused with ImageError
-// only; one that reads must write as PNG and JPEG, and its PNG must read back to the same pixels.
+// The pictures that the app downloads (covers, banners, players' photos), read as a downloaded texture reads them,
+// held to the same cap, and then made smaller and written again, as an upload of a photo does. A picture may be refused
+// with ImageError only; one that reads must write as PNG and JPEG, and its PNG must read back to the same pixels.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 
+#include "engine/graphics/downloads/TextureRequest.h"
 #include "engine/graphics/textures/Bitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Engine::Bitmap bitmap;
     try {
-        bitmap = Engine::Bitmap::Decode(std::span(data, size));
+        bitmap = Engine::Bitmap::Decode(std::span(data, size), Engine::TextureRequest::c_PictureCap);
     } catch (const Engine::ImageError&) {
         return 0;
     }

@@ -195,6 +195,8 @@ def png(width, height, colour_type, rows):
 seed("pictures", "rgba", png(2, 2, 6, [(0, b"\xff\0\0\xff\0\xff\0\x80"), (2, b"\0\0\xff\xff\xff\xff\xff\0")]))
 seed("pictures", "grey", png(3, 1, 0, [(1, b"\x10\x20\x30")]))
 seed("pictures", "rgb", png(1, 2, 2, [(3, b"\x01\x02\x03"), (4, b"\x04\x05\x06")]))
+# One pixel whose data unpack to 64 MB, in a file of some 64 KB.
+seed("pictures", "unpacks-past-its-rows", png(1, 1, 6, [(0, bytes(64 << 20))]))
 for path in sorted(root.glob("build/*/content/Avatar/Textures/*.png"))[:20]:
     if path.stat().st_size < 8192:
         seed("pictures", path.stem, path.read_bytes())

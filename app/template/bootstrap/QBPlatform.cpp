@@ -46,7 +46,7 @@ bool QBPlatform::LoadFile(const std::string& path, Engine::Bytes& data) {
         return true;
     }
     // The reader answers false for an empty file as for a missing one; only the first counts as read here.
-    return !ZADidaz::Misc::IsConsole() && Engine::Files::ReadBytes(path).has_value();
+    return !ZADidaz::Misc::IsConsole() && Engine::Files::ReadOwnFile(path, 0).Text.has_value();
 }
 
 void QBPlatform::Awake() {

@@ -96,6 +96,26 @@ std::optional<Bytes> Decompress(Format format, ByteView data, std::size_t sizeLi
     return format == Format::Brotli ? DecompressBrotli(data, sizeLimit) : Inflate(format, data, sizeLimit);
 }
 
+std::optional<std::size_t> UnpackedSize(ByteView deflated, std::size_t sizeLimit) {
+    constexpr int c_BareDeflate = -MAX_WBITS;
+    z_stream stream{.next_in = deflated.data(), .avail_in = static_cast<uInt>(deflated.size())};
+    int result = inflateInit2(&stream, c_BareDeflate);
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> closer(&stream, inflateEnd);
+
+    std::size_t size = 0;
+    while (result == Z_OK) {
+        OutputBlock block;
+        stream.next_out = block.data();
+        stream.avail_out = block.size();
+        result = inflate(&stream, Z_NO_FLUSH);
+        size += static_cast<std::size_t>(stream.next_out - block.data());
+        if (size > sizeLimit) {
+            return size;
+        }
+    }
+    return result == Z_STREAM_END ? std::optional(size) : std::nullopt;
+}
+
 struct ZlibWriter::Stream {
     z_stream zlib{};
 };

@@ -17,6 +17,11 @@ Bytes Compress(Format format, ByteView data);
 /// Nothing when the data is damaged, cut short, or would grow beyond `sizeLimit`.
 std::optional<Bytes> Decompress(Format format, ByteView data, std::size_t sizeLimit = c_DefaultSizeLimit);
 
+/// What a bare deflate stream (one without the zlib or gzip wrapper) unpacks to, measured a block at a time and
+/// kept nowhere, so that it costs time only. Once the count passes `sizeLimit` it stops there and answers a size above
+/// the limit. Nothing when the stream is damaged or cut short before that.
+std::optional<std::size_t> UnpackedSize(ByteView deflated, std::size_t sizeLimit);
+
 /// Compresses data that comes in pieces into a zlib stream, so that the whole of it never has to be in memory at
 /// once. The packed bytes are appended to the output given to each call. One thread at a time.
 class ZlibWriter {

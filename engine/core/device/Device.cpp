@@ -60,12 +60,19 @@ struct DeviceState {
     }
 };
 
+/// Far past the digits of an identity, in any encoding that an editor may have saved them in.
+constexpr std::size_t c_LargestIdentityFile = 4096;
+
 std::string LoadOrMakeIdentifier() {
     const std::filesystem::path file = DataFolders::Persistent() / "DeviceId";
-    if (const std::optional<std::string> text = Files::ReadText(file)) {
+    const Files::OwnFile read = Files::ReadOwnFile(file, c_LargestIdentityFile);
+    const bool damaged = read.Fault == Files::ReadFault::NotAFile || read.Fault == Files::ReadFault::TooLarge;
+    if (read.Text || damaged) {
         // An editor may have put a byte order mark in front of the digits.
-        if (const std::optional<Guid> kept = Guid::Parse(Strings::Trim(Encoding::DecodeDetected(ToBytes(*text))))) {
-            return kept->ToDigits();
+        if (read.Text) {
+            if (const auto kept = Guid::Parse(Strings::Trim(Encoding::DecodeDetected(ToBytes(*read.Text))))) {
+                return kept->ToDigits();
+            }
         }
         // The backend knows the player by this identity: a person may yet put the old one back.
         const std::optional<std::filesystem::path> copy = Files::KeepDamagedCopy(file);

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <tuple>
@@ -91,8 +93,26 @@ std::error_code FlushFolder(const std::filesystem::path& folder) {
 }
 
 bool SameContents(const std::filesystem::path& file, const std::string& contents) {
-    const std::optional<std::string> kept = ReadText(file);
-    return kept && *kept == contents;
+    const OwnFile kept = ReadOwnFile(file, contents.size());
+    return kept.Text && *kept.Text == contents;
+}
+
+ReadFault FaultOfOpen(int error) {
+    return error == ENOENT || error == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable;
+}
+
+/// Whether the file's kind makes it no file to read: a folder is read as the system refuses it.
+std::optional<ReadFault> FaultOfKind(const struct stat& status, std::size_t limit) {
+    if (S_ISDIR(status.st_mode)) {
+        return ReadFault::Unreadable;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return ReadFault::NotAFile;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        return ReadFault::TooLarge;
+    }
+    return std::nullopt;
 }
 
 /// A draft that is older than this was left by a writer that was killed: a live one renames it within moments.
@@ -139,6 +159,52 @@ std::optional<Bytes> ReadBytes(const std::filesystem::path& file) {
     return contents ? std::optional(ToBytes(*contents)) : std::nullopt;
 }
 
+OwnFile ReadOwnFile(const std::filesystem::path& file, std::size_t limit) {
+    // Looked at before it is opened, since opening some devices does something.
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        return {std::nullopt, FaultOfOpen(errno)};
+    }
+    if (const std::optional<ReadFault> fault = FaultOfKind(status, limit)) {
+        return {std::nullopt, *fault};
+    }
+    // Without waiting, and looked at again once open: a pipe put in its place meanwhile would hold the open.
+    const Descriptor in(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.Get() < 0) {
+        return {std::nullopt, FaultOfOpen(errno)};
+    }
+    if (fstat(in.Get(), &status) != 0) {
+        return {std::nullopt, ReadFault::Unreadable};
+    }
+    if (const std::optional<ReadFault> fault = FaultOfKind(status, limit)) {
+        return {std::nullopt, *fault};
+    }
+    // A file that grows meanwhile, or whose size the system does not tell, is held to the limit as it is read.
+    std::string contents(std::min(static_cast<std::size_t>(status.st_size), limit), '\0');
+    std::size_t done = 0;
+    while (true) {
+        if (done == contents.size()) {
+            if (done > limit) {
+                return {std::nullopt, ReadFault::TooLarge};
+            }
+            contents.resize(std::min(done + 16384, limit + 1));
+        }
+        const ssize_t count = read(in.Get(), contents.data() + done, contents.size() - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return {std::nullopt, ReadFault::Unreadable};
+        }
+        if (count == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    contents.resize(done);
+    return {std::move(contents), ReadFault::None};
+}
+
 std::error_code WriteAtomically(const std::filesystem::path& file, std::string_view contents) {
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     std::ignore = CreatePrivateFolders(folder);
@@ -175,9 +241,29 @@ std::error_code CreatePrivateFolders(const std::filesystem::path& folder) {
     return {};
 }
 
+int MakePrivateWithin(const std::filesystem::path& folder) {
+    int tightened = 0;
+    std::error_code error;
+    // The iterator does not follow a link to a folder, and a link's own mode means nothing.
+    for (auto entry = std::filesystem::recursive_directory_iterator(
+             folder, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        struct stat status {};
+        if (lstat(entry->path().c_str(), &status) != 0 || S_ISLNK(status.st_mode) || status.st_uid != geteuid()) {
+            continue;
+        }
+        const mode_t shared = status.st_mode & (S_IRWXG | S_IRWXO);
+        if (shared != 0 && fchmodat(AT_FDCWD, entry->path().c_str(), status.st_mode & ~shared & 07777, 0) == 0) {
+            ++tightened;
+        }
+    }
+    return tightened;
+}
+
 std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file) {
-    const std::optional<std::string> contents = ReadText(file);
-    if (!contents) {
+    const OwnFile read = ReadOwnFile(file, c_LargestDamagedCopy);
+    const bool moveAside = read.Fault == ReadFault::NotAFile || read.Fault == ReadFault::TooLarge;
+    if (!read.Text && !moveAside) {
         return std::nullopt;
     }
     constexpr int c_MostCopies = 20;
@@ -188,7 +274,8 @@ std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path
     int number = 1;
     for (; number <= c_MostCopies; ++number) {
         std::error_code missing;
-        if (!std::filesystem::exists(copyNumber(number), missing) || SameContents(copyNumber(number), *contents)) {
+        const bool taken = std::filesystem::exists(std::filesystem::symlink_status(copyNumber(number), missing));
+        if (!taken || (read.Text && SameContents(copyNumber(number), *read.Text))) {
             break;
         }
     }
@@ -205,7 +292,13 @@ std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path
         number = c_MostCopies;
     }
     const std::filesystem::path copy = copyNumber(number);
-    if (WriteAtomically(copy, *contents)) {
+    if (moveAside) {
+        // A link moves as itself: what it points at is not the program's.
+        std::error_code error;
+        std::filesystem::rename(file, copy, error);
+        return error ? std::nullopt : std::optional(copy);
+    }
+    if (WriteAtomically(copy, *read.Text)) {
         return std::nullopt;
     }
     return copy;

@@ -1,9 +1,11 @@
 #include "engine/core/storage/Preferences.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
@@ -25,6 +27,9 @@ struct Preference {
 
 class PreferenceStore {
 public:
+    /// Far past what the app keeps here: a pairing and a few settings, some kilobytes.
+    static constexpr std::size_t c_LargestFile = std::size_t{4} << 20U;
+
     /// Locks the store, and loads it when the persistent folder is another than at the last call.
     std::unique_lock<std::recursive_mutex> Open() {
         std::unique_lock lock(m_Mutex);
@@ -57,23 +62,43 @@ private:
     void Load() {
         m_Values.clear();
         m_Unsaved = false;
-        const std::optional<std::string> text = Files::ReadText(m_File);
-        if (!text) {
+        const Files::OwnFile read = Files::ReadOwnFile(m_File, c_LargestFile);
+        if (read.Fault == Files::ReadFault::NotAFile) {
+            KeepAside("are in no regular file");
+        } else if (read.Fault == Files::ReadFault::TooLarge) {
+            KeepAside(fmt::format("take more than {} MB", c_LargestFile / (1024 * 1024)));
+        }
+        if (!read.Text) {
             return;
         }
         try {
-            const Node root = Json::Parse(*text);
+            const Node root = Json::Parse(*read.Text);
+            if (!root.IsMap()) {
+                throw DataError("the file holds no map of preferences");
+            }
+            std::vector<std::string> empty;
             for (const auto& [key, entry] : root.Members()) {
+                // A key with nothing to read would be gone after the next write.
+                if (entry.Members().empty()) {
+                    empty.push_back(key);
+                }
                 for (const auto& [type, value] : entry.Members()) {
                     m_Values[key] = {type, value.AsText()};
                 }
             }
+            if (!empty.empty()) {
+                KeepAside(fmt::format("hold no value for \"{}\", which is dropped", fmt::join(empty, "\", \"")));
+            }
         } catch (const DataError& error) {
-            // The next write replaces the file, which may hold a pairing that a person can still recover.
-            const std::optional<std::filesystem::path> kept = Files::KeepDamagedCopy(m_File);
-            Log::Error(fmt::format("The preferences in {} cannot be read and {}: {}", m_File.string(),
-                                   kept ? "were kept as " + kept->string() : "no copy could be kept", error.what()));
+            KeepAside(fmt::format("cannot be read: {}", error.what()));
         }
+    }
+
+    /// The next write replaces the file, which may hold a pairing that a person can still recover.
+    void KeepAside(const std::string& why) const {
+        const std::optional<std::filesystem::path> kept = Files::KeepDamagedCopy(m_File);
+        Log::Error(fmt::format("The preferences in {} {}; {}", m_File.string(), why,
+                               kept ? "the file was kept as " + kept->string() : "no copy could be kept"));
     }
 
     bool Write() const {

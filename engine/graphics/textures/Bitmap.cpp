@@ -13,6 +13,7 @@
 
 #include "engine/core/compression/Compression.h"
 #include "engine/graphics/gpu/Gpu.h"
+#include "engine/graphics/textures/PngData.h"
 
 namespace Engine {
 
@@ -135,12 +136,17 @@ private:
     Compression::ZlibWriter m_Zlib;
 };
 
+constexpr std::array<uint8_t, 3> c_PngStart = {0x89, 'P', 'N'};
+
+bool IsPng(std::span<const uint8_t> file) {
+    return file.size() > c_PngStart.size() && std::ranges::equal(file.first(c_PngStart.size()), c_PngStart);
+}
+
 // The decoder knows more formats, and guesses at those without a signature.
 bool IsPngOrJpeg(std::span<const uint8_t> file) {
-    constexpr std::array<uint8_t, 3> png = {0x89, 'P', 'N'};
     constexpr std::array<uint8_t, 3> jpeg = {0xFF, 0xD8, 0xFF};
-    return file.size() > png.size() && file.size() < INT_MAX &&
-           (std::ranges::equal(file.first(png.size()), png) || std::ranges::equal(file.first(jpeg.size()), jpeg));
+    return file.size() > jpeg.size() && file.size() < INT_MAX &&
+           (IsPng(file) || std::ranges::equal(file.first(jpeg.size()), jpeg));
 }
 
 }  // namespace
@@ -160,6 +166,10 @@ Bitmap Bitmap::Decode(std::span<const uint8_t> file, std::size_t maxBytes) {
     if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * c_BitmapChannels > maxBytes) {
         throw ImageError(fmt::format("an image of {} x {} pixels is larger than {} MB decoded", width, height,
                                      maxBytes / (1024 * 1024)));
+    }
+    // The declared size bounds what a JPEG decoder makes, but not what a PNG's data unpack to.
+    if (IsPng(file)) {
+        PngData::CheckUnpackedSize(file);
     }
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(file.data(), size, &width, &height, &channels, c_BitmapChannels), stbi_image_free);

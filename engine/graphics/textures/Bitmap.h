@@ -20,7 +20,9 @@ struct Bitmap {
     std::vector<uint8_t> Bytes;
 
     /// Reads a PNG or JPEG file. Throws ImageError for one that is cut, malformed or too large for a texture, or
-    /// whose pixels would take more than `maxBytes`: a small file can hold a picture of 8,192 x 8,192 pixels.
+    /// whose pixels would take more than `maxBytes`: a small file can hold a picture of 8,192 x 8,192 pixels. A PNG
+    /// whose data unpack to more than its declared rows hold is refused before the decoder unpacks it, so that the
+    /// cost stays near what the pixels take.
     static Bitmap Decode(std::span<const uint8_t> file, std::size_t maxBytes = SIZE_MAX);
 
     std::vector<uint8_t> EncodePng() const;

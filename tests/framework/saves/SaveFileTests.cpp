@@ -6,6 +6,8 @@
 #include "framework/log/QBLog.h"
 #include "framework/saves/SaveFile.h"
 #include "tests/framework/data/DataTest.h"
+#include "tests/support/base/BoundedChild.h"
+#include "tests/support/base/Impostors.h"
 
 namespace ZADidaz {
 namespace {
@@ -140,6 +142,31 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsACopyAndThenRewrittenOrLeftAlone) {
     Store(whole);
     EXPECT_EQ(Open().GetValue("Count"), 9);
     EXPECT_EQ(Stored(".json.damaged"), "no file");
+}
+
+// A sparse save of 3 GB was read whole, and peaked at gigabytes. It is unreadable, as an empty one is: the defaults
+// hold, and it is moved aside rather than copied, in a child held to 256 MB of growth. A pipe or a device in its place
+// is no save at all, and the defaults replace it.
+TEST_F(SaveFileTest, ASaveOfGigabytesIsUnreadableAndMovedAsideAndAPipeIsReplaced) {
+    const std::string aside = Path(".json.damaged");
+    for (const Testing::Impostor impostor : Testing::c_Impostors) {
+        Testing::Plant(impostor, Path());
+        std::filesystem::remove(aside);
+        const auto starts = [&] {
+            return Open().GetValue<int>("Count") == 5 &&
+                   Logged("it was kept as " + aside) == (impostor == Testing::Impostor::SparseGigabytes);
+        };
+        ASSERT_EQ(Testing::RunBounded(starts, 256, std::chrono::seconds(30)), Testing::ChildEnd::Passed)
+            << Testing::NameOf(impostor);
+        if (impostor == Testing::Impostor::SparseGigabytes) {
+            EXPECT_TRUE(Testing::Holds(aside, impostor));
+            EXPECT_FALSE(std::filesystem::exists(Path()));
+            Open();
+            EXPECT_THAT(Stored(), testing::HasSubstr("FileRevision")) << "the defaults, at the next start";
+        } else {
+            EXPECT_THAT(Stored(), testing::HasSubstr("FileRevision")) << Testing::NameOf(impostor);
+        }
+    }
 }
 
 TEST_F(SaveFileTest, EveryFormKeepsItsValuesAndSurvivesEveryCut) {

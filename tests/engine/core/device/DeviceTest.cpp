@@ -10,6 +10,8 @@
 #include "engine/core/storage/Settings.h"
 #include "engine/core/text/Culture.h"
 #include "tests/support/base/BaseFixture.h"
+#include "tests/support/base/BoundedChild.h"
+#include "tests/support/base/Impostors.h"
 
 namespace Engine {
 namespace {
@@ -66,6 +68,27 @@ TEST_F(DeviceTest, AnIdentityThatDoesNotParseIsKeptAsACopyAndReplacedWithAnError
         EXPECT_NE(made, identity);
         EXPECT_EQ(Files::ReadText(file.string() + ".damaged"), damaged) << "a copy of what was there";
         EXPECT_EQ(Files::ReadText(file), made);
+    }
+}
+
+// A link to the zero device took 4 GB and 20 s, deaf to the end of the process; a pipe never ended. In a child held to
+// 256 MB of growth and watched, each is refused at once, and moved aside as it is, since the backend knows the player
+// by what it held.
+TEST_F(DeviceTest, APipeADeviceOrGigabytesInTheIdentitysPlaceAreMovedAsideForANewOne) {
+    const std::filesystem::path file = DataFolders::Persistent() / "DeviceId";
+    const std::filesystem::path aside = file.string() + ".damaged";
+    for (const Testing::Impostor impostor : Testing::c_Impostors) {
+        Testing::Plant(impostor, file);
+        std::filesystem::remove(aside);
+        Restart();
+        const auto replaced = [&] {
+            const std::string made = Device::UniqueIdentifier();
+            return made.size() == 32 && Files::ReadOwnFile(file, 64).Text == made &&
+                   Logged("cannot be read and is replaced by a new one; the old file was kept as " + aside.string());
+        };
+        EXPECT_EQ(Testing::RunBounded(replaced, 256, std::chrono::seconds(30)), Testing::ChildEnd::Passed)
+            << Testing::NameOf(impostor);
+        EXPECT_TRUE(Testing::Holds(aside, impostor)) << Testing::NameOf(impostor);
     }
 }
 

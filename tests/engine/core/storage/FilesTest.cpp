@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/storage/DataFolders.h"
@@ -38,6 +40,63 @@ class FilesTest : public Testing::BaseFixture {
 protected:
     static fs::path Folder() { return DataFolders::Persistent(); }
 };
+
+// The limit is the most that reads; a byte more is damage, as a pipe is, while a folder or a missing file is not.
+TEST_F(FilesTest, AnOwnFileReadsUpToItsLimitAndOnlyWhenItIsARegularFile) {
+    const fs::path file = Folder() / "Preferences.json";
+    ASSERT_FALSE(Files::WriteAtomically(file, "12345"));
+    fs::create_symlink(file, Folder() / "Link");
+    fs::create_directories(Folder() / "Folder");
+    ASSERT_EQ(mkfifo((Folder() / "Pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    const std::tuple<fs::path, std::size_t, std::optional<std::string>, Files::ReadFault> cases[] = {
+        {file, 5, "12345", Files::ReadFault::None},
+        {file, 4, std::nullopt, Files::ReadFault::TooLarge},
+        {Folder() / "Link", 5, "12345", Files::ReadFault::None},
+        {Folder() / "Pipe", 5, std::nullopt, Files::ReadFault::NotAFile},
+        {Folder() / "Folder", 5, std::nullopt, Files::ReadFault::Unreadable},
+        {Folder() / "Missing", 5, std::nullopt, Files::ReadFault::Missing},
+        {file / "below", 5, std::nullopt, Files::ReadFault::Missing},
+    };
+    for (const auto& [path, limit, text, fault] : cases) {
+        const Files::OwnFile read = Files::ReadOwnFile(path, limit);
+        EXPECT_EQ(read.Text, text) << path << " " << limit;
+        EXPECT_EQ(read.Fault, fault) << path << " " << limit;
+    }
+}
+
+// An earlier version left its files readable by all, and the device's identity is never written again. At start the
+// files and folders inside the data folder lose the rights of others; the folder itself, a link and what it points at
+// keep theirs.
+TEST_F(FilesTest, WhatLiesInsideTheDataFolderIsMadeTheOwnersAlone) {
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const fs::perms readable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    const fs::path data = TempFolder() / "data";
+    const fs::path outside = TempFolder() / "outside.txt";
+    for (const fs::path& file :
+         {data / "DeviceId", data / "Saves" / "MainSave.json", data / "Cache" / "a" / "b.bin", outside}) {
+        fs::create_directories(file.parent_path());
+        ASSERT_FALSE(Files::WriteAtomically(file, "kept"));
+        fs::permissions(file, readable);
+    }
+    for (const fs::path& folder : {data, data / "Saves", data / "Cache", data / "Cache" / "a"}) {
+        fs::permissions(folder, open);
+    }
+    fs::create_symlink(outside, data / "Link");
+
+    EXPECT_EQ(Files::MakePrivateWithin(data), 6);
+    for (const fs::path& file : {data / "DeviceId", data / "Saves" / "MainSave.json", data / "Cache" / "a" / "b.bin"}) {
+        EXPECT_EQ(ModeOf(file), fs::perms::owner_read | fs::perms::owner_write) << file;
+        EXPECT_EQ(Files::ReadText(file), "kept");
+    }
+    for (const fs::path& folder : {data / "Saves", data / "Cache", data / "Cache" / "a"}) {
+        EXPECT_EQ(ModeOf(folder), fs::perms::owner_all) << folder;
+    }
+    EXPECT_EQ(ModeOf(data), open) << "the folder that a person chose";
+    EXPECT_EQ(ModeOf(outside), readable) << "what a link points at";
+    EXPECT_EQ(Files::MakePrivateWithin(data), 0) << "nothing left to tighten";
+}
 
 TEST_F(FilesTest, WrittenFilesAndTheFoldersMadeForThemAreTheOwnersAlone) {
     const UsualMask mask;

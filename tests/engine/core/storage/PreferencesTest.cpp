@@ -11,6 +11,8 @@
 #include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Files.h"
 #include "tests/support/base/BaseFixture.h"
+#include "tests/support/base/BoundedChild.h"
+#include "tests/support/base/Impostors.h"
 
 namespace Engine {
 namespace {
@@ -95,8 +97,9 @@ TEST_F(PreferencesTest, AWriteRemovesTheDraftsThatKilledWritersLeft) {
 
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsACopyBeforeItIsReplaced) {
     const std::string whole = "{\"volume\": {\"int\": \"4\"}, \"name\": {\"string\": \"Ada\"}}";
-    for (const std::string& damaged : {whole.substr(0, whole.size() - 1), whole.substr(0, 14), std::string(),
-                                       std::string("\x01garbage"), std::string("[1, 2]")}) {
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() - 1), whole.substr(0, 14), std::string(), std::string("\x01garbage"),
+          std::string("[1, 2]"), std::string("null"), std::string("\"text\"")}) {
         ASSERT_FALSE(Files::WriteAtomically(File(), damaged));
         std::filesystem::remove(File().string() + ".damaged");
         Restart();
@@ -106,6 +109,41 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsACopyBeforeItIsReplaced) {
         EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr(File().string() + " cannot be read"))) << damaged;
         EXPECT_EQ(Files::ReadText(File().string() + ".damaged"), damaged);
         EXPECT_EQ(Preferences::GetInt("other"), 1);
+    }
+}
+
+// The next write would drop the key, and with it a pairing, without a word.
+TEST_F(PreferencesTest, AKeyWithoutAValueIsReportedAndTheFileKeptWhileTheOthersRead) {
+    const std::string stored = R"({"volume": {"int": "4"}, "pairing": null, "name": {}})";
+    ASSERT_FALSE(Files::WriteAtomically(File(), stored));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("volume"), 4);
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(File().string()),
+                                                              testing::HasSubstr(R"(no value for "pairing", "name")"),
+                                                              testing::HasSubstr("kept as"))));
+    EXPECT_EQ(Files::ReadText(File().string() + ".damaged"), stored);
+}
+
+// A pipe in the file's place blocked the start for good, and a link to the zero device or a sparse file of gigabytes
+// was read whole. Each is refused at once, in a child held to 256 MB of growth and watched, and moved aside: a
+// person may still look at it, and the next write makes a file again.
+TEST_F(PreferencesTest, APipeADeviceOrGigabytesInTheFilesPlaceAreMovedAsideAtOnce) {
+    const std::filesystem::path aside = File().string() + ".damaged";
+    for (const Testing::Impostor impostor : Testing::c_Impostors) {
+        Testing::Plant(impostor, File());
+        std::filesystem::remove(aside);
+        Restart();
+        const auto startsAndWrites = [&] {
+            const bool defaults = Preferences::GetInt("volume", 7) == 7;
+            Preferences::SetInt("volume", 4);
+            const std::vector<std::string> errors = Errors();
+            return defaults && errors.size() == 1 && errors[0].find("kept as " + aside.string()) != std::string::npos;
+        };
+        ASSERT_EQ(Testing::RunBounded(startsAndWrites, 256, std::chrono::seconds(30)), Testing::ChildEnd::Passed)
+            << Testing::NameOf(impostor);
+        EXPECT_TRUE(Testing::Holds(aside, impostor)) << Testing::NameOf(impostor);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("volume"), 4) << Testing::NameOf(impostor);
     }
 }
 
