@@ -78,6 +78,8 @@ public:
         m_Frames.reserve(16);
     }
 
+    std::size_t Values() const { return m_Budget.Spent(); }
+
     bool null() override {
         m_Budget.Spend();
         return Scalar(Node());
@@ -476,9 +478,11 @@ private:
 
 }  // namespace
 
-void ReadInto(const TypeInfo& type, void* value, std::string_view text, bool requireObject, std::size_t valueBudget) {
+std::size_t ReadInto(const TypeInfo& type, void* value, std::string_view text, bool requireObject,
+                     std::size_t valueBudget) {
     StreamReader reader(type, value, requireObject, valueBudget);
     nlohmann::json::sax_parse(text, &reader);
+    return reader.Values();
 }
 
 }  // namespace Engine::Json

@@ -15,12 +15,14 @@ namespace Engine::Json {
 /// With `requireObject` any text that is not one JSON object is refused. `valueBudget` counts values as `Parse`
 /// does, whether they are read into the value or built as nodes. Throws `DataError` for bad text, nesting beyond 128
 /// levels, values past the budget and a member of the wrong kind; what was read before the error stays in the value.
-void ReadInto(const TypeInfo& type, void* value, std::string_view text, bool requireObject = false,
-              std::size_t valueBudget = c_AnyValues);
+/// Returns the values that the text made.
+std::size_t ReadInto(const TypeInfo& type, void* value, std::string_view text, bool requireObject = false,
+                     std::size_t valueBudget = c_AnyValues);
 
 template <class T>
-void ReadInto(std::string_view text, T& value, bool requireObject = false, std::size_t valueBudget = c_AnyValues) {
-    ReadInto(TypeOf<T>(), &value, text, requireObject, valueBudget);
+std::size_t ReadInto(std::string_view text, T& value, bool requireObject = false,
+                     std::size_t valueBudget = c_AnyValues) {
+    return ReadInto(TypeOf<T>(), &value, text, requireObject, valueBudget);
 }
 
 }  // namespace Engine::Json

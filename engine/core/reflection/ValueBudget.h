@@ -20,6 +20,8 @@ public:
         ++m_Spent;
     }
 
+    std::size_t Spent() const { return m_Spent; }
+
 private:
     std::size_t m_Most;
     std::size_t m_Spent = 0;
