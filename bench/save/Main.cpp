@@ -25,11 +25,14 @@ double ThreadMilliseconds() {
 /// The values that a tree holds: each scalar, list and map, as a read's budget counts them.
 std::size_t Values(const Engine::Node& node) {
     std::size_t values = 1;
-    for (const Engine::Node& item : node.Items()) {
-        values += Values(item);
-    }
-    for (const auto& [key, member] : node.Members()) {
-        values += Values(member);
+    if (node.IsList()) {
+        for (const Engine::Node& item : node.Items()) {
+            values += Values(item);
+        }
+    } else if (node.IsMap()) {
+        for (const auto& [key, member] : node.Members()) {
+            values += Values(member);
+        }
     }
     return values;
 }
