@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -24,6 +25,7 @@ constexpr const char* c_DeviceId = "6c1f0e2a9b8d47e3a5f4c2b1d0e9f8a7";
 /// From the spoilt answer to the reading of the app's peak: its reading, the splash's least time and Home's entry.
 constexpr auto c_Settle = std::chrono::seconds(12);
 constexpr auto c_Patience = std::chrono::seconds(60);
+constexpr int c_Attempts = 3;
 
 /// What the app keeps of a phone that has chosen the 2025 edition and closed the account popup of Home.
 constexpr const char* c_MainSave = R"({"FileRevision":{"Rev":0,"Value":1},"AppVersion":{"Rev":0,"Value":"ZR2025"},)"
@@ -44,7 +46,7 @@ double PeakMegabytes(pid_t process) {
     throw std::runtime_error("The app has no status");
 }
 
-pid_t Start(const std::vector<std::string>& arguments, const std::string& display) {
+pid_t Start(const std::vector<std::string>& arguments, const std::string& display, const fs::path& log) {
     // What the bench has printed would be printed again by the child.
     std::fflush(nullptr);
     const pid_t process = fork();
@@ -55,10 +57,10 @@ pid_t Start(const std::vector<std::string>& arguments, const std::string& displa
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
         argv.push_back(nullptr);
-        // What the app logs is its own; the figures go to the bench's output.
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDOUT_FILENO);
-        dup2(nowhere, STDERR_FILENO);
+        // What the app logs is kept apart; the figures go to the bench's output.
+        const int kept = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(kept, STDOUT_FILENO);
+        dup2(kept, STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -75,8 +77,10 @@ bool Called(const Testing::StandIns& standIns, const std::string& match) {
     return false;
 }
 
-double Measure(const Testing::StandIns& standIns, const BenchSupport::VirtualDisplay& display, const AppRun& run,
-               const fs::path& folder) {
+/// None when the app ended before it asked: now and then its window finds the bench's new X server not yet
+/// answering.
+std::optional<double> Measure(const Testing::StandIns& standIns, const BenchSupport::VirtualDisplay& display,
+                              const AppRun& run, const fs::path& folder) {
     fs::remove_all(folder);
     fs::create_directories(folder / "Saves");
     std::ofstream(folder / "DeviceId") << c_DeviceId;
@@ -89,15 +93,19 @@ double Measure(const Testing::StandIns& standIns, const BenchSupport::VirtualDis
     const pid_t app =
         Start({(ProgramFolder() / "app").string(), "--settings", (standIns.Folder() / "app.settings").string(),
                "--folders.persistent=" + folder.string(), "--window.width=540", "--window.height=1170"},
-              display.Name());
+              display.Name(), folder.parent_path() / "bench-app.log");
     // Home comes after the save's load, which follows the sign-in; the song list and the seasons after that.
     const std::string awaited = run.Match.empty() ? "SeasonsConfig.json" : run.Match;
     const auto giveUp = std::chrono::steady_clock::now() + c_Patience;
     while (!Called(standIns, awaited)) {
-        if (std::chrono::steady_clock::now() > giveUp || waitpid(app, nullptr, WNOHANG) != 0) {
+        if (waitpid(app, nullptr, WNOHANG) == app) {
+            return std::nullopt;
+        }
+        if (std::chrono::steady_clock::now() > giveUp) {
             kill(app, SIGKILL);
             waitpid(app, nullptr, 0);
-            throw std::runtime_error("The app did not ask for " + awaited);
+            throw std::runtime_error(fmt::format("The app did not ask for {}; its log is {}", awaited,
+                                                 (folder.parent_path() / "bench-app.log").string()));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -124,7 +132,14 @@ std::vector<AppRun> RunTheApp() {
         {"seasons", "private/zr2025/config-common/SeasonsConfig.json"},
     };
     for (AppRun& run : runs) {
-        run.PeakMegabytes = Measure(standIns, display, run, standIns.Folder() / "bench-app");
+        std::optional<double> peak;
+        for (int attempt = 0; attempt < c_Attempts && !peak; ++attempt) {
+            peak = Measure(standIns, display, run, standIns.Folder() / "bench-app");
+        }
+        if (!peak) {
+            throw std::runtime_error("The app ended before it asked, " + std::to_string(c_Attempts) + " times");
+        }
+        run.PeakMegabytes = *peak;
     }
     return runs;
 }
