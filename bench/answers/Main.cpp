@@ -1,14 +1,17 @@
 // What an answer from outside can cost the app: a backend that answers without end, one that announces a body far
-// past the cap, and the largest answer that the cap lets through, in the shape that is dearest to read (a list of
-// single digits). Each is served on a loopback socket and taken through the backend client as a call's answer is.
-// The figures are the process's peak resident memory for each, and the main thread's time for the largest.
-// A picture whose data unpack past its rows comes first, while the process holds little.
+// past the cap, one that drips, and the largest answer that the cap lets through, in the shape that is dearest to
+// read (a list of single digits). Each is served on a loopback socket and taken through the backend client as a
+// call's answer is. The figures are the process's peak resident memory for each, the main thread's time for the
+// largest and the time that the drip holds the call. A picture whose data unpack past its rows comes first, while
+// the process holds little. Then the real app, in a process and a window of its own, is given the largest answer of
+// each kind that it reads on the way to Home, one start for each.
 
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -16,8 +19,10 @@
 #include <string>
 #include <thread>
 
+#include "bench/answers/AppAnswers.h"
 #include "bench/answers/PictureBomb.h"
 #include "engine/core/storage/Settings.h"
+#include "engine/net/http/HttpSettings.h"
 #include "engine/net/http/WebRequest.h"
 #include "online/backend/BackendClient.h"
 #include "online/downloads/AnswerCaps.h"
@@ -50,7 +55,7 @@ void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-/// Answers every call by its path's last word: "Endless", "Oversized" or "Largest".
+/// Answers every call by its path's last word: "Endless", "Oversized", "Drip" or "Largest".
 class Server {
 public:
     Server() {
@@ -111,6 +116,12 @@ private:
             Send(connection, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + start);
             while (!m_Stopping && Send(connection, zeros)) {
             }
+        } else if (line.find("Drip") != std::string::npos) {
+            // Two bytes every half second keep above the stall limit for as long as the client stays.
+            Send(connection, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+            while (!m_Stopping && Send(connection, "0,")) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
         } else if (line.find("Oversized") != std::string::npos) {
             Send(connection,
                  fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", 300 * c_Megabyte) +
@@ -139,6 +150,7 @@ private:
 };
 
 struct Outcome {
+    double seconds = 0;
     double peakMegabytes = 0;
     double mainThreadMilliseconds = 0;
     std::string error;
@@ -150,6 +162,7 @@ Outcome Call(const std::string& path) {
     ResetPeak();
     Outcome outcome;
     bool done = false;
+    const auto start = std::chrono::steady_clock::now();
     Quorvel::Backend::BackendClient::Post(
         path, Engine::Node::Map(), Quorvel::Backend::BackendClient::Credential::None, nullptr,
         [&](const Engine::Node* data) {
@@ -166,6 +179,7 @@ Outcome Call(const std::string& path) {
         outcome.mainThreadMilliseconds += ThreadMilliseconds() - start;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.peakMegabytes = StatusMegabytes("VmHWM");
     return outcome;
 }
@@ -185,8 +199,17 @@ int main() {
     const Outcome endless = Call("/Client/Endless");
     const Outcome oversized = Call("/Client/Oversized");
     const Outcome largest = Call("/Client/Largest");
-    if (endless.error.empty() || oversized.error.empty() || !largest.error.empty()) {
-        fmt::print(stderr, "Unexpected outcomes: '{}', '{}', '{}'\n", endless.error, oversized.error, largest.error);
+    // A short deadline for the drip, so that the bench need not wait long: the default is a minute and more.
+    const Engine::SettingOverride deadline("net.deadline", "2");
+    const Engine::SettingOverride speed("net.slowest_speed", "4096");
+    const double deadlineSeconds =
+        static_cast<double>(Engine::HttpSettings::Deadline(Quorvel::PlayfabOnline::AnswerCaps::c_Backend).count()) /
+        1000.0;
+    const Outcome drip = Call("/Client/Drip");
+    const bool refused = largest.error.starts_with("Unreadable answer: the JSON text makes more than");
+    if (endless.error.empty() || oversized.error.empty() || !refused || drip.error != "Request timeout") {
+        fmt::print(stderr, "Unexpected outcomes: '{}', '{}', '{}', '{}'\n", endless.error, oversized.error,
+                   largest.error, drip.error);
         return 1;
     }
     const double cap = static_cast<double>(Quorvel::PlayfabOnline::AnswerCaps::c_Backend) / c_Megabyte;
@@ -195,5 +218,16 @@ int main() {
     fmt::print("answers_largest_peak_mb {:.1f}\n", largest.peakMegabytes);
     fmt::print("answers_largest_read_ms {:.1f}\n", largest.mainThreadMilliseconds);
     fmt::print("answers_largest_read_multiple {:.1f}\n", (largest.peakMegabytes - before) / cap);
+    fmt::print("answers_drip_seconds {:.2f}\n", drip.seconds);
+    fmt::print("answers_drip_deadline_seconds {:.2f}\n", deadlineSeconds);
+
+    double largestInApp = 0;
+    for (const AnswersBench::AppRun& run : AnswersBench::RunTheApp()) {
+        fmt::print("answers_app_{}_peak_mb {:.1f}\n", run.Name, run.PeakMegabytes);
+        if (!run.Match.empty()) {
+            largestInApp = std::max(largestInApp, run.PeakMegabytes);
+        }
+    }
+    fmt::print("answers_app_largest_peak_mb {:.1f}\n", largestInApp);
     return 0;
 }

@@ -22,6 +22,21 @@ double ThreadMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// The values that a tree holds: each scalar, list and map, as a read's budget counts them.
+std::size_t Values(const Engine::Node& node) {
+    std::size_t values = 1;
+    if (node.IsList()) {
+        for (const Engine::Node& item : node.Items()) {
+            values += Values(item);
+        }
+    } else if (node.IsMap()) {
+        for (const auto& [key, member] : node.Members()) {
+            values += Values(member);
+        }
+    }
+    return values;
+}
+
 double Median(std::vector<double> times) {
     std::ranges::sort(times);
     return times[times.size() / 2];
@@ -77,5 +92,14 @@ int main() {
     }
     fmt::print("save_parse_ms {:.3f}\n", Median(parses));
     fmt::print("save_load_bytes {}\n", bytes);
+    std::size_t values = 0;
+    std::size_t largest = 0;
+    for (const auto& text : texts) {
+        const std::size_t own = Values(Engine::Json::Parse(text.second));
+        values += own;
+        largest = std::max(largest, own);
+    }
+    fmt::print("save_load_values {}\n", values);
+    fmt::print("save_largest_section_values {}\n", largest);
     return 0;
 }

@@ -14,6 +14,10 @@ namespace ZADidaz {
 
 namespace {
 
+/// The most values that the sheets' source may send (see `Engine::Json::Parse`): the packaged sheets make a few
+/// hundred, and the reply's cap alone would let a list of single digits make eight million.
+constexpr std::size_t c_SheetValues = 100'000;
+
 const Engine::Setting<std::string> c_SheetsUrl{"sheets.url", "https://127.0.0.1:47443/sheets",
                                                "Address of the design-data sheets' online source"};
 
@@ -90,7 +94,7 @@ void SheetAsset::PullData(std::function<void(bool success)> onCompleted) {
 
 bool SheetAsset::TakeReply(const std::string& json) {
     try {
-        const Engine::Node reply = Engine::Json::Parse(json);
+        const Engine::Node reply = Engine::Json::Parse(json, c_SheetValues);
         if (!reply.IsMap()) {
             reply.Fail("it must map names to sheets");
         }

@@ -21,15 +21,20 @@ public:
     using Texts = std::vector<std::pair<std::string, std::string>>;
     using Commit = std::function<void()>;
 
+    /// The most values (see `Engine::Json::Parse`) that the texts of one read may make together: a save comes from
+    /// the backend or the disk, and its texts are outside input. A save of 2,000 played songs makes some 136,000
+    /// (`./bench/run save`).
+    static constexpr std::size_t c_SaveValues = 400'000;
+
     /// `keep` runs when the copy is moved into the live record, after every section was read: it may hand live
     /// records, which others hold, to the copy (see `KeptRecords.h`).
     template <class Record, class Keep = void (*)(Record&, Record&)>
     void Add(
         std::string_view key, Record& live, Keep keep = [](Record&, Record&) {}) {
-        m_Sections.push_back({key, [&live, keep](std::string_view text) -> Commit {
+        m_Sections.push_back({key, [&live, keep](std::string_view text, std::size_t& budget) -> Commit {
                                   auto copy = std::make_shared<Record>(live);
                                   // Straight into the copy: a tree of a large save costs more than reading it.
-                                  Engine::Json::ReadInto(text, *copy, /*requireObject*/ true);
+                                  budget -= Engine::Json::ReadInto(text, *copy, /*requireObject*/ true, budget);
                                   return [&live, copy, keep] {
                                       keep(live, *copy);
                                       live = std::move(*copy);
@@ -44,7 +49,7 @@ public:
 private:
     struct Section {
         std::string_view key;
-        std::function<Commit(std::string_view text)> read;
+        std::function<Commit(std::string_view text, std::size_t& budget)> read;
     };
 
     std::vector<Section> m_Sections;

@@ -94,7 +94,7 @@ void Answer(const std::string& path, const Engine::HttpResponse& response, const
     }
     Engine::Node answer;
     try {
-        answer = Engine::Json::Parse(response.Body);
+        answer = Engine::Json::Parse(response.Body, PlayfabOnline::AnswerCaps::c_BackendValues);
     } catch (const Engine::DataError& failure) {
         fail(Unreadable(path, response, response.Error.empty() ? failure.what() : response.Error));
         return;

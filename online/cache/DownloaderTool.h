@@ -103,7 +103,7 @@ Engine::Routine DownloaderTool::DownloadJsonInternal(std::string url, std::funct
     }
     std::optional<std::string> failure;
     try {
-        T value = Engine::Json::FromJson<T>(request->Text());
+        T value = Engine::Json::FromJson<T>(request->Text(), PlayfabOnline::AnswerCaps::c_DocumentValues);
         if (onDownloaded) {
             onDownloaded(std::move(value));
         }

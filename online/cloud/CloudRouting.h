@@ -10,6 +10,7 @@
 #include "online/backend/PlayFabError.h"
 #include "online/cloud/BrotliDecodeOperation.h"
 #include "online/cloud/CompressedAnswer.h"
+#include "online/downloads/AnswerCaps.h"
 
 /// How the call layer runs a cloud function and reads its compressed answer. For PlayfabWrapper's files only.
 namespace Quorvel::PlayfabOnline::CloudRouting {
@@ -22,10 +23,10 @@ void Fail(const Backend::ExecuteFunctionRequest& request, const std::string& req
           const ErrorHandler& onError);
 
 /// The answer's text as `T`: null for "null". A value of the wrong kind is read again member by member, keeping the
-/// members that read. Throws `DataError` for a text that is no JSON.
+/// members that read. Throws `DataError` for a text that is no JSON, or makes more values than a backend answer may.
 template <class T>
 std::shared_ptr<T> ReadAnswer(const std::string& text) {
-    const Engine::Node answer = Engine::Json::Parse(text);
+    const Engine::Node answer = Engine::Json::Parse(text, AnswerCaps::c_BackendValues);
     if (answer.IsNull()) {
         return nullptr;
     }

@@ -9,6 +9,7 @@
 
 #include "engine/core/log/Log.h"
 #include "engine/core/reflection/Json.h"
+#include "online/downloads/AnswerCaps.h"
 #include "online/downloads/DownloadRequest.h"
 
 namespace Quorvel::PlayfabOnline {
@@ -50,7 +51,7 @@ private:
             return;
         }
         try {
-            const Engine::Node node = Engine::Json::Parse(*body);
+            const Engine::Node node = Engine::Json::Parse(*body, AnswerCaps::c_DocumentValues);
             if (node.IsNull()) {
                 JsonResult(Engine::WebResult::DataProcessingError, nullptr, error);
                 return;

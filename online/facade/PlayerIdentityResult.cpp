@@ -2,6 +2,7 @@
 
 #include "engine/core/reflection/Json.h"
 #include "game/save/SaveIdentitySections.h"
+#include "game/save/SectionReader.h"
 #include "game/save/zr2024/SaveSections.h"
 
 namespace Quorvel {
@@ -13,7 +14,7 @@ std::shared_ptr<const GetPlayerIdentityResult> GetPlayerIdentityResult::FromReco
     result->m_PlayfabId = std::move(playfabId);
     // Another player's record is outside input: text that does not read as a section counts as no record at all.
     try {
-        const Engine::Node node = Engine::Json::Parse(identityText);
+        const Engine::Node node = Engine::Json::Parse(identityText, SectionReader::c_SaveValues);
         if (!node.IsMap()) {
             return nullptr;
         }

@@ -9,10 +9,19 @@ bool Concerns(const WebCall& call, const std::string& match) {
     return call.Path.find(match) != std::string::npos || call.Body.find(match) != std::string::npos;
 }
 
+/// The bytes of "NAME=MEGABYTES", or of `otherwise` megabytes.
+std::size_t Megabytes(const std::string& how, double otherwise) {
+    constexpr std::size_t c_Megabyte = 1024 * 1024;
+    const std::size_t equals = how.find('=');
+    const double megabytes = equals == std::string::npos ? otherwise : std::stod(how.substr(equals + 1));
+    return static_cast<std::size_t>(megabytes * c_Megabyte);
+}
+
 }  // namespace
 
 Faults::Faults(Commands& commands) {
-    commands.Add("fail", "MATCH STATUS|garbage|empty|cut|endless|oversized[=MEGABYTES] [N|always]",
+    commands.Add("fail",
+                 "MATCH STATUS|garbage|empty|cut|endless|oversized[=MEGABYTES]|digits[=MEGABYTES]|drip [N|always]",
                  "Spoil the next calls that contain MATCH", [this](const Arguments& arguments) {
                      AddFailure(arguments);
                      return "";
@@ -79,11 +88,12 @@ void Faults::AddFailure(const Arguments& arguments) {
         effect.Cut = true;
     } else if (how == "endless") {
         effect.Endless = true;
+    } else if (how == "drip") {
+        effect.Drip = true;
     } else if (how.starts_with("oversized")) {
-        constexpr std::size_t c_Megabyte = 1024 * 1024;
-        const std::size_t equals = how.find('=');
-        const double megabytes = equals == std::string::npos ? 300.0 : std::stod(how.substr(equals + 1));
-        effect.Oversized = static_cast<std::size_t>(megabytes * c_Megabyte);
+        effect.Oversized = Megabytes(how, 300.0);
+    } else if (how.starts_with("digits")) {
+        effect.Digits = Megabytes(how, 4.0);
     } else {
         effect.Reply = WebReply{arguments.Int(1)};
     }

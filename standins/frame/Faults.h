@@ -16,6 +16,8 @@ struct Fault {
     bool Cut = false;               ///< The connection closes halfway through the body.
     bool Endless = false;           ///< A JSON body that never ends, without a length.
     std::size_t Oversized = 0;      ///< When not 0, a whole JSON body of this many bytes, with its length.
+    std::size_t Digits = 0;         ///< When not 0, the same, a list of single digits inside it.
+    bool Drip = false;              ///< A body sent two bytes every half second, for as long as the client stays.
 };
 
 /// The commands "fail", "reply", "delay", "hold", "release" and "heal", which work on every route. Each picks its calls

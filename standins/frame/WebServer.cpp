@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/text/Strings.h"
 #include "standins/frame/Certificate.h"
 
@@ -61,14 +64,31 @@ void WriteEndless(const std::atomic<bool>& closing, httplib::Response& response)
     });
 }
 
-/// A whole JSON answer of exactly `size` bytes (at least its frame's): the backend's frame around one long text.
-void WriteOversized(std::size_t size, httplib::Response& response) {
-    constexpr std::string_view c_Start = R"({"code":200,"status":"OK","data":{"Padding":")";
-    constexpr std::string_view c_End = R"("}})";
+/// Two bytes of a JSON answer every half second, until the client gives up or the server stops.
+void WriteDrip(const std::atomic<bool>& closing, httplib::Response& response) {
+    response.set_chunked_content_provider("application/json", [&closing](std::size_t offset, httplib::DataSink& sink) {
+        for (int wait = 0; wait < 10 && offset > 0; ++wait) {
+            if (closing) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return !closing && sink.write(offset == 0 ? "{\"" : "a0", 2);
+    });
+}
+
+/// A whole JSON answer of exactly `size` bytes (at least its frame's): the backend's frame around one long text, or
+/// with `digits` around a list of single digits, padded with blanks to the size.
+void WriteOversized(std::size_t size, bool digits, httplib::Response& response) {
+    const std::string_view c_Start =
+        digits ? R"({"code":200,"status":"OK","data":{"Data":[0)" : R"({"code":200,"status":"OK","data":{"Padding":")";
+    const std::string_view c_End = digits ? "]}}" : R"("}})";
+    // The digits end where the blanks begin, on an even offset after the first.
+    const std::size_t blanks = digits ? (size - c_Start.size() - c_End.size()) % 2 : 0;
     size = std::max(size, c_Start.size() + c_End.size());
     response.set_content_provider(
         size, "application/json",
-        [size, c_Start, c_End](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        [size, c_Start, c_End, digits, blanks](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             std::string block(std::min(length, c_Block), 'x');
             for (std::size_t at = 0; at < block.size(); ++at) {
                 const std::size_t position = offset + at;
@@ -76,6 +96,9 @@ void WriteOversized(std::size_t size, httplib::Response& response) {
                     block[at] = c_Start[position];
                 } else if (position >= size - c_End.size()) {
                     block[at] = c_End[position - (size - c_End.size())];
+                } else if (digits) {
+                    const bool blank = position >= size - c_End.size() - blanks;
+                    block[at] = blank ? ' ' : (position - c_Start.size()) % 2 == 0 ? ',' : '0';
                 }
             }
             return sink.write(block.data(), block.size());
@@ -180,8 +203,10 @@ void WebServer::Serve(const httplib::Request& request, std::string body, httplib
     m_Wake.wait(lock, [&] { return m_Stopping || !m_Faults.Holds(call); });
     if (fault.Endless) {
         WriteEndless(m_Closing, response);
-    } else if (fault.Oversized > 0) {
-        WriteOversized(fault.Oversized, response);
+    } else if (fault.Drip) {
+        WriteDrip(m_Closing, response);
+    } else if (fault.Oversized > 0 || fault.Digits > 0) {
+        WriteOversized(std::max(fault.Oversized, fault.Digits), fault.Digits > 0, response);
     } else {
         WriteReply(fault.Reply ? *fault.Reply : Dispatch(call), fault.Cut, response);
     }

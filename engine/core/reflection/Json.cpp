@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/reflection/ValueBudget.h"
+
 namespace Engine::Json {
 namespace {
 
@@ -11,14 +13,18 @@ constexpr size_t c_DeepestNesting = 128;
 /// goes in with its key, so no placeholder is made and overwritten.
 class NodeBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit NodeBuilder(std::size_t valueBudget) : m_Budget(valueBudget) {}
+
     Node TakeRoot() { return std::move(m_Root); }
 
-    bool null() override { return Put(Node()); }
-    bool boolean(bool value) override { return Put(Node(value)); }
-    bool number_integer(int64_t value) override { return Put(Node(value)); }
-    bool number_unsigned(uint64_t value) override { return Put(Node(value)); }
-    bool number_float(double, const std::string& text) override { return Put(Node::Scalar(Node::Kind::Number, text)); }
-    bool string(std::string& text) override { return Put(Node(std::move(text))); }
+    bool null() override { return PutScalar(Node()); }
+    bool boolean(bool value) override { return PutScalar(Node(value)); }
+    bool number_integer(int64_t value) override { return PutScalar(Node(value)); }
+    bool number_unsigned(uint64_t value) override { return PutScalar(Node(value)); }
+    bool number_float(double, const std::string& text) override {
+        return PutScalar(Node::Scalar(Node::Kind::Number, text));
+    }
+    bool string(std::string& text) override { return PutScalar(Node(std::move(text))); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(Node::Map()); }
     bool end_object() override { return Close(); }
@@ -42,6 +48,11 @@ private:
         std::string key;
     };
 
+    bool PutScalar(Node&& node) {
+        m_Budget.Spend();
+        return Put(std::move(node));
+    }
+
     bool Put(Node&& node) {
         if (m_Open.empty()) {
             m_Root = std::move(node);
@@ -57,6 +68,7 @@ private:
         if (m_Open.size() == c_DeepestNesting) {
             throw DataError("JSON parse error: nested too deeply");
         }
+        m_Budget.Spend();
         m_Open.push_back({std::move(container), std::move(m_Key)});
         return true;
     }
@@ -68,6 +80,7 @@ private:
         return Put(std::move(open.node));
     }
 
+    ValueBudget m_Budget;
     Node m_Root;
     std::vector<OpenNode> m_Open;
     std::string m_Key;
@@ -103,8 +116,8 @@ void Append(std::string& out, const Node& node, int depth) {
 
 }  // namespace
 
-Node Parse(std::string_view text) {
-    NodeBuilder builder;
+Node Parse(std::string_view text, std::size_t valueBudget) {
+    NodeBuilder builder(valueBudget);
     nlohmann::json::sax_parse(text, &builder);
     return builder.TakeRoot();
 }

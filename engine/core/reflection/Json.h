@@ -1,15 +1,23 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "engine/core/reflection/Serializer.h"
 
-/// JSON text to and from nodes and described classes. Bad text, nesting beyond 128 levels and a member of the wrong
-/// kind throw `DataError`. Any thread.
+/// JSON text to and from nodes and described classes. Bad text, nesting beyond 128 levels, more values than a read
+/// may make and a member of the wrong kind throw `DataError`. Any thread.
 namespace Engine::Json {
 
-Node Parse(std::string_view text);
+/// How many values a read may make when its caller sets no budget.
+inline constexpr std::size_t c_AnyValues = std::numeric_limits<std::size_t>::max();
+
+/// `valueBudget` is the most values (each scalar, list and map; a member once) that the text may make. A node costs
+/// about 100 bytes besides its text, so a text from outside needs one: its byte cap alone lets single digits make a
+/// value for every two bytes.
+Node Parse(std::string_view text, std::size_t valueBudget = c_AnyValues);
 std::string Write(const Node& node, bool indented = false);
 
 template <class T>
@@ -36,8 +44,8 @@ T FromNode(const Node& node) {
 }
 
 template <class T>
-T FromJson(std::string_view text) {
-    return FromNode<T>(Parse(text));
+T FromJson(std::string_view text, std::size_t valueBudget = c_AnyValues) {
+    return FromNode<T>(Parse(text, valueBudget));
 }
 
 }  // namespace Engine::Json

@@ -15,6 +15,7 @@
 #include "engine/core/reflection/Members.h"
 #include "engine/core/reflection/Numbers.h"
 #include "engine/core/reflection/Serializer.h"
+#include "engine/core/reflection/ValueBudget.h"
 
 namespace Engine::Json {
 namespace {
@@ -70,15 +71,22 @@ struct Slot {
 /// member are followed as they come; anything else is gathered into a node and read as `ReadContext` reads it.
 class StreamReader : public nlohmann::json_sax<nlohmann::json> {
 public:
-    StreamReader(const TypeInfo& type, void* value, bool requireObject) : m_RequireObject(requireObject) {
+    StreamReader(const TypeInfo& type, void* value, bool requireObject, std::size_t valueBudget)
+        : m_RequireObject(requireObject), m_Budget(valueBudget) {
         m_Root.type = &type;
         m_Root.value = value;
         m_Frames.reserve(16);
     }
 
-    bool null() override { return Scalar(Node()); }
+    std::size_t Values() const { return m_Budget.Spent(); }
+
+    bool null() override {
+        m_Budget.Spend();
+        return Scalar(Node());
+    }
 
     bool boolean(bool value) override {
+        m_Budget.Spend();
         if (Slot* slot = DirectSlot(); slot && slot->type->kind == TypeInfo::Kind::Boolean) {
             *static_cast<bool*>(slot->value) = value;
             return Done();
@@ -87,6 +95,7 @@ public:
     }
 
     bool number_integer(int64_t value) override {
+        m_Budget.Spend();
         // A number names the enumeration's value itself: no name of a value can spell a number.
         if (Slot* slot = DirectSlot(); slot && slot->type->kind == TypeInfo::Kind::Enum) {
             Detail::StoreInteger(*slot->type, slot->value, value);
@@ -103,6 +112,7 @@ public:
     }
 
     bool number_unsigned(uint64_t value) override {
+        m_Budget.Spend();
         if (Slot* slot = DirectSlot(); slot && slot->type->kind == TypeInfo::Kind::Enum &&
                                        value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
             Detail::StoreInteger(*slot->type, slot->value, static_cast<int64_t>(value));
@@ -119,10 +129,12 @@ public:
     }
 
     bool number_float(double, const std::string& text) override {
+        m_Budget.Spend();
         return Scalar(Node::Scalar(Node::Kind::Number, text));
     }
 
     bool string(std::string& text) override {
+        m_Budget.Spend();
         if (Slot* slot = DirectSlot(); slot && slot->type->kind == TypeInfo::Kind::Text) {
             *static_cast<std::string*>(slot->value) = std::move(text);
             return Done();
@@ -350,6 +362,7 @@ private:
         if (m_Frames.size() == c_StreamDeepestNesting) {
             throw DataError("JSON parse error: nested too deeply");
         }
+        m_Budget.Spend();
         if (!m_Frames.empty() && m_Frames.back().mode == Mode::Gather) {
             m_Frames.emplace_back().node = isObject ? Node::Map() : Node::List();
             return true;
@@ -458,15 +471,18 @@ private:
 
     Slot m_Root;
     bool m_RequireObject;
+    ValueBudget m_Budget;
     std::vector<Frame> m_Frames;
     std::unordered_map<const TypeInfo*, RecordFacts> m_Facts;
 };
 
 }  // namespace
 
-void ReadInto(const TypeInfo& type, void* value, std::string_view text, bool requireObject) {
-    StreamReader reader(type, value, requireObject);
+std::size_t ReadInto(const TypeInfo& type, void* value, std::string_view text, bool requireObject,
+                     std::size_t valueBudget) {
+    StreamReader reader(type, value, requireObject, valueBudget);
     nlohmann::json::sax_parse(text, &reader);
+    return reader.Values();
 }
 
 }  // namespace Engine::Json

@@ -42,7 +42,8 @@ std::string ConnectionErrorText(CURLcode code) {
 HttpExchange::HttpExchange(std::shared_ptr<HttpTransfer> transfer)
     : m_Transfer(std::move(transfer)),
       m_TrustedCertificate(HttpSettings::TrustedCertificate()),
-      m_StallSeconds(HttpSettings::TimeoutSeconds()) {}
+      m_StallSeconds(HttpSettings::TimeoutSeconds()),
+      m_Deadline(m_Transfer->Request().Timeout.value_or(HttpSettings::Deadline(m_Transfer->Request().ReplyCap))) {}
 
 HttpExchange::~HttpExchange() {
     curl_easy_cleanup(m_Handle);
@@ -188,9 +189,10 @@ void HttpExchange::PrepareConnection() {
         curl_easy_setopt(m_Handle, CURLOPT_CAINFO, m_TrustedCertificate.c_str());
     }
 
-    if (request.Timeout) {
-        curl_easy_setopt(m_Handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.Timeout->count()));
-    } else {
+    // Without a time-out of its own an exchange is bounded twice: it fails when it stands still, and when it has
+    // taken longer in all than its largest reply takes on a slow line.
+    curl_easy_setopt(m_Handle, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Deadline.count()));
+    if (!request.Timeout) {
         curl_easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT, m_StallSeconds);
         curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME, m_StallSeconds);

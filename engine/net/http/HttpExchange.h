@@ -38,6 +38,7 @@ private:
     std::shared_ptr<HttpTransfer> m_Transfer;
     std::string m_TrustedCertificate;
     long m_StallSeconds;
+    std::chrono::milliseconds m_Deadline;  // for the whole exchange
     CURL* m_Handle = nullptr;
     curl_slist* m_Headers = nullptr;
     HttpResponse m_Response;

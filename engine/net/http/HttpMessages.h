@@ -38,7 +38,8 @@ struct HttpRequest {
     std::string Url;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;  ///< Any bytes.
-    /// For the whole exchange. Without one, an exchange fails after standing still for the setting `net.timeout`.
+    /// For the whole exchange. Without one, an exchange fails after standing still for the setting `net.timeout`, and
+    /// when it has taken longer than `HttpSettings::Deadline` gives for its `ReplyCap`.
     std::optional<std::chrono::milliseconds> Timeout;
     /// When set, a successful body goes to this file instead of memory. A failure leaves the file as it was.
     std::filesystem::path DownloadPath;

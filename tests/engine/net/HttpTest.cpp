@@ -10,6 +10,7 @@
 #include "engine/net/http/HttpSettings.h"
 #include "engine/net/http/WebRequest.h"
 #include "tests/support/base/BaseFixture.h"
+#include "tests/support/net/DripServer.h"
 #include "tests/support/standins/StandIns.h"
 
 namespace Engine {
@@ -112,6 +113,24 @@ TEST_F(Http, ASlowServerCanBeTimedOutOrAborted) {
 
     const SettingOverride impatient("net.timeout", "1");
     EXPECT_EQ(Ping().Error, "Request timeout");
+}
+
+// Two bytes at a time keep above the stall limit: only the whole-answer deadline ends it, in memory and into a file.
+TEST_F(Http, AServerThatDripsIsLeftAtTheDeadline) {
+    const Testing::DripServer drip;
+    const SettingOverride deadline("net.deadline", "1");
+    for (const bool toFile : {false, true}) {
+        HttpRequest request = HttpRequest::Get(drip.Url() + "/answer");
+        request.ReplyCap = 1024;
+        if (toFile) {
+            request.DownloadPath = TempFolder() / "downloads/file";
+        }
+        const HttpResponse answer = HttpTransfer::Fetch(request);
+        EXPECT_EQ(answer.Result, WebResult::ConnectionError) << "to a file: " << toFile;
+        EXPECT_EQ(answer.Error, "Request timeout");
+    }
+    EXPECT_FALSE(fs::exists(TempFolder() / "downloads/file"));
+    EXPECT_TRUE(Testing::Eventually([&] { return drip.Closed() == 2; })) << "the connections are let go";
 }
 
 TEST_F(Http, AFailedDownloadLeavesTheOldFile) {

@@ -96,6 +96,9 @@ TEST_F(SheetTest, APullReplacesTheRowsAndAFailedOneKeepsThem) {
 
     standIns.Command(R"(reply /sheets 200 '{"Time":[{"ConnectionWaitingTime":1}], "Input":[4]}')");
     EXPECT_FALSE(pull());
+    standIns.Command("fail /sheets digits");
+    EXPECT_FALSE(pull());
+    EXPECT_TRUE(Logged("the JSON text makes more than 100000 values"));
     standIns.Kill();
     EXPECT_FALSE(pull());
     EXPECT_TRUE(Logged("RSDManager.PullData() failed"));

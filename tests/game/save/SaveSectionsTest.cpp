@@ -3,6 +3,7 @@
 #include "engine/core/reflection/Json.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
+#include "game/save/SectionReader.h"
 #include "game/save/zr2024/SaveGlobals.h"
 #include "tests/support/base/BaseFixture.h"
 
@@ -125,6 +126,33 @@ TEST_F(SaveSections, AMissingOrUnreadableSectionChangesNothing) {
         EXPECT_EQ(save.saveCore.xp, 11);
         EXPECT_EQ(save.saveOnlineIdentity.displayName, "");
         EXPECT_FALSE(save.saveSongs.Find("song_a"));
+    }
+}
+
+// Five song buckets, each of them well inside the budget alone, with a list of single digits that their records do not
+// know and would keep: the read's one budget counts them together.
+TEST_F(SaveSections, TheSectionsOfOneReadShareOneBudgetOfValues) {
+    for (const std::size_t digits : {70'000, 100'000}) {
+        SaveGlobals save;
+        save.saveCore.xp = 11;
+        Texts texts = ValidTexts();
+        for (auto& [key, text] : texts) {
+            if (key.starts_with("savesongs")) {
+                text = R"({"songs":[],"unknown":[0)";
+                for (std::size_t digit = 1; digit < digits; ++digit) {
+                    text += ",0";
+                }
+                text += "]}";
+            }
+        }
+        if (digits * 5 < SectionReader::c_SaveValues) {
+            EXPECT_NO_THROW(save.ReadSections(texts));
+            EXPECT_EQ(save.saveCore.xp, 950);
+            continue;
+        }
+        EXPECT_THAT([&] { save.ReadSections(texts); },
+                    testing::ThrowsMessage<SectionError>(testing::HasSubstr("the JSON text makes more than")));
+        EXPECT_EQ(save.saveCore.xp, 11);
     }
 }
 

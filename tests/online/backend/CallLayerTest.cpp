@@ -230,6 +230,37 @@ TEST_F(CallLayer, AnAnswerPastItsCapFailsTheCallAndLosesNothing) {
     }
 }
 
+// Inside the cap, but in the dearest shape to read: a list of single digits would make two million nodes. It is
+// refused as an unreadable answer once it passes the values of any real one.
+TEST_F(CallLayer, AnAnswerOfTooManyValuesIsUnreadable) {
+    SignIn();
+    standIns.Command("fail GetUserData digits");
+    Outcome<GetUserDataResult> refused;
+    Wrapper::GetUserData({}, refused.Handler(), refused.Errors());
+    AwaitAnswer(refused);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->Error, PlayFabErrorCode::JsonParseError);
+    EXPECT_EQ(refused.error->ErrorMessage, "Unreadable answer: the JSON text makes more than 250000 values");
+    ExpectError(
+        "HandleCommonError /Client/GetUserData: Unreadable answer: the JSON text makes more than 250000 values");
+}
+
+// Two bytes every half second keep above the stall limit; the whole-answer deadline fails the call as a lost
+// connection, which the sign-in and the save's load answer as they do when offline.
+TEST_F(CallLayer, AnAnswerThatDripsFailsTheCallAtTheDeadline) {
+    SignIn();
+    const Engine::SettingOverride deadline("net.deadline", "1");
+    const Engine::SettingOverride speed("net.slowest_speed", "1000000");
+    standIns.Command("fail GetUserData drip");
+    Outcome<GetUserDataResult> dripped;
+    Wrapper::GetUserData({}, dripped.Handler(), dripped.Errors());
+    AwaitAnswer(dripped);
+    ASSERT_TRUE(dripped.error);
+    EXPECT_EQ(dripped.error->Error, PlayFabErrorCode::ConnectionError);
+    EXPECT_EQ(dripped.error->ErrorMessage, "Request timeout");
+    ExpectError("HandleCommonError /Client/GetUserData: Request timeout");
+}
+
 TEST_F(CallLayer, SendsAVersionOnlyWhenOneIsGiven) {
     SignIn();
     Outcome<GetLeaderboardResult> current;

@@ -94,6 +94,17 @@ TEST_F(ServerConfiguration, AnAnswerPastItsCapLeavesItUnavailableUntilAWholeOneC
     EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 1u);
 }
 
+// Inside the cap as a list of single digits: refused as unreadable before its tree is built whole.
+TEST_F(ServerConfiguration, AnAnswerOfTooManyValuesLeavesItUnavailable) {
+    AllowErrors("ServerConfig: Failed to retrieve/set Server configuration");
+    AllowErrors("the JSON text makes more than 100000 values");
+    ServerConfigRetriever retriever(Engine::Edition::ZR2025);
+    standIns.Command("fail /config/ digits");
+    EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 0u);
+    EXPECT_TRUE(Logged("the JSON text makes more than 100000 values"));
+    EXPECT_EQ(Configure(retriever, "1.0", "1.0"), 1u);
+}
+
 TEST_F(ServerConfiguration, ATitleIdThatWouldChangeTheBackendsAddressLeavesItUnavailable) {
     ExpectError("ServerConfig: Failed to retrieve/set Server configuration");
     AllowErrors("The configured title id is not one");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/math/Color.h"
@@ -95,6 +96,27 @@ TEST(Json, RefusesBadText) {
         EXPECT_THROW(Json::FromJson<SavedPlayer>(text), DataError) << text;
     }
     EXPECT_THROW(Json::Parse(std::string(100000, '[')), DataError);
+}
+
+// Each scalar, list and map counts once, whether the stream reads it into a field or keeps it as a node.
+TEST(Json, RefusesAValuePastTheBudgetInTheTreeAndTheStream) {
+    const std::vector<std::pair<std::string, std::size_t>> texts = {
+        {"{}", 1},
+        {R"({"scores":[1,2,3],"counts":{"a":1}})", 7},
+        {R"({"extra":[0,0,0,{"x":null}],"best":{"id":"a","medal":1}})", 10},
+        {R"({"marks":[0.5,1e3],"last":{"id":"b"},"medals":["Gold",1]})", 9},
+    };
+    for (const auto& [text, values] : texts) {
+        EXPECT_NO_THROW(Json::Parse(text, values)) << text;
+        SavedStage whole;
+        EXPECT_NO_THROW(Json::ReadInto(text, whole, true, values)) << text;
+        EXPECT_THAT([&] { Json::Parse(text, values - 1); },
+                    testing::ThrowsMessage<DataError>(
+                        testing::StrEq(fmt::format("the JSON text makes more than {} values", values - 1))))
+            << text;
+        SavedStage cut;
+        EXPECT_THROW(Json::ReadInto(text, cut, true, values - 1), DataError) << text;
+    }
 }
 
 TEST(JsonStream, ReadsEveryTextAsTheTreeDoes) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/reflection/Node.h"
+
+namespace Engine::Json {
+
+/// Counts the values that a JSON text makes (each scalar, list and map; a member once) against the most that it may
+/// make, and refuses the one past them. Private to this folder.
+class ValueBudget {
+public:
+    explicit ValueBudget(std::size_t most) : m_Most(most) {}
+
+    void Spend() {
+        if (m_Spent == m_Most) {
+            throw DataError("the JSON text makes more than " + std::to_string(m_Most) + " values");
+        }
+        ++m_Spent;
+    }
+
+    std::size_t Spent() const { return m_Spent; }
+
+private:
+    std::size_t m_Most;
+    std::size_t m_Spent = 0;
+};
+
+}  // namespace Engine::Json
