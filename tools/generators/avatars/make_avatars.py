@@ -307,6 +307,8 @@ def make_item(job):
     write_png(icon, folder / "Icons" / (item.name + ".png"))
     for chroma in item.chromas:
         write_png(chroma_icon(item, chroma), folder / "Icons" / (chroma.name + ".png"))
+    if item.chromas:
+        write_png(own_chroma_icon(item, pictures), folder / "Icons" / (item.name + "_Own.png"))
     return item.name
 
 
@@ -358,6 +360,27 @@ def chroma_icon(item, chroma):
         c = picture.sample(0.5, 0.5)
         if lens and x > 0.5:
             c = over(lens.sample(0.5, 0.5), (1, 1, 1, 1))
+        return (c[0], c[1], c[2], 1.0)
+
+    image = Image(128)
+    image.paint(shade)
+    return image
+
+
+def own_chroma_icon(item, pictures):
+    """The 2024 chroma that gives an accessory back its own look, in the manner of the others: a disc of its main
+    colour, and of its lenses or its second colour on the right."""
+    albedo = pictures.get("Albedo")
+    main = item.main_colour()
+    c = albedo.sample(0.5, 0.5) if albedo else (1, 1, 1, 1)
+    left = (c[0] * main[0], c[1] * main[1], c[2] * main[2], 1.0)
+    lens = pictures.get("Additional_Albedo") if item.lenses else None
+    right = over(lens.sample(0.5, 0.5), (1, 1, 1, 1)) if lens else (item.second() or left)
+
+    def shade(x, y):
+        if math.hypot(x - 0.5, y - 0.5) > 0.46:
+            return None
+        c = right if x > 0.5 else left
         return (c[0], c[1], c[2], 1.0)
 
     image = Image(128)
