@@ -225,7 +225,8 @@ def make_icon(item, pictures, parts):
         head = head_meshes(face)
         meshes = solid
         if item.kind == "Earrings":
-            return render(solid + head, yaw=1.2, pitch=0.1, focus=((0.5, -0.12, 0.0), 0.2))
+            # Close on the left earring, from behind the ear, so that the cheek does not hide it.
+            return render(solid + head, yaw=-1.0, pitch=0.1, focus=((0.54, -0.12, 0.0), 0.2))
         if item.keeps_hair:
             # On a head with hair, turned towards the item, which is small beside the head.
             return render(solid + icon_hair() + head, yaw=-0.8, pitch=0.15, focus=framing(parts, 7.0))
@@ -234,6 +235,9 @@ def make_icon(item, pictures, parts):
         if item.kind == "NeckClothes":
             # On their own: below the head they would hide under its chin.
             return render(meshes, yaw=0.45, pitch=-0.1)
+        if item.kind == "Gloves":
+            # The back of the hand with the fingers up reads as a glove; from the side it is a lump.
+            return render(meshes, yaw=3.14, pitch=0.1)
         if item.kind in ("HandClothes", "HandJewels"):
             return render(meshes + [(icon_hand(), skin)], yaw=0.3, pitch=0.1, focus=framing(parts, 2.2))
         return render(meshes, yaw=0.5, pitch=0.2)
