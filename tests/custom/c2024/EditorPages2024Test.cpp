@@ -16,6 +16,7 @@
 #include "avatar/customization/zr2024/PersonalizationSetter.h"
 #include "avatar/customization/zr2024/SubCategory.h"
 #include "avatar/customization/zr2024/SubCategoryButton.h"
+#include "avatar/customization/zr2024/TitlePopUp.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "avatar/personalization/zr2024/IPersonalizationMasteries.h"
 #include "avatar/personalization/zr2024/PersonalizationVariables.h"
@@ -49,8 +50,13 @@ public:
         return m_Masteries ? m_Masteries->GetPackageFromUnlockablePersonalization(item) : std::nullopt;
     }
     bool HasUnlockedPersonalization(std::int32_t /*masteryId*/, std::int32_t /*packageId*/) const override {
-        return true;
+        return won;
     }
+    std::optional<Requirement> GetRequirement(const Quorvel::ZR2024::UnlockablePersonalization& item) const override {
+        return m_Masteries ? m_Masteries->GetRequirement(item) : std::nullopt;
+    }
+
+    bool won = true;
 
 private:
     std::shared_ptr<IPersonalizationMasteries> m_Masteries;
@@ -312,6 +318,27 @@ TEST_F(EditorPages2024Test, EveryColourPageOfEveryItemShowsSwatchesAndChromaPict
         seen += page + " ";
     }
     EXPECT_EQ(pages.size(), 59u) << seen;
+}
+
+// A locked title, tapped, says what unlocks it, as a locked item does.
+TEST_F(EditorPages2024Test, ALockedTitleTellsWhatUnlocksIt) {
+    const auto nothingWon = std::make_shared<EveryRewardWon>(Quorvel::ZR2024::IPersonalizationMasteries::Instance());
+    nothingWon->won = false;
+    Quorvel::ZR2024::IPersonalizationMasteries::SetInstance(nothingWon);
+    Tap("TitlesButton");
+    Wait(1.0);
+    std::string locked;
+    for (const auto& setter : Get<Quorvel::ZR2024::TitlePopUp>("QvTitlePopUp")->TitleSetters()) {
+        if (setter && setter->IsLocked) {
+            locked = setter->GetGameObject()->Name();
+            break;
+        }
+    }
+    ASSERT_FALSE(locked.empty()) << "no title is locked";
+    Tap(locked);
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("QvTitlePopUp/InfoBubble/Message")) << WhyHidden("QvTitlePopUp/InfoBubble/Message");
+    EXPECT_FALSE(Label("QvTitlePopUp/InfoBubble/Message").empty());
 }
 
 TEST_F(EditorPages2024Test, EachPageLeadsBackALevel) {
