@@ -7,20 +7,56 @@
 #include "avatar/catalogue/CustomizationAsset.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/catalogue/ICustoAssetsSubDatabase.h"
+#include "avatar/catalogue/ICustoRewards.h"
+#include "avatar/customization/parts/ChromaSetter.h"
+#include "avatar/customization/parts/ColorsContainer.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/customization/zr2025/AssetsContainer.h"
 #include "avatar/customization/zr2025/CategoryButton.h"
+#include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
 #include "avatar/customization/zr2025/CustomizationCategoriesScreen.h"
+#include "avatar/customization/zr2025/CustomizationColorsScreen.h"
+#include "avatar/customization/zr2025/CustomizationSetter.h"
 #include "avatar/customization/zr2025/CustomizationSubCategoriesScreen.h"
 #include "avatar/customization/zr2025/SubCategoryButton.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/terms/Term.h"
 #include "tests/custom/states/Online2025Fixture.h"
 #include "tests/support/shell/SaveQuestion.h"
+#include "tools/driver/Sight.h"
 
 namespace QBGame {
 namespace {
 
 using Page = Quorvel::AvatarCustomizationState;
+
+/// The reward manager of the app as it is, but with every mastery's and the career's rewards won, so that every item
+/// is offered.
+class EveryRewardWon : public Quorvel::ICustoRewards {
+public:
+    explicit EveryRewardWon(std::shared_ptr<ICustoRewards> rewards) : m_Rewards(std::move(rewards)) {}
+
+    bool HasMasteriesPackages() const override { return m_Rewards && m_Rewards->HasMasteriesPackages(); }
+    std::optional<MasteryGrant> TryGetMasteryForCusto(std::int32_t id) const override {
+        return m_Rewards ? m_Rewards->TryGetMasteryForCusto(id) : std::nullopt;
+    }
+    bool HasUnlockedPersonalization(std::int32_t /*masteryId*/, std::int32_t /*packageId*/) const override {
+        return true;
+    }
+    bool IsForCurrentSeason(std::int32_t masteryId) const override {
+        return !m_Rewards || m_Rewards->IsForCurrentSeason(masteryId);
+    }
+    bool IsInCareerPackage(std::int32_t id) const override { return m_Rewards && m_Rewards->IsInCareerPackage(id); }
+    bool IsCareerCustomizationUnlocked(std::int32_t /*id*/) const override { return true; }
+    Engine::Ref<Engine::Sprite> MasteryIconForCusto(std::int32_t masteryId, std::int32_t id) const override {
+        return m_Rewards ? m_Rewards->MasteryIconForCusto(masteryId, id) : nullptr;
+    }
+
+private:
+    std::shared_ptr<ICustoRewards> m_Rewards;
+};
 
 /// The 2025 look editor's pages in the real app, walked by touch through every category and sub-category.
 class EditorPages2025Test : public Online2025Fixture {
@@ -78,6 +114,38 @@ protected:
         return names;
     }
 
+    /// What is wrong with the colours page on screen, for `item`: a row that shows no button, or a chroma button
+    /// without a picture.
+    std::vector<std::string> FaultsOfColourPage(const std::string& item) {
+        std::vector<std::string> faults;
+        auto* colours = dynamic_cast<Quorvel::CustomizationColorsScreen*>(Screen()->AssetsScreen()->colorsScreen.Get());
+        bool shown = false;
+        for (const Engine::Ref<Quorvel::ColorsContainer>& row :
+             {colours->colorsContainer, colours->secondaryColorsContainer}) {
+            if (!Testing::Sight::IsShown(*row->GetGameObject())) {
+                continue;
+            }
+            shown = true;
+            const std::string name = row->GetGameObject()->Name();
+            const bool button = std::ranges::any_of(row->Setters, [](const auto& setter) {
+                return setter && Testing::Sight::IsShown(*setter->GetGameObject());
+            });
+            if (!button) {
+                faults.push_back(item + ": the " + name + " row shows no button");
+            }
+            for (const auto& setter : row->Setters) {
+                if (dynamic_cast<Quorvel::ChromaSetter*>(setter.Get()) != nullptr &&
+                    (!setter->image || !setter->image->GetSprite())) {
+                    faults.push_back(item + ": a chroma of the " + name + " row has no picture");
+                }
+            }
+        }
+        if (!shown) {
+            faults.push_back(item + ": the colours page is empty");
+        }
+        return faults;
+    }
+
     /// The item names that a person sees on screen.
     std::set<std::string> ShownItemNames(const std::set<std::string>& everyName) {
         std::set<std::string> shown;
@@ -128,6 +196,67 @@ TEST_F(EditorPages2025Test, EverySubCategoryOpensAGridOfItsOwnItems) {
         ASSERT_EQ(CurrentPage(), Page::Categories) << category;
     }
     EXPECT_EQ(subCategoriesSeen, 24);
+}
+
+// Every item that offers colours, reached by touch as a person reaches it once every reward is won: each row of its
+// colours page holds buttons, and each chroma button shows a picture.
+TEST_F(EditorPages2025Test, EveryColourPageOfEveryItemShowsSwatchesAndChromaPictures) {
+    const auto everyRewardWon = std::make_shared<EveryRewardWon>(Quorvel::ICustoRewards::Instance());
+    Quorvel::ICustoRewards::SetInstance(everyRewardWon);
+    CreateLook();
+    std::vector<std::string> faults;
+    std::set<std::string> pages;
+    for (const std::string& category : CategoryNames()) {
+        Tap(category);
+        Wait(1.0);
+        const std::vector<std::shared_ptr<Quorvel::SubCategory>> subCategories = SubCategories();
+        for (const std::shared_ptr<Quorvel::SubCategory>& subCategory : subCategories) {
+            if (subCategory->custoType != Quorvel::CustomizationAsset::Type::Accessory) {
+                continue;
+            }
+            Tap("SubCategoryButton" + subCategory->Id);
+            Wait(1.0);
+            ASSERT_EQ(CurrentPage(), Page::Assets) << subCategory->Id;
+            std::vector<std::pair<std::string, std::string>> items;
+            for (const auto& setter : Screen()->AssetsScreen()->Container()->Setters) {
+                items.emplace_back(setter->Customization()->Name, setter->text->GetText());
+            }
+            for (const auto& [item, label] : items) {
+                Tap("Assets/Grid/text:" + label);
+                Wait(0.5);
+                if (!IsShown("OpenColours")) {
+                    continue;
+                }
+                Tap("OpenColours");
+                Wait(1.0);
+                ASSERT_EQ(CurrentPage(), Page::ColorsAndChromas) << item;
+                pages.insert(item);
+                const std::vector<std::string> found = FaultsOfColourPage(item);
+                faults.insert(faults.end(), found.begin(), found.end());
+                Tap("ColorsToItems");
+                Wait(1.0);
+            }
+            // The first item again, so that no item worn here rules out one of a later page.
+            Tap("Assets/Grid/text:" + items.front().second);
+            Wait(0.5);
+            Tap("ItemsToList");
+            Wait(1.0);
+            if (CurrentPage() == Page::Categories) {
+                break;
+            }
+        }
+        if (CurrentPage() == Page::SubCategories) {
+            Tap("SubCategoriesToList");
+            Wait(1.0);
+        }
+        ASSERT_EQ(CurrentPage(), Page::Categories) << category;
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    std::string seen;
+    for (const std::string& page : pages) {
+        seen += page + " ";
+    }
+    EXPECT_EQ(pages.size(), 54u) << seen;
 }
 
 // Each page leads back a level by a control of its own; the back key still leaves the editor, with the save question.

@@ -26,7 +26,9 @@ PALETTES = {
     "Nails0": ["#E23D7A", "#2FB8A6", "#F2C14E", "#7B61FF", "#111111"],
     "Gloves0": ["#A0673F", "#E23D7A", "#F4F4F4", "#2FB8A6", "#3A2A22"],
     "HandClothes0": ["#E23D7A", "#2FB8A6", "#F2C14E", "#1F2A44"],
+    "HandClothes1": ["#D9DDE3", "#E8C15A", "#111111", "#E23D7A"],
     "Microphone0": ["#2A2A2E", "#E23D7A", "#2FB8A6", "#F4F4F4"],
+    "Microphone1": ["#40E0D0", "#E23D7A", "#F2C14E", "#8B6CF0"],
 }
 
 # Which palettes each 2025 type offers, for the main and the second colour.
@@ -41,8 +43,8 @@ TYPE_PALETTES = {
     "LipsMakeUp": ["LipsMakeUp0"],
     "Nails": ["Nails0"],
     "Gloves": ["Gloves0"],
-    "HandClothes": ["HandClothes0"],
-    "Microphone": ["Microphone0"],
+    "HandClothes": ["HandClothes0", "HandClothes1"],
+    "Microphone": ["Microphone0", "Microphone1"],
 }
 
 GOLD = colour("#E8C15A")
@@ -169,17 +171,20 @@ def items_2025():
         beard("BD_Full", props.beard_full), beard("BD_Moustache", props.beard_moustache, 0.3),
         beard("BD_Chinstrap", props.beard_chinstrap, 0.5), beard("BD_Viking", props.beard_viking),
         beard("BD_Soul", props.beard_soul, 0.2),
-        _none("FM_None", "FaceMakeUp"), head_item("FM_Freckles", "FaceMakeUp", tex.freckles),
-        head_item("FM_Blush", "FaceMakeUp", tex.blush), head_item("FM_Stars", "FaceMakeUp", tex.face_stars),
-        head_item("FM_Hearts", "FaceMakeUp", tex.face_hearts),
-        Item("EL_Natural", "Eyelashes", albedo=lambda: tex.lashes(), icon="lashes"),
-        Item("EL_Long", "Eyelashes", albedo=lambda: tex.lashes(9, 0.9, 0.35, 0.028), icon="lashes"),
-        Item("EL_Flutter", "Eyelashes", albedo=lambda: tex.lashes(6, 0.95, 0.6, 0.045), icon="lashes"),
+        # The face and eye make-up and the lashes are painted in their own colours, which no palette tints.
+        _none("FM_None", "FaceMakeUp"), head_item("FM_Freckles", "FaceMakeUp", tex.freckles, False),
+        head_item("FM_Blush", "FaceMakeUp", tex.blush, False),
+        head_item("FM_Stars", "FaceMakeUp", tex.face_stars, False),
+        head_item("FM_Hearts", "FaceMakeUp", tex.face_hearts, False),
+        Item("EL_Natural", "Eyelashes", albedo=lambda: tex.lashes(), has_color=False, icon="lashes"),
+        Item("EL_Long", "Eyelashes", albedo=lambda: tex.lashes(9, 0.9, 0.35, 0.028), has_color=False, icon="lashes"),
+        Item("EL_Flutter", "Eyelashes", albedo=lambda: tex.lashes(6, 0.95, 0.6, 0.045), has_color=False,
+             icon="lashes"),
         _none("EM_None", "EyeMakeUp"),
-        head_item("EM_Smoky", "EyeMakeUp", lambda: tex.eye_shadow(colour("#4B3F5C"), 0.15)),
+        head_item("EM_Smoky", "EyeMakeUp", lambda: tex.eye_shadow(colour("#4B3F5C"), 0.15), False),
         head_item("EM_Liner", "EyeMakeUp", lambda: tex.eye_shadow(colour("#15121A", 0.0), 0.05, wing=0.09,
-                                                                  liner=0.006)),
-        head_item("EM_Glitter", "EyeMakeUp", lambda: tex.eye_shadow(colour("#E070C8"), 0.13, sparkle=1.0)),
+                                                                  liner=0.006), False),
+        head_item("EM_Glitter", "EyeMakeUp", lambda: tex.eye_shadow(colour("#E070C8"), 0.13, sparkle=1.0), False),
         _none("LM_None", "LipsMakeUp"), head_item("LM_Gloss", "LipsMakeUp", lambda: tex.lips(0.8)),
         head_item("LM_Matte", "LipsMakeUp", lambda: tex.lips(0.0)),
         head_item("LM_Ombre", "LipsMakeUp", lambda: tex.lips(0.0, ombre=True)),
@@ -249,9 +254,9 @@ def items_2025():
              has_color=False, metal=True),
         Item("HJ_Signet", "HandJewels", model=props.jewels_signet,
              albedo=lambda: tex.pattern("metal", base=SILVER), has_color=False, metal=True),
+        # The jewels' type has no palette, so the gems take no colour of the player's.
         Item("HJ_Gems", "HandJewels", model=props.jewels_gems, albedo=lambda: tex.pattern("metal", base=GOLD),
-             mask=lambda: tex.stripe_mask("right"), has_color=False, secondary=True,
-             second_colour=colour("#E2456B"), metal=True),
+             mask=lambda: tex.stripe_mask("right"), has_color=False, second_colour=colour("#E2456B"), metal=True),
         Item("MC_Classic", "Microphone", model=props.mic_classic, albedo=lambda: tex.pattern("grille"),
              has_color=False, second_colour=SILVER),
         Item("MC_Neon", "Microphone", model=props.mic_neon, albedo=lambda: tex.pattern("plain"),

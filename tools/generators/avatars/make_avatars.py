@@ -225,7 +225,8 @@ def make_icon(item, pictures, parts):
         head = head_meshes(face)
         meshes = solid
         if item.kind == "Earrings":
-            return render(solid + head, yaw=1.2, pitch=0.1, focus=((0.5, -0.12, 0.0), 0.2))
+            # Close on the left earring, from behind the ear, so that the cheek does not hide it.
+            return render(solid + head, yaw=-1.0, pitch=0.1, focus=((0.54, -0.12, 0.0), 0.2))
         if item.keeps_hair:
             # On a head with hair, turned towards the item, which is small beside the head.
             return render(solid + icon_hair() + head, yaw=-0.8, pitch=0.15, focus=framing(parts, 7.0))
@@ -234,6 +235,9 @@ def make_icon(item, pictures, parts):
         if item.kind == "NeckClothes":
             # On their own: below the head they would hide under its chin.
             return render(meshes, yaw=0.45, pitch=-0.1)
+        if item.kind == "Gloves":
+            # The back of the hand with the fingers up reads as a glove; from the side it is a lump.
+            return render(meshes, yaw=3.14, pitch=0.1)
         if item.kind in ("HandClothes", "HandJewels"):
             return render(meshes + [(icon_hand(), skin)], yaw=0.3, pitch=0.1, focus=framing(parts, 2.2))
         return render(meshes, yaw=0.5, pitch=0.2)
@@ -307,6 +311,8 @@ def make_item(job):
     write_png(icon, folder / "Icons" / (item.name + ".png"))
     for chroma in item.chromas:
         write_png(chroma_icon(item, chroma), folder / "Icons" / (chroma.name + ".png"))
+    if item.chromas:
+        write_png(own_chroma_icon(item, pictures), folder / "Icons" / (item.name + "_Own.png"))
     return item.name
 
 
@@ -358,6 +364,27 @@ def chroma_icon(item, chroma):
         c = picture.sample(0.5, 0.5)
         if lens and x > 0.5:
             c = over(lens.sample(0.5, 0.5), (1, 1, 1, 1))
+        return (c[0], c[1], c[2], 1.0)
+
+    image = Image(128)
+    image.paint(shade)
+    return image
+
+
+def own_chroma_icon(item, pictures):
+    """The 2024 chroma that gives an accessory back its own look, in the manner of the others: a disc of its main
+    colour, and of its lenses or its second colour on the right."""
+    albedo = pictures.get("Albedo")
+    main = item.main_colour()
+    c = albedo.sample(0.5, 0.5) if albedo else (1, 1, 1, 1)
+    left = (c[0] * main[0], c[1] * main[1], c[2] * main[2], 1.0)
+    lens = pictures.get("Additional_Albedo") if item.lenses else None
+    right = over(lens.sample(0.5, 0.5), (1, 1, 1, 1)) if lens else (item.second() or left)
+
+    def shade(x, y):
+        if math.hypot(x - 0.5, y - 0.5) > 0.46:
+            return None
+        c = right if x > 0.5 else left
         return (c[0], c[1], c[2], 1.0)
 
     image = Image(128)

@@ -31,7 +31,8 @@ BORROWED = {"Necklaces": ["NC_Chain"], "Piercings": ["ER_Studs"]}
 PALETTES_2024 = {
     "Beards": ["Beard0"], "Eyebrows": ["Eyebrows0"], "Hairs": ["Hairs0", "Hairs1"], "Skin": ["Skin0"],
     "Hands": ["Skin0"], "Lipstick": ["LipsMakeUp0"], "Hats": ["Hat0", "Hat1"], "Gloves": ["Gloves0"],
-    "HandClothes": ["HandClothes0"], "Microphone": ["Microphone0"], "Fingernails": ["Nails0"],
+    "HandClothes": ["HandClothes0", "HandClothes1"], "Microphone": ["Microphone0", "Microphone1"],
+    "Fingernails": ["Nails0"],
     "Glasses": ["Glasses0", "Glasses1"], "NeckClothes": ["NeckClothes0", "NeckClothes1"],
 }
 
@@ -125,18 +126,35 @@ def accessory(name, kind_2024, item):
     if item.cover_nails:
         fields.append("CoverNails: true")
     # The eyes take their irises only from a chroma, so each pupil lists its own pictures as its one chroma.
+    chromas = []
     if item.chromas or kind_2024 == "Pupils":
-        chromas = ['{IsConstantValue: true, ConstantValue: {PersonalizationID: %s_Own, textureASN: "%s#Default"}}' %
-                   (name, graphics)]
-        for chroma in item.chromas:
-            second = ', secondaryTextureASN: "%s#%s_Additional"' % (graphics, chroma.name) if chroma.additional else ""
-            chromas.append('{IsConstantValue: true, ConstantValue: {PersonalizationID: %s, textureASN: "%s#%s"%s}}' %
-                           (chroma.name, graphics, chroma.name, second))
-        fields.append("chromas: [%s]" % ", ".join(chromas))
+        chromas = chromas_of(name, item)
+        fields.append("chromas: [%s]" % ", ".join('{IsConstantValue: false, Variable: "#%s"}' % chroma
+                                                  for chroma, _ in chromas))
     others = [other for first, rest in INCOMPATIBLE if first == name for other in rest]
     if others:
         fields.append("Incompatibilities: [%s]" % ", ".join('"#%s"' % other for other in others))
-    return "  %s:\n    type: ZR2024.Quorvel.AccessoryVariable\n    value: {%s}\n" % (name, ", ".join(fields))
+    text = "  %s:\n    type: ZR2024.Quorvel.AccessoryVariable\n    value: {%s}\n" % (name, ", ".join(fields))
+    for chroma, value in chromas:
+        text += "  %s:\n    type: ZR2024.Quorvel.ChromaVariable\n    value: {%s}\n" % (chroma, value)
+    return text
+
+
+def chromas_of(name, item):
+    """The chromas of an accessory, its own look first, as (name, value) pairs: each is a data asset of its own, so
+    that the icon database can name its picture."""
+    graphics = "Avatar/Graphics/%s" % item.name
+    chromas = [("%s_Own" % name, 'PersonalizationID: %s_Own, textureASN: "%s#Default"' % (name, graphics))]
+    for chroma in item.chromas:
+        second = ', secondaryTextureASN: "%s#%s_Additional"' % (graphics, chroma.name) if chroma.additional else ""
+        chromas.append((chroma.name, 'PersonalizationID: %s, textureASN: "%s#%s"%s' % (chroma.name, graphics,
+                                                                                      chroma.name, second)))
+    return chromas
+
+
+def chroma_icon_name(chroma, item):
+    """A pupil's own chroma is the pupil itself and shows its picture; other chromas have a picture of their own."""
+    return item.name if item.kind == "Pupils" else chroma
 
 
 def items_file(lists, by_name):
@@ -257,13 +275,17 @@ def titles_file():
 
 
 def icons_file(lists, by_name):
-    text = ("# The icon of every 2024 accessory and dance. Written by tools/generators/avatars/write_lists_2024.py.\n"
+    text = ("# The icon of every 2024 accessory, chroma and dance. Written by tools/generators/avatars/write_lists_2024.py.\n"
             "type: ZR2024.Quorvel.PersonalizationIconDatabase\nentries:\n")
     for kind_2024, names in lists.items():
         for name in names:
             item = source_item(name, kind_2024, by_name)
             icon = item.name if item else "BD_None"
             text += '  - {personalization: "ZR2024/Avatar/Items#%s", icon: "Avatar/Icons/%s"}\n' % (name, icon)
+            if item and (item.chromas or kind_2024 == "Pupils"):
+                for chroma, _ in chromas_of(name, item):
+                    text += '  - {personalization: "ZR2024/Avatar/Items#%s", icon: "Avatar/Icons/%s"}\n' % (
+                        chroma, chroma_icon_name(chroma, item))
     for kind in ANIMATION_TYPES:
         for name in dance_names(kind):
             text += '  - {personalization: "ZR2024/Avatar/Dances#%s", icon: "Avatar/Icons/%s"}\n' % (name, name)
