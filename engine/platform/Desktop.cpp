@@ -5,8 +5,8 @@
 #include <cctype>
 #include <system_error>
 
-#include "engine/core/log/Log.h"
 #include "engine/content/terms/Terms.h"
+#include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Process.h"
