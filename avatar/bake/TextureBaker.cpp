@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "avatar/view/TextureASN.h"
 #include "engine/core/object/Object.h"
 #include "engine/core/reflection/TypeOf.h"
@@ -18,6 +20,10 @@ constexpr const char* c_T0 = "_T0";
 constexpr const char* c_T1 = "_T1";
 constexpr const char* c_C0 = "_C0";
 constexpr const char* c_C1 = "_C1";
+
+// The baking shader's program of each mode, in the order of ShaderBakingMode.
+constexpr std::array<const char*, 5> c_ModeKeywords = {"_BAKE_SKIN_ALBEDO", "_BAKE_SKIN_SPEC", "_BAKE_SKIN_NORMAL",
+                                                       "_BAKE_EYES", "_BAKE_CUSTO_ALBEDO"};
 
 std::string TextureProperty(int slot) {
     return fmt::format("_T{0}", slot);
@@ -49,6 +55,10 @@ RenderTexturePool& TextureBaker::GetPool(TextureSize size) {
 
 void TextureBaker::SetBakingMode(ShaderBakingMode mode) {
     bakingMat->SetFloat(c_BakingMode, static_cast<float>(mode));
+    for (const char* keyword : c_ModeKeywords) {
+        bakingMat->DisableKeyword(keyword);
+    }
+    bakingMat->EnableKeyword(c_ModeKeywords.at(static_cast<size_t>(mode)));
 }
 
 BakingCache TextureBaker::BakeSkin(TextureType textureType, const std::vector<std::shared_ptr<TextureASN>>& layers,
@@ -139,8 +149,9 @@ Engine::Ref<Engine::RenderTexture> TextureBaker::Bake(TextureSize size) {
     Engine::Ref<Engine::Material> copy = Engine::Material::Create(*bakingMat);
     copy->SetName("M_Baking(Clone)");
     Engine::Ref<Engine::RenderTexture> target = GetPool(size).Get();
-    Engine::Graphics::Blit(Engine::Texture2D::BlackTexture().Get(), target.Get());
-    Engine::Graphics::Blit(nullptr, target.Get(), *copy);
+    // Cleared to the black texture's colour in the bake's own pass: a blit of the black texture drew every pixel
+    // once more and waited for a pass of its own.
+    Engine::Graphics::Blit(nullptr, target.Get(), *copy, Engine::Color::Clear());
     _toDestroy.push_back(copy);
     return target;
 }

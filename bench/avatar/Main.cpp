@@ -1,6 +1,7 @@
-// What a 2025 avatar costs the main thread: building a whole look on a body whose assets are loaded (the look applied
-// and its textures baked in the next frame), and a frame with an idle avatar on the stage. The graphics card's work,
-// rasterisation, is not counted. The stage is the gallery's previews scene, with the shipped catalogue and body.
+// What a 2025 avatar costs: building a whole look on a body whose assets are loaded (the look applied and its textures
+// baked in the next frame), on the main thread alone and on every thread of the process (the software driver
+// rasterises the bakes on threads of its own), and a frame with an idle avatar on the stage, drawing not counted. The
+// stage is the gallery's previews scene, with the shipped catalogue and body.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -32,11 +33,25 @@ namespace {
 constexpr int c_Looks = 40;
 constexpr int c_Frames = 1500;
 
-double ThreadMilliseconds() {
+double ClockMilliseconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+double ThreadMilliseconds() {
+    return ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// Counts the driver's rasterising threads too, and only this process: other programs on the machine count little.
+double ProcessMilliseconds() {
+    return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+struct BuildTime {
+    double MainThread = 0;
+    double AllThreads = 0;
+};
 
 bool StepUntil(const std::function<bool()>& condition, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -64,11 +79,12 @@ std::vector<std::shared_ptr<Quorvel::AvatarSavedData>> RandomLooks() {
 }
 
 /// A whole look applied to the player's body in slot 0, and the frame that bakes it.
-double Build(Quorvel::AvatarManagerBase& manager, const std::shared_ptr<Quorvel::AvatarSavedData>& look) {
-    const double start = ThreadMilliseconds();
+BuildTime Build(Quorvel::AvatarManagerBase& manager, const std::shared_ptr<Quorvel::AvatarSavedData>& look) {
+    const double threadStart = ThreadMilliseconds();
+    const double processStart = ProcessMilliseconds();
     manager.LoadPlayerAvatar(nullptr, look, 0, false);
     Engine::FrameLoop::Step();
-    return ThreadMilliseconds() - start;
+    return {.MainThread = ThreadMilliseconds() - threadStart, .AllThreads = ProcessMilliseconds() - processStart};
 }
 
 }  // namespace
@@ -91,15 +107,19 @@ int main() {
 
     const std::vector<std::shared_ptr<Quorvel::AvatarSavedData>> looks = RandomLooks();
     std::vector<double> builds;
+    std::vector<double> buildsAllThreads;
     for (const auto& look : looks) {
         // Untimed: the look's assets and props are loaded and baked once, as for a look already seen.
         manager->LoadPlayerAvatar(nullptr, look, 0, false);
         const Engine::RoutineHandle warm =
             manager->StartRoutine(manager->GetPlayerAvatarController(0)->RestoreModelAsync());
         StepUntil([&warm] { return !warm.IsRunning(); }, 600);
-        builds.push_back(Build(*manager, look));
+        const BuildTime time = Build(*manager, look);
+        builds.push_back(time.MainThread);
+        buildsAllThreads.push_back(time.AllThreads);
     }
     std::ranges::sort(builds);
+    std::ranges::sort(buildsAllThreads);
 
     // Each frame works out the avatar's pose as drawing needs it: every skinned mesh, deformed on the processor.
     const std::shared_ptr<Quorvel::PlayerAvatarController> avatar = manager->GetPlayerAvatarController(0);
@@ -122,6 +142,7 @@ int main() {
 
     fmt::print("avatar_build_ms {:.3f}\n", builds[builds.size() / 2]);
     fmt::print("avatar_build_ms_max {:.3f}\n", builds.back());
+    fmt::print("avatar_build_all_threads_ms {:.3f}\n", buildsAllThreads[buildsAllThreads.size() / 2]);
     fmt::print("avatar_frame_ms_p99 {:.3f}\n", frames[frames.size() * 99 / 100]);
     Engine::ResetProcessState();
     std::filesystem::remove_all(data);

@@ -1,6 +1,7 @@
 #include "engine/graphics/rendering/Graphics.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,24 @@ private:
 
 bool CoversScreen(const Camera& camera) {
     return camera.ClearFlags() == CameraClearFlags::SolidColor && camera.Rect() == Rect(0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+void DrawOverTarget(Texture* source, RenderTexture* target, const Material& material, std::optional<Color> clear) {
+    SurfaceGeometry& quad = ProcessState<FrameDrawing>().WholeTarget;
+    if (!quad.IsUploaded()) {
+        const auto corner = [](float u, float v) { return SurfaceVertex{.Position = {u, v, 0.0f}, .UV = {u, v}}; };
+        quad.Clear();
+        quad.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+        quad.Upload();
+    }
+    MaterialPropertyBlock overrides;
+    overrides.SetTexture("_MainTex", source);
+    RenderPass pass(target);
+    if (clear) {
+        pass.Clear(clear);
+    }
+    quad.Draw(OverlayView({1, 1}), {material, &overrides});
+    RenderTexture::SetActive(target);
 }
 
 }  // namespace
@@ -84,18 +103,11 @@ void Blit(Texture* source, RenderTexture* target) {
 }
 
 void Blit(Texture* source, RenderTexture* target, const Material& material) {
-    SurfaceGeometry& quad = ProcessState<FrameDrawing>().WholeTarget;
-    if (!quad.IsUploaded()) {
-        const auto corner = [](float u, float v) { return SurfaceVertex{.Position = {u, v, 0.0f}, .UV = {u, v}}; };
-        quad.Clear();
-        quad.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
-        quad.Upload();
-    }
-    MaterialPropertyBlock overrides;
-    overrides.SetTexture("_MainTex", source);
-    const RenderPass pass(target);
-    quad.Draw(OverlayView({1, 1}), {material, &overrides});
-    RenderTexture::SetActive(target);
+    DrawOverTarget(source, target, material, std::nullopt);
+}
+
+void Blit(Texture* source, RenderTexture* target, const Material& material, const Color& clear) {
+    DrawOverTarget(source, target, material, clear);
 }
 
 }  // namespace Engine::Graphics

@@ -23,6 +23,9 @@ Bitmap CaptureFrame();
 void Blit(Texture* source, RenderTexture* target);
 /// Draws a material over the whole target. A source, if given, is its "_MainTex".
 void Blit(Texture* source, RenderTexture* target, const Material& material);
+/// The same over a target first cleared to `clear`, in the same pass: cheaper than filling the target with a blit of
+/// its own, which draws every pixel and waits for a pass more on the software driver.
+void Blit(Texture* source, RenderTexture* target, const Material& material, const Color& clear);
 
 /// The view whose world is pixels from the bottom left of a target of that size.
 RenderView OverlayView(Vector2Int size);

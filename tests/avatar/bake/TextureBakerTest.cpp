@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "avatar/bake/TextureBaker.h"
 #include "avatar/view/TextureASN.h"
 #include "engine/content/Assets.h"
+#include "engine/core/object/Object.h"
+#include "engine/graphics/rendering/Graphics.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "tests/avatar/bake/BakeTesting.h"
@@ -83,6 +88,72 @@ TEST_F(TextureBakerTest, TheTintBakeColoursTheBaseAndTheMaskedPartApart) {
         Solid(Color(1, 1, 1)).Get(), TwoRows(Color(1, 1, 1), Color(0, 0, 0)).Get(), Color(0, 0, 1), Size::_256);
     ExpectPixel(*eyes.DefaultAlbedo, 10, 10, Color(0, 0, 1));
     ExpectPixel(*eyes.DefaultAlbedo, 10, 250, Color(1, 1, 1));
+}
+
+TEST_F(TextureBakerTest, EveryModeBakesOverAReusedTextureWhatTheOneProgramOfAllModesDrawsOverBlack) {
+    // The pool hands back textures that still hold other bakes.
+    std::vector<Engine::Ref<Engine::RenderTexture>> dirty;
+    for (int each = 0; each < 5; ++each) {
+        dirty.push_back(
+            m_Baker->BakeSimpleColor(Solid(Color(1, 0, 0)).Get(), Color(1, 1, 1), Size::_128).DefaultAlbedo);
+    }
+    for (const Engine::Ref<Engine::RenderTexture>& texture : dirty) {
+        m_Baker->GetPool(Size::_128).Release(texture);
+    }
+    Wait(1.2);
+
+    auto skin = std::make_shared<TextureASN>();
+    skin->Albedo = TwoRows(Color(0.9f, 0.7f, 0.6f), Color(0.3f, 0.2f, 0.1f));
+    skin->Smoothness = Solid(Color(0.2f, 0.2f, 0.2f));
+    auto lips = std::make_shared<TextureASN>();
+    lips->Albedo = TwoRows(Color(1, 1, 1, 1), Color(1, 1, 1, 0.25f));
+    lips->Smoothness = Solid(Color(0.8f, 0.8f, 0.8f));
+    lips->Normal = Solid(Color(1.0f, 0.5f, 0.5f));
+    const Engine::Ref<Engine::Texture2D> base = TwoRows(Color(1, 1, 1, 0.5f), Color(0.5f, 1, 1, 1));
+    const Engine::Ref<Engine::Texture2D> mask = TwoRows(Color(1, 1, 1), Color(0, 0, 0));
+    const BakingCache skinMaps =
+        m_Baker->BakeSkin(TextureBaker::TextureType::Default, {skin, lips},
+                          {Color(0.8f, 0.6f, 0.4f), Color(0.9f, 0.1f, 0.2f, 0.7f)}, Size::_128);
+    const BakingCache eyes = m_Baker->BakeEyes(base.Get(), mask.Get(), Color(0, 0, 1), Size::_128);
+    const BakingCache custos =
+        m_Baker->BakeCustos(base.Get(), mask.Get(), Color(0, 1, 0, 0.5f), Color(0, 0, 1), Size::_128, false);
+    const std::vector<Engine::Ref<Engine::RenderTexture>> baked = {skinMaps.DefaultAlbedo, skinMaps.DefaultSpecular,
+                                                                   skinMaps.DefaultNormal, eyes.DefaultAlbedo,
+                                                                   custos.DefaultAlbedo};
+    std::vector<std::vector<uint8_t>> pixels;
+    for (const Engine::Ref<Engine::RenderTexture>& texture : baked) {
+        ASSERT_NE(std::ranges::find(dirty, texture), dirty.end());
+        pixels.push_back(texture->Read().Bytes);
+    }
+
+    // Each bake's copy of the material, drawn without its mode's keyword by the shader's one program of all modes
+    // over a fresh texture filled with the black texture, gives one of the five maps pixel for pixel.
+    std::vector<bool> matched(baked.size(), false);
+    int copies = 0;
+    for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+        auto* copy = dynamic_cast<Engine::Material*>(object.Get());
+        if (copy == nullptr || copy->Name() != "M_Baking(Clone)") {
+            continue;
+        }
+        ++copies;
+        const Engine::Ref<Engine::Material> allModes = Engine::Material::Create(*copy);
+        for (const char* keyword :
+             {"_BAKE_SKIN_ALBEDO", "_BAKE_SKIN_SPEC", "_BAKE_SKIN_NORMAL", "_BAKE_EYES", "_BAKE_CUSTO_ALBEDO"}) {
+            allModes->DisableKeyword(keyword);
+        }
+        const Engine::Ref<Engine::RenderTexture> fresh = Engine::RenderTexture::Create(128, 128, 0);
+        Engine::Graphics::Blit(Engine::Texture2D::BlackTexture().Get(), fresh.Get());
+        Engine::Graphics::Blit(nullptr, fresh.Get(), *allModes);
+        const auto same = std::ranges::find(pixels, fresh->Read().Bytes);
+        EXPECT_NE(same, pixels.end()) << "the bake of mode " << copy->GetFloat("_BakingMode") << " differs";
+        if (same != pixels.end()) {
+            matched[static_cast<size_t>(same - pixels.begin())] = true;
+        }
+        Engine::DestroyImmediate(fresh.Get());
+        Engine::DestroyImmediate(allModes.Get());
+    }
+    EXPECT_EQ(copies, 5);
+    EXPECT_EQ(std::ranges::count(matched, true), 5);
 }
 
 TEST_F(TextureBakerTest, EachBakeDrawsWithACopyThatIsDestroyedASecondLater) {

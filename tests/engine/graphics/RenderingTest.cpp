@@ -96,6 +96,29 @@ TEST_F(RenderingTest, TheBlendNumbersOfAMaterialChooseWhetherItCoversOrBlendsOve
     RenderTexture::ReleaseTemporary(target.Get());
 }
 
+TEST_F(RenderingTest, ABlitWithAClearColourBlendsOverThatColourAndNotOverWhatTheTargetHeld) {
+    const Ref<RenderTexture> target = RenderTexture::GetTemporary(8, 8);
+    const Ref<Material> blue = Material::Create(Shader::Find("Unlit/Color").Get());
+    blue->SetColor("_Color", Color(0, 0, 1));
+    const Ref<Material> red = Material::Create(Shader::Find("Unlit/Color").Get());
+    red->SetColor("_Color", Color(1, 0, 0, 0.5f));
+    red->SetInt("_SrcBlend", 5);
+    red->SetInt("_DstBlend", 10);
+    Graphics::Blit(nullptr, target.Get(), *blue);
+
+    Graphics::Blit(nullptr, target.Get(), *red, Color(0, 1, 0));
+
+    // Every pixel, the corners too: the clear covers the whole target, as the drawing does.
+    const Bitmap pixels = target->Read();
+    for (size_t pixel = 0; pixel < pixels.Bytes.size(); pixel += 4) {
+        SCOPED_TRACE(fmt::format("pixel {}", pixel / 4));
+        EXPECT_NEAR(pixels.Bytes[pixel], 128, 1);
+        EXPECT_NEAR(pixels.Bytes[pixel + 1], 128, 1);
+        EXPECT_EQ(pixels.Bytes[pixel + 2], 0);
+    }
+    RenderTexture::ReleaseTemporary(target.Get());
+}
+
 TEST_F(RenderingTest, TwoMaterialsDrawAlikeWhenTheirValuesAgreeInWhateverOrderTheyWereSet) {
     const Ref<Shader> shader = MakeLayeredShader();
     const Ref<Texture2D> grey = Plain(Color(0.5f, 0.5f, 0.5f));
