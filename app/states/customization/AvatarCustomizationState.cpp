@@ -78,8 +78,12 @@ void AvatarCustomizationState::OnSaveAnswered(bool saved) {
     }
     if (m_LookSaveUnanswered) {
         m_LookSaveUnanswered = false;
-        if (!saved) {
-            // The look stays in the app, and the store sends it again once the backend takes writes.
+        // The look stays in the app, and the store sends it again once the backend takes writes. Every way to save
+        // here leaves the editor, and a pop-up opened before would hold it: an answer that came at once is told
+        // once the editor is left.
+        if (!saved && m_Visiting) {
+            m_SaveFailureUntold = true;
+        } else if (!saved) {
             PopUpSaveFailed();
         }
     }
@@ -200,6 +204,10 @@ void AvatarCustomizationState::Exit() {
     }
     MenuState::Exit();
     HidePrefab();
+    if (m_SaveFailureUntold) {
+        m_SaveFailureUntold = false;
+        ZADidaz::CoroutineManager::DelayOneFrame([] { PopUpSaveFailed(); }, this);
+    }
     if (m_GuideObject) {
         if (m_AvatarGuide) {
             m_AvatarGuide->Unload();

@@ -77,6 +77,7 @@ private:
     std::uint32_t m_SaveNumber = 0;
     bool m_Visiting = false;
     bool m_LookSaveUnanswered = false;  // the write of a look saved here has not been answered
+    bool m_SaveFailureUntold = false;   // that write failed at once, which the pop-up tells once the editor is left
 };
 
 }  // namespace QBGame
