@@ -72,10 +72,8 @@ void UnsentWrite::Read() {
     } else if (const std::optional<std::string> text = Engine::Files::ReadText(m_File)) {
         try {
             m_Copy = FromNode(Engine::Json::Parse(*text));
-            Engine::Log::Info(
-                fmt::format("[GameSave] A write that the backend refused is kept for player {}, made "
-                            "on save number {}",
-                            m_Copy->player, m_Copy->madeOver));
+            Engine::Log::Info(fmt::format("[GameSave] A write that the backend refused is kept, made on save number {}",
+                                          m_Copy->madeOver));
             return;
         } catch (const Engine::DataError& damage) {
             reason = damage.what();
