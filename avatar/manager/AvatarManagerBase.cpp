@@ -217,6 +217,7 @@ void AvatarManagerBase::SaveAvatar(const std::shared_ptr<AvatarSavedData>& asd, 
     controller->SaveToASD(*asd);
     KeepInTheSave(asd);
     EnqueueScreenshot(asd, true, std::move(onScreenshotTaken));
+    OnSavingAvatar.Raise(index);
     GameSaveManager::Instance(Engine::Edition::ZR2025).Save();
 }
 

@@ -91,6 +91,9 @@ public:
     /// Writes the look of slot `index` into `asd`, puts a saved look that the save's list lacks back into it,
     /// queues a picture of it into its preview and writes the save.
     void SaveAvatar(const std::shared_ptr<AvatarSavedData>& asd, int index, ScreenshotTakenCallback onScreenshotTaken);
+    /// Raised by `SaveAvatar` with the slot, before the save is written, so that a screen can follow that write's
+    /// answer, which may come at once.
+    Engine::Event<int> OnSavingAvatar;
 
     // Players.
     bool TryGetAvatarIDForPlayer(int playerIndex, std::int32_t& avatarID) const;

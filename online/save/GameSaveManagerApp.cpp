@@ -24,6 +24,22 @@ std::vector<std::string> KeysOf(Engine::Edition edition) {
     return {keys.begin(), keys.end()};
 }
 
+/// The core section's save number in the backend's texts, none when the core cannot be read.
+std::optional<std::uint32_t> CoreNumberOf(const Texts& texts) {
+    const auto core =
+        std::ranges::find(texts, std::string(GameSaveManagerApp::KEY_SAVE_CORE), &Texts::value_type::first);
+    if (core == texts.end()) {
+        return std::nullopt;
+    }
+    SaveGlobals backend;
+    try {
+        backend.ReadSections({*core}, /*onlyGiven*/ true);
+    } catch (const SectionError&) {
+        return std::nullopt;
+    }
+    return backend.saveCore.header.number;
+}
+
 [[noreturn]] void NotImplemented(const std::string& operation) {
     throw std::logic_error("GameSaveManager." + operation + "() is not implemented");
 }
@@ -33,14 +49,15 @@ std::vector<std::string> KeysOf(Engine::Edition edition) {
 GameSaveManagerApp::GameSaveManagerApp(Engine::Edition edition) : GameSaveManager(edition) {
     if (edition == Engine::Edition::ZR2025) {
         m_Keys = KeysOf(edition);
+        m_Unsent = std::make_unique<UnsentWrite>(UnsentWrite::DefaultFile());
         // The song list's first retrieval saves through the store, which writes only a save read for the player.
         GameSongDatabase::SetSaveAction([] { GameSaveManager::Instance(Engine::Edition::ZR2025).Save(); });
     }
 }
 
 void GameSaveManagerApp::ForgetBackendOrigin() {
+    // A refused write stays kept: the next read of its player's save finds it in the copy.
     m_LoadedPlayer.reset();
-    m_UnsentOver.reset();
     if (!Is2024()) {
         GameSongDatabase::SetSaveRead(false);
     }
@@ -218,7 +235,8 @@ void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, co
         }
         texts.emplace_back(key, record->second.Value);
     }
-    if (!Is2024() && KeepsUnsentChanges(texts, player)) {
+    const KeptWrite kept = Is2024() ? KeptWrite::None : MeetKeptWrite(texts, player);
+    if (kept == KeptWrite::InMemory) {
         Engine::Log::Info("QB_Load save : RetrieveUserData Success");
         Engine::Log::Info("[GameSave] The backend's save is older than the changes it refused; they are sent again");
         SavePlayfab();
@@ -226,14 +244,29 @@ void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, co
         SetState(m_Edition, SaveState::Loaded);
         return;
     }
+    Texts read = texts;
+    if (kept == KeptWrite::FromTheCopy) {
+        for (auto& [key, text] : read) {
+            const auto& keptTexts = m_Unsent->Kept()->texts;
+            if (const auto found = keptTexts.find(key); found != keptTexts.end()) {
+                text = found->second;
+            }
+        }
+    }
     // Every text is read before any section changes, so an unreadable one fails the load as a missing one does.
     try {
         if (Is2024()) {
-            saveGlobalsPlayfab2024->ReadSections(texts);
+            saveGlobalsPlayfab2024->ReadSections(read);
         } else {
-            saveGlobalsPlayfab->ReadSections(texts);
+            saveGlobalsPlayfab->ReadSections(read);
         }
     } catch (const SectionError& error) {
+        if (kept == KeptWrite::FromTheCopy && m_Unsent->Kept()->texts.contains(error.Key())) {
+            // The copy's fault: the backend's own save is still the player's, and is read alone.
+            m_Unsent->SetAside(error.Key() + " unreadable: " + error.what());
+            OnUserData(answer, player, success, failure);
+            return;
+        }
         fail(error.Key() + " key unreadable: " + error.what(), error.Key() + " key unreadable");
         return;
     }
@@ -245,8 +278,15 @@ void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, co
     }
     m_LoadedPlayer = player;
     if (!Is2024()) {
-        m_BackendNumber = CoreSaveNumber();
+        m_BackendNumber = kept == KeptWrite::FromTheCopy ? CoreNumberOf(texts).value_or(0) : CoreSaveNumber();
         GameSongDatabase::SetSaveRead(true);
+    }
+    if (kept == KeptWrite::FromTheCopy) {
+        Engine::Log::Info(
+            "[GameSave] The changes that the backend refused before are read from the phone's copy "
+            "and sent again");
+        playfabSavedKeysValues = m_Unsent->Kept()->texts;
+        SavePlayfab();
     }
     success();
     if (!Is2024()) {
@@ -254,31 +294,29 @@ void GameSaveManagerApp::OnUserData(const Backend::GetUserDataResult& answer, co
     }
 }
 
-bool GameSaveManagerApp::KeepsUnsentChanges(const Texts& texts, const std::string& player) {
-    if (!m_UnsentOver) {
-        return false;
+GameSaveManagerApp::KeptWrite GameSaveManagerApp::MeetKeptWrite(const Texts& texts, const std::string& player) {
+    const std::optional<UnsentWrite::Copy>& kept = m_Unsent->Kept();
+    if (!kept || kept->player != player) {
+        return KeptWrite::None;
     }
-    if (m_LoadedPlayer != player) {
-        m_UnsentOver.reset();
-        return false;
+    // Only the core's header decides; an unreadable core fails the read as it always does, and the copy waits.
+    const std::optional<std::uint32_t> backendNumber = CoreNumberOf(texts);
+    if (!backendNumber) {
+        return KeptWrite::None;
     }
-    // Only the core's header decides; an unreadable core fails the read below as it always does.
-    const auto core = std::ranges::find(texts, std::string(KEY_SAVE_CORE), &Texts::value_type::first);
-    if (core == texts.end()) {
-        return false;
-    }
-    SaveGlobals backend;
-    try {
-        backend.ReadSections({*core}, /*onlyGiven*/ true);
-    } catch (const SectionError&) {
-        return false;
-    }
-    if (backend.saveCore.header.number > *m_UnsentOver) {
+    if (*backendNumber > kept->madeOver) {
         Engine::Log::Info("[GameSave] A newer save of another device replaces the changes that the backend refused");
-        m_UnsentOver.reset();
-        return false;
+        m_Unsent->Drop();
+        return KeptWrite::None;
     }
-    return true;
+    return m_LoadedPlayer == player ? KeptWrite::InMemory : KeptWrite::FromTheCopy;
+}
+
+void GameSaveManagerApp::KeepRefused(const std::string& player, const std::map<std::string, std::string>& texts) {
+    // The backend still holds the save that these changes were made on; a read must not undo them.
+    const std::optional<UnsentWrite::Copy>& kept = m_Unsent->Kept();
+    const std::uint32_t madeOver = kept && kept->player == player ? kept->madeOver : m_BackendNumber;
+    m_Unsent->Keep({player, madeOver, texts});
 }
 
 }  // namespace Quorvel

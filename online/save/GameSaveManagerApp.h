@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "online/save/GameSaveManager.h"
+#include "online/save/UnsentWrite.h"
 
 namespace Quorvel {
 
@@ -25,9 +26,11 @@ struct GetUserDataResult;
 /// reach the backend raises `OnAvatarSaved` with false. Both editions, one per edition. Main thread only: the
 /// backend's answers come on a later frame.
 ///
-/// 2025: changes whose write the backend refused stay the current save. A read finds them still unsent, keeps them
-/// unless the backend holds a newer save of another device (a higher save number than the one they were made on),
-/// and sends them again, until the backend takes them.
+/// 2025: a write that the backend refused is kept, in memory and in a file of the phone (`UnsentWrite`), until the
+/// backend takes one. A read of that player's save finds it still unsent and sends it again: the current save keeps
+/// its changes, and after a restart they are read from the copy over the backend's save. A newer save of another
+/// device or of the console (a higher core save number than the one the changes were made on) always wins: the copy
+/// is dropped and never sent over it.
 class GameSaveManagerApp : public GameSaveManager {
 public:
     using FailureAction = std::function<void(const std::string& reason)>;
@@ -90,8 +93,15 @@ private:
     void OnUserData(const Backend::GetUserDataResult& answer, const std::string& player, const Action& success,
                     const FailureAction& failure);
     void CompleteLoad();
-    /// 2025: whether a read of the player's save keeps the refused changes instead of the backend's copy.
-    bool KeepsUnsentChanges(const std::vector<std::pair<std::string, std::string>>& texts, const std::string& player);
+    /// 2025: how a read of the player's save meets a write that the backend refused.
+    enum class KeptWrite {
+        None,         // none for this player, or a newer save replaced it: the backend's save is read
+        InMemory,     // the current save holds the changes: it stays, and they are sent again
+        FromTheCopy,  // the changes are read from the kept copy over the backend's save, then sent again
+    };
+    KeptWrite MeetKeptWrite(const std::vector<std::pair<std::string, std::string>>& texts, const std::string& player);
+    /// 2025: keeps a write that the backend refused, over the save number that the backend still holds.
+    void KeepRefused(const std::string& player, const std::map<std::string, std::string>& texts);
     void SaveInternal();
     void StampHeaders();
     void UpdatePlayfabCache();
@@ -122,8 +132,8 @@ private:
     std::vector<Action> m_ReadsAfterTheWrites;
     /// 2025: the core number that the backend is known to hold, from the last read or accepted write.
     std::uint32_t m_BackendNumber = 0;
-    /// 2025: set while changes that the backend refused are not on it; the number of the save they were made on.
-    std::optional<std::uint32_t> m_UnsentOver;
+    /// 2025: the write that the backend refused last, until it takes one.
+    std::unique_ptr<UnsentWrite> m_Unsent;
 };
 
 }  // namespace Quorvel

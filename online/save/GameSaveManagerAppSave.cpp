@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "engine/core/log/Log.h"
@@ -87,15 +89,21 @@ void GameSaveManagerApp::SavePlayfab() {
     const Engine::Edition edition = m_Edition;
     const std::weak_ptr<int> alive = m_Lifetime;
     const std::uint32_t sentNumber = CoreSaveNumber();
+    const std::string player = *m_LoadedPlayer;
+    // 2025: what is sent is kept on the phone if the backend refuses it.
+    auto sent = std::make_shared<const std::map<std::string, std::string>>(
+        Is2024() ? std::map<std::string, std::string>() : playfabSavedKeysValues);
     ++m_WritesSent;
     ++m_WritesUnanswered;
     facade->UpdateUserData(
         playfabSavedKeysValues, Backend::UserDataPermission::Private,
-        [this, edition, alive, sentNumber](std::shared_ptr<Backend::UpdateUserDataResult>) {
+        [this, edition, alive, sentNumber, player](std::shared_ptr<Backend::UpdateUserDataResult>) {
             Engine::Log::Info("[GameSave] SavePlayfab : UpdateUserData Success");
             if (!alive.expired() && edition == Engine::Edition::ZR2025) {
                 m_BackendNumber = sentNumber;
-                m_UnsentOver.reset();
+                if (const auto& kept = m_Unsent->Kept(); kept && kept->player == player) {
+                    m_Unsent->Drop();
+                }
             }
             OnAvatarSaved(edition).Raise(true);
             if (!alive.expired() && edition == Engine::Edition::ZR2025) {
@@ -105,12 +113,11 @@ void GameSaveManagerApp::SavePlayfab() {
                 WriteAnswered();
             }
         },
-        [this, edition, alive](const Backend::PlayFabError& error) {
+        [this, edition, alive, player, sent](const Backend::PlayFabError& error) {
             Engine::Log::Info("[GameSave] SavePlayfab : UpdateUserData Error " + error.ErrorMessage +
                               " ErrorReport : " + error.GenerateErrorReport());
-            if (!alive.expired() && edition == Engine::Edition::ZR2025 && !m_UnsentOver) {
-                // The backend still holds the save that these changes were made on; a read must not undo them.
-                m_UnsentOver = m_BackendNumber;
+            if (!alive.expired() && edition == Engine::Edition::ZR2025) {
+                KeepRefused(player, *sent);
             }
             OnAvatarSaved(edition).Raise(false);
             if (!alive.expired() && edition == Engine::Edition::ZR2025) {

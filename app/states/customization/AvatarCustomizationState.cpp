@@ -3,6 +3,7 @@
 #include "app/debug/DC_Launcher.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
+#include "app/popups/SaveFailedPopUp.h"
 #include "app/states/customization/ButtonNames.h"
 #include "app/states/customization/zr2025/TitlePopUpApp.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
@@ -55,12 +56,39 @@ void AvatarCustomizationState::Enter() {
     m_SaveNumber = CurrentSaveNumber();
     Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025)
         .Subscribe(this, &AvatarCustomizationState::BackWithoutSaving);
+    m_Visiting = true;
+    // A save of the last visit may still wait for its answer, and keeps this subscription.
+    Engine::Event<bool>& answers = Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025);
+    answers.UnsubscribeAll(this);
+    answers.Subscribe(this, &AvatarCustomizationState::OnSaveAnswered);
+    if (Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance()) {
+        manager->OnSavingAvatar.Subscribe(this, [this](int slot) {
+            if (slot == Quorvel::AvatarManagerBase::c_CustomizationSlot) {
+                m_LookSaveUnanswered = true;
+            }
+        });
+    }
+}
+
+void AvatarCustomizationState::OnSaveAnswered(bool saved) {
     // The app's own writes raise the number too; a later reload of such a write is no other device's save.
-    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).Subscribe(this, [this](bool saved) {
-        if (saved) {
-            m_SaveNumber = CurrentSaveNumber();
+    if (saved && m_Visiting) {
+        m_SaveNumber = CurrentSaveNumber();
+    }
+    if (m_LookSaveUnanswered) {
+        m_LookSaveUnanswered = false;
+        // The look stays in the app, and the store sends it again once the backend takes writes. Every way to save
+        // here leaves the editor, and a pop-up opened before would hold it: an answer that came at once is told
+        // once the editor is left.
+        if (!saved && m_Visiting) {
+            m_SaveFailureUntold = true;
+        } else if (!saved) {
+            PopUpSaveFailed();
         }
-    });
+    }
+    if (!m_Visiting) {
+        Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).UnsubscribeAll(this);
+    }
 }
 
 void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*/) {
@@ -147,9 +175,20 @@ bool AvatarCustomizationState::SetUpAvatar() {
 
 void AvatarCustomizationState::Exit() {
     Quorvel::GameSaveManager::OnGameLoaded(Engine::Edition::ZR2025).UnsubscribeAll(this);
-    Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).UnsubscribeAll(this);
+    m_Visiting = false;
+    if (Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance()) {
+        manager->OnSavingAvatar.UnsubscribeAll(this);
+    }
+    // The answer to a look saved on the way out comes once the looks show; it is still told.
+    if (!m_LookSaveUnanswered) {
+        Quorvel::GameSaveManagerApp::OnAvatarSaved(Engine::Edition::ZR2025).UnsubscribeAll(this);
+    }
     MenuState::Exit();
     HidePrefab();
+    if (m_SaveFailureUntold) {
+        m_SaveFailureUntold = false;
+        ZADidaz::CoroutineManager::DelayOneFrame([] { PopUpSaveFailed(); }, this);
+    }
     if (m_GuideObject) {
         if (m_AvatarGuide) {
             m_AvatarGuide->Unload();

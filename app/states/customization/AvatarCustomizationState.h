@@ -19,7 +19,9 @@ namespace QBGame {
 /// Hosts the 2025 customisation: it puts the customisation avatar on screen through a guide, keeps its controller,
 /// plays the screen's slides, and asks whether to save before the user leaves with unsaved changes. A guide that a
 /// visit destroyed is loaded again at the next entry, also when the layout was kept. A reload of the game save with a
-/// new save number in mid-edit leaves without saving and says "NoPlayfabSave". Main thread only.
+/// new save number in mid-edit leaves without saving and says "NoPlayfabSave". When the write of a look that the
+/// user saved here is refused or not sent, the error pop-up says "PlayfabSaveFailed", also once the editor has been
+/// left for the looks. Main thread only.
 class AvatarCustomizationState : public MenuState {
 public:
     AvatarCustomizationState();
@@ -55,6 +57,8 @@ private:
     /// After "save and leave" or "leave without saving" of the quit question.
     void LeaveAfterQuitQuestion();
     void PlayOnUI(std::string_view animation, bool mirrored);
+    /// The answer of a write of the save; the first after a look was saved here tells its failure.
+    void OnSaveAnswered(bool saved);
 
     Engine::Ref<Quorvel::AvatarCustomizationApp> m_AvatarStateMachine;
     Engine::Ref<Engine::GameObject> m_GuideObject;
@@ -66,6 +70,9 @@ private:
     bool m_ToColor = false;
     bool m_Leaving = false;  // a screen change was asked for during this visit
     std::uint32_t m_SaveNumber = 0;
+    bool m_Visiting = false;
+    bool m_LookSaveUnanswered = false;  // the write of a look saved here has not been answered
+    bool m_SaveFailureUntold = false;   // that write failed at once, which the pop-up tells once the editor is left
 };
 
 }  // namespace QBGame

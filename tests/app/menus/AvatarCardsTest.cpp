@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/edition/GameManagerApp.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/zr2024/SaveGlobals.h"
@@ -53,14 +54,19 @@ TEST_P(AvatarCardsTest, ACardTappedAgainWhileItsScreenClosesOpensTheNextScreenOn
         ASSERT_NO_FATAL_FAILURE(TapTwiceTowards("Look0/EditButton", EAppState::AvatarCustomization));
         return;
     }
-    // A first look, saved as the editor is left.
+    // A first look, saved as the editor is left. No player is signed in, so its write is not sent, which the error
+    // pop-up tells.
     Tap("Create Avatar");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
     Wait(0.5);
     Tap("BM_HomeButton");
     Wait(0.5);
+    ExpectError(LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed"));
     Tap("ValidateButton");
     ASSERT_TRUE(WaitForScreen(EAppState::Home));
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("ErrorPopUp/PopUpText"));
+    Tap("CloseButton");
     Wait(0.5);
     Tap("BM_AvatarButton");
     ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));

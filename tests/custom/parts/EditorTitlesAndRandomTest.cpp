@@ -8,6 +8,7 @@
 #include "app/save/DeviceId.h"
 #include "app/states/customization/AvatarCustomizationState.h"
 #include "app/states/customization/zr2025/TitlePopUpApp.h"
+#include "avatar/catalogue/CustoTitle.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/parts/TitlesButton.h"
@@ -165,6 +166,30 @@ TEST_F(EditorTitlesAndRandomTest, RandomReRollsCancelRestoresTheLookAndContinueK
     Wait(1.0);
     EXPECT_NE(look(), recorded);
     EXPECT_TRUE(AvatarManagerBase::Instance()->CustomizationSetup->IsModified());
+}
+
+TEST_F(EditorTitlesAndRandomTest, KeepingADrawnLookShowsItsTitleOnTheTitlesButton) {
+    AllowErrors("Unable to find 'Head_M' transform");
+    const std::int32_t before = Avatar()->Model()->TitleID();
+    const std::string shownBefore = Label("TitlesCustoButton/Texts/Label");
+    ASSERT_FALSE(shownBefore.empty());
+    const auto page = Get<Quorvel::CustomizationRandomScreen>("Random");
+    Tap("RandomLook");
+    Wait(1.5);
+    // A draw may give the title worn already, which would show nothing; draw again until it gives another.
+    for (int draw = 0; draw < 20 && page->RandomModel()->TitleID() == before; ++draw) {
+        Tap("RandomAgain");
+        Wait(1.5);
+    }
+    ASSERT_NE(page->RandomModel()->TitleID(), before);
+    Tap("RandomKeep");
+    Wait(1.0);
+    ASSERT_EQ(Avatar()->Model()->TitleID(), page->RandomModel()->TitleID());
+    const auto worn =
+        Avatar()->GetCurrentCustomization<Quorvel::CustoTitle>(Quorvel::CustomizationAsset::Type::Title, -1);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(Label("TitlesCustoButton/Texts/Label"), worn->Localized().value_or("?"));
+    EXPECT_NE(Label("TitlesCustoButton/Texts/Label"), shownBefore);
 }
 
 TEST_F(EditorTitlesAndRandomTest, TheRandomPageShowsTheAvatarOnlyOnceItsFirstDrawIsOn) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
 #include "app/states/customization/AvatarCustomizationLookState.h"
 #include "app/states/customization/AvatarCustomizationState.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
@@ -17,7 +20,10 @@
 #include "avatar/model/AvatarSavedData.h"
 #include "engine/core/reflection/Json.h"
 #include "engine/scene/GameObject.h"
+#include "game/save/SaveGlobals.h"
 #include "game/save/SaveIdentitySections.h"
+#include "online/save/GameSaveManager.h"
+#include "online/save/UnsentWrite.h"
 #include "tests/custom/flow/FlowLog.h"
 #include "tests/custom/states/Online2025Fixture.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -129,9 +135,12 @@ protected:
         EXPECT_EQ(look.titleID, expected.titleID) << where;
     }
 
-    /// Saves the editor's look by its back button while the backend refuses every write.
+    /// Saves the editor's look by its back button while the backend refuses every write, and closes the error
+    /// pop-up that tells the player.
     void SaveRefused() {
         standIns.Command("fail UpdateUserData 503 always");
+        const std::string failed = LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed");
+        ExpectError(failed);
         const int refused = CountLogged("UpdateUserData Error");
         Tap("Header/Back");
         Wait(0.5);
@@ -140,7 +149,47 @@ protected:
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
         ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Error") > refused; }, 20.0));
         Wait(0.5);
+        ASSERT_TRUE(IsShown("ErrorPopUp/PopUpText")) << "the player is told that the save was refused";
+        EXPECT_EQ(Label("PopUpText"), failed + "\n");
+        Tap("CloseButton");
+        Wait(0.5);
+        EXPECT_EQ(TopScreen(), EAppState::AvatarCustomizationLooks);
     }
+
+    /// The four sections that the phone writes, without the headers that every write stamps, from a save's texts.
+    template <class TextOf>
+    static std::map<std::string, Engine::Node> WrittenSections(TextOf textOf) {
+        std::map<std::string, Engine::Node> sections;
+        for (const std::string_view key : Quorvel::SaveGlobals::WrittenKeys()) {
+            Engine::Node section = Engine::Json::Parse(textOf(std::string(key)));
+            section.Remove("header");
+            sections[std::string(key)] = std::move(section);
+        }
+        return sections;
+    }
+
+    static std::map<std::string, Engine::Node> AppSections() {
+        const Quorvel::SaveGlobals& save = Quorvel::GameSaveManager::Instance(Engine::Edition::ZR2025).GetSaveGlobal();
+        return WrittenSections([&save](const std::string& key) { return save.WriteSection(key); });
+    }
+
+    std::map<std::string, Engine::Node> BackendSections() {
+        return WrittenSections([this](const std::string& key) { return standIns.Command("backend get 2025 " + key); });
+    }
+
+    /// The texts of the sections that the phone never writes, as the backend holds them.
+    std::vector<std::string> BackendUnwrittenTexts() {
+        std::vector<std::string> texts;
+        for (const std::string_view key : Quorvel::SaveGlobals::SectionKeys()) {
+            const auto& written = Quorvel::SaveGlobals::WrittenKeys();
+            if (std::ranges::find(written, key) == written.end()) {
+                texts.push_back(standIns.Command("backend get 2025 " + std::string(key)));
+            }
+        }
+        return texts;
+    }
+
+    static bool AWriteIsKept() { return std::filesystem::exists(Quorvel::UnsentWrite::DefaultFile()); }
 
     bool BackendWears(std::int32_t id, const std::string& hair) {
         const std::shared_ptr<AvatarSavedData> look = BackendLook(id);
@@ -243,6 +292,7 @@ TEST_F(KeptEdits2025Test, AnEditThatTheBackendRefusedOutlivesTheReadsAndIsSentOn
     ReloadTheSameSave();
     EXPECT_TRUE(AppWears(first, "Bob")) << "a read keeps the edit that the backend refused";
     EXPECT_FALSE(BackendWears(first, "Bob"));
+    EXPECT_FALSE(IsShown("PopUpText")) << "a write that the player did not ask for is refused quietly";
 
     standIns.Command("heal");
     const int writes = CountLogged("UpdateUserData Success");
@@ -278,6 +328,63 @@ TEST_F(KeptEdits2025Test, ANewerSaveOfAnotherDeviceStillReplacesAnEditThatTheBac
     EXPECT_FALSE(AppWears(first, "Bob")) << "the console's newer save is the current one";
     ReloadTheSameSave();
     EXPECT_EQ(CountLogged("UpdateUserData Success"), writes) << "the replaced edit is not sent";
+    EXPECT_FALSE(BackendWears(first, "Bob"));
+}
+
+TEST_F(KeptEdits2025Test, ALookSavedWhileTheBackendRefusesWritesOutlivesQuitsAndIsSentOnceTheBackendTakesThem) {
+    AllowErrors("UpdateUserData");
+    const std::int32_t first = AvatarManagerBase::Instance()->AvatarSavedDatas().front()->id;
+    const std::vector<std::string> unwritten = BackendUnwrittenTexts();
+    EditLook(first);
+    WearHair("Bob");
+    ASSERT_NO_FATAL_FAILURE(SaveRefused());
+    const std::map<std::string, Engine::Node> saved = AppSections();
+    ASSERT_FALSE(BackendWears(first, "Bob"));
+    EXPECT_TRUE(AWriteIsKept());
+    // The looks take their pictures before the app is closed.
+    Wait(1.5);
+
+    // Closed while the backend still refuses: the next start shows the look from the phone's copy.
+    Restart();
+    StartOnline();
+    EXPECT_TRUE(AppWears(first, "Bob")) << "the refused look comes back after a restart";
+    EXPECT_FALSE(BackendWears(first, "Bob"));
+    EXPECT_TRUE(AWriteIsKept());
+    Wait(1.5);
+
+    // Closed again; by the next start the backend takes writes, and the first read sends the look.
+    Restart();
+    standIns.Command("heal");
+    const int writes = CountLogged("UpdateUserData Success");
+    StartOnline();
+    ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0));
+    ExpectEverywhere(first, "Bob");
+    EXPECT_FALSE(AWriteIsKept()) << "the copy goes once the backend took the write";
+    EXPECT_EQ(BackendSections(), saved) << "nothing else of the save is lost";
+    EXPECT_EQ(AppSections(), saved);
+    EXPECT_EQ(BackendUnwrittenTexts(), unwritten);
+}
+
+TEST_F(KeptEdits2025Test, ANewerSaveOfTheConsoleMadeWhileTheAppWasClosedWinsOverTheKeptLook) {
+    AllowErrors("UpdateUserData");
+    const std::int32_t first = AvatarManagerBase::Instance()->AvatarSavedDatas().front()->id;
+    EditLook(first);
+    WearHair("Bob");
+    ASSERT_NO_FATAL_FAILURE(SaveRefused());
+    Wait(1.5);
+
+    Restart();
+    // The console writes the player's save while the phone is closed, and the backend takes writes again.
+    standIns.Command("backend bump 2025");
+    standIns.Command("heal");
+    const std::string consoleCore = standIns.Command("backend get 2025 savecore");
+    const int writes = CountLogged("UpdateUserData Success");
+    StartOnline();
+    EXPECT_FALSE(AppWears(first, "Bob")) << "the console's newer save is the current one";
+    EXPECT_FALSE(AWriteIsKept()) << "the newer save drops the copy";
+    ReloadTheSameSave();
+    EXPECT_EQ(CountLogged("UpdateUserData Success"), writes) << "the kept look is not sent over the newer save";
+    EXPECT_EQ(standIns.Command("backend get 2025 savecore"), consoleCore);
     EXPECT_FALSE(BackendWears(first, "Bob"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/edition/GameManagerApp.h"
 #include "app/states/customization/AvatarCustomizationLookState.h"
+#include "app/toolkit/display/LocalizationWrapper.h"
 #include "avatar/customization/screens/AvatarDisplay.h"
 #include "avatar/customization/screens/AvatarsScreen.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
@@ -50,9 +51,21 @@ protected:
         Tap("BM_HomeButton");
         Wait(0.5);
         ASSERT_TRUE(IsShown("PopUpText"));
+        const std::string failed = LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed");
+        const bool saves = answer == "ValidateButton";
+        if (saves) {
+            ExpectError(failed);
+        }
         Tap(answer);
         ASSERT_TRUE(WaitForScreen(EAppState::Home));
         Wait(0.5);
+        // No player is signed in, so the look's write is not sent, which the player is told once the editor is left.
+        EXPECT_EQ(IsShown("ErrorPopUp/PopUpText"), saves);
+        if (saves) {
+            EXPECT_EQ(Label("PopUpText"), failed + "\n");
+            Tap("CloseButton");
+            Wait(0.5);
+        }
     }
 
     Quorvel::AvatarManagerBase& Avatars() { return *Quorvel::AvatarManagerBase::Instance(); }

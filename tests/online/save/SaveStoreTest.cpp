@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/object/Routine.h"
 #include "engine/core/reflection/Json.h"
 #include "game/save/CurrentSave.h"
@@ -7,6 +9,7 @@
 #include "game/save/zr2024/SaveGlobals.h"
 #include "online/save/GameSaveManagerApp.h"
 #include "online/save/SaveOutcome.h"
+#include "online/save/UnsentWrite.h"
 #include "tests/online/facade/FacadeFixture.h"
 #include "tests/support/standins/StandIns.h"
 
@@ -198,6 +201,25 @@ TEST_P(SaveStore, ARefusedWriteKeepsTheChangesForTheNextSave) {
     EXPECT_EQ(HeaderNumber("savecore"), stored + 2);
     const char* rank = Is2024() ? "OldRank" : "old_rank";
     EXPECT_EQ(Section("savesharedreadable")[rank].AsInt(), 77);
+}
+
+TEST_P(SaveStore, AKeptRefusedWriteThatCannotBeReadIsSetAsideAndTheBackendsSaveIsRead) {
+    if (Is2024()) {
+        GTEST_SKIP() << "the 2024 store keeps no refused write";
+    }
+    const std::string player = PlayfabInstance::Instance(GetParam())->PlayfabID();
+    ASSERT_FALSE(player.empty());
+    // A copy of an earlier run, made on the save that the backend still holds, whose looks were cut short.
+    UnsentWrite(UnsentWrite::DefaultFile())
+        .Keep({player, HeaderNumber("savecore"), {{"saveavatars", "{\"avatarsData\":[{"}, {"savecore", "{}"}}});
+    ExpectError("saveavatars unreadable");
+    LoadAndWait();
+    ASSERT_TRUE(failures.empty()) << failures[0];
+    EXPECT_EQ(Store().LoadedPlayer(), player);
+    EXPECT_EQ(CurrentSave().saveCore.header.number, HeaderNumber("savecore")) << "the backend's own save is read";
+    EXPECT_FALSE(std::filesystem::exists(UnsentWrite::DefaultFile()));
+    EXPECT_TRUE(std::filesystem::exists(UnsentWrite::DefaultFile().string() + ".damaged"));
+    EXPECT_TRUE(SentWrites().empty()) << "nothing of the copy is sent";
 }
 
 // The backend reads the save before it takes the write that was sent first: that answer would undo the write in

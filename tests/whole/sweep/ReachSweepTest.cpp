@@ -443,14 +443,20 @@ protected:
         Tap("ColorsToItems");
         Settle();
 
-        // Leaving asks whether to keep the change, and keeping it is what the backend refuses.
+        // Leaving asks whether to keep the change, and keeping it is what the backend refuses, which the error
+        // pop-up tells over the looks.
         Tap("Header/Back");
         LookAt("Avatar editor save question", Within(3.0, [this] { return IsShown("PopUpText"); }));
         AllowErrors("UpdateUserData Error");
+        const std::string refused = LocalizationWrapper::GetLocalizedText("PlayfabSaveFailed");
+        AllowErrors(refused);
         const int refusals = CountLogged("UpdateUserData Error");
         standIns.Command("fail UpdateUserData 503");
         Tap("ValidateButton");
-        LookAt("Avatar save refused", Within(10.0, [&] { return CountLogged("UpdateUserData Error") > refusals; }));
+        LookAt("Avatar save refused", Within(10.0, [&] {
+                   return CountLogged("UpdateUserData Error") > refusals && IsShown("ErrorPopUp/PopUpText") &&
+                          Label("PopUpText") == refused + "\n";
+               }));
     }
 
     Testing::StandIns standIns;

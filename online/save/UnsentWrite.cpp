@@ -1,0 +1,120 @@
+#include "online/save/UnsentWrite.h"
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+#include "engine/core/log/Log.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/core/storage/DataFolders.h"
+#include "engine/core/storage/Files.h"
+
+namespace Quorvel {
+namespace {
+
+// The four written sections of a large save take a few megabytes; a file far beyond that is no copy of ours.
+constexpr std::uintmax_t c_LargestFile = 64u * 1024u * 1024u;
+
+Engine::Node ToNode(const UnsentWrite::Copy& copy) {
+    Engine::Node sections = Engine::Node::Map();
+    for (const auto& [key, text] : copy.texts) {
+        sections.Set(key, Engine::Node(text));
+    }
+    Engine::Node root = Engine::Node::Map();
+    root.Set("player", Engine::Node(copy.player));
+    root.Set("madeOver", Engine::Node(copy.madeOver));
+    root.Set("sections", std::move(sections));
+    return root;
+}
+
+UnsentWrite::Copy FromNode(const Engine::Node& root) {
+    UnsentWrite::Copy copy;
+    copy.player = root["player"].AsText();
+    copy.madeOver = static_cast<std::uint32_t>(root["madeOver"].AsUInt64());
+    const Engine::Node& sections = root["sections"];
+    if (copy.player.empty() || !sections.IsMap() || sections.Members().empty()) {
+        root.Fail("no player or no sections");
+    }
+    for (const auto& [key, text] : sections.Members()) {
+        if (!text.IsText()) {
+            text.Fail("the section " + key + " is no text");
+        }
+        copy.texts[key] = text.AsText();
+    }
+    return copy;
+}
+
+}  // namespace
+
+std::filesystem::path UnsentWrite::DefaultFile() {
+    return Engine::DataFolders::Persistent() / "UnsentSave2025.json";
+}
+
+UnsentWrite::UnsentWrite(std::filesystem::path file) : m_File(std::move(file)) {}
+
+const std::optional<UnsentWrite::Copy>& UnsentWrite::Kept() {
+    if (!m_Read) {
+        m_Read = true;
+        Read();
+    }
+    return m_Copy;
+}
+
+void UnsentWrite::Read() {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(m_File, error);
+    if (error) {
+        return;
+    }
+    std::string reason;
+    if (size > c_LargestFile) {
+        reason = fmt::format("it is {} bytes long", size);
+    } else if (const std::optional<std::string> text = Engine::Files::ReadText(m_File)) {
+        try {
+            m_Copy = FromNode(Engine::Json::Parse(*text));
+            Engine::Log::Info(fmt::format("[GameSave] A write that the backend refused is kept, made on save number {}",
+                                          m_Copy->madeOver));
+            return;
+        } catch (const Engine::DataError& damage) {
+            reason = damage.what();
+        }
+    } else {
+        reason = "it cannot be read";
+    }
+    SetAside(reason);
+}
+
+void UnsentWrite::SetAside(const std::string& reason) {
+    m_Read = true;
+    m_Copy.reset();
+    const std::optional<std::filesystem::path> kept = Engine::Files::KeepDamagedCopy(m_File);
+    std::error_code error;
+    std::filesystem::remove(m_File, error);
+    Engine::Log::Error(fmt::format("[GameSave] The kept copy of a refused write, {}, cannot be used ({}); {}",
+                                   m_File.string(), reason,
+                                   kept ? "it was moved to " + kept->string() : "no copy of it could be kept"));
+}
+
+void UnsentWrite::Keep(Copy copy) {
+    m_Read = true;
+    m_Copy = std::move(copy);
+    if (const std::error_code error = Engine::Files::WriteAtomically(m_File, Engine::Json::Write(ToNode(*m_Copy)))) {
+        Engine::Log::Error(
+            fmt::format("[GameSave] The refused write cannot be kept in {}: {}; it lives until the "
+                        "app is closed",
+                        m_File.string(), error.message()));
+    }
+}
+
+void UnsentWrite::Drop() {
+    m_Read = true;
+    m_Copy.reset();
+    std::error_code error;
+    std::filesystem::remove(m_File, error);
+    if (error) {
+        Engine::Log::Error(fmt::format("[GameSave] The kept refused write {} cannot be removed: {}", m_File.string(),
+                                       error.message()));
+    }
+}
+
+}  // namespace Quorvel
