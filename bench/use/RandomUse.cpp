@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <deque>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game/GameAppState.h"
@@ -42,10 +44,11 @@ constexpr int c_SettleTries = 200;           // backs and taps before the way to
 constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, after the chooser
 constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
 constexpr int c_PhotographFrames = 3600;     // at most, for Home's pictures of the looks, before that rest
-constexpr int c_PageRest = 36;               // frames after a tap on a page of the pairing tutorial
-constexpr int c_DigitRest = 12;              // frames after a digit of the console's code
-constexpr double c_SongPatience = 60.0;      // seconds, of the real clock, for a song to come to sing
-constexpr double c_SongSeconds = 5.0;        // of singing, once the microphone sends
+constexpr int c_WindowAttempts = 5;
+constexpr int c_PageRest = 36;           // frames after a tap on a page of the pairing tutorial
+constexpr int c_DigitRest = 12;          // frames after a digit of the console's code
+constexpr double c_SongPatience = 60.0;  // seconds, of the real clock, for a song to come to sing
+constexpr double c_SongSeconds = 5.0;    // of singing, once the microphone sends
 
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
 constexpr std::array<const char*, 5> c_ToTheChooser{
@@ -100,6 +103,7 @@ struct Walk {
     std::deque<std::string> Planned;
     std::optional<Settle> Settling;
     std::optional<Song> Singing;
+    bool WindowOpened = false;
 };
 
 Walk s_Walk;
@@ -517,6 +521,7 @@ void TakeAStep() {
 }
 
 void StartApp() {
+    s_Walk.WindowOpened = true;
     Engine::Frame::On(Engine::FramePhase::Begin).Subscribe(nullptr, [] { TakeAStep(); });
     if (!Engine::Scenes::Load("Start")) {
         Engine::Host::Quit(1);
@@ -529,7 +534,15 @@ int RunRandomUse(const WalkPlan& plan) {
     s_Walk.Plan = plan;
     s_Walk.Random.seed(plan.Seed);
     s_Walk.Start = Seconds();
-    return Engine::Host::Run("Companion", StartApp);
+    // The X server, started a moment before on a loaded machine, now and then refuses the window although it took
+    // the bench's probe: a window that did not open is asked for again.
+    for (int attempt = 1;; ++attempt) {
+        const int exitCode = Engine::Host::Run("Companion", StartApp);
+        if (s_Walk.WindowOpened || attempt == c_WindowAttempts) {
+            return exitCode;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
 }
 
 }  // namespace UseBench
