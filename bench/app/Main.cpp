@@ -86,15 +86,12 @@ double Median(std::vector<double> values) {
 }
 
 struct Probes {
-    double FirstFrameMilliseconds = 0.0;
-    double EmptyMilliseconds = 0.0;
     double EmptyMegabytes = 0.0;
     double SingingMegabytes = 0.0;
-    double FirstFrameNumber = 0.0;
 };
 
 /// Starts of the app, as ./run starts it, and of the plain window, alternately, each in a fresh process and the app
-/// with a fresh data folder; then the app in its window, singing.
+/// with a fresh data folder, whose figures it prints; then the app in its window, singing.
 Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& standIns) {
     const BenchSupport::VirtualDisplay display;
     const std::filesystem::path app = ProgramFolder() / "app";
@@ -114,7 +111,15 @@ Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& sta
             Watch(app, {"--settings", settings, "--folders.persistent=" + folder.string()}, display.Name(), started);
         firstFrame.push_back(1000.0 * (report.PresentedSeconds - started));
         firstFrameNumber.push_back(report.Frame);
+        fmt::print(stderr, "start {}: the app's frame {} after {:.1f} ms, the plain window's after {:.1f} ms\n",
+                   round + 1, report.Frame, firstFrame.back(), empty.back());
     }
+    // Before the singing, which a heavily loaded machine can keep from coming.
+    fmt::print("start_first_frame_ms {:.1f}\n", Median(firstFrame));
+    fmt::print("start_empty_window_ms {:.1f}\n", Median(empty));
+    fmt::print("start_first_frame_ratio {:.2f}\n", Median(firstFrame) / Median(empty));
+    fmt::print("start_first_frame_number {:.0f}\n", Median(firstFrameNumber));
+    std::fflush(stdout);
     // The probe finds the newcomer's way and the places of its taps; the real app is led along it.
     const ProbeReport way = Spawn({"--app.probe=singing", "--app.code=" + standIns.PairingCode(),
                                    "--settings=" + settings, "--folders.persistent=" + (data / "way").string()},
@@ -126,7 +131,7 @@ Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& sta
         .Seconds = c_SingingSeconds.Get(),
     };
     const double singingMegabytes = SingInTheApp(singing, way.Taps, standIns);
-    return {Median(firstFrame), Median(empty), Median(emptyMegabytes), singingMegabytes, Median(firstFrameNumber)};
+    return {Median(emptyMegabytes), singingMegabytes};
 }
 
 int Run() {
@@ -148,15 +153,11 @@ int Run() {
     Engine::ResetProcessState();
 
     const Probes probes = RunProbes(data, standIns);
-    fmt::print("start_first_frame_ms {:.1f}\n", probes.FirstFrameMilliseconds);
-    fmt::print("start_empty_window_ms {:.1f}\n", probes.EmptyMilliseconds);
-    fmt::print("start_first_frame_ratio {:.2f}\n", probes.FirstFrameMilliseconds / probes.EmptyMilliseconds);
     fmt::print("home_frame_ms_p99 {:.3f}\n", homeFrame);
     fmt::print("singing_frame_ms_p99 {:.3f}\n", singingFrame);
     fmt::print("memory_mb {:.1f}\n", probes.SingingMegabytes - probes.EmptyMegabytes);
     fmt::print("memory_singing_mb {:.1f}\n", probes.SingingMegabytes);
     fmt::print("memory_empty_window_mb {:.1f}\n", probes.EmptyMegabytes);
-    fmt::print("start_first_frame_number {:.0f}\n", probes.FirstFrameNumber);
     std::filesystem::remove_all(data);
     return 0;
 }
