@@ -16,6 +16,7 @@
 #include "app/game/GameAppState.h"
 #include "app/save/MainSave.h"
 #include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "bench/support/AppJourney.h"
 #include "bench/use/Census.h"
 #include "engine/core/device/Device.h"
@@ -316,6 +317,16 @@ void Act() {
     s_Walk.Rest = std::uniform_int_distribution<int>(1, 8)(s_Walk.Random);
 }
 
+/// Whether that edition's avatar manager has no picture of a look left to take. Each edition has a manager of its own.
+bool HasPhotographed(Engine::Edition edition) {
+    if (edition == Engine::Edition::ZR2024) {
+        const Quorvel::ZR2024::AvatarManagerBase* manager = Quorvel::ZR2024::AvatarManagerBase::Instance();
+        return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
+    }
+    const Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
+    return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
+}
+
 /// One frame of the way to the settled Home: back (and now and then a control, for what back does not leave) until
 /// Home's menu can be tapped; in the mixed walk then the road through the settings to the chooser, its 2024 card
 /// (again, should the chooser still be fading in and let the tap pass), that edition's Home, the same road to the 2025
@@ -387,14 +398,13 @@ void SettleStep() {
             return;
         }
         case Step::Photographing: {
+            // Home's avatar manager photographs every look of the save anew, each on a body of its own: a sample
+            // taken while one is still made would count that body, which depends on how many looks the walk left.
             if (settle.Frames == 0) {
                 fmt::print(stderr, "{} {:6.0f} s settling on Home\n", WalkName(), Seconds() - walk.Start);
             }
-            // Home's avatar manager photographs every look of the save anew, each on a body of its own: a sample
-            // taken while one is still made would count that body, which depends on how many looks the walk left.
-            const Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
-            const bool done = manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
-            if (done || ++settle.Frames > c_PhotographFrames) {
+            if (HasPhotographed(walk.Plan.Switches ? Engine::Edition::ZR2025 : walk.Plan.Edition) ||
+                ++settle.Frames > c_PhotographFrames) {
                 settle.At = Step::Resting;
                 walk.Rest = c_RestFrames;
             }
