@@ -1,8 +1,8 @@
-// What the app costs: the time from the start of its process to the first presented frame that shows the edition
-// chooser, beside a plain window of SDL and OpenGL ES alone started the same way; the main thread's frame on Home and
-// while the phone sings to the console stand-in; and the memory of the real app's whole process after a minute of
-// singing in its window, led there by taps in its window, beside that of the plain window. It sings as the voice bench
-// does: through a private sound server, without the right to realtime priority.
+// What the app costs: the time from the start of its process to its first presented frame in which any pixel of the
+// edition chooser is not black, beside a plain window of SDL and OpenGL ES alone started the same way; the main
+// thread's frame on Home and while the phone sings to the console stand-in; and the memory of the real app's whole
+// process after a minute of singing in its window, led there by taps in its window, beside that of the plain window. It
+// sings as the voice bench does: through a private sound server, without the right to realtime priority.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -39,13 +39,12 @@
 namespace AppBench {
 namespace {
 
-const Engine::Setting<std::string> c_Probe{"app.probe", "",
-                                           "Run as a probe: chooser or singing (the bench starts them)"};
+const Engine::Setting<std::string> c_Probe{"app.probe", "", "Run as the singing probe (the bench starts it)"};
 const Engine::Setting<std::string> c_Code{"app.code", "", "The console's pairing code, for the singing probe"};
 const Engine::Setting<double> c_SingingSeconds{"app.singing_seconds", 60.0,
                                                "How long the app sings before its memory is measured"};
 
-constexpr int c_Starts = 5;  // of each probe, alternately; the medians count
+constexpr int c_Starts = 9;  // of each program, alternately; the medians count
 
 double ThreadMilliseconds() {
     timespec time{};
@@ -87,51 +86,40 @@ double Median(std::vector<double> values) {
 }
 
 struct Probes {
-    double ChooserMilliseconds = 0.0;
-    double EmptyMilliseconds = 0.0;
     double EmptyMegabytes = 0.0;
     double SingingMegabytes = 0.0;
-    int ChooserFrame = 0;
 };
 
-/// Which frame of the app first shows the edition chooser's 2025 button: the app's code in a probe of this program
-/// counts its frames; the latest of a few starts.
-int ChooserFrame(const std::filesystem::path& data, const std::string& display) {
-    int frame = 0;
-    double started = 0.0;
-    for (int start = 0; start < 3; ++start) {
-        const std::filesystem::path folder = data / fmt::format("count-{}", start);
-        const ProbeReport report =
-            Spawn({"--app.probe=chooser", "--folders.persistent=" + folder.string()}, display, started);
-        frame = std::max(frame, report.Frame);
-    }
-    if (frame == 0) {
-        throw std::runtime_error("The chooser probe did not count its frames");
-    }
-    return frame;
-}
-
 /// Starts of the app, as ./run starts it, and of the plain window, alternately, each in a fresh process and the app
-/// with a fresh data folder; then the app in its window, singing.
+/// with a fresh data folder, whose figures it prints; then the app in its window, singing.
 Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& standIns) {
     const BenchSupport::VirtualDisplay display;
-    const int chooserFrame = ChooserFrame(data, display.Name());
     const std::filesystem::path app = ProgramFolder() / "app";
     const std::filesystem::path window = ProgramFolder() / "bench_app_window";
     const std::string settings = (standIns.Folder() / "app.settings").string();
-    std::vector<double> chooser;
+    std::vector<double> firstFrame;
+    std::vector<double> firstFrameNumber;
     std::vector<double> empty;
     std::vector<double> emptyMegabytes;
     double started = 0.0;
     for (int round = 0; round < c_Starts; ++round) {
-        const ProbeReport plain = Watch(window, {}, 1, display.Name(), started);
+        const ProbeReport plain = Watch(window, {}, display.Name(), started);
         empty.push_back(1000.0 * (plain.PresentedSeconds - started));
         emptyMegabytes.push_back(plain.ProportionalMegabytes);
         const std::filesystem::path folder = data / fmt::format("chooser-{}", round);
-        const ProbeReport report = Watch(app, {"--settings", settings, "--folders.persistent=" + folder.string()},
-                                         chooserFrame, display.Name(), started);
-        chooser.push_back(1000.0 * (report.PresentedSeconds - started));
+        const ProbeReport report =
+            Watch(app, {"--settings", settings, "--folders.persistent=" + folder.string()}, display.Name(), started);
+        firstFrame.push_back(1000.0 * (report.PresentedSeconds - started));
+        firstFrameNumber.push_back(report.Frame);
+        fmt::print(stderr, "start {}: the app's frame {} after {:.1f} ms, the plain window's after {:.1f} ms\n",
+                   round + 1, report.Frame, firstFrame.back(), empty.back());
     }
+    // Before the singing, which a heavily loaded machine can keep from coming.
+    fmt::print("start_first_frame_ms {:.1f}\n", Median(firstFrame));
+    fmt::print("start_empty_window_ms {:.1f}\n", Median(empty));
+    fmt::print("start_first_frame_ratio {:.2f}\n", Median(firstFrame) / Median(empty));
+    fmt::print("start_first_frame_number {:.0f}\n", Median(firstFrameNumber));
+    std::fflush(stdout);
     // The probe finds the newcomer's way and the places of its taps; the real app is led along it.
     const ProbeReport way = Spawn({"--app.probe=singing", "--app.code=" + standIns.PairingCode(),
                                    "--settings=" + settings, "--folders.persistent=" + (data / "way").string()},
@@ -143,7 +131,7 @@ Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& sta
         .Seconds = c_SingingSeconds.Get(),
     };
     const double singingMegabytes = SingInTheApp(singing, way.Taps, standIns);
-    return {Median(chooser), Median(empty), Median(emptyMegabytes), singingMegabytes, chooserFrame};
+    return {Median(emptyMegabytes), singingMegabytes};
 }
 
 int Run() {
@@ -165,15 +153,11 @@ int Run() {
     Engine::ResetProcessState();
 
     const Probes probes = RunProbes(data, standIns);
-    fmt::print("start_ms {:.1f}\n", probes.ChooserMilliseconds);
-    fmt::print("start_empty_window_ms {:.1f}\n", probes.EmptyMilliseconds);
-    fmt::print("start_ratio {:.2f}\n", probes.ChooserMilliseconds / probes.EmptyMilliseconds);
     fmt::print("home_frame_ms_p99 {:.3f}\n", homeFrame);
     fmt::print("singing_frame_ms_p99 {:.3f}\n", singingFrame);
     fmt::print("memory_mb {:.1f}\n", probes.SingingMegabytes - probes.EmptyMegabytes);
     fmt::print("memory_singing_mb {:.1f}\n", probes.SingingMegabytes);
     fmt::print("memory_empty_window_mb {:.1f}\n", probes.EmptyMegabytes);
-    fmt::print("start_chooser_frame {}\n", probes.ChooserFrame);
     std::filesystem::remove_all(data);
     return 0;
 }
@@ -191,9 +175,6 @@ int main(int argc, char** argv) {
     const std::string probe = AppBench::c_Probe.Get();
     if (probe == "singing") {
         return AppBench::RunSingingProbe(AppBench::c_Code.Get());
-    }
-    if (!probe.empty()) {
-        return AppBench::RunProbe(probe);
     }
     int exitCode = 0;
     try {

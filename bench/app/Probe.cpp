@@ -6,49 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "bench/support/CaptureFeed.h"
-#include "engine/core/object/Frame.h"
-#include "engine/platform/Host.h"
-#include "engine/scene/Scenes.h"
-#include "tools/driver/Driver.h"
 
 namespace AppBench {
 namespace {
 
-struct ProbeState {
-    bool IsChooser = false;
-    bool Drawn = false;
-    int Frames = 0;  // drawn so far
-};
-
-ProbeState s_Probe;
-
 constexpr int c_WatchDescriptor = 3;
-
-/// Once the frame is drawn, the loop presents it before the next frame begins.
-void NoteDrawn() {
-    if (!s_Probe.Drawn) {
-        ++s_Probe.Frames;
-    }
-    s_Probe.Drawn = s_Probe.Drawn || !s_Probe.IsChooser || Testing::Driver::IsShown("ZR2025Button");
-}
-
-void ReportIfPresented() {
-    if (!s_Probe.Drawn || Engine::Host::IsQuitting()) {
-        return;
-    }
-    fmt::print("presented {:.6f}\n", BenchSupport::MonotonicSeconds());
-    fmt::print("pss_mb {:.2f}\n", ProportionalMegabytes());
-    fmt::print("frame {}\n", s_Probe.Frames);
-    std::fflush(stdout);
-    Engine::Host::Quit();
-}
 
 ProbeReport ReadReport(const std::string& text) {
     ProbeReport report;
@@ -85,28 +52,6 @@ std::string ReadAll(int descriptor) {
 
 }  // namespace
 
-double ProportionalMegabytes() {
-    std::ifstream rollup("/proc/self/smaps_rollup");
-    std::string key;
-    for (long kilobytes = 0; rollup >> key;) {
-        if (key == "Pss:" && rollup >> kilobytes) {
-            return static_cast<double>(kilobytes) / 1024.0;
-        }
-    }
-    throw std::runtime_error("Cannot read the process's proportional set size");
-}
-
-int RunProbe(const std::string& kind) {
-    s_Probe.IsChooser = kind == "chooser";
-    return Engine::Host::Run("Companion", [] {
-        Engine::Frame::On(Engine::FramePhase::Begin).Subscribe(nullptr, [] { ReportIfPresented(); });
-        Engine::Frame::On(Engine::FramePhase::End).Subscribe(nullptr, [] { NoteDrawn(); });
-        if (s_Probe.IsChooser && !Engine::Scenes::Load("Start")) {
-            Engine::Host::Quit(1);
-        }
-    });
-}
-
 ProbeReport Spawn(const std::vector<std::string>& arguments, const std::string& display, double& started) {
     int output[2];
     if (pipe(output) != 0) {
@@ -136,7 +81,7 @@ ProbeReport Spawn(const std::vector<std::string>& arguments, const std::string& 
     return ReadReport(text);
 }
 
-ProbeReport Watch(const std::filesystem::path& program, const std::vector<std::string>& arguments, int frame,
+ProbeReport Watch(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                   const std::string& display, double& started) {
     int report[2];
     if (pipe(report) != 0) {
@@ -149,7 +94,6 @@ ProbeReport Watch(const std::filesystem::path& program, const std::vector<std::s
     }
     argv.push_back(nullptr);
     const std::string watch = (ProgramFolder() / "bench_app_watch.so").string();
-    const std::string frameText = std::to_string(frame);
     started = BenchSupport::MonotonicSeconds();
     const pid_t process = fork();
     if (process == 0) {
@@ -161,7 +105,6 @@ ProbeReport Watch(const std::filesystem::path& program, const std::vector<std::s
         setenv("DISPLAY", display.c_str(), 1);
         setenv("LD_PRELOAD", watch.c_str(), 1);
         setenv("COMPANION_WATCH_FD", std::to_string(c_WatchDescriptor).c_str(), 1);
-        setenv("COMPANION_WATCH_FRAME", frameText.c_str(), 1);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -174,7 +117,7 @@ ProbeReport Watch(const std::filesystem::path& program, const std::vector<std::s
     }
     const ProbeReport watched = ReadReport(text);
     if (process < 0 || watched.PresentedSeconds == 0.0) {
-        throw std::runtime_error(fmt::format("{} presented no frame {} (status {})", name, frame, status));
+        throw std::runtime_error(fmt::format("{} presented no frame that is not black (status {})", name, status));
     }
     return watched;
 }

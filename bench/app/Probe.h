@@ -23,20 +23,14 @@ struct ProbeReport {
     double SingingDelay = 0.0;           // from its last tap to the microphone's singing
 };
 
-/// The whole process's proportional set size: its own pages, and a share of those that it shares.
-double ProportionalMegabytes();
-
-/// Runs in a process of its own, with a window: `chooser` starts the app, and prints when its first frame that shows
-/// the edition chooser's 2025 button has been presented, and that frame's number as "frame N", then quits.
-int RunProbe(const std::string& kind);
-
 /// Starts this program again with these arguments (which make it a probe) on the display `display`, and reads its
 /// report. `started` is when the process was started, on the monotonic clock. Throws when it fails.
 ProbeReport Spawn(const std::vector<std::string>& arguments, const std::string& display, double& started);
 
 /// Starts `program` with these arguments on the display `display`, with the bench's frame watch in it, and reads
-/// the watch's report of the presented frame numbered `frame`; then ends the program. Throws when it fails.
-ProbeReport Watch(const std::filesystem::path& program, const std::vector<std::string>& arguments, int frame,
+/// the watch's report of its first presented frame in which any pixel is not black; then ends the program. Throws
+/// when it fails.
+ProbeReport Watch(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                   const std::string& display, double& started);
 
 /// The folder of this program, where the others are built.

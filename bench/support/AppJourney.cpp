@@ -10,6 +10,7 @@
 #include "engine/core/storage/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
+#include "link/screens/CodeScreenState.h"
 #include "link/screens/MicrophoneScreenState.h"
 #include "tests/support/standins/StandIns.h"
 #include "tools/driver/Driver.h"
@@ -53,9 +54,17 @@ bool IsHomeOf(Engine::Edition edition) {
 }
 
 bool IsSinging() {
-    const auto* microphone = dynamic_cast<const QBGame::MicrophoneScreenState*>(TopScreen());
+    return IsSingingIn(Engine::Edition::ZR2025);
+}
+
+bool IsSingingIn(Engine::Edition edition) {
+    const auto* microphone = dynamic_cast<const QBGame::MicrophoneScreenState*>(TopScreen(edition));
     return microphone != nullptr &&
            microphone->DisplayMode() == QBGame::MicrophoneScreenState::EMicroDisplayMode::Playing;
+}
+
+bool IsCodeScreenOf(Engine::Edition edition) {
+    return dynamic_cast<const QBGame::CodeScreenState*>(TopScreen(edition)) != nullptr;
 }
 
 bool PairAndSing(const Testing::StandIns& standIns) {

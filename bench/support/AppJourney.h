@@ -23,6 +23,12 @@ bool IsHomeOf(Engine::Edition edition);
 /// Whether the 2025 edition's microphone screen is sending the voice.
 bool IsSinging();
 
+/// Whether that edition's microphone screen is sending the voice.
+bool IsSingingIn(Engine::Edition edition);
+
+/// Whether that edition shows the screen that asks for the console's code.
+bool IsCodeScreenOf(Engine::Edition edition);
+
 /// From Home through the pairing tutorial and the console's code to the microphone screen, as a newcomer goes; false
 /// when the microphone does not come to sing within its time. Steps the driver's clock, and waits for the console at
 /// the real clock's pace.

@@ -1,90 +1,62 @@
 // What long use costs in memory: the app in its window, signed in to the stand-ins and linked to the console's
-// account, used at random through every screen it reaches, for thousands of actions; the whole process's proportional
-// set size at its peak, and its growth from the thousandth action to the last.
+// account, used at random through every screen it reaches, singing to the console now and then, for thousands of
+// actions, in three walks side by side: one that keeps to the 2025 edition, one that keeps to the 2024 edition, and
+// one that switches between them. For each, the whole process's proportional set size at its true peak, and the growth
+// of its private pages from the thousandth action to the last.
 
 #include <fmt/format.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/support/Privileges.h"
-#include "bench/support/VirtualDisplay.h"
 #include "bench/use/RandomUse.h"
+#include "bench/use/Walker.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Settings.h"
-#include "tests/support/standins/StandIns.h"
 
 namespace UseBench {
 namespace {
 
 const Engine::Setting<bool> c_Walker{"use.walker", false, "Run as the walker, in a window (the bench starts it)"};
-const Engine::Setting<int> c_Actions{"use.actions", 3000, "Actions of the walk"};
-const Engine::Setting<int> c_Seed{"use.seed", 93001, "Seed of the walk's random choices"};
+const Engine::Setting<std::string> c_Walks{
+    "use.walks", "2025,2024,mixed", "The walks, side by side: 2025 and 2024 keep to that edition, mixed switches"};
+const Engine::Setting<std::string> c_Walk{"use.walk", "2025", "The walker's walk (the bench sets it)"};
+const Engine::Setting<std::string> c_Code{"use.code", "", "The console's pairing code (the bench sets it)"};
+const Engine::Setting<int> c_Actions{"use.actions", 3000, "Actions of each walk"};
+const Engine::Setting<int> c_Seed{"use.seed", 93001, "Seed of the walks' random choices"};
 const Engine::Setting<bool> c_Census{"use.census", false, "Print the living objects by type with each sample"};
 
 // The action from which growth counts: the screens have all been seen by then. The walk rests on the same Home after
 // it and after its last action, and those two samples are compared.
-constexpr int c_GrowthFrom = 1000;
+const Engine::Setting<int> c_GrowthFrom{"use.from", 1000, "The action from which growth counts"};
 constexpr const char* c_DeviceId = "5a3c1f00e2b84d6e9a7b0c1d2e3f4a5b";
 
-/// Runs the walker in a process of its own on the display, and gives its standard output.
-std::string RunWalker(const std::vector<std::string>& arguments, const std::string& display) {
-    int output[2];
-    if (pipe(output) != 0) {
-        throw std::runtime_error("Cannot start the walker");
-    }
-    std::vector<char*> argv{const_cast<char*>("bench_use")};
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    const pid_t process = fork();
-    if (process == 0) {
-        dup2(output[1], STDOUT_FILENO);
-        close(output[0]);
-        setenv("DISPLAY", display.c_str(), 1);
-        execv("/proc/self/exe", argv.data());
-        _exit(127);
-    }
-    close(output[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t count = 0; (count = read(output[0], buffer, sizeof(buffer))) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
-    close(output[0]);
-    int status = 0;
-    waitpid(process, &status, 0);
-    if (process < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error(
-            fmt::format("The walker failed: {}", text.substr(text.size() - std::min<std::size_t>(text.size(), 2000))));
-    }
-    return text;
-}
+/// A sample of the walker: its private pages and its proportional set size, in MB.
+struct Reading {
+    double Private = 0.0;
+    double Proportional = 0.0;
+};
 
-int Run() {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("bench_use_{}", getpid());
-    const Testing::StandIns standIns;
-    standIns.Command(fmt::format("backend link {}", c_DeviceId));
-    const BenchSupport::VirtualDisplay display;
-    const int actions = std::max(c_Actions.Get(), c_GrowthFrom + 1);
-    const std::string text = RunWalker(
-        {"--use.walker=true", fmt::format("--use.actions={}", actions), fmt::format("--use.seed={}", c_Seed.Get()),
-         fmt::format("--use.census={}", c_Census.Get()), fmt::format("--device.id={}", c_DeviceId),
-         "--settings=" + (standIns.Folder() / "app.settings").string(),
-         "--folders.persistent=" + (data / "phone").string()},
-        display.Name());
-    std::map<int, double> samples;
-    std::map<int, double> settled;
-    std::map<std::string, std::map<int, int>> gpu;
+/// What a walker printed.
+struct WalkReport {
+    std::map<int, Reading> Samples;
+    std::map<int, Reading> Settled;
+    std::map<std::string, std::map<int, int>> Gpu;
+    int Songs = 0;
+    int SongsFailed = 0;
+};
+
+WalkReport ReadReport(const std::string& text) {
+    WalkReport report;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
@@ -92,33 +64,95 @@ int Run() {
         int action = 0;
         words >> kind >> action;
         if (kind == "sample") {
-            words >> samples[action];
+            Reading& sample = report.Samples[action];
+            words >> sample.Private >> sample.Proportional;
         } else if (kind == "settled") {
-            words >> settled[action];
+            Reading& sample = report.Settled[action];
+            words >> sample.Private >> sample.Proportional;
         } else if (kind == "gpu") {
             std::string name;
-            words >> name >> gpu[name][action];
+            words >> name >> report.Gpu[name][action];
+        } else if (kind == "song") {
+            ++report.Songs;
+        } else if (kind == "song_failed") {
+            ++report.SongsFailed;
         }
     }
-    if (!settled.contains(c_GrowthFrom) || !settled.contains(actions) || samples.empty()) {
-        throw std::runtime_error("The walker did not report its memory");
-    }
-    double peak = 0.0;
-    for (const std::map<int, double>* taken : {&samples, &settled}) {
-        for (const auto& [action, megabytes] : *taken) {
-            peak = std::max(peak, megabytes);
+    return report;
+}
+
+std::vector<std::string> Split(const std::string& list) {
+    std::vector<std::string> names;
+    std::istringstream words(list);
+    for (std::string name; std::getline(words, name, ',');) {
+        if (!name.empty()) {
+            names.push_back(name);
         }
     }
+    return names;
+}
+
+int Run() {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("bench_use_{}", getpid());
+    const int from = c_GrowthFrom.Get();
+    const int actions = std::max(c_Actions.Get(), from + 1);
+    const std::vector<std::string> walks = Split(c_Walks.Get());
+    std::vector<std::unique_ptr<Walker>> walkers;
+    for (const std::string& walk : walks) {
+        if (walk != "2025" && walk != "2024" && walk != "mixed") {
+            throw std::runtime_error(fmt::format("No walk is called \"{}\"", walk));
+        }
+        walkers.push_back(std::make_unique<Walker>(
+            std::vector<std::string>{"--use.walk=" + walk, fmt::format("--use.actions={}", actions),
+                                     fmt::format("--use.from={}", from), fmt::format("--use.seed={}", c_Seed.Get()),
+                                     fmt::format("--use.census={}", c_Census.Get())},
+            c_DeviceId, data / walk));
+    }
+    double worstPeak = 0.0;
+    double worstGrowth = -1e9;
     fmt::print("use_actions {}\n", actions);
-    fmt::print("use_memory_peak_mb {:.1f}\n", peak);
-    fmt::print("use_memory_growth_mb {:.1f}\n", settled.at(actions) - settled.at(c_GrowthFrom));
-    fmt::print("use_memory_settled_mb {:.1f}\n", settled.at(c_GrowthFrom));
-    fmt::print("use_memory_first_mb {:.1f}\n", samples.begin()->second);
-    for (const auto& [name, counts] : gpu) {
-        fmt::print("use_gpu_{}_growth {}\n", name, counts.at(actions) - counts.at(c_GrowthFrom));
+    for (std::size_t index = 0; index < walks.size(); ++index) {
+        const std::string text = walkers[index]->Finish();
+        const WalkReport report = ReadReport(text);
+        const std::string name = "use_" + walks[index];
+        if (!report.Settled.contains(from) || !report.Settled.contains(actions) || report.Samples.empty()) {
+            throw std::runtime_error(fmt::format("The walk {} did not report its memory", walks[index]));
+        }
+        if (report.Songs == 0) {
+            throw std::runtime_error(fmt::format("The walk {} never sang", walks[index]));
+        }
+        const double peak = walkers[index]->PeakMegabytes();
+        const double growth = report.Settled.at(actions).Private - report.Settled.at(from).Private;
+        worstPeak = std::max(worstPeak, peak);
+        worstGrowth = std::max(worstGrowth, growth);
+        fmt::print("{}_memory_peak_mb {:.1f}\n", name, peak);
+        fmt::print("{}_memory_growth_mb {:.1f}\n", name, growth);
+        fmt::print("{}_memory_settled_mb {:.1f}\n", name, report.Settled.at(from).Private);
+        fmt::print("{}_memory_first_mb {:.1f}\n", name, report.Samples.begin()->second.Private);
+        fmt::print("{}_memory_settled_pss_mb {:.1f}\n", name, report.Settled.at(from).Proportional);
+        fmt::print("{}_songs {}\n", name, report.Songs);
+        fmt::print("{}_songs_failed {}\n", name, report.SongsFailed);
+        for (const auto& [kind, counts] : report.Gpu) {
+            fmt::print("{}_gpu_{}_growth {}\n", name, kind, counts.at(actions) - counts.at(from));
+        }
     }
+    fmt::print("use_memory_peak_mb {:.1f}\n", worstPeak);
+    fmt::print("use_memory_growth_mb {:.1f}\n", worstGrowth);
+    walkers.clear();
     std::filesystem::remove_all(data);
     return 0;
+}
+
+/// The walker's plan, from its settings.
+WalkPlan PlanOfTheWalker() {
+    const std::string walk = c_Walk.Get();
+    return {.Actions = c_Actions.Get(),
+            .Seed = static_cast<unsigned>(c_Seed.Get()),
+            .Edition = walk == "2024" ? Engine::Edition::ZR2024 : Engine::Edition::ZR2025,
+            .Switches = walk == "mixed",
+            .PairingCode = c_Code.Get(),
+            .GrowthFrom = c_GrowthFrom.Get(),
+            .Census = c_Census.Get()};
 }
 
 }  // namespace
@@ -133,10 +167,7 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetEcho(false);
     if (UseBench::c_Walker.Get()) {
-        return UseBench::RunRandomUse({.Actions = UseBench::c_Actions.Get(),
-                                       .Seed = static_cast<unsigned>(UseBench::c_Seed.Get()),
-                                       .GrowthFrom = UseBench::c_GrowthFrom,
-                                       .Census = UseBench::c_Census.Get()});
+        return UseBench::RunRandomUse(UseBench::PlanOfTheWalker());
     }
     int exitCode = 0;
     try {

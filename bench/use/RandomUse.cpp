@@ -1,28 +1,27 @@
 #include "bench/use/RandomUse.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <deque>
-#include <fstream>
-#include <map>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/game/GameAppState.h"
 #include "app/save/MainSave.h"
 #include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "bench/support/AppJourney.h"
+#include "bench/use/Census.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/object/Frame.h"
-#include "engine/core/reflection/TypeInfo.h"
 #include "engine/graphics/gpu/Gpu.h"
-#include "engine/graphics/materials/Material.h"
-#include "engine/graphics/textures/Texture.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/FrameLoop.h"
@@ -46,12 +45,27 @@ constexpr int c_SettleTries = 200;           // backs and taps before the way to
 constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, after the chooser
 constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
 constexpr int c_PhotographFrames = 3600;     // at most, for Home's pictures of the looks, before that rest
+constexpr int c_WindowAttempts = 5;
+constexpr int c_PageRest = 36;           // frames after a tap on a page of the pairing tutorial
+constexpr int c_DigitRest = 12;          // frames after a digit of the console's code
+constexpr double c_SongPatience = 60.0;  // seconds, of the real clock, for a song to come to sing
+constexpr double c_SongSeconds = 5.0;    // of singing, once the microphone sends
 
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
 constexpr std::array<const char*, 5> c_ToTheChooser{
     "HomeMenuButton", "SettingsButton", "KAVRINPromotionPopup/CancelButton", "ChangeVersionButton", "ValidateButton"};
 
 enum class Phase { Chooser, Home, Walking };
+
+/// A song on its way: from Home's "Start singing" to the microphone screen, through what the app shows on the way.
+struct Song {
+    double Start = 0.0;  // seconds, when "Start singing" was tapped
+    Engine::Edition Edition = Engine::Edition::ZR2025;
+    std::optional<double> SingingSince;  // when the microphone screen first sent the voice
+    bool Paged = false;                  // the pairing tutorial showed its pages
+    bool Closed = false;                 // and was closed
+    std::size_t Digit = 0;               // of the code, the next to type
+};
 
 /// The way to the place where the memory is compared: the 2025 edition's Home, chosen again in the chooser.
 struct Settle {
@@ -63,8 +77,8 @@ struct Settle {
     std::size_t Card = 0;  // which of the cards below comes next
 };
 
-/// The way goes through the 2024 edition to the 2025 one, so that the 2025 line starts afresh whichever line the walk
-/// was on: what that line keeps between visits of its screens is then the same at each sample.
+/// The mixed walk's way goes through the 2024 edition to the 2025 one, so that the 2025 line starts afresh whichever
+/// line the walk was on: what that line keeps between visits of its screens is then the same at each sample.
 struct SettleCard {
     const char* Button;
     Engine::Edition Edition;
@@ -86,8 +100,11 @@ struct Walk {
     bool KeyDown = false;
     int PauseFrames = 0;
     bool SwitchWanted = false;  // an edition switch waits for Home's menu, where its road begins
+    bool SongWanted = false;    // a song waits for Home's "Start singing"
     std::deque<std::string> Planned;
     std::optional<Settle> Settling;
+    std::optional<Song> Singing;
+    bool WindowOpened = false;
 };
 
 Walk s_Walk;
@@ -98,93 +115,24 @@ double Seconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-double ProportionalMegabytes() {
-    std::ifstream rollup("/proc/self/smaps_rollup");
-    std::string key;
-    for (long kilobytes = 0; rollup >> key;) {
-        if (key == "Pss:" && rollup >> kilobytes) {
-            return static_cast<double>(kilobytes) / 1024.0;
-        }
+const char* WalkName() {
+    if (s_Walk.Plan.Switches) {
+        return "mixed";
     }
-    throw std::runtime_error("Cannot read the process's proportional set size");
-}
-
-/// The sizes of /proc/self/smaps_rollup's lines, in kilobytes, by name.
-std::map<std::string, long> Rollup() {
-    std::map<std::string, long> sizes;
-    std::ifstream rollup("/proc/self/smaps_rollup");
-    std::string line;
-    std::getline(rollup, line);
-    for (std::string key; rollup >> key;) {
-        rollup >> sizes[key];
-        std::getline(rollup, line);
-    }
-    return sizes;
-}
-
-/// The proportional size of each mapped file, in kilobytes, by path: what the page cache lends the process.
-std::map<std::string, long> MappedFiles() {
-    std::map<std::string, long> sizes;
-    std::ifstream maps("/proc/self/smaps");
-    std::string path;
-    for (std::string line; std::getline(maps, line);) {
-        const std::string first = line.substr(0, line.find(' '));
-        if (!first.ends_with(':')) {
-            // A mapping's own line: its range, rights, offset, device, inode and then its path, if any.
-            const std::size_t named = line.find_first_of("/[");
-            path = named == std::string::npos ? std::string("[anonymous]") : line.substr(named);
-        } else if (first == "Pss:") {
-            sizes[path] += std::stol(line.substr(first.size()));
-        }
-    }
-    return sizes;
-}
-
-/// Counts of the living objects by type, and of textures by name and size too, on the standard error: what to read
-/// when the memory grows. Then where the memory lies: the heap's own figures, the kinds of pages, and the pixels of
-/// the living textures.
-void Census() {
-    std::map<std::string, int> counts;
-    double texturePixels = 0.0;
-    for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
-        ++counts[object->GetType().FullName()];
-        if (const auto* texture = dynamic_cast<const Engine::Texture*>(object.Get())) {
-            ++counts[fmt::format("  {} {} {}x{}", object->GetType().Name(), texture->Name(), texture->Width(),
-                                 texture->Height())];
-            texturePixels += static_cast<double>(texture->Width()) * texture->Height();
-        } else if (dynamic_cast<const Engine::Material*>(object.Get()) != nullptr) {
-            ++counts[fmt::format("  Material {}", object->Name())];
-        }
-    }
-    for (const auto& [name, count] : counts) {
-        fmt::print(stderr, "census {} {} {}\n", s_Walk.Action, count, name);
-    }
-    for (const auto& [path, kilobytes] : MappedFiles()) {
-        if (kilobytes >= 512) {
-            fmt::print(stderr, "mapped {} {} {}\n", s_Walk.Action, kilobytes, path);
-        }
-    }
-    const struct mallinfo2 heap = mallinfo2();
-    const std::map<std::string, long> rollup = Rollup();
-    fmt::print(stderr,
-               "memory {} heap_used_mb {:.1f} heap_free_mb {:.1f} heap_mapped_mb {:.1f} pss_anon_mb {:.1f} "
-               "pss_file_mb {:.1f} texture_mpixels {:.1f}\n",
-               s_Walk.Action, static_cast<double>(heap.uordblks) / 1048576.0,
-               static_cast<double>(heap.fordblks) / 1048576.0, static_cast<double>(heap.hblkhd) / 1048576.0,
-               static_cast<double>(rollup.contains("Pss_Anon:") ? rollup.at("Pss_Anon:") : 0) / 1024.0,
-               static_cast<double>(rollup.contains("Pss_File:") ? rollup.at("Pss_File:") : 0) / 1024.0,
-               texturePixels / 1e6);
+    return s_Walk.Plan.Edition == Engine::Edition::ZR2024 ? "2024" : "2025";
 }
 
 /// `kind` is "sample" for the walk's regular samples and "settled" for those taken on the settled Home.
 void Sample(const char* kind = "sample") {
     if (s_Walk.Plan.Census) {
-        Census();
+        PrintCensus(s_Walk.Action);
     }
-    const double megabytes = ProportionalMegabytes();
-    fmt::print("{} {} {:.2f}\n", kind, s_Walk.Action, megabytes);
+    const double own = PrivateMegabytes();
+    const double proportional = ProportionalMegabytes();
+    fmt::print("{} {} {:.2f} {:.2f}\n", kind, s_Walk.Action, own, proportional);
     // For whoever watches a long walk.
-    fmt::print(stderr, "{} {:5} pss {:7.1f} MB\n", kind, s_Walk.Action, megabytes);
+    fmt::print(stderr, "{} {:6.0f} s {} {:5} private {:7.1f} MB pss {:7.1f} MB\n", WalkName(), Seconds() - s_Walk.Start,
+               kind, s_Walk.Action, own, proportional);
     if (s_Walk.Plan.Census) {
         fmt::print(stderr, "gpu {} textures {} framebuffers {} buffers {} programs {}\n", s_Walk.Action,
                    Engine::GpuHandle::LiveCount(Engine::GpuKind::Texture),
@@ -223,15 +171,21 @@ void PressAt(Engine::Vector2 point) {
     s_Walk.Finger = point;
 }
 
-/// Whether a tap there would log the player out, which would end the signed-in use that the bench measures.
-bool LogsOut(Engine::Vector2 point) {
+/// Whether a tap there would log the player out, which would end the signed-in use that the bench measures, or, in
+/// a walk that keeps its edition, begin the change of edition.
+bool IsBarred(Engine::Vector2 point) {
     const Engine::GameObject* hit = Engine::UiPointer::HitTest(point);
-    return hit != nullptr && hit->Path().find("Logout") != std::string::npos;
+    if (hit == nullptr) {
+        return false;
+    }
+    const std::string path = hit->Path();
+    return path.find("Logout") != std::string::npos ||
+           (!s_Walk.Plan.Switches && path.find("ChangeVersion") != std::string::npos);
 }
 
 void TapAControl() {
     std::vector<Engine::Vector2> points = Driver::TappablePoints();
-    std::erase_if(points, LogsOut);
+    std::erase_if(points, IsBarred);
     if (points.empty()) {
         PressAt(RandomPoint(0.0f));
         return;
@@ -262,9 +216,79 @@ bool TakeTheSwitchRoad() {
     return true;
 }
 
-/// One action of the walk, in the shares that a restless player's hands give them.
+/// The edition that the app shows: the walk's own, or in the mixed walk the line that is alive.
+Engine::Edition ShownEdition() {
+    if (s_Walk.Plan.Switches && QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2024) != nullptr) {
+        return Engine::Edition::ZR2024;
+    }
+    return s_Walk.Plan.Switches ? Engine::Edition::ZR2025 : s_Walk.Plan.Edition;
+}
+
+/// Begins a song once Home's "Start singing" can be tapped: until then the walk goes on at random.
+bool StartTheSong() {
+    const Engine::Edition edition = ShownEdition();
+    if (!s_Walk.SongWanted || !BenchSupport::IsHomeOf(edition) || !Driver::CanTap("StartSingButton")) {
+        return false;
+    }
+    s_Walk.SongWanted = false;
+    PressAt(Driver::PointOf("StartSingButton"));
+    s_Walk.Singing.emplace(Song{.Start = Seconds(), .Edition = edition});
+    s_Walk.Rest = c_PlannedTapRest;
+    return true;
+}
+
+/// One frame of a song: the pairing tutorial's pages and its close, the console's code, whichever of them the app
+/// shows, and then a few seconds of singing. A song that does not come to sing in its time is given up, and the walk
+/// goes on from wherever it is.
+void SongStep() {
+    Walk& walk = s_Walk;
+    Song& song = *walk.Singing;
+    const Engine::Edition edition = song.Edition;
+    const double now = Seconds();
+    if (BenchSupport::IsSingingIn(edition)) {
+        song.SingingSince = song.SingingSince.value_or(now);
+        if (now - *song.SingingSince >= c_SongSeconds) {
+            fmt::print("song {} {:.1f}\n", walk.Action, now - song.Start);
+            std::fflush(stdout);
+            fmt::print(stderr, "{} {:6.0f} s song {:5} sang after {:.1f} s\n", WalkName(), now - walk.Start,
+                       walk.Action, now - song.Start);
+            walk.Singing.reset();
+        }
+        return;
+    }
+    if (now - song.Start > c_SongPatience) {
+        fmt::print("song_failed {}\n", walk.Action);
+        std::fflush(stdout);
+        walk.Singing.reset();
+        return;
+    }
+    if (Driver::CanTap("NextPageButton")) {
+        PressAt(Driver::PointOf("NextPageButton"));
+        song.Paged = true;
+        walk.Rest = c_PageRest;
+        return;
+    }
+    if (song.Paged && !song.Closed && Driver::CanTap("CloseButton")) {
+        PressAt(Driver::PointOf("CloseButton"));
+        song.Closed = true;
+        walk.Rest = c_PlannedTapRest;
+        return;
+    }
+    const std::string& code = walk.Plan.PairingCode;
+    if (song.Digit < code.size() && BenchSupport::IsCodeScreenOf(edition)) {
+        const std::string digit(1, code[song.Digit]);
+        if (Driver::CanTap(digit)) {
+            PressAt(Driver::PointOf(digit));
+            ++song.Digit;
+            walk.Rest = c_DigitRest;
+        }
+    }
+}
+
+/// One action of the walk, in the shares that a restless player's hands give them: a song every few hundred
+/// actions, and in the mixed walk a switch of the edition every few dozen.
 void Act() {
-    static std::discrete_distribution<int> kind({50, 15, 10, 10, 5, 2});
+    static std::discrete_distribution<int> kind({50, 15, 10, 10, 5, s_Walk.Plan.Switches ? 2.0 : 0.0, 0.3});
     switch (kind(s_Walk.Random)) {
         case 0:
             TapAControl();
@@ -283,26 +307,47 @@ void Act() {
             Engine::FrameLoop::SendPause(true);
             s_Walk.PauseFrames = c_PauseFrames;
             break;
-        default:
+        case 5:
             s_Walk.SwitchWanted = true;
+            break;
+        default:
+            s_Walk.SongWanted = true;
             break;
     }
     s_Walk.Rest = std::uniform_int_distribution<int>(1, 8)(s_Walk.Random);
 }
 
+/// Whether that edition's avatar manager has no picture of a look left to take. Each edition has a manager of its own.
+bool HasPhotographed(Engine::Edition edition) {
+    if (edition == Engine::Edition::ZR2024) {
+        const Quorvel::ZR2024::AvatarManagerBase* manager = Quorvel::ZR2024::AvatarManagerBase::Instance();
+        return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
+    }
+    const Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
+    return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
+}
+
 /// One frame of the way to the settled Home: back (and now and then a control, for what back does not leave) until
-/// Home's menu can be tapped, the road through the settings to the chooser, its 2024 card (again, should the chooser
-/// still be fading in and let the tap pass), that edition's Home, the same road to the 2025 card and Home, a rest,
-/// the end of Home's pictures of the looks, another rest, and the sample. Every time the same place,
-/// reached the same way, so that two of its samples differ by what use has left behind rather than by what the
-/// screen of the moment holds.
+/// Home's menu can be tapped; in the mixed walk then the road through the settings to the chooser, its 2024 card
+/// (again, should the chooser still be fading in and let the tap pass), that edition's Home, the same road to the 2025
+/// card and Home; a rest, the end of Home's pictures of the looks, another rest, and the sample. Every time the same
+/// place, reached the same way, so that two of its samples differ by what use has left behind rather than by what the
+/// screen of the moment holds. A walk that keeps its edition stays on its line all the way: what that line's screens
+/// keep between visits is what it measures.
 void SettleStep() {
     Walk& walk = s_Walk;
     Settle& settle = *walk.Settling;
     using Step = Settle::Step;
     switch (settle.At) {
         case Step::ToTheMenu:
-            if (Driver::CanTap(c_ToTheChooser.front())) {
+            if (!walk.Plan.Switches && Driver::CanTap(c_ToTheChooser.front()) &&
+                BenchSupport::IsHomeOf(walk.Plan.Edition)) {
+                settle.At = Step::Photographing;
+                settle.Frames = 0;
+                walk.Rest = c_RestFrames;
+                return;
+            }
+            if (walk.Plan.Switches && Driver::CanTap(c_ToTheChooser.front())) {
                 walk.Planned.assign(c_ToTheChooser.begin(), c_ToTheChooser.end());
                 settle.At = Step::ToTheChooser;
                 return;
@@ -355,9 +400,11 @@ void SettleStep() {
         case Step::Photographing: {
             // Home's avatar manager photographs every look of the save anew, each on a body of its own: a sample
             // taken while one is still made would count that body, which depends on how many looks the walk left.
-            const Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
-            const bool done = manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
-            if (done || ++settle.Frames > c_PhotographFrames) {
+            if (settle.Frames == 0) {
+                fmt::print(stderr, "{} {:6.0f} s settling on Home\n", WalkName(), Seconds() - walk.Start);
+            }
+            if (HasPhotographed(walk.Plan.Switches ? Engine::Edition::ZR2025 : walk.Plan.Edition) ||
+                ++settle.Frames > c_PhotographFrames) {
                 settle.At = Step::Resting;
                 walk.Rest = c_RestFrames;
             }
@@ -395,8 +442,19 @@ bool Finishing() {
     return walk.PauseFrames > 0;
 }
 
+/// Whether the other edition's line has started, which a walk that keeps its edition must never see.
+bool LeftItsEdition() {
+    const Engine::Edition other =
+        s_Walk.Plan.Edition == Engine::Edition::ZR2025 ? Engine::Edition::ZR2024 : Engine::Edition::ZR2025;
+    return !s_Walk.Plan.Switches && QBGame::GameAppState::ActiveSubFsm(other) != nullptr;
+}
+
 void WalkOn() {
     Walk& walk = s_Walk;
+    if (LeftItsEdition()) {
+        Fail(fmt::format("the walk reached the other edition at its action {}", walk.Action));
+        return;
+    }
     if (Finishing()) {
         return;
     }
@@ -413,6 +471,10 @@ void WalkOn() {
         walk.Rest = c_PlannedTapRest;
         return;
     }
+    if (walk.Singing) {
+        SongStep();
+        return;
+    }
     if (walk.Settling) {
         SettleStep();
         return;
@@ -421,7 +483,7 @@ void WalkOn() {
         Engine::Host::Quit();
         return;
     }
-    if (TakeTheSwitchRoad()) {
+    if (TakeTheSwitchRoad() || StartTheSong()) {
         return;
     }
     Act();
@@ -442,7 +504,8 @@ void TakeAStep() {
         case Phase::Chooser:
             // As the other benches do: the choice is saved, and the app starts again with it.
             if (Driver::IsShown("ZR2025Button")) {
-                QBGame::MainSave::SetAppVersion(QBGame::EVersion::ZR2025);
+                QBGame::MainSave::SetAppVersion(
+                    walk.Plan.Edition == Engine::Edition::ZR2024 ? QBGame::EVersion::ZR2024 : QBGame::EVersion::ZR2025);
                 QBGame::MainSave::SetKAVRINPopupClosedHome(true);
                 QBGame::MainSave::ForceSave();
                 walk.At = Phase::Home;
@@ -452,9 +515,11 @@ void TakeAStep() {
             }
             break;
         case Phase::Home:
-            if (BenchSupport::IsHome()) {
+            if (BenchSupport::IsHomeOf(walk.Plan.Edition)) {
                 walk.At = Phase::Walking;
                 walk.Rest = 120;  // Home's entry animations end
+                // As a newcomer comes to the app: to sing first, which pairs the phone with the console.
+                walk.SongWanted = true;
             } else if (Seconds() - walk.Start > c_PatienceSeconds) {
                 Fail("Home did not show");
             }
@@ -466,6 +531,7 @@ void TakeAStep() {
 }
 
 void StartApp() {
+    s_Walk.WindowOpened = true;
     Engine::Frame::On(Engine::FramePhase::Begin).Subscribe(nullptr, [] { TakeAStep(); });
     if (!Engine::Scenes::Load("Start")) {
         Engine::Host::Quit(1);
@@ -478,7 +544,15 @@ int RunRandomUse(const WalkPlan& plan) {
     s_Walk.Plan = plan;
     s_Walk.Random.seed(plan.Seed);
     s_Walk.Start = Seconds();
-    return Engine::Host::Run("Companion", StartApp);
+    // The X server, started a moment before on a loaded machine, now and then refuses the window although it took
+    // the bench's probe: a window that did not open is asked for again.
+    for (int attempt = 1;; ++attempt) {
+        const int exitCode = Engine::Host::Run("Companion", StartApp);
+        if (s_Walk.WindowOpened || attempt == c_WindowAttempts) {
+            return exitCode;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
 }
 
 }  // namespace UseBench

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace UseBench {
+
+/// The pages that the walker's process alone holds and has written (`Private_Dirty` of /proc/self/smaps_rollup, and
+/// what of them went to swap), in MB. Other programs that map the same files, other walks among them, do not move it,
+/// as the clean pages of files are left out: those that only this process maps count as private until another
+/// process maps them too.
+double PrivateMegabytes();
+
+/// The whole process's proportional set size, in MB: its own pages and a share of those that it shares.
+double ProportionalMegabytes();
+
+/// Counts of the living objects by type, of textures by name and size and of materials by name, on the standard
+/// error, each line beginning with "census ACTION"; then the mapped files of 512 KB or more, the heap's own figures,
+/// the kinds of pages and the pixels of the living textures. What to read when the memory grows. Main thread.
+void PrintCensus(int action);
+
+}  // namespace UseBench
