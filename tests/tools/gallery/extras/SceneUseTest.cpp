@@ -64,6 +64,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedWar
 const std::map<std::string, std::string, std::less<>> c_SaysWhyNothingChanges = {
     {"link/CodeScreen", "only shows its layout"},
     {"link/LitenetAutoConnection", "only shows its layout"},
+    {"link/MicrophoneScreen", "only shows its layout"},
     {"template/Level", "Win and Lose end a level only once Play has begun it"},
 };
 
