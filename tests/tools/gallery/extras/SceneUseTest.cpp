@@ -57,6 +57,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedWar
     // The first play of a sound that no screen loaded beforehand says so; the app's own screens load theirs.
     {"toolkit/Motion", {"UI - UI/Chime was not preloaded"}},
     {"template/Level", {"Menu/SelectMenuItem was not preloaded"}},
+    // Offline, the 2024 festival's boards ask for their lists unsigned, as its expected errors say.
+    {"progress/Season", {"User Not Authenticated"}},
 };
 
 /// A scene whose controls may change nothing names why on its screen: a part of that text, which must be shown when
