@@ -15,6 +15,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/controls/ToggleGroup.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/shell/WordReview.h"
 #include "tests/tools/gallery/extras/SceneLook.h"
@@ -78,6 +80,12 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_LiteralText
     {"progress/Season", {"Season Info not retrieved"}},
 };
 
+/// A tab that is chosen already stays so when pressed, by design: it waits until another tab is chosen.
+bool IsChosenTab(const Engine::Selectable& control) {
+    const auto* toggle = dynamic_cast<const Engine::Toggle*>(&control);
+    return toggle != nullptr && toggle->IsOn() && toggle->Group() && !toggle->Group()->AllowSwitchOff();
+}
+
 /// A control that a person sees and could press now. The back buttons leave the scene and are left alone.
 bool IsPressable(const Engine::Selectable& control) {
     const std::string& name = control.GetGameObject()->Name();
@@ -124,12 +132,16 @@ Engine::Ref<Engine::GameObject> NextControl(Presses& presses) {
     const std::vector<Engine::Ref<Engine::GameObject>> pressable = PressableControls();
     const std::string screen = ScreenOf(pressable);
     for (const Engine::Ref<Engine::GameObject>& control : pressable) {
-        if (presses.OnScreen.insert(PlaceOf(*control) + "\n" + screen).second) {
+        if (!IsChosenTab(*control->GetComponent<Engine::Selectable>()) &&
+            presses.OnScreen.insert(PlaceOf(*control) + "\n" + screen).second) {
             return control;
         }
     }
     for (int times = 1; times < c_MostPressesOfOne; ++times) {
         for (const Engine::Ref<Engine::GameObject>& control : pressable) {
+            if (IsChosenTab(*control->GetComponent<Engine::Selectable>())) {
+                continue;
+            }
             const auto leading = presses.LeadingAway.find(PlaceOf(*control));
             if (leading != presses.LeadingAway.end() && leading->second == times) {
                 return control;
