@@ -69,6 +69,8 @@ const std::map<std::string, std::string, std::less<>> c_SaysWhyNothingChanges = 
     {"link/CodeScreen", "only shows its layout"},
     {"link/LitenetAutoConnection", "only shows its layout"},
     {"link/MicrophoneScreen", "only shows its layout"},
+    {"shell/ChooseVersion", "only shows its layout"},
+    {"shell/Pause", "Quit the level has none to leave"},
     {"template/Level", "Win and Lose end a level only once Play has begun it"},
 };
 
