@@ -71,6 +71,7 @@ const std::map<std::string, std::string, std::less<>> c_SaysWhyNothingChanges = 
     {"link/MicrophoneScreen", "only shows its layout"},
     {"shell/ChooseVersion", "only shows its layout"},
     {"shell/Pause", "Quit the level has none to leave"},
+    {"toolkit/Tutorials", "its guides have nowhere to appear"},
     {"template/Level", "Win and Lose end a level only once Play has begun it"},
 };
 
