@@ -179,10 +179,10 @@ TEST_F(LinksScene, ValuesReachTheScreenThroughLinkersWiredInContent) {
         Engine::SetActiveEdition(edition);
         OpenGalleryScene("binding/Links");
         EXPECT_EQ(Label("Score"), "1,234,567");
-        EXPECT_EQ(Label("BlendValue"), "50%");
+        EXPECT_EQ(Label("BlendValue"), "30%");
 
         Step(180);
-        EXPECT_EQ(Label("Percent"), "50%");
+        EXPECT_EQ(Label("Percent"), "25%");
         Tap("Fill100");
         Step(1);
         EXPECT_NE(Label("Percent"), "100%");

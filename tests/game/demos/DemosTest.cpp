@@ -24,6 +24,10 @@ protected:
 };
 
 TEST_F(DemosTest, TheSwitcherShowsOneDemonstrationAtATime) {
+    for (const char* stage : {"Stage1", "Stage2", "Stage3", "Stage4"}) {
+        EXPECT_FALSE(IsShown(stage)) << "none before a choice: " << stage;
+    }
+    Tap("One");
     EXPECT_TRUE(IsShown("Stage1"));
     EXPECT_FALSE(IsShown("Stage2"));
     Tap("Three");
@@ -38,6 +42,7 @@ TEST_F(DemosTest, TheSwitcherShowsOneDemonstrationAtATime) {
 }
 
 TEST_F(DemosTest, HoldingAKeyRestartsTheStateOnlyWhenTheMachineIsToldTo) {
+    Tap("One");
     const Engine::Ref<StateMachine::AnimatedDemo::Demo1> demo = Get<StateMachine::AnimatedDemo::Demo1>("Stage1");
     const Engine::Ref<Engine::RectTransform> box = Get<Engine::RectTransform>("Grow");
     Hold(Engine::KeyCode::Z, 60);

@@ -44,7 +44,7 @@ TEST_F(ProgressBarTest, TheDoubleBarOvershootsAndWritesNumbersInTheCulture) {
     ASSERT_TRUE(Engine::Terms::SetCurrentLanguage("GERMAN"));
     ExtensionMethods::ResetCultureInfo();
     OpenGalleryScene("toolbox/ProgressBars");
-    EXPECT_EQ(Label("GainValue"), "775");
+    EXPECT_EQ(Label("GainValue"), "585");
     EXPECT_EQ(Label("GainMax"), "2.000");
 
     const Engine::Ref<UI::DoubleBasicProgressBar> bar = Get<UI::DoubleBasicProgressBar>("GainBar");

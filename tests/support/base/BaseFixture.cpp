@@ -62,10 +62,18 @@ std::vector<std::string> BaseFixture::LogLines() const {
 }
 
 std::vector<std::string> BaseFixture::Errors() const {
+    return LinesOf(Engine::LogLevel::Error);
+}
+
+std::vector<std::string> BaseFixture::Warnings() const {
+    return LinesOf(Engine::LogLevel::Warning);
+}
+
+std::vector<std::string> BaseFixture::LinesOf(Engine::LogLevel level) const {
     const std::lock_guard lock(m_Mutex);
     std::vector<std::string> texts;
     for (const Line& line : m_Lines) {
-        if (line.level == Engine::LogLevel::Error) {
+        if (line.level == level) {
             texts.push_back(line.text);
         }
     }

@@ -29,6 +29,7 @@ public:
 
     std::vector<std::string> LogLines() const;
     std::vector<std::string> Errors() const;
+    std::vector<std::string> Warnings() const;
     int CountLogged(const std::string& fragment) const;
     bool Logged(const std::string& fragment) const { return CountLogged(fragment) > 0; }
     void ClearLog();
@@ -40,6 +41,7 @@ private:
     };
 
     void Begin();
+    std::vector<std::string> LinesOf(Engine::LogLevel level) const;
 
     std::filesystem::path m_TempFolder;
     mutable std::mutex m_Mutex;

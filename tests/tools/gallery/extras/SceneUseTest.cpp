@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -14,8 +15,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/controls/ToggleGroup.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/shell/WordReview.h"
+#include "tests/tools/gallery/extras/SceneLook.h"
 #include "tools/driver/Sight.h"
 #include "tools/gallery/engine/catalog/Catalog.h"
 
@@ -50,6 +54,27 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErr
     {"stage/Round", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
 };
 
+/// The warnings that a scene logs on purpose, by a part of their text.
+const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedWarnings = {
+    // The first play of a sound that no screen loaded beforehand says so; the app's own screens load theirs.
+    {"toolkit/Motion", {"UI - UI/Chime was not preloaded"}},
+    {"template/Level", {"Menu/SelectMenuItem was not preloaded"}},
+    // Offline, the 2024 festival's boards ask for their lists unsigned, as its expected errors say.
+    {"progress/Season", {"User Not Authenticated"}},
+};
+
+/// A scene whose controls may change nothing names why on its screen: a part of that text, which must be shown when
+/// such a press is let pass.
+const std::map<std::string, std::string, std::less<>> c_SaysWhyNothingChanges = {
+    {"link/CodeScreen", "only shows its layout"},
+    {"link/LitenetAutoConnection", "only shows its layout"},
+    {"link/MicrophoneScreen", "only shows its layout"},
+    {"shell/ChooseVersion", "only shows its layout"},
+    {"shell/Pause", "Quit the level has none to leave"},
+    {"toolkit/Tutorials", "its guides have nowhere to appear"},
+    {"template/Level", "Win and Lose end a level only once Play has begun it"},
+};
+
 /// Texts that a scene shows as they stand although they name a term: the debug panel lists its actions by name, and
 /// the 2024 season pages show their fixed text without a season.
 const std::map<std::string, std::vector<std::string>, std::less<>> c_LiteralTexts = {
@@ -58,21 +83,21 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_LiteralText
     {"progress/Season", {"Season Info not retrieved"}},
 };
 
+/// A tab that is chosen already stays so when pressed, by design: it waits until another tab is chosen.
+bool IsChosenTab(const Engine::Selectable& control) {
+    const auto* toggle = dynamic_cast<const Engine::Toggle*>(&control);
+    return toggle != nullptr && toggle->IsOn() && toggle->Group() && !toggle->Group()->AllowSwitchOff();
+}
+
 /// A control that a person sees and could press now. The back buttons leave the scene and are left alone.
 bool IsPressable(const Engine::Selectable& control) {
     const std::string& name = control.GetGameObject()->Name();
-    return control.IsActiveAndEnabled() && control.IsInteractable() && name != "Back" && name != "BackToGallery" &&
+    const bool leaves = name == "Back" || name == "BackToGallery" ||
+                        (name == "BackButton" && control.GetTransform()->Parent() &&
+                         control.GetTransform()->Parent()->GetGameObject()->Name() == "BackSlot");
+    return control.IsActiveAndEnabled() && control.IsInteractable() && !leaves &&
            dynamic_cast<const Engine::Scrollbar*>(&control) == nullptr &&
            Testing::Sight::IsShown(*control.GetGameObject());
-}
-
-/// The names from the root down to the object.
-std::string PlaceOf(const Engine::GameObject& object) {
-    std::string place = object.Name();
-    for (Engine::Ref<Engine::Transform> parent = object.GetTransform()->Parent(); parent; parent = parent->Parent()) {
-        place = parent->GetGameObject()->Name() + "/" + place;
-    }
-    return place;
 }
 
 /// The controls that a person can press now, in hierarchy order.
@@ -110,12 +135,16 @@ Engine::Ref<Engine::GameObject> NextControl(Presses& presses) {
     const std::vector<Engine::Ref<Engine::GameObject>> pressable = PressableControls();
     const std::string screen = ScreenOf(pressable);
     for (const Engine::Ref<Engine::GameObject>& control : pressable) {
-        if (presses.OnScreen.insert(PlaceOf(*control) + "\n" + screen).second) {
+        if (!IsChosenTab(*control->GetComponent<Engine::Selectable>()) &&
+            presses.OnScreen.insert(PlaceOf(*control) + "\n" + screen).second) {
             return control;
         }
     }
     for (int times = 1; times < c_MostPressesOfOne; ++times) {
         for (const Engine::Ref<Engine::GameObject>& control : pressable) {
+            if (IsChosenTab(*control->GetComponent<Engine::Selectable>())) {
+                continue;
+            }
             const auto leading = presses.LeadingAway.find(PlaceOf(*control));
             if (leading != presses.LeadingAway.end() && leading->second == times) {
                 return control;
@@ -133,8 +162,59 @@ constexpr int c_MostPresses = 60;
 const std::set<std::string, std::less<>> c_DrawnImmediately = {"binding/Names", "framework/DebugPanel",
                                                                "utilities/Debug"};
 
+/// How long a wait may show no way on, and the mark of a text that says that something is under way.
+constexpr double c_LongestWait = 30.0;
+constexpr std::string_view c_Ellipsis = "\u2026";
+
+bool ShowsAWait() {
+    return std::ranges::any_of(Testing::Driver::Labels(), [](const std::string& label) {
+        return label.ends_with(c_Ellipsis) || label.ends_with("...");
+    });
+}
+
+bool ShowsText(std::string_view fragment) {
+    return std::ranges::any_of(Testing::Driver::Labels(),
+                               [fragment](const std::string& label) { return label.find(fragment) != label.npos; });
+}
+
 class SceneUse : public Testing::EngineFixture, public testing::WithParamInterface<std::string> {
 protected:
+    /// A text that says that something is under way must, within c_LongestWait, go or be joined by a control.
+    void CheckWaitEnds(Engine::Edition edition) {
+        const auto waitingWithoutWayOn = [] { return ShowsAWait() && PressableControls().empty(); };
+        if (!waitingWithoutWayOn()) {
+            return;
+        }
+        EXPECT_TRUE(WaitUntil([&waitingWithoutWayOn] { return !waitingWithoutWayOn(); }, c_LongestWait))
+            << "In " << Engine::EditionName(edition) << " the wait shows no way on after " << c_LongestWait
+            << " s but the corner button: " << testing::PrintToString(Labels());
+    }
+
+    /// A press must change what a person sees, beyond what changes on its own, unless the scene says why not.
+    void CheckPressChanged(Engine::Edition edition, const std::string& place, const SceneLook& earlier,
+                           const SceneLook& before) {
+        if (ChangedBeyondItsOwn(earlier, before, SceneLook::Now())) {
+            return;
+        }
+        const auto why = c_SaysWhyNothingChanges.find(GetParam());
+        if (why != c_SaysWhyNothingChanges.end() && ShowsText(why->second)) {
+            return;
+        }
+        ADD_FAILURE() << "In " << Engine::EditionName(edition) << " pressing " << place
+                      << " changes nothing that a person sees";
+    }
+
+    void CheckWarnings() {
+        const auto expected = c_ExpectedWarnings.find(GetParam());
+        for (const std::string& warning : Warnings()) {
+            const bool claimed = expected != c_ExpectedWarnings.end() &&
+                                 std::ranges::any_of(expected->second, [&warning](const std::string& fragment) {
+                                     return warning.find(fragment) != warning.npos;
+                                 });
+            EXPECT_TRUE(claimed) << "A warning that the scene does not expect: " << warning;
+        }
+    }
+
     /// What is shown after `step` must not be blank nor show a raw key.
     void Review(Engine::Edition edition, const std::string& step) {
         const std::string where = std::string(Engine::EditionName(edition)) + ", after " + step;
@@ -157,7 +237,7 @@ protected:
     }
 };
 
-TEST_P(SceneUse, EveryButtonAndDocumentedKeyLeavesSomethingToSee) {
+TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
     const std::string& scene = GetParam();
     if (const auto expected = c_ExpectedErrors.find(scene); expected != c_ExpectedErrors.end()) {
         for (const std::string& error : expected->second) {
@@ -172,6 +252,7 @@ TEST_P(SceneUse, EveryButtonAndDocumentedKeyLeavesSomethingToSee) {
         OpenGalleryScene(scene);
         Wait(1);
         Review(edition, "opening");
+        CheckWaitEnds(edition);
         // Each control, also those that a press brought up; one pressed again opens the way to others, as a menu's
         // button does.
         Presses presses;
@@ -183,9 +264,14 @@ TEST_P(SceneUse, EveryButtonAndDocumentedKeyLeavesSomethingToSee) {
             const std::string name = next->Name();
             const std::string place = PlaceOf(*next);
             const std::string before = ScreenOf(PressableControls());
+            const SceneLook earlierLook = SceneLook::Now();
+            Wait(0.5);
+            const SceneLook beforeLook = SceneLook::Now();
             TapAt(Testing::Sight::ScreenPoint(*next, Engine::Vector2(0.5f)));
             Wait(0.5);
             Review(edition, "pressing " + name);
+            CheckPressChanged(edition, place, earlierLook, beforeLook);
+            CheckWaitEnds(edition);
             if (ScreenOf(PressableControls()) != before || presses.LeadingAway.contains(place)) {
                 ++presses.LeadingAway[place];
             }
@@ -198,6 +284,7 @@ TEST_P(SceneUse, EveryButtonAndDocumentedKeyLeavesSomethingToSee) {
             }
         }
     }
+    CheckWarnings();
 }
 
 std::string SceneCaseName(const testing::TestParamInfo<std::string>& info) {

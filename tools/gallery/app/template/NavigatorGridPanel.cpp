@@ -25,7 +25,7 @@ void NavigatorGridPanel::Awake() {
     Engine::Device::Profile().Platform = Engine::RuntimePlatform::WindowsPlayer;
     QBGame::Sound::AudioManager::Instance(GetEdition());
     // A row of the "Gamepad" sheet, as the shell gives it: the keyboard's buttons move by W, A, S and D, which no
-    // input axis reads, so that the locked edges show; the arrows move through the stick, which wraps around.
+    // input axis reads, so that the locked edges show; the arrows move through the stick, which no edge stops.
     QBGame::TemplateHost::Get().GamepadBindings = [](int type) -> std::optional<QBGame::TemplateGamepadBindings> {
         if (type != static_cast<int>(QBGame::Const::EGamepadType::Keyboard)) {
             return std::nullopt;

@@ -52,14 +52,16 @@ void AddWayBack(const Place& place) {
     };
     layer->GetComponentInChildren<Engine::Button>()->OnClick.Subscribe(layer.Get(), goBack);
 
-    // A header's arrow that the scene has no use for leads back too.
-    const Engine::Ref<Engine::GameObject> header = Engine::GameObject::Find("Header/Back");
-    if (Engine::Button* arrow = header ? header->GetComponent<Engine::Button>() : nullptr) {
-        arrow->OnClick.Subscribe(layer.Get(), [arrow, goBack] {
-            if (arrow->OnClick.Count() == 1 && arrow->OnClick.Calls().empty()) {
-                goBack();
-            }
-        });
+    // A header's arrow that the scene has no use for leads back too, also one that keeps a slot for its place.
+    for (const char* path : {"Header/Back", "Header/BackSlot/BackButton"}) {
+        const Engine::Ref<Engine::GameObject> header = Engine::GameObject::Find(path);
+        if (Engine::Button* arrow = header ? header->GetComponent<Engine::Button>() : nullptr) {
+            arrow->OnClick.Subscribe(layer.Get(), [arrow, goBack] {
+                if (arrow->OnClick.Count() == 1 && arrow->OnClick.Calls().empty()) {
+                    goBack();
+                }
+            });
+        }
     }
 }
 

@@ -13,6 +13,7 @@ protected:
         QBBehaviour::Start();
         FindComponent(m_Dropdown, "Dropdown");
         FindComponent(m_Chosen, "Picker/Label");
+        FindComponent(m_Search, "Search");
         for (const auto& choice : FindComponent<Engine::Button>("Choices", nullptr, false, true)) {
             choice->OnClick.Subscribe(this, [this, choice] { Choose(*choice); });
         }
@@ -31,11 +32,15 @@ private:
 
     void FindWrongName() {
         Engine::Ref<Engine::Button> missing;
-        FindComponent(missing, "Encore");
+        const bool found = FindComponent(missing, "Encore");
+        if (m_Search) {
+            m_Search->SetText(found ? "Found Encore" : "Nothing here is named Encore: the log says so");
+        }
     }
 
     Engine::Ref<ZADidaz::QBDropdown> m_Dropdown;
     Engine::Ref<Engine::Text> m_Chosen;
+    Engine::Ref<Engine::Text> m_Search;
 };
 
 const Engine::Registered<DropdownSample> c_DropdownSampleType;

@@ -70,9 +70,15 @@ void ContextPanel::LoadSong() {
 }
 
 void ContextPanel::SendScore() {
-    if (const auto user = Manager().LocalUser()) {
-        user->SendMessage(MakeQBObject<ScoreMessage>(120 * m_Cheers, 0.9f, Engine::Vector3(0, 1, 0), true), false);
+    const auto user = Manager().LocalUser();
+    if (!user) {
+        return;
     }
+    // Only the game state takes a score; the states before it drop the message and log it as unhandled.
+    if (Manager().GetTopStateReference() != Context::Const::EContextState::Gaming) {
+        SampleInbox::Add("Score dropped: only the game takes scores, so press Sing first");
+    }
+    user->SendMessage(MakeQBObject<ScoreMessage>(120 * m_Cheers, 0.9f, Engine::Vector3(0, 1, 0), true), false);
 }
 
 void ContextPanel::Sing() {

@@ -67,6 +67,7 @@ void SoundPanel::Start() {
     FindComponent(m_Music, "Playing");
     FindComponent(m_EffectsLabel, "Block/Label");
     FindComponent(m_PreviewLabel, "Preview/Label");
+    FindComponent(m_Last, "Last");
     ShowStatus();
 }
 
@@ -79,7 +80,9 @@ void SoundPanel::Update() {
 }
 
 void SoundPanel::PlayChime() {
-    Sounds().Play(ReferenceKey("Chime"), Effects(), 0.0f, 0.0f, false, false, false);
+    Sound::SoundManager& sounds = Sounds();
+    sounds.Play(ReferenceKey("Chime"), Effects(), 0.0f, 0.0f, false, false, false);
+    Tell(sounds.IsGroupAllowed(Effects()) ? "A chime plays" : "No chime: the effects are blocked");
 }
 
 void SoundPanel::ToggleEffects() {
@@ -92,7 +95,10 @@ void SoundPanel::ToggleEffects() {
 }
 
 void SoundPanel::StopAllSounds() {
+    const auto playing = std::ranges::count_if(Sounds().AudioElements(),
+                                               [](const auto& element) { return element && element->IsPlaying(); });
     Sounds().StopAllSounds(false);
+    Tell(fmt::format("Stopped {} sounds", playing));
 }
 
 void SoundPanel::FadePadIn() {
@@ -102,18 +108,25 @@ void SoundPanel::FadePadIn() {
         sounds.Play(m_Pad, 0.0f, 0.0f, true, false, false);
     }
     sounds.FadeIn(m_Pad, 2.0f);
+    Tell(sounds.IsGroupAllowed(Effects()) ? "The pad fades in over 2 s" : "No pad: the effects are blocked");
 }
 
 void SoundPanel::RampPad() {
-    if (m_Pad) {
-        Sounds().ChangeVolume(m_Pad, 0.2f, 1.5f);
+    if (!m_Pad || !m_Pad->IsPlaying()) {
+        Tell("No pad plays to ramp: bring it in first");
+        return;
     }
+    Sounds().ChangeVolume(m_Pad, 0.2f, 1.5f);
+    Tell("The pad ramps to 0.2 over 1.5 s");
 }
 
 void SoundPanel::FadePadOut() {
-    if (m_Pad) {
-        Sounds().FadeOut(m_Pad, 1.5f);
+    if (!m_Pad || !m_Pad->IsPlaying()) {
+        Tell("No pad plays to fade out: bring it in first");
+        return;
     }
+    Sounds().FadeOut(m_Pad, 1.5f);
+    Tell("The pad fades out over 1.5 s");
 }
 
 void SoundPanel::PlayPlaylist() {
@@ -142,6 +155,10 @@ void SoundPanel::LowerMaster() {
 void SoundPanel::RaiseMaster() {
     Sound::SoundManager& sounds = Sounds();
     sounds.SetMasterVolume(std::min(1.0f, sounds.MasterVolume() + 0.25f));
+}
+
+void SoundPanel::Tell(const std::string& done) {
+    SetText(m_Last, done);
 }
 
 void SoundPanel::ShowStatus() {

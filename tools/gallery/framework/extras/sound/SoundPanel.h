@@ -35,12 +35,14 @@ protected:
 
 private:
     void ShowStatus();
+    void Tell(const std::string& done);
 
     Engine::Ref<Engine::Text> m_Volumes;
     Engine::Ref<Engine::Text> m_Elements;
     Engine::Ref<Engine::Text> m_Music;
     Engine::Ref<Engine::Text> m_EffectsLabel;
     Engine::Ref<Engine::Text> m_PreviewLabel;
+    Engine::Ref<Engine::Text> m_Last;  // what the last press did, since a sound may be too short or quiet to notice
     std::shared_ptr<Sound::AudioElement> m_Pad;
     bool m_Preview = false;
 };
