@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <sstream>
 #include <system_error>
 
 #include "engine/content/terms/Terms.h"
@@ -22,9 +23,39 @@ struct DesktopState {
     std::string Clipboard;
 };
 
+// The desktop's box draws each line as it is, however wide: the words go on lines of about this many characters.
+constexpr size_t c_NoticeLine = 44;
+
+/// The text with its words moved onto lines of at most `c_NoticeLine` bytes where they fit, its own breaks kept.
+std::string Wrapped(const std::string& text) {
+    std::string wrapped;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!wrapped.empty()) {
+            wrapped += '\n';
+        }
+        std::istringstream words(line);
+        std::string word;
+        size_t length = 0;
+        while (words >> word) {
+            if (length > 0 && length + 1 + word.size() > c_NoticeLine) {
+                wrapped += '\n';
+                length = 0;
+            } else if (length > 0) {
+                wrapped += ' ';
+                ++length;
+            }
+            wrapped += word;
+            length += word.size();
+        }
+    }
+    return wrapped;
+}
+
 void TellCannotOpen(const std::string& target) {
     const std::string title = Terms::Translate("Desktop/CannotOpen/Title");
-    std::string text = Terms::Translate("Desktop/CannotOpen/Text");
+    std::string text = Wrapped(Terms::Translate("Desktop/CannotOpen/Text"));
     if (const size_t at = text.find("{0}"); at != std::string::npos) {
         text.replace(at, 3, target);
     }

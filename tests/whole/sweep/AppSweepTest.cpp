@@ -144,7 +144,7 @@ const std::vector<Listed>& TheList() {
          EAppState::StatsSharingPopup,
          "",
          {"BM_StatsButton", "ShareBtn"},
-         Edition::ZR2024,
+         std::nullopt,
          Who::SignedIn},
         {"Profiles", EAppState::AvatarCustomizationProfiles, "", {"BM_AvatarButton"}, Edition::ZR2024, Who::SignedIn},
         {"Looks",
