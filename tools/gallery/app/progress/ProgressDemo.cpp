@@ -13,6 +13,7 @@
 #include "game/input/InputManager.h"
 #include "game/masteries/MasteriesList.h"
 #include "game/masteries/RewardManager.h"
+#include "game/popups/zr2024/OneButtonPopup.h"
 #include "game/progressscreens/ClassicFeat.h"
 #include "game/progressscreens/LocalMain.h"
 #include "game/screens/layers/GameScreen.h"
@@ -191,6 +192,21 @@ void ProgressDemo::StartScreen(bool signedIn) {
         if (const Engine::Ref<Quorvel::ZR2024::GameManager> game = Quorvel::ZR2024::GameManager::Instance()) {
             game->AddLayer(screen2024, false);
         }
+        CloseErrorsOnTheirButton();
+    }
+}
+
+void ProgressDemo::CloseErrorsOnTheirButton() {
+    // In the app the screen that shows such an error takes it off the stack at its button; here nothing else would,
+    // and the error is only hidden, so that the boards can show it again.
+    for (const auto& popup :
+         m_Screen->GetGameObject()->GetComponentsInChildren<Quorvel::ZR2024::OneButtonPopup>(true)) {
+        popup->OnButtonPressedEvent.Subscribe(this, [](Quorvel::ZR2024::OneButtonPopup& pressed) {
+            if (const Engine::Ref<Quorvel::ZR2024::GameManager> game = Quorvel::ZR2024::GameManager::Instance()) {
+                game->RemoveLayer(&pressed, false);
+            }
+            pressed.GetGameObject()->SetActive(false);
+        });
     }
 }
 

@@ -26,6 +26,7 @@ private:
     Engine::Routine Connect();
     Engine::Routine StartWithSeasons();
     void StartScreen(bool signedIn);
+    void CloseErrorsOnTheirButton();
 
     Engine::Ref<Engine::Behaviour> m_Screen;
     /// Also fetches the showtime windows, which no screen of the app asks for.

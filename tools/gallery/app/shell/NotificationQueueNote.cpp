@@ -21,8 +21,15 @@ void NotificationQueueNote::Update() {
     }
     const Engine::Ref<QBGame::NotificationsManager> manager = QBGame::NotificationsManager::Instance(GetEdition());
     const std::size_t waiting = manager ? manager->QueuedCount() : 0;
-    m_Label->SetText(waiting == 0 ? std::string("Each notification shows as a banner, one after another")
-                                  : fmt::format("{} more waiting: each shows once the one before has gone", waiting));
+    const bool showing = manager && manager->IsQueueRunning();
+    if (waiting > 0) {
+        m_Label->SetText(fmt::format("{} more waiting: each shows once the one before has gone", waiting));
+    } else if (showing) {
+        // The banner itself shows only over a screen that lets it: the note says that one is on its way.
+        m_Label->SetText("A notification is on its way as a banner");
+    } else {
+        m_Label->SetText("Each notification shows as a banner, one after another");
+    }
 }
 
 }  // namespace Gallery
