@@ -12,6 +12,8 @@
 namespace Testing {
 namespace {
 
+// A sanitizer maps terabytes of shadow memory up front, so its builds set no limit on the address space.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 /// The address space that the process has mapped, in bytes.
 std::size_t MappedBytes() {
     std::ifstream status("/proc/self/status");
@@ -23,6 +25,7 @@ std::size_t MappedBytes() {
     }
     return 0;
 }
+#endif
 
 void LimitGrowth(std::size_t megabytes) {
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
