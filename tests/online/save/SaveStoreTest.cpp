@@ -203,10 +203,10 @@ TEST_P(SaveStore, ARefusedWriteKeepsTheChangesForTheNextSave) {
     EXPECT_EQ(Section("savesharedreadable")[rank].AsInt(), 77);
 }
 
-TEST_P(SaveStore, AKeptRefusedWriteThatCannotBeReadIsSetAsideAndTheBackendsSaveIsRead) {
-    if (Is2024()) {
-        GTEST_SKIP() << "the 2024 store keeps no refused write";
-    }
+/// The 2025 store alone keeps a refused write on the phone.
+class SaveStore2025 : public SaveStore {};
+
+TEST_P(SaveStore2025, AKeptRefusedWriteThatCannotBeReadIsSetAsideAndTheBackendsSaveIsRead) {
     const std::string player = PlayfabInstance::Instance(GetParam())->PlayfabID();
     ASSERT_FALSE(player.empty());
     // A copy of an earlier run, made on the save that the backend still holds, whose looks were cut short.
@@ -318,6 +318,8 @@ TEST_P(SaveStore, ALoadWhileSignedOutReportsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, SaveStore, testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024),
+                         [](const auto& info) { return std::string(Engine::EditionName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Only2025, SaveStore2025, testing::Values(Engine::Edition::ZR2025),
                          [](const auto& info) { return std::string(Engine::EditionName(info.param)); });
 
 }  // namespace
