@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/save/DeviceId.h"
 #include "engine/core/log/Log.h"
@@ -149,7 +150,9 @@ void GameSaveManagerApp::Load() {
 
 void GameSaveManagerApp::CompleteLoad() {
     const std::uint32_t number = CoreSaveNumber();
-    if (number != currentSaveNumber) {
+    // A newer save that replaced refused changes may carry the very number that their write stamped.
+    const bool replaced = std::exchange(m_UnsentReplaced, false);
+    if (number != currentSaveNumber || replaced) {
         currentSaveNumber = number;
         OnGameLoadedBase(LoadReturnCode::OK);
         return;
@@ -307,6 +310,7 @@ GameSaveManagerApp::KeptWrite GameSaveManagerApp::MeetKeptWrite(const Texts& tex
     if (*backendNumber > kept->madeOver) {
         Engine::Log::Info("[GameSave] A newer save of another device replaces the changes that the backend refused");
         m_Unsent->Drop();
+        m_UnsentReplaced = m_LoadedPlayer == player;
         return KeptWrite::None;
     }
     return m_LoadedPlayer == player ? KeptWrite::InMemory : KeptWrite::FromTheCopy;

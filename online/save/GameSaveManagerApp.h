@@ -132,6 +132,8 @@ private:
     std::vector<Action> m_ReadsAfterTheWrites;
     /// 2025: the core number that the backend is known to hold, from the last read or accepted write.
     std::uint32_t m_BackendNumber = 0;
+    /// 2025: a read replaced the current save's refused changes with a newer save, which the next load announces.
+    bool m_UnsentReplaced = false;
     /// 2025: the write that the backend refused last, until it takes one.
     std::unique_ptr<UnsentWrite> m_Unsent;
 };

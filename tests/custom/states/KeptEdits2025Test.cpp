@@ -317,8 +317,8 @@ TEST_F(KeptEdits2025Test, ANewerSaveOfAnotherDeviceStillReplacesAnEditThatTheBac
     WearHair("Bob");
     ASSERT_NO_FATAL_FAILURE(SaveRefused());
 
-    // The console writes the player's save twice meanwhile, so that its number is above the phone's too.
-    standIns.Command("backend bump 2025");
+    // The console writes the player's save once meanwhile: its number is then the one that the phone's refused write
+    // stamped, and the read still brings a save that the app did not make.
     standIns.Command("backend bump 2025");
     standIns.Command("heal");
     const int writes = CountLogged("UpdateUserData Success");
