@@ -151,12 +151,13 @@ void GameSaveManagerApp::Load() {
 void GameSaveManagerApp::CompleteLoad() {
     const std::uint32_t number = CoreSaveNumber();
     // A newer save that replaced refused changes may carry the very number that their write stamped.
-    const bool replaced = std::exchange(m_UnsentReplaced, false);
-    if (number != currentSaveNumber || replaced) {
+    if (number != currentSaveNumber || m_UnsentReplaced) {
         currentSaveNumber = number;
         OnGameLoadedBase(LoadReturnCode::OK);
+        m_UnsentReplaced = false;
         return;
     }
+    m_UnsentReplaced = false;
     if (!Is2024()) {
         Engine::Log::Info("QB_No save change");
     }

@@ -76,6 +76,9 @@ public:
     /// The texts of the last write, by key; only the four written keys.
     const std::map<std::string, std::string>& PlayfabCache() const { return playfabSavedKeysValues; }
     std::uint32_t CurrentSaveNumber() const { return currentSaveNumber; }
+    /// 2025: true while the loaded event tells of a newer save that replaced changes the backend had refused; its
+    /// number may be one that the phone's own refused writes reached.
+    bool ReplacesRefusedChanges() const { return m_UnsentReplaced; }
     /// The player whose backend save is current, none while it is a default or replaced one.
     const std::optional<std::string>& LoadedPlayer() const { return m_LoadedPlayer; }
 

@@ -32,6 +32,13 @@ std::uint32_t CurrentSaveNumber() {
     return Quorvel::GameSaveManager::Instance(Engine::Edition::ZR2025).CoreSaveNumber();
 }
 
+/// A newer save replaced the refused changes that this edit was made on, even with the number that the editor saw.
+bool ReplacesRefusedChanges() {
+    const auto* store =
+        dynamic_cast<const Quorvel::GameSaveManagerApp*>(&Quorvel::GameSaveManager::Instance(Engine::Edition::ZR2025));
+    return store && store->ReplacesRefusedChanges();
+}
+
 bool HasUnsavedChanges() {
     Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance();
     return manager && manager->CustomizationSetup && manager->CustomizationSetup->IsModified();
@@ -94,7 +101,7 @@ void AvatarCustomizationState::OnSaveAnswered(bool saved) {
 void AvatarCustomizationState::BackWithoutSaving(Quorvel::LoadReturnCode /*code*/) {
     // A screen change that is under way already takes the user away from the edit; a second one, started while
     // the first is leaving, would land in the middle of the machine's change and stack screens on each other.
-    if (m_Leaving || CurrentSaveNumber() == m_SaveNumber) {
+    if (m_Leaving || (CurrentSaveNumber() == m_SaveNumber && !ReplacesRefusedChanges())) {
         return;
     }
     // The reload replaced every look, so an unsaved new one is gone already; the looks state deletes no other.

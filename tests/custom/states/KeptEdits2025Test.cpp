@@ -331,6 +331,39 @@ TEST_F(KeptEdits2025Test, ANewerSaveOfAnotherDeviceStillReplacesAnEditThatTheBac
     EXPECT_FALSE(BackendWears(first, "Bob"));
 }
 
+// The phone's refused writes (the look's, then the editor's opening) and the console's two writes raise the number
+// alike: the editor, open again on the refused changes, must still leave when the console's save replaces them, or
+// its save would go over it.
+TEST_F(KeptEdits2025Test, TheEditorOpenOnARefusedEditLeavesWhenANewerSaveOfTheConsoleReplacesIt) {
+    AllowErrors("UpdateUserData");
+    const std::int32_t first = AvatarManagerBase::Instance()->AvatarSavedDatas().front()->id;
+    EditLook(first);
+    WearHair("Bob");
+    ASSERT_NO_FATAL_FAILURE(SaveRefused());
+    const std::uint32_t refused = Quorvel::GameSaveManager::Instance(Engine::Edition::ZR2025).CoreSaveNumber();
+    EditLook(first);
+    WearHair("Afro");
+    const std::uint32_t editing = Quorvel::GameSaveManager::Instance(Engine::Edition::ZR2025).CoreSaveNumber();
+
+    for (std::uint32_t write = refused - 1; write < editing; ++write) {
+        standIns.Command("backend bump 2025");
+    }
+    standIns.Command("heal");
+    ExpectError(LocalizationWrapper::GetLocalizedText("NoPlayfabSave"));
+    ASSERT_TRUE(ReloadByTheClock());
+    ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::AvatarCustomizationLooks; }, 20.0))
+        << "the editor leaves without saving";
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("ErrorPopUp/PopUpText"));
+    EXPECT_EQ(Label("PopUpText"), LocalizationWrapper::GetLocalizedText("NoPlayfabSave") + "\n");
+    Tap("CloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(AppWears(first, "Bob"));
+    EXPECT_FALSE(AppWears(first, "Afro"));
+    EXPECT_FALSE(BackendWears(first, "Bob"));
+    EXPECT_FALSE(BackendWears(first, "Afro"));
+}
+
 TEST_F(KeptEdits2025Test, ALookSavedWhileTheBackendRefusesWritesOutlivesQuitsAndIsSentOnceTheBackendTakesThem) {
     AllowErrors("UpdateUserData");
     const std::int32_t first = AvatarManagerBase::Instance()->AvatarSavedDatas().front()->id;
