@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 #include "app/save/DeviceId.h"
 #include "engine/core/log/Log.h"
