@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "game/save/zr2024/SaveGlobals.h"
 #include "tests/support/shell/SaveQuestion.h"
 #include "tests/support/shell/ShellFixture.h"
+#include "tools/driver/ObjectQuery.h"
 #include "tools/driver/Sight.h"
 
 namespace QBGame::ZR2024 {
@@ -140,10 +142,38 @@ protected:
         return entries;
     }
 
-    /// What is wrong with the colours page on screen, for `item`: a panel that shows no swatch, or a chroma button
-    /// without a picture.
+    /// Why a person does not see the shown panel whole: a corner of it off the window, or under something drawn over
+    /// it (the bottom bar).
+    static std::optional<std::string> WhyNotWhole(const Engine::GameObject& panel) {
+        for (const Engine::Vector2 corner : {Engine::Vector2(0.05f, 0.02f), Engine::Vector2(0.95f, 0.02f),
+                                             Engine::Vector2(0.05f, 0.98f), Engine::Vector2(0.95f, 0.98f)}) {
+            const Engine::Vector2 point = Testing::Sight::ScreenPoint(panel, corner);
+            if (!Testing::Sight::IsOnScreen(point)) {
+                return "runs off the window";
+            }
+            const Engine::GameObject* over = Testing::Sight::CoverAt(panel, point);
+            if (over == nullptr) {
+                over = Testing::Sight::PictureOver(panel, point);
+            }
+            if (over != nullptr) {
+                return "lies under " + over->Name();
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// What is wrong with the colours page on screen, for `item`: a panel that shows no swatch or is not seen whole,
+    /// or a chroma button without a picture.
     std::vector<std::string> FaultsOfColourPage(const std::string& item) {
         std::vector<std::string> faults;
+        // A panel that the page switches on must be seen whole: one pushed under the bottom bar may not be seen at all.
+        for (const char* panel : {"Colors/Panels/Chromas", "Colors/Panels/Primary", "Colors/Panels/Secondary"}) {
+            for (const Engine::Ref<Engine::GameObject>& object : Testing::QueryObjects(panel)) {
+                if (const std::optional<std::string> why = WhyNotWhole(*object)) {
+                    faults.push_back(item + ": " + panel + " " + *why);
+                }
+            }
+        }
         for (const char* panel : {"Colors/Panels/Primary", "Colors/Panels/Secondary"}) {
             if (!IsShown(panel)) {
                 continue;
@@ -246,8 +276,8 @@ TEST_F(EditorPages2024Test, EverySubCategoryOpensAGridOfItsOwnItems) {
 }
 
 // Every item that offers colours, reached by touch as a person reaches it once every reward is won: each panel of
-// its colours page holds swatches, and each chroma button shows a picture.
-TEST_F(EditorPages2024Test, EveryColourPageOfEveryItemShowsSwatchesAndChromaPictures) {
+// its colours page holds swatches and is seen whole, above the bottom bar, and each chroma button shows a picture.
+TEST_F(EditorPages2024Test, EveryColourPageOfEveryItemFitsAndShowsSwatchesAndChromaPictures) {
     const auto everyRewardWon =
         std::make_shared<EveryRewardWon>(Quorvel::ZR2024::IPersonalizationMasteries::Instance());
     Quorvel::ZR2024::IPersonalizationMasteries::SetInstance(everyRewardWon);
