@@ -276,9 +276,8 @@ std::vector<std::string> KeyRows(const Quorvel::UIKeyboard& keyboard) {
     return rows;
 }
 
-// Every language that the app speaks can spell its names, with keys a finger can hit, by taps and by the arrows and
-// Enter of the UI's navigation.
-TEST_F(EditorInApp2024Test, TheNameKeyboardHasTheLettersOfEveryLanguageAndTypesByTapsAndByEnter) {
+// Every language that the app speaks can spell its names, with keys a finger can hit.
+TEST_F(EditorInApp2024Test, TheNameKeyboardHasTheLettersOfEveryLanguage) {
     OpenTheEditor();
     Tap("ProfileNameButton");
     Wait(0.5);
@@ -295,25 +294,59 @@ TEST_F(EditorInApp2024Test, TheNameKeyboardHasTheLettersOfEveryLanguageAndTypesB
         EXPECT_GE(corners[2].y - corners[0].y, 130.0f) << label;
     }
 
-    for (const char* letter : {"P", "a", "w", "e", "ł"}) {
-        Tap("Entry/Letters/text:" + std::string(letter));
+    // Polish, Spanish and French names; the keyboard opens empty each time, on capitals.
+    const std::vector<std::vector<std::string>> names = {
+        {"P", "a", "w", "e", "ł"}, {"Ñ", "a", "n", "d", "ú"}, {"Ç", "e", "l", "i", "a"}};
+    for (const std::vector<std::string>& letters : names) {
+        std::string name;
+        for (const std::string& letter : letters) {
+            name += letter;
+        }
+        if (&letters != &names.front()) {
+            Tap("ProfileNameButton");
+            Wait(0.5);
+        }
+        for (const std::string& letter : letters) {
+            Tap("Entry/Letters/text:" + letter);
+        }
+        Wait(0.1);
+        EXPECT_EQ(Label("Entry/Field/Typed"), name);
+        TapAt(PointOf("Entry/Symbols", {0.692f, 0.54f}));
+        Wait(0.1);
+        EXPECT_EQ(Label("Entry/Field/Typed"), name.substr(0, name.size() - letters.back().size()))
+            << "the backspace key deletes the whole last letter";
+        Tap("Entry/Letters/text:" + letters.back());
+        TapAt(PointOf("Entry/Symbols", {0.885f, 0.54f}));
+        Wait(1.0);
+        EXPECT_TRUE(IsShown("Categories/NameRow/ProfileNameButton"))
+            << name << ": " << WhyHidden("Categories/NameRow/ProfileNameButton");
+        EXPECT_EQ(Label("ProfileName"), name);
     }
-    Wait(0.1);
-    EXPECT_EQ(Label("Entry/Field/Typed"), "Paweł");
-    // The tapped key is selected: an arrow moves the selection and Enter presses the key it reaches.
-    PressKey(Engine::KeyCode::LeftArrow);
+    EXPECT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
+}
+
+// The arrows move the selection between the keys and Enter presses the key they reached, as for any control; Enter
+// is no shortcut that validates the name.
+TEST_F(EditorInApp2024Test, EnterPressesTheSelectedKeyOfTheNameKeyboard) {
+    OpenTheEditor();
+    Tap("ProfileNameButton");
+    Wait(0.5);
+    Tap("Entry/Letters/text:P");
+    Wait(0.3);
+    PressKey(Engine::KeyCode::RightArrow);
     Wait(0.3);
     PressKey(Engine::KeyCode::Return);
     Wait(0.3);
-    EXPECT_EQ(Label("Entry/Field/Typed"), "Pawełl");
-    TapAt(PointOf("Entry/Symbols", {0.692f, 0.54f}));
-    Wait(0.1);
-    EXPECT_EQ(Label("Entry/Field/Typed"), "Paweł") << "the backspace key";
-    TapAt(PointOf("Entry/Symbols", {0.885f, 0.54f}));
-    Wait(1.0);
-    EXPECT_TRUE(IsShown("Categories/NameRow/ProfileNameButton")) << WhyHidden("Categories/NameRow/ProfileNameButton");
-    EXPECT_EQ(Label("ProfileName"), "Paweł");
-    EXPECT_TRUE(Quorvel::ZR2024::AvatarCustomization::Instance()->GetIsAvatarModified());
+    EXPECT_EQ(Label("Entry/Field/Typed"), "Pq");
+    PressKey(Engine::KeyCode::DownArrow);
+    Wait(0.3);
+    PressKey(Engine::KeyCode::Return);
+    Wait(0.3);
+    PressKey(Engine::KeyCode::Return);
+    Wait(0.3);
+    EXPECT_EQ(Label("Entry/Field/Typed"), "Pquu") << "each Enter presses the selected key again";
+    EXPECT_TRUE(IsShown("Entry/Field/Typed")) << "the keyboard is still open";
+    EXPECT_EQ(Label("ProfileName"), "Singer") << "nothing was validated";
 }
 
 TEST_F(EditorInApp2024Test, SavingPhotographsTheLookFirstAndAFailedWriteKeepsTheEdit) {

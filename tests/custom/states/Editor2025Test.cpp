@@ -293,6 +293,17 @@ TEST_F(Editor2025Test, TheEditorHasItsAvatarFromTheFrameItOpens) {
     EXPECT_LT(Testing::DrawnAlpha("QvAvatarCustomization"), 1.0f) << "the screen is still fading in";
 }
 
+// Reached with no player's avatar in the customisation slot, the editor leaves its titles alone.
+TEST_F(Editor2025Test, WithoutAPlayersAvatarTheEditorLooksUpNoTitles) {
+    ASSERT_FALSE(Avatars().GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot));
+    Screens().SetState(AppKey(EAppState::AvatarCustomization, Edition()));
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+    Wait(1.0);
+    EXPECT_FALSE(Editor().Controller());
+    EXPECT_EQ(Editor().TitlePopUp(), nullptr);
+    EXPECT_EQ(Editor().TitleButton(), nullptr);
+}
+
 TEST_F(Editor2025Test, TheDoneQuestionDimsThePreviewToo) {
     CreateLook();
     ASSERT_TRUE(IsShown("AvatarView/Picture"));
