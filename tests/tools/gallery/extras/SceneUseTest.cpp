@@ -33,6 +33,7 @@ const std::map<std::string, std::vector<KeyCode>, std::less<>> c_DocumentedKeys 
     {"progress/Progress", {KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::M, KeyCode::T}},
     {"progress/Season",
      {KeyCode::R, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::L}},
+    {"template/Level", {KeyCode::F2, KeyCode::F3}},
 };
 
 /// The errors that a scene shows on purpose, by a part of their text.
@@ -56,9 +57,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErr
 
 /// The warnings that a scene logs on purpose, by a part of their text.
 const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedWarnings = {
-    // The first play of a sound that no screen loaded beforehand says so; the app's own screens load theirs.
-    {"toolkit/Motion", {"UI - UI/Chime was not preloaded"}},
-    {"template/Level", {"Menu/SelectMenuItem was not preloaded"}},
     // Offline, the 2024 festival's boards ask for their lists unsigned, as its expected errors say.
     {"progress/Season", {"User Not Authenticated"}},
 };

@@ -132,15 +132,16 @@ void TemplateLevelPanel::LateUpdate() {
     if (!m_Status || !game) {
         return;
     }
+    // The clock can be paused before Play too, and the button then reads "Resume": the status says so.
     std::string status = "Playing";
-    if (game->IsGameWaiting()) {
-        status = "Ready";
-    } else if (game->GameEnd() == QBGame::Const::EGameEnd::Win) {
+    if (game->GameEnd() == QBGame::Const::EGameEnd::Win) {
         status = "Won";
     } else if (game->GameEnd() == QBGame::Const::EGameEnd::Lose) {
         status = "Lost";
     } else if (m_Paused) {
-        status = "Paused";
+        status = game->IsGameWaiting() ? "Ready, paused" : "Paused";
+    } else if (game->IsGameWaiting()) {
+        status = "Ready";
     }
     m_Status->SetText(status);
     if (m_PlayButton) {
