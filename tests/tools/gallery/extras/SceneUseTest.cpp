@@ -61,16 +61,24 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedWar
     {"progress/Season", {"User Not Authenticated"}},
 };
 
-/// A scene whose controls may change nothing names why on its screen: a part of that text, which must be shown when
-/// such a press is let pass.
-const std::map<std::string, std::string, std::less<>> c_SaysWhyNothingChanges = {
-    {"link/CodeScreen", "only shows its layout"},
-    {"link/LitenetAutoConnection", "only shows its layout"},
-    {"link/MicrophoneScreen", "only shows its layout"},
-    {"shell/ChooseVersion", "only shows its layout"},
-    {"shell/Pause", "Quit the level has none to leave"},
-    {"toolkit/Tutorials", "its guides have nowhere to appear"},
-    {"template/Level", "Win and Lose end a level only once Play has begun it"},
+/// A control that may change nothing, and the text on its scene's screen that says why: a press is let pass only
+/// while that text is shown.
+struct SaysWhy {
+    std::vector<std::string> Controls;  // parts of the controls' places
+    std::string Text;                   // a part of the text
+};
+
+/// By scene, the controls that may change nothing.
+const std::map<std::string, std::vector<SaysWhy>, std::less<>> c_SaysWhyNothingChanges = {
+    {"link/CodeScreen", {{{"CodeLayout/Keyboard/"}, "only shows its layout"}}},
+    {"link/LitenetAutoConnection", {{{"CodeLayout/Keyboard/"}, "only shows its layout"}}},
+    {"link/MicrophoneScreen", {{{"TopBar/HomeButton"}, "only shows its layout"}}},
+    {"shell/ChooseVersion", {{{"Page/ZR2024Button", "Page/ZR2025Button"}, "only shows its layout"}}},
+    {"shell/Pause", {{{"Buttons/HomeButton"}, "Quit the level has none to leave"}}},
+    {"toolkit/Tutorials", {{{"Screen/Choices/", "Screen/Close"}, "its guides have nowhere to appear"}}},
+    {"template/Level",
+     {{{"Ends/Win", "Ends/Lose"}, "Win and Lose end a level only once Play has begun it"},
+      {{"Row/Camera"}, "paused: the camera waits"}}},
 };
 
 /// Texts that a scene shows as they stand although they name a term: the debug panel lists its actions by name, and
@@ -194,9 +202,14 @@ protected:
         if (ChangedBeyondItsOwn(earlier, before, SceneLook::Now())) {
             return;
         }
-        const auto why = c_SaysWhyNothingChanges.find(GetParam());
-        if (why != c_SaysWhyNothingChanges.end() && ShowsText(why->second)) {
-            return;
+        if (const auto says = c_SaysWhyNothingChanges.find(GetParam()); says != c_SaysWhyNothingChanges.end()) {
+            for (const SaysWhy& why : says->second) {
+                const bool listed = std::ranges::any_of(
+                    why.Controls, [&place](const std::string& control) { return place.find(control) != place.npos; });
+                if (listed && ShowsText(why.Text)) {
+                    return;
+                }
+            }
         }
         ADD_FAILURE() << "In " << Engine::EditionName(edition) << " pressing " << place
                       << " changes nothing that a person sees";

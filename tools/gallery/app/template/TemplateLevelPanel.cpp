@@ -125,7 +125,10 @@ void TemplateLevelPanel::LateUpdate() {
     ZADidaz::QBBehaviour::LateUpdate();
     const auto game = Game();
     const auto clock = Time::GetTimeCounter(GetEdition());
-    if (m_Clock) {
+    if (m_Clock && m_Paused) {
+        // The camera's move runs on the game clock too, so a swap asked for now waits.
+        m_Clock->SetText(fmt::format("{:.1f} s, paused: the camera waits", clock ? clock->Time() : 0.0f));
+    } else if (m_Clock) {
         m_Clock->SetText(fmt::format("{:.1f} s at ×{:.1f}", clock ? clock->Time() : 0.0f,
                                      Time::IsActive(GetEdition()) ? Time::TimeScale(GetEdition()) : 1.0f));
     }
