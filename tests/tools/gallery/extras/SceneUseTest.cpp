@@ -267,6 +267,7 @@ TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
         // Each control, also those that a press brought up; one pressed again opens the way to others, as a menu's
         // button does.
         Presses presses;
+        std::set<std::string> pressed;
         for (int press = 0; press < c_MostPresses; ++press) {
             const Engine::Ref<Engine::GameObject> next = NextControl(presses);
             if (!next) {
@@ -274,6 +275,7 @@ TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
             }
             const std::string name = next->Name();
             const std::string place = PlaceOf(*next);
+            pressed.insert(place);
             const std::string before = ScreenOf(PressableControls());
             const SceneLook earlierLook = SceneLook::Now();
             Wait(0.5);
@@ -286,6 +288,12 @@ TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
             if (ScreenOf(PressableControls()) != before || presses.LeadingAway.contains(place)) {
                 ++presses.LeadingAway[place];
             }
+        }
+        // Every control is pressed once at least: the presses must not run out first.
+        if (const Engine::Ref<Engine::GameObject> left = NextControl(presses);
+            left && !pressed.contains(PlaceOf(*left))) {
+            ADD_FAILURE() << "In " << Engine::EditionName(edition) << " the " << c_MostPresses
+                          << " presses ran out before " << PlaceOf(*left) << " was pressed";
         }
         if (const auto keys = c_DocumentedKeys.find(scene); keys != c_DocumentedKeys.end()) {
             for (const KeyCode key : keys->second) {
