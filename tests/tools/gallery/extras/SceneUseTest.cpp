@@ -33,6 +33,7 @@ const std::map<std::string, std::vector<KeyCode>, std::less<>> c_DocumentedKeys 
     {"progress/Progress", {KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::M, KeyCode::T}},
     {"progress/Season",
      {KeyCode::R, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::L}},
+    {"template/Level", {KeyCode::F2, KeyCode::F3}},
 };
 
 /// The errors that a scene shows on purpose, by a part of their text.
@@ -56,23 +57,28 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErr
 
 /// The warnings that a scene logs on purpose, by a part of their text.
 const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedWarnings = {
-    // The first play of a sound that no screen loaded beforehand says so; the app's own screens load theirs.
-    {"toolkit/Motion", {"UI - UI/Chime was not preloaded"}},
-    {"template/Level", {"Menu/SelectMenuItem was not preloaded"}},
     // Offline, the 2024 festival's boards ask for their lists unsigned, as its expected errors say.
     {"progress/Season", {"User Not Authenticated"}},
 };
 
-/// A scene whose controls may change nothing names why on its screen: a part of that text, which must be shown when
-/// such a press is let pass.
-const std::map<std::string, std::string, std::less<>> c_SaysWhyNothingChanges = {
-    {"link/CodeScreen", "only shows its layout"},
-    {"link/LitenetAutoConnection", "only shows its layout"},
-    {"link/MicrophoneScreen", "only shows its layout"},
-    {"shell/ChooseVersion", "only shows its layout"},
-    {"shell/Pause", "Quit the level has none to leave"},
-    {"toolkit/Tutorials", "its guides have nowhere to appear"},
-    {"template/Level", "Win and Lose end a level only once Play has begun it"},
+/// A control that may change nothing, and the text on its scene's screen that says why: a press is let pass only
+/// while that text is shown.
+struct SaysWhy {
+    std::vector<std::string> Controls;  // parts of the controls' places
+    std::string Text;                   // a part of the text
+};
+
+/// By scene, the controls that may change nothing.
+const std::map<std::string, std::vector<SaysWhy>, std::less<>> c_SaysWhyNothingChanges = {
+    {"link/CodeScreen", {{{"CodeLayout/Keyboard/"}, "only shows its layout"}}},
+    {"link/LitenetAutoConnection", {{{"CodeLayout/Keyboard/"}, "only shows its layout"}}},
+    {"link/MicrophoneScreen", {{{"TopBar/HomeButton"}, "only shows its layout"}}},
+    {"shell/ChooseVersion", {{{"Page/ZR2024Button", "Page/ZR2025Button"}, "only shows its layout"}}},
+    {"shell/Pause", {{{"Buttons/HomeButton"}, "Quit the level has none to leave"}}},
+    {"toolkit/Tutorials", {{{"Screen/Choices/", "Screen/Close"}, "its guides have nowhere to appear"}}},
+    {"template/Level",
+     {{{"Ends/Win", "Ends/Lose"}, "Win and Lose end a level only once Play has begun it"},
+      {{"Row/Camera"}, "paused: the camera waits"}}},
 };
 
 /// Texts that a scene shows as they stand although they name a term: the debug panel lists its actions by name, and
@@ -196,9 +202,14 @@ protected:
         if (ChangedBeyondItsOwn(earlier, before, SceneLook::Now())) {
             return;
         }
-        const auto why = c_SaysWhyNothingChanges.find(GetParam());
-        if (why != c_SaysWhyNothingChanges.end() && ShowsText(why->second)) {
-            return;
+        if (const auto says = c_SaysWhyNothingChanges.find(GetParam()); says != c_SaysWhyNothingChanges.end()) {
+            for (const SaysWhy& why : says->second) {
+                const bool listed = std::ranges::any_of(
+                    why.Controls, [&place](const std::string& control) { return place.find(control) != place.npos; });
+                if (listed && ShowsText(why.Text)) {
+                    return;
+                }
+            }
         }
         ADD_FAILURE() << "In " << Engine::EditionName(edition) << " pressing " << place
                       << " changes nothing that a person sees";
@@ -256,6 +267,7 @@ TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
         // Each control, also those that a press brought up; one pressed again opens the way to others, as a menu's
         // button does.
         Presses presses;
+        std::set<std::string> pressed;
         for (int press = 0; press < c_MostPresses; ++press) {
             const Engine::Ref<Engine::GameObject> next = NextControl(presses);
             if (!next) {
@@ -263,6 +275,7 @@ TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
             }
             const std::string name = next->Name();
             const std::string place = PlaceOf(*next);
+            pressed.insert(place);
             const std::string before = ScreenOf(PressableControls());
             const SceneLook earlierLook = SceneLook::Now();
             Wait(0.5);
@@ -275,6 +288,12 @@ TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
             if (ScreenOf(PressableControls()) != before || presses.LeadingAway.contains(place)) {
                 ++presses.LeadingAway[place];
             }
+        }
+        // Every control is pressed once at least: the presses must not run out first.
+        if (const Engine::Ref<Engine::GameObject> left = NextControl(presses);
+            left && !pressed.contains(PlaceOf(*left))) {
+            ADD_FAILURE() << "In " << Engine::EditionName(edition) << " the " << c_MostPresses
+                          << " presses ran out before " << PlaceOf(*left) << " was pressed";
         }
         if (const auto keys = c_DocumentedKeys.find(scene); keys != c_DocumentedKeys.end()) {
             for (const KeyCode key : keys->second) {

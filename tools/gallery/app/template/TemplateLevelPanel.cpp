@@ -125,22 +125,26 @@ void TemplateLevelPanel::LateUpdate() {
     ZADidaz::QBBehaviour::LateUpdate();
     const auto game = Game();
     const auto clock = Time::GetTimeCounter(GetEdition());
-    if (m_Clock) {
+    if (m_Clock && m_Paused) {
+        // The camera's move runs on the game clock too, so a swap asked for now waits.
+        m_Clock->SetText(fmt::format("{:.1f} s, paused: the camera waits", clock ? clock->Time() : 0.0f));
+    } else if (m_Clock) {
         m_Clock->SetText(fmt::format("{:.1f} s at ×{:.1f}", clock ? clock->Time() : 0.0f,
                                      Time::IsActive(GetEdition()) ? Time::TimeScale(GetEdition()) : 1.0f));
     }
     if (!m_Status || !game) {
         return;
     }
+    // The clock can be paused before Play too, and the button then reads "Resume": the status says so.
     std::string status = "Playing";
-    if (game->IsGameWaiting()) {
-        status = "Ready";
-    } else if (game->GameEnd() == QBGame::Const::EGameEnd::Win) {
+    if (game->GameEnd() == QBGame::Const::EGameEnd::Win) {
         status = "Won";
     } else if (game->GameEnd() == QBGame::Const::EGameEnd::Lose) {
         status = "Lost";
     } else if (m_Paused) {
-        status = "Paused";
+        status = game->IsGameWaiting() ? "Ready, paused" : "Paused";
+    } else if (game->IsGameWaiting()) {
+        status = "Ready";
     }
     m_Status->SetText(status);
     if (m_PlayButton) {
