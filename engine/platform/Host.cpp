@@ -64,7 +64,11 @@ public:
 
     int Run() {
         const int frameLimit = c_FrameLimit.Get();
-        m_FrameStart = m_NextFrame = HostClock::now();
+        // The first frame stands for a frame's length of time, as each later one does, rather than for the moment
+        // between this line and its own start: a fade that begins with the loop lets its first step of light through
+        // in the first frame instead of waiting for the second.
+        m_NextFrame = HostClock::now();
+        m_FrameStart = m_NextFrame - FrameLength();
         for (int frame = 1; !IsQuitting(); ++frame) {
             RunFrame();
             if (frame == frameLimit || s_EndSignalled) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/net/http/CurlLibrary.h"
 #include "engine/net/http/HttpSettings.h"
 
 namespace Engine {
@@ -33,7 +34,7 @@ std::string ConnectionErrorText(CURLcode code) {
         case CURLE_OPERATION_TIMEDOUT:
             return "Request timeout";
         default:
-            return curl_easy_strerror(code);
+            return Curl().EasyErrorText(code);
     }
 }
 
@@ -46,13 +47,13 @@ HttpExchange::HttpExchange(std::shared_ptr<HttpTransfer> transfer)
       m_Deadline(m_Transfer->Request().Timeout.value_or(HttpSettings::Deadline(m_Transfer->Request().ReplyCap))) {}
 
 HttpExchange::~HttpExchange() {
-    curl_easy_cleanup(m_Handle);
-    curl_slist_free_all(m_Headers);
+    Curl().EasyCleanup(m_Handle);
+    Curl().ListFree(m_Headers);
 }
 
 bool HttpExchange::Prepare() {
     const HttpRequest& request = m_Transfer->Request();
-    m_Handle = curl_easy_init();
+    m_Handle = Curl().EasyInit();
     if (!PrepareHeaders()) {
         Finish(WebResult::ConnectionError, "A request header holds a line break");
         return false;
@@ -64,29 +65,29 @@ bool HttpExchange::Prepare() {
     PrepareConnection();
 
     if (request.Method == "HEAD") {
-        curl_easy_setopt(m_Handle, CURLOPT_NOBODY, 1L);
+        Curl().EasySetOption(m_Handle, CURLOPT_NOBODY, 1L);
     } else if (request.Method != "GET") {
-        curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-        curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDS, request.Body.data());
+        Curl().EasySetOption(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+        Curl().EasySetOption(m_Handle, CURLOPT_POSTFIELDS, request.Body.data());
         if (request.Method != "POST") {
-            curl_easy_setopt(m_Handle, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+            Curl().EasySetOption(m_Handle, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
         }
     }
 
     // Refuses a reply that announces a longer body before any of it is read; OnBody counts the others.
-    curl_easy_setopt(m_Handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.ReplyCap));
-    curl_easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(m_Handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(m_Handle, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(m_Handle, CURLOPT_NOPROGRESS, 0L);
+    Curl().EasySetOption(m_Handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.ReplyCap));
+    Curl().EasySetOption(m_Handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+    Curl().EasySetOption(m_Handle, CURLOPT_HEADERDATA, this);
+    Curl().EasySetOption(m_Handle, CURLOPT_WRITEFUNCTION, &OnBody);
+    Curl().EasySetOption(m_Handle, CURLOPT_WRITEDATA, this);
+    Curl().EasySetOption(m_Handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    Curl().EasySetOption(m_Handle, CURLOPT_XFERINFODATA, this);
+    Curl().EasySetOption(m_Handle, CURLOPT_NOPROGRESS, 0L);
     return true;
 }
 
 void HttpExchange::End(CURLcode code) {
-    curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &m_Response.Status);
+    Curl().EasyGetInfo(m_Handle, CURLINFO_RESPONSE_CODE, &m_Response.Status);
     if (m_TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         // Nothing of it is handed on: a part would read as a whole, or as damage.
         m_Response.Body = std::string();
@@ -142,7 +143,7 @@ std::size_t HttpExchange::OnBody(char* data, std::size_t, std::size_t size, void
     if (body.empty()) {
         // The announced length, when there is one, spares the copies of a growing text.
         curl_off_t announced = -1;
-        curl_easy_getinfo(exchange.m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        Curl().EasyGetInfo(exchange.m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         if (announced > 0 && static_cast<std::size_t>(announced) <= cap) {
             body.reserve(static_cast<std::size_t>(announced));
         }
@@ -159,43 +160,44 @@ int HttpExchange::OnProgress(void* self, curl_off_t total, curl_off_t now, curl_
 }
 
 bool HttpExchange::PrepareHeaders() {
-    m_Headers = curl_slist_append(m_Headers, "Expect:");  // spares large posts a round trip
+    m_Headers = Curl().ListAppend(m_Headers, "Expect:");  // spares large posts a round trip
     for (const auto& [name, value] : m_Transfer->Request().Headers) {
         if (HasLineBreak(name) || HasLineBreak(value)) {
             return false;
         }
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        m_Headers = curl_slist_append(m_Headers, line.c_str());
+        m_Headers = Curl().ListAppend(m_Headers, line.c_str());
     }
-    curl_easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
+    Curl().EasySetOption(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
     return true;
 }
 
 void HttpExchange::PrepareConnection() {
     const HttpRequest& request = m_Transfer->Request();
-    curl_easy_setopt(m_Handle, CURLOPT_URL, request.Url.c_str());
-    curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, request.AllowLocalFile ? "http,https,file" : "http,https");
-    curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, c_MaxRedirects);
-    curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
+    Curl().EasySetOption(m_Handle, CURLOPT_URL, request.Url.c_str());
+    Curl().EasySetOption(m_Handle, CURLOPT_PROTOCOLS_STR, request.AllowLocalFile ? "http,https,file" : "http,https");
+    Curl().EasySetOption(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR,
+                         request.Url.starts_with("https:") ? "https" : "http,https");
+    Curl().EasySetOption(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().EasySetOption(m_Handle, CURLOPT_MAXREDIRS, c_MaxRedirects);
+    Curl().EasySetOption(m_Handle, CURLOPT_NOSIGNAL, 1L);
 
     const char* unproxied = std::getenv("no_proxy");
     const std::string direct = fmt::format("localhost,127.0.0.1,::1,{}", unproxied ? unproxied : "");
-    curl_easy_setopt(m_Handle, CURLOPT_NOPROXY, direct.c_str());
+    Curl().EasySetOption(m_Handle, CURLOPT_NOPROXY, direct.c_str());
 
     // The system's authorities stay trusted through their folder, which unlike their bundle is read only on demand.
     if (!m_TrustedCertificate.empty()) {
-        curl_easy_setopt(m_Handle, CURLOPT_CAINFO, m_TrustedCertificate.c_str());
+        Curl().EasySetOption(m_Handle, CURLOPT_CAINFO, m_TrustedCertificate.c_str());
     }
 
     // Without a time-out of its own an exchange is bounded twice: it fails when it stands still, and when it has
     // taken longer in all than its largest reply takes on a slow line.
-    curl_easy_setopt(m_Handle, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Deadline.count()));
+    Curl().EasySetOption(m_Handle, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Deadline.count()));
     if (!request.Timeout) {
-        curl_easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT, m_StallSeconds);
-        curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME, m_StallSeconds);
+        Curl().EasySetOption(m_Handle, CURLOPT_CONNECTTIMEOUT, m_StallSeconds);
+        Curl().EasySetOption(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl().EasySetOption(m_Handle, CURLOPT_LOW_SPEED_TIME, m_StallSeconds);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <openssl/ssl.h>
 
+#include "engine/net/http/CurlLibrary.h"
+
 namespace Engine {
 namespace {
 
@@ -19,8 +21,8 @@ HttpWorker& HttpWorker::Instance() {
 HttpWorker::HttpWorker() {
     // Started first, so that at exit it is torn down after this thread has ended.
     OPENSSL_init_ssl(0, nullptr);
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_Multi = curl_multi_init();
+    Curl().GlobalInit(CURL_GLOBAL_DEFAULT);
+    m_Multi = Curl().MultiInit();
     m_Thread = std::thread([this] { Run(); });
 }
 
@@ -28,8 +30,8 @@ HttpWorker::~HttpWorker() {
     m_Stopping = true;
     WakeUp();
     m_Thread.join();
-    curl_multi_cleanup(m_Multi);
-    curl_global_cleanup();
+    Curl().MultiCleanup(m_Multi);
+    Curl().GlobalCleanup();
 }
 
 void HttpWorker::Add(std::shared_ptr<HttpTransfer> transfer) {
@@ -41,7 +43,7 @@ void HttpWorker::Add(std::shared_ptr<HttpTransfer> transfer) {
 }
 
 void HttpWorker::WakeUp() {
-    curl_multi_wakeup(m_Multi);
+    Curl().MultiWakeUp(m_Multi);
 }
 
 void HttpWorker::Run() {
@@ -49,9 +51,9 @@ void HttpWorker::Run() {
         StartAdded();
         EndAborted(false);
         int running = 0;
-        curl_multi_perform(m_Multi, &running);
+        Curl().MultiPerform(m_Multi, &running);
         EndFinished();
-        curl_multi_poll(m_Multi, nullptr, 0, c_IdleMilliseconds, nullptr);
+        Curl().MultiPoll(m_Multi, nullptr, 0, c_IdleMilliseconds, nullptr);
     }
     StartAdded();
     EndAborted(true);
@@ -65,7 +67,7 @@ void HttpWorker::StartAdded() {
     }
     while (!added.empty()) {
         if (added.front().Prepare()) {
-            curl_multi_add_handle(m_Multi, added.front().Handle());
+            Curl().MultiAdd(m_Multi, added.front().Handle());
             m_Running.splice(m_Running.end(), added, added.begin());
         } else {
             added.pop_front();
@@ -75,10 +77,10 @@ void HttpWorker::StartAdded() {
 
 void HttpWorker::EndFinished() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(m_Multi, &left)) {
+    while (const CURLMsg* message = Curl().MultiInfoRead(m_Multi, &left)) {
         const CURLcode code = message->data.result;
         const auto exchange = std::ranges::find(m_Running, message->easy_handle, &HttpExchange::Handle);
-        curl_multi_remove_handle(m_Multi, exchange->Handle());
+        Curl().MultiRemove(m_Multi, exchange->Handle());
         exchange->End(code);
         m_Running.erase(exchange);
     }
@@ -89,7 +91,7 @@ void HttpWorker::EndAborted(bool all) {
         if (!all && !exchange.IsAborted()) {
             return false;
         }
-        curl_multi_remove_handle(m_Multi, exchange.Handle());
+        Curl().MultiRemove(m_Multi, exchange.Handle());
         exchange.End(CURLE_ABORTED_BY_CALLBACK);
         return true;
     });
