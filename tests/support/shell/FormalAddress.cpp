@@ -99,8 +99,10 @@ bool IsFormalInFrench(const Word& word) {
 }
 
 /// "Sie" with a capital, but where it opens a sentence with a verb of "she" ("Sie singt"): "Sie sind", "Sie
-/// können" and "Singen Sie" speak to the reader. Within a sentence the capital of "Ihnen" and "Ihr" says it too;
-/// at a sentence's start "Ihr" may be the familiar plural.
+/// können" and "Singen Sie" speak to the reader. Within a sentence the capital of "Ihnen" and "Ihr" says it too. At
+/// a sentence's start "Ihr" before a verb is the familiar plural ("Ihr seid dran"), and a possessive before a noun,
+/// which German writes with a capital, is the formal "your" ("Ihr Handy"): the app's texts never speak of her or
+/// their phone there.
 bool IsFormalInGerman(const Word& word, const Word* next) {
     static constexpr std::array<std::string_view, 6> c_Possessives = {"Ihr",   "Ihre",  "Ihren",
                                                                       "Ihrem", "Ihrer", "Ihres"};
@@ -108,7 +110,11 @@ bool IsFormalInGerman(const Word& word, const Word* next) {
         const bool speaksOfHer = word.OpensASentence && next != nullptr && next->Text.ends_with('t');
         return !speaksOfHer;
     }
-    return !word.OpensASentence && (word.Text == "Ihnen" || IsOneOf(word.Text, c_Possessives));
+    if (!word.OpensASentence) {
+        return word.Text == "Ihnen" || IsOneOf(word.Text, c_Possessives);
+    }
+    const bool beforeANoun = next != nullptr && IsCapitalised(next->Text);
+    return IsOneOf(word.Text, c_Possessives) && beforeANoun;
 }
 
 /// The noun "rendez-vous" within a sentence ("ton rendez-vous") speaks to nobody; at a sentence's start it is the

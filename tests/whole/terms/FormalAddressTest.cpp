@@ -37,6 +37,7 @@ TEST(FormalAddress, FindsTheWordsThatSpeakToThePlayerFormally) {
         {"de", "Singen Sie mit!", {"Sie"}},
         {"de", "Verknüpfen Sie Ihr Konto, damit wir Ihnen helfen.", {"Sie", "Ihr", "Ihnen"}},
         {"de", "Sie", {"Sie"}},
+        {"de", "Ihr Handy ist das Mikrofon. Ihre Avatare bleiben.", {"Ihr", "Ihre"}},
         // "sie" of "they" and "she", a sentence about her, the familiar plural, and a quoted title.
         {"de", "Du bist offline. Deine Avatare bleiben, wenn sie fertig sind.", {}},
         {"de", "Mira wartet. Sie singt gleich.", {}},
