@@ -270,7 +270,8 @@ const std::vector<Listed>& TheList() {
 /// The longest that a sweep may take, in real seconds, before it gives up and names the states that it did not come
 /// to: a last resort against a hang, not a measure of speed, so it grows with the load of the machine (and with the
 /// sanitizers, which slow every step) instead of cutting the list short. Checked between states, with the highest
-/// load seen so far.
+/// load seen so far. It stays under the label's time-out in ctest, so that a sweep that runs out names what it
+/// missed instead of being stopped without a word.
 class Budget {
 public:
     Budget() : m_Start(std::chrono::steady_clock::now()) {}
@@ -281,7 +282,7 @@ public:
             m_Load = std::max(m_Load, load);
         }
         const double cores = std::max(1U, std::thread::hardware_concurrency());
-        const double seconds = c_Seconds * c_Slowdown * std::max(1.0, m_Load / cores);
+        const double seconds = std::min(c_Ceiling, c_Seconds * c_Slowdown * std::max(1.0, m_Load / cores));
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count() > seconds;
     }
 
@@ -289,6 +290,8 @@ public:
 
 private:
     static constexpr double c_Seconds = 300.0;
+    /// Two minutes short of the 30 that ctest gives the label's tests.
+    static constexpr double c_Ceiling = 28 * 60.0;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     static constexpr double c_Slowdown = 4.0;
 #else
