@@ -11,11 +11,12 @@ namespace Testing {
 namespace {
 
 /// A word as a reader meets it: whether a sentence opens with it, which is where a German pronoun is capitalised
-/// whatever it means, and whether it is quoted.
+/// whatever it means, whether it is quoted, and whether a hyphen joins it to the word before ("rendez-vous").
 struct Word {
     std::string Text;
     bool OpensASentence = false;
     bool IsQuoted = false;
+    bool IsJoined = false;
 };
 
 bool EndsASentence(char32_t character) {
@@ -35,6 +36,8 @@ std::vector<Word> WordsOf(std::string_view text) {
     std::vector<Word> words;
     bool opensASentence = true;
     bool isQuoted = false;
+    // Whether only a hyphen stands between the word that ended last and the next one.
+    bool isJoined = false;
     Word word;
     const auto endWord = [&] {
         if (!word.Text.empty()) {
@@ -49,10 +52,12 @@ std::vector<Word> WordsOf(std::string_view text) {
             if (word.Text.empty()) {
                 word.OpensASentence = opensASentence;
                 word.IsQuoted = isQuoted;
+                word.IsJoined = isJoined && !words.empty();
             }
             Engine::Utf16::AppendCodePoint(word.Text, character);
             continue;
         }
+        isJoined = character == U'-' && !word.Text.empty();
         endWord();
         if (Engine::Unicode::IsDigit(character)) {
             opensASentence = false;
@@ -94,8 +99,10 @@ bool IsFormalInFrench(const Word& word) {
 }
 
 /// "Sie" with a capital, but where it opens a sentence with a verb of "she" ("Sie singt"): "Sie sind", "Sie
-/// können" and "Singen Sie" speak to the reader. Within a sentence the capital of "Ihnen" and "Ihr" says it too;
-/// at a sentence's start "Ihr" may be the familiar plural.
+/// können" and "Singen Sie" speak to the reader. Within a sentence the capital of "Ihnen" and "Ihr" says it too. At
+/// a sentence's start "Ihr" before a verb is the familiar plural ("Ihr seid dran"), and a possessive before a noun,
+/// which German writes with a capital, is the formal "your" ("Ihr Handy"): the app's texts never speak of her or
+/// their phone there.
 bool IsFormalInGerman(const Word& word, const Word* next) {
     static constexpr std::array<std::string_view, 6> c_Possessives = {"Ihr",   "Ihre",  "Ihren",
                                                                       "Ihrem", "Ihrer", "Ihres"};
@@ -103,7 +110,22 @@ bool IsFormalInGerman(const Word& word, const Word* next) {
         const bool speaksOfHer = word.OpensASentence && next != nullptr && next->Text.ends_with('t');
         return !speaksOfHer;
     }
-    return !word.OpensASentence && (word.Text == "Ihnen" || IsOneOf(word.Text, c_Possessives));
+    if (!word.OpensASentence) {
+        return word.Text == "Ihnen" || IsOneOf(word.Text, c_Possessives);
+    }
+    const bool beforeANoun = next != nullptr && IsCapitalised(next->Text);
+    return IsOneOf(word.Text, c_Possessives) && beforeANoun;
+}
+
+/// The noun "rendez-vous" within a sentence ("ton rendez-vous") speaks to nobody; at a sentence's start it is the
+/// formal "go" ("Rendez-vous sur scène", where the app says "Rends-toi").
+bool IsInAFrenchNoun(const std::vector<Word>& words, std::size_t index) {
+    const auto isRendezVous = [&](std::size_t first) {
+        return first + 1 < words.size() && !words[first].OpensASentence &&
+               Engine::Strings::ToLower(words[first].Text) == "rendez" && words[first + 1].IsJoined &&
+               Engine::Strings::ToLower(words[first + 1].Text) == "vous";
+    };
+    return isRendezVous(index) || (index > 0 && isRendezVous(index - 1));
 }
 
 }  // namespace
@@ -113,7 +135,7 @@ std::vector<std::string> FormalAddress::WordsIn(std::string_view text, std::stri
     std::vector<std::string> formal;
     for (std::size_t index = 0; index < words.size(); ++index) {
         const Word& word = words[index];
-        if (word.IsQuoted) {
+        if (word.IsQuoted || (languageCode == "fr" && IsInAFrenchNoun(words, index))) {
             continue;
         }
         const Word* next = index + 1 < words.size() ? &words[index + 1] : nullptr;

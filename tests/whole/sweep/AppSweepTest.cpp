@@ -14,6 +14,8 @@
 
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
+#include "avatar/customization/zr2025/AssetsContainer.h"
+#include "avatar/customization/zr2025/CustomizationSetter.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
 #include "engine/platform/Desktop.h"
@@ -57,6 +59,9 @@ enum class Who { Everyone, New, SignedIn };
 const std::string c_WaitForTheSearch = "(the search for the console gives up)";
 /// A route's step that taps a control when it shows: the pop-up that a screen offers once a start.
 const std::string c_IfShown = "?";
+/// A route's step on the 2025 editor's items that puts on the first item that has colours and is not worn yet: a new
+/// look wears nothing that has, and the items' names are the catalogue's.
+const std::string c_AnItemWithColours = "(an item that has colours)";
 
 /// A state that the sweep must review: its name, its screen, what tells it from the screen's other states (its page,
 /// or a pop-up over it: an object that shows), and the taps that lead there from Home. A start state has no route.
@@ -71,9 +76,9 @@ struct Listed {
 };
 
 /// Every state that a person reaches from Home by taps, in both editions, for a new player and a signed-in one;
-/// first the one that a state is told by when several fit. The states that wait for the console or the online
-/// services (the code screen's answers, the microphone screen, the editors' colours and refused saves) are
-/// ReachSweep's.
+/// first the one that a state is told by when several fit (an item's colours show over its part's items). The states
+/// that wait for the console or the online services (the code screen's answers, the microphone screen, the editors'
+/// refused saves) are ReachSweep's.
 const std::vector<Listed>& TheList() {
     static const std::vector<Listed> c_List = {
         {"Splash screen", EAppState::SplashScreen, "", {}, std::nullopt, Who::Everyone, true},
@@ -171,6 +176,13 @@ const std::vector<Listed>& TheList() {
          {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "CategoryButtonPilosity"},
          Edition::ZR2024,
          Who::SignedIn},
+        {"Avatar editor, an item's colours",
+         EAppState::AvatarCustomization,
+         "Pages/Colors",
+         {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "CategoryButtonPilosity", "SubCategoryButtonHairs",
+          "Colours"},
+         Edition::ZR2024,
+         Who::SignedIn},
         {"Avatar editor, a part's items",
          EAppState::AvatarCustomization,
          "Pages/Assets",
@@ -214,6 +226,13 @@ const std::vector<Listed>& TheList() {
          {"BM_AvatarButton", "Create Avatar", "CategoryButtonAccessories"},
          Edition::ZR2025,
          Who::SignedIn},
+        {"Avatar editor, an item's colours",
+         EAppState::AvatarCustomization,
+         "ColorsAndChromas/ColorsToItems",
+         {"BM_AvatarButton", "Create Avatar", "CategoryButtonAccessories", "SubCategoryButtonHats", c_AnItemWithColours,
+          "OpenColours"},
+         Edition::ZR2025,
+         Who::SignedIn},
         {"Avatar editor, a part's items",
          EAppState::AvatarCustomization,
          "Pages/Assets",
@@ -251,7 +270,8 @@ const std::vector<Listed>& TheList() {
 /// The longest that a sweep may take, in real seconds, before it gives up and names the states that it did not come
 /// to: a last resort against a hang, not a measure of speed, so it grows with the load of the machine (and with the
 /// sanitizers, which slow every step) instead of cutting the list short. Checked between states, with the highest
-/// load seen so far.
+/// load seen so far. It stays under the label's time-out in ctest, so that a sweep that runs out names what it
+/// missed instead of being stopped without a word.
 class Budget {
 public:
     Budget() : m_Start(std::chrono::steady_clock::now()) {}
@@ -262,7 +282,7 @@ public:
             m_Load = std::max(m_Load, load);
         }
         const double cores = std::max(1U, std::thread::hardware_concurrency());
-        const double seconds = c_Seconds * c_Slowdown * std::max(1.0, m_Load / cores);
+        const double seconds = std::min(c_Ceiling, c_Seconds * c_Slowdown * std::max(1.0, m_Load / cores));
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count() > seconds;
     }
 
@@ -270,6 +290,8 @@ public:
 
 private:
     static constexpr double c_Seconds = 300.0;
+    /// Two minutes short of the 30 that ctest gives the label's tests.
+    static constexpr double c_Ceiling = 28 * 60.0;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     static constexpr double c_Slowdown = 4.0;
 #else
@@ -420,6 +442,10 @@ protected:
                 if (!WaitUntil([this] { return TopScreen() != EAppState::LitenetAutoConnection; }, 20.0)) {
                     return "the search for the console did not give up";
                 }
+            } else if (control == c_AnItemWithColours) {
+                if (const std::optional<std::string> missing = PutOnAnItemWithColours()) {
+                    return missing;
+                }
             } else if (control.starts_with(c_IfShown)) {
                 if (CanTap(control.substr(c_IfShown.size()))) {
                     Tap(control.substr(c_IfShown.size()));
@@ -434,6 +460,29 @@ protected:
             }
             Settle();
         }
+        return std::nullopt;
+    }
+
+    /// Taps the first item of the 2025 editor's list that has colours, is not locked and is not worn yet, once the
+    /// list has loaded; nothing when it could, else why not.
+    std::optional<std::string> PutOnAnItemWithColours() {
+        const Engine::Ref<Quorvel::AssetsContainer> grid = Get<Quorvel::AssetsContainer>("Assets/Grid");
+        if (!grid) {
+            return "no list of items showed";
+        }
+        const auto isLoaded = [&] {
+            return std::ranges::all_of(grid->Setters, [](const auto& setter) { return setter->IsLoaded(); });
+        };
+        if (!WaitUntil(isLoaded, 5.0)) {
+            return "the list of items did not load";
+        }
+        const auto item = std::ranges::find_if(grid->Setters, [](const auto& setter) {
+            return !setter->IsEquipped() && !setter->IsLocked() && setter->HasColors() && setter->text;
+        });
+        if (item == grid->Setters.end()) {
+            return "no item of the list has colours";
+        }
+        Tap("text:" + (*item)->text->GetText());
         return std::nullopt;
     }
 

@@ -26,14 +26,18 @@ TEST(FormalAddress, FindsTheWordsThatSpeakToThePlayerFormally) {
         {"fr", "Connectez-vous à votre compte pour garder vos avatars.", {"Connectez", "vous", "votre", "vos"}},
         {"fr", "Êtes-vous prêt ? Faites glisser, puis veuillez patienter.", {"Êtes", "vous", "Faites", "veuillez"}},
         {"fr", "Vous chanterez plus tard", {"Vous", "chanterez"}},
-        // The familiar form, words that end in "-ez" and are no verb, a quoted title and a name.
+        {"fr", "Rendez-vous sur scène !", {"Rendez", "vous"}},
+        // The familiar form, words that end in "-ez" and are no verb (the noun "rendez-vous" too), a quoted title
+        // and a name.
         {"fr", "Tu es hors ligne. Lie ton compte pour garder tes avatars.", {}},
         {"fr", "Chante chez toi, assez fort pour le nez du micro.", {}},
+        {"fr", "Ton rendez-vous avec la console.", {}},
         {"fr", "Chante « Vous et moi » avec Inès Lopez, puis \"Restez là\".", {}},
         {"de", "Sie sind offline", {"Sie"}},
         {"de", "Singen Sie mit!", {"Sie"}},
         {"de", "Verknüpfen Sie Ihr Konto, damit wir Ihnen helfen.", {"Sie", "Ihr", "Ihnen"}},
         {"de", "Sie", {"Sie"}},
+        {"de", "Ihr Handy ist das Mikrofon. Ihre Avatare bleiben.", {"Ihr", "Ihre"}},
         // "sie" of "they" and "she", a sentence about her, the familiar plural, and a quoted title.
         {"de", "Du bist offline. Deine Avatare bleiben, wenn sie fertig sind.", {}},
         {"de", "Mira wartet. Sie singt gleich.", {}},
