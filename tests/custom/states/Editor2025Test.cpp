@@ -48,6 +48,7 @@
 #include "tests/support/shell/AvatarOnScreen.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
+#include "tools/driver/Sight.h"
 
 namespace QBGame {
 namespace {
@@ -628,6 +629,15 @@ TEST_F(Editor2025Test, AnItemThatClashesWithTheWornHairNamesTheClashAndIsNotWorn
     EXPECT_EQ(Label("Tooltip/Message"), "Cannot be worn with: Hair");
     EXPECT_TRUE(IsShown("Tooltip/Incompatible"));
     EXPECT_NE(Screen()->AssetsScreen()->Container()->EquippedSetter->CustoID(), cap) << "the cap is not worn";
+    // The tapped cap has the selection's outline, and the worn mark stays on the worn hat alone.
+    Wait(0.5);
+    const Quorvel::AssetsContainer* grid = Screen()->AssetsScreen()->Container();
+    for (const Engine::Ref<CustomizationSetter>& setter : grid->Setters) {
+        const Engine::Ref<Engine::Transform> worn = setter->GetTransform()->Find("Worn");
+        ASSERT_TRUE(worn);
+        EXPECT_EQ(Testing::Sight::IsShown(*worn->GetGameObject()), setter == grid->EquippedSetter)
+            << setter->text->GetText();
+    }
 }
 
 TEST_F(Editor2025Test, WhatTheKeptEditorLoadedGoesWithASwitchOfEdition) {
