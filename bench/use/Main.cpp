@@ -121,6 +121,10 @@ int Run() {
         if (report.Songs == 0) {
             throw std::runtime_error(fmt::format("The walk {} never sang", walks[index]));
         }
+        const double voice = walkers[index]->VoiceSeconds();
+        if (voice <= 0.0) {
+            throw std::runtime_error(fmt::format("The console never heard the walk {}", walks[index]));
+        }
         const double peak = walkers[index]->PeakMegabytes();
         const double growth = report.Settled.at(actions).Private - report.Settled.at(from).Private;
         worstPeak = std::max(worstPeak, peak);
@@ -132,6 +136,7 @@ int Run() {
         fmt::print("{}_memory_settled_pss_mb {:.1f}\n", name, report.Settled.at(from).Proportional);
         fmt::print("{}_songs {}\n", name, report.Songs);
         fmt::print("{}_songs_failed {}\n", name, report.SongsFailed);
+        fmt::print("{}_voice_heard_s {:.1f}\n", name, voice);
         for (const auto& [kind, counts] : report.Gpu) {
             fmt::print("{}_gpu_{}_growth {}\n", name, kind, counts.at(actions) - counts.at(from));
         }

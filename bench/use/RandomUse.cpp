@@ -23,6 +23,7 @@
 #include "engine/core/object/Frame.h"
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -532,6 +533,14 @@ void TakeAStep() {
 
 void StartApp() {
     s_Walk.WindowOpened = true;
+    // The links and files that the app hands to the desktop (the store, the terms, a shared picture) go to a
+    // browser that the walk does not use. Without a desktop to take them the app tells the player in a box that
+    // waits for a click, which no walk gives.
+    Engine::Desktop::SetOpener([](const std::string& target) {
+        fmt::print(stderr, "{} {:6.0f} s opened {:5} {}\n", WalkName(), Seconds() - s_Walk.Start, s_Walk.Action,
+                   target);
+        return true;
+    });
     Engine::Frame::On(Engine::FramePhase::Begin).Subscribe(nullptr, [] { TakeAStep(); });
     if (!Engine::Scenes::Load("Start")) {
         Engine::Host::Quit(1);
