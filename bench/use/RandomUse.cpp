@@ -125,8 +125,9 @@ const char* WalkName() {
 
 /// `kind` is "sample" for the walk's regular samples and "settled" for those taken on the settled Home.
 void Sample(const char* kind = "sample") {
+    const std::string when = fmt::format("{} {} {}", WalkName(), kind, s_Walk.Action);
     if (s_Walk.Plan.Census) {
-        PrintCensus(s_Walk.Action);
+        PrintCensus(when);
     }
     const double own = PrivateMegabytes();
     const double proportional = ProportionalMegabytes();
@@ -135,7 +136,7 @@ void Sample(const char* kind = "sample") {
     fmt::print(stderr, "{} {:6.0f} s {} {:5} private {:7.1f} MB pss {:7.1f} MB\n", WalkName(), Seconds() - s_Walk.Start,
                kind, s_Walk.Action, own, proportional);
     if (s_Walk.Plan.Census) {
-        fmt::print(stderr, "gpu {} textures {} framebuffers {} buffers {} programs {}\n", s_Walk.Action,
+        fmt::print(stderr, "gpu {} textures {} framebuffers {} buffers {} programs {}\n", when,
                    Engine::GpuHandle::LiveCount(Engine::GpuKind::Texture),
                    Engine::GpuHandle::LiveCount(Engine::GpuKind::Framebuffer),
                    Engine::GpuHandle::LiveCount(Engine::GpuKind::Buffer),
