@@ -12,6 +12,7 @@
 #include "engine/core/object/Object.h"
 #include "engine/core/reflection/TypeInfo.h"
 #include "engine/graphics/materials/Material.h"
+#include "engine/graphics/meshes/Mesh.h"
 #include "engine/graphics/textures/Texture.h"
 
 namespace UseBench {
@@ -81,6 +82,8 @@ void PrintCensus(const std::string& when) {
             texturePixels += static_cast<double>(texture->Width()) * texture->Height();
         } else if (dynamic_cast<const Engine::Material*>(object.Get()) != nullptr) {
             ++counts[fmt::format("  Material {}", object->Name())];
+        } else if (const auto* mesh = dynamic_cast<const Engine::Mesh*>(object.Get())) {
+            ++counts[fmt::format("  Mesh {} {}", object->Name(), mesh->IsDeferred() ? "deferred" : "read")];
         }
     }
     for (const auto& [name, count] : counts) {
