@@ -398,10 +398,7 @@ void SettleStep() {
                 Fail("Home's menu could not be reached");
                 return;
             }
-            if (settle.Tries % 4 == 2 && Driver::CanTap("BM_HomeButton")) {
-                // The bottom bar's way Home, for the screens whose back leads elsewhere.
-                PressAt(Driver::PointOf("BM_HomeButton"));
-            } else if (settle.Tries % 4 == 0) {
+            if (settle.Tries % 4 == 0) {
                 TapAControl();
             } else {
                 Engine::InputFeed::Key(Engine::KeyCode::Escape, true);
