@@ -12,6 +12,7 @@
 #include "engine/core/object/Object.h"
 #include "engine/core/reflection/TypeInfo.h"
 #include "engine/graphics/materials/Material.h"
+#include "engine/graphics/meshes/Mesh.h"
 #include "engine/graphics/textures/Texture.h"
 
 namespace UseBench {
@@ -70,7 +71,7 @@ double ProportionalMegabytes() {
     throw std::runtime_error("Cannot read the process's proportional set size");
 }
 
-void PrintCensus(int action) {
+void PrintCensus(const std::string& when) {
     std::map<std::string, int> counts;
     double texturePixels = 0.0;
     for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
@@ -81,14 +82,16 @@ void PrintCensus(int action) {
             texturePixels += static_cast<double>(texture->Width()) * texture->Height();
         } else if (dynamic_cast<const Engine::Material*>(object.Get()) != nullptr) {
             ++counts[fmt::format("  Material {}", object->Name())];
+        } else if (const auto* mesh = dynamic_cast<const Engine::Mesh*>(object.Get())) {
+            ++counts[fmt::format("  Mesh {} {}", object->Name(), mesh->IsDeferred() ? "deferred" : "read")];
         }
     }
     for (const auto& [name, count] : counts) {
-        fmt::print(stderr, "census {} {} {}\n", action, count, name);
+        fmt::print(stderr, "census {} {} {}\n", when, count, name);
     }
     for (const auto& [path, kilobytes] : MappedFiles()) {
         if (kilobytes >= 512) {
-            fmt::print(stderr, "mapped {} {} {}\n", action, kilobytes, path);
+            fmt::print(stderr, "mapped {} {} {}\n", when, kilobytes, path);
         }
     }
     const struct mallinfo2 heap = mallinfo2();
@@ -96,7 +99,7 @@ void PrintCensus(int action) {
     fmt::print(stderr,
                "memory {} heap_used_mb {:.1f} heap_free_mb {:.1f} heap_mapped_mb {:.1f} pss_anon_mb {:.1f} "
                "pss_file_mb {:.1f} texture_mpixels {:.1f}\n",
-               action, static_cast<double>(heap.uordblks) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0,
+               when, static_cast<double>(heap.uordblks) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0,
                static_cast<double>(heap.hblkhd) / 1048576.0,
                static_cast<double>(rollup.contains("Pss_Anon:") ? rollup.at("Pss_Anon:") : 0) / 1024.0,
                static_cast<double>(rollup.contains("Pss_File:") ? rollup.at("Pss_File:") : 0) / 1024.0,

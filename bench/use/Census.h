@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace UseBench {
 
 /// The pages that the walker's process alone holds and has written (`Private_Dirty` of /proc/self/smaps_rollup, and
@@ -11,9 +13,10 @@ double PrivateMegabytes();
 /// The whole process's proportional set size, in MB: its own pages and a share of those that it shares.
 double ProportionalMegabytes();
 
-/// Counts of the living objects by type, of textures by name and size and of materials by name, on the standard
-/// error, each line beginning with "census ACTION"; then the mapped files of 512 KB or more, the heap's own figures,
-/// the kinds of pages and the pixels of the living textures. What to read when the memory grows. Main thread.
-void PrintCensus(int action);
+/// Counts of the living objects by type, of textures by name and size and of materials and meshes by name, on the
+/// standard error, each line beginning with "census WHEN" (the walk, the kind of sample and its action, say "2025
+/// settled 1000"); then the mapped files of 512 KB or more, the heap's own figures, the kinds of pages and the pixels
+/// of the living textures. What to read when the memory grows. Main thread.
+void PrintCensus(const std::string& when);
 
 }  // namespace UseBench

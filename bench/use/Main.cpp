@@ -92,6 +92,38 @@ std::vector<std::string> Split(const std::string& list) {
     return names;
 }
 
+/// Waits for a walk's end and prints its figures, adding its peak and growth to the worst. Throws when it failed.
+void PrintWalk(const std::string& walk, Walker& walker, int from, int actions, double& worstPeak, double& worstGrowth) {
+    const std::string text = walker.Finish();
+    const WalkReport report = ReadReport(text);
+    const std::string name = "use_" + walk;
+    if (!report.Settled.contains(from) || !report.Settled.contains(actions) || report.Samples.empty()) {
+        throw std::runtime_error(fmt::format("The walk {} did not report its memory", walk));
+    }
+    if (report.Songs == 0) {
+        throw std::runtime_error(fmt::format("The walk {} never sang", walk));
+    }
+    const double voice = walker.VoiceSeconds();
+    if (voice <= 0.0) {
+        throw std::runtime_error(fmt::format("The console never heard the walk {}", walk));
+    }
+    const double peak = walker.PeakMegabytes();
+    const double growth = report.Settled.at(actions).Private - report.Settled.at(from).Private;
+    worstPeak = std::max(worstPeak, peak);
+    worstGrowth = std::max(worstGrowth, growth);
+    fmt::print("{}_memory_peak_mb {:.1f}\n", name, peak);
+    fmt::print("{}_memory_growth_mb {:.1f}\n", name, growth);
+    fmt::print("{}_memory_settled_mb {:.1f}\n", name, report.Settled.at(from).Private);
+    fmt::print("{}_memory_first_mb {:.1f}\n", name, report.Samples.begin()->second.Private);
+    fmt::print("{}_memory_settled_pss_mb {:.1f}\n", name, report.Settled.at(from).Proportional);
+    fmt::print("{}_songs {}\n", name, report.Songs);
+    fmt::print("{}_songs_failed {}\n", name, report.SongsFailed);
+    fmt::print("{}_voice_heard_s {:.1f}\n", name, voice);
+    for (const auto& [kind, counts] : report.Gpu) {
+        fmt::print("{}_gpu_{}_growth {}\n", name, kind, counts.at(actions) - counts.at(from));
+    }
+}
+
 int Run() {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("bench_use_{}", getpid());
     const int from = c_GrowthFrom.Get();
@@ -111,30 +143,20 @@ int Run() {
     double worstPeak = 0.0;
     double worstGrowth = -1e9;
     fmt::print("use_actions {}\n", actions);
+    std::vector<std::string> failures;
     for (std::size_t index = 0; index < walks.size(); ++index) {
-        const std::string text = walkers[index]->Finish();
-        const WalkReport report = ReadReport(text);
-        const std::string name = "use_" + walks[index];
-        if (!report.Settled.contains(from) || !report.Settled.contains(actions) || report.Samples.empty()) {
-            throw std::runtime_error(fmt::format("The walk {} did not report its memory", walks[index]));
+        // A walk that failed does not hide the figures of the others.
+        try {
+            PrintWalk(walks[index], *walkers[index], from, actions, worstPeak, worstGrowth);
+        } catch (const std::exception& error) {
+            failures.push_back(fmt::format("{}: {}", walks[index], error.what()));
         }
-        if (report.Songs == 0) {
-            throw std::runtime_error(fmt::format("The walk {} never sang", walks[index]));
+    }
+    if (!failures.empty()) {
+        for (const std::string& failure : failures) {
+            fmt::print(stderr, "{}\n", failure);
         }
-        const double peak = walkers[index]->PeakMegabytes();
-        const double growth = report.Settled.at(actions).Private - report.Settled.at(from).Private;
-        worstPeak = std::max(worstPeak, peak);
-        worstGrowth = std::max(worstGrowth, growth);
-        fmt::print("{}_memory_peak_mb {:.1f}\n", name, peak);
-        fmt::print("{}_memory_growth_mb {:.1f}\n", name, growth);
-        fmt::print("{}_memory_settled_mb {:.1f}\n", name, report.Settled.at(from).Private);
-        fmt::print("{}_memory_first_mb {:.1f}\n", name, report.Samples.begin()->second.Private);
-        fmt::print("{}_memory_settled_pss_mb {:.1f}\n", name, report.Settled.at(from).Proportional);
-        fmt::print("{}_songs {}\n", name, report.Songs);
-        fmt::print("{}_songs_failed {}\n", name, report.SongsFailed);
-        for (const auto& [kind, counts] : report.Gpu) {
-            fmt::print("{}_gpu_{}_growth {}\n", name, kind, counts.at(actions) - counts.at(from));
-        }
+        throw std::runtime_error(fmt::format("{} of the walks failed", failures.size()));
     }
     fmt::print("use_memory_peak_mb {:.1f}\n", worstPeak);
     fmt::print("use_memory_growth_mb {:.1f}\n", worstGrowth);

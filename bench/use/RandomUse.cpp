@@ -23,6 +23,7 @@
 #include "engine/core/object/Frame.h"
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -37,8 +38,11 @@ using Testing::Driver;
 
 constexpr std::int64_t c_Finger = 1;
 constexpr int c_SwipeFrames = 9;
-constexpr int c_PauseFrames = 30;
-constexpr int c_PlannedTapRest = 60;         // frames between the taps of an edition switch
+constexpr int c_PauseFrames = 12;
+constexpr int c_PlannedTapRest = 60;         // frames after "Start singing" and the tutorial's close
+constexpr int c_RoadRest = 30;               // frames after each tap of the road to the chooser
+constexpr int c_RoadPatience = 120;          // frames for the road's next control to come, before it is given up
+constexpr int c_CardRest = 120;              // after a card of the chooser: longer than its fade to black
 constexpr double c_PatienceSeconds = 120.0;  // for the first Home, which signs in
 constexpr int c_BackRest = 20;               // frames after each back (or tap) on the way to Home's menu
 constexpr int c_SettleTries = 200;           // backs and taps before the way to Home's menu counts as lost
@@ -54,6 +58,23 @@ constexpr double c_SongSeconds = 5.0;    // of singing, once the microphone send
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
 constexpr std::array<const char*, 5> c_ToTheChooser{
     "HomeMenuButton", "SettingsButton", "KAVRINPromotionPopup/CancelButton", "ChangeVersionButton", "ValidateButton"};
+
+/// The tours of a walk that keeps its edition, before the action from which growth counts: from Home along the
+/// bottom bar to each of its screens (into the look editor, to a part's items), and back Home by the bar. A screen
+/// that the bar leaves keeps what it loaded (the editor stays loaded, so that a return to it is quick): once each has
+/// been seen, the two samples compare the same kept screens, whatever the walk happened to reach at random.
+constexpr int c_TourEvery = 100;  // actions
+const std::vector<std::vector<std::string>> c_Tours2025{
+    {"BM_AvatarButton", "Create Avatar", "CategoryButtonAccessories", "SubCategoryButtonHats", "BM_HomeButton"},
+    {"BM_StatsButton", "BM_HomeButton"},
+    {"BM_StoreButton", "BM_HomeButton"},
+    {"BM_HelpButton", "BM_HomeButton"}};
+const std::vector<std::vector<std::string>> c_Tours2024{
+    {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "CategoryButtonPilosity", "SubCategoryButtonHairs",
+     "BM_HomeButton"},
+    {"BM_StatsButton", "BM_HomeButton"},
+    {"BM_StoreButton", "BM_HomeButton"},
+    {"BM_HelpButton", "BM_HomeButton"}};
 
 enum class Phase { Chooser, Home, Walking };
 
@@ -100,8 +121,11 @@ struct Walk {
     bool KeyDown = false;
     int PauseFrames = 0;
     bool SwitchWanted = false;  // an edition switch waits for Home's menu, where its road begins
+    bool TourWanted = false;    // a tour waits for Home
+    std::size_t Tours = 0;      // taken so far
     bool SongWanted = false;    // a song waits for Home's "Start singing"
     std::deque<std::string> Planned;
+    int RoadWait = 0;  // frames so far that the road's next control could not be tapped
     std::optional<Settle> Settling;
     std::optional<Song> Singing;
     bool WindowOpened = false;
@@ -124,8 +148,9 @@ const char* WalkName() {
 
 /// `kind` is "sample" for the walk's regular samples and "settled" for those taken on the settled Home.
 void Sample(const char* kind = "sample") {
+    const std::string when = fmt::format("{} {} {}", WalkName(), kind, s_Walk.Action);
     if (s_Walk.Plan.Census) {
-        PrintCensus(s_Walk.Action);
+        PrintCensus(when);
     }
     const double own = PrivateMegabytes();
     const double proportional = ProportionalMegabytes();
@@ -134,7 +159,7 @@ void Sample(const char* kind = "sample") {
     fmt::print(stderr, "{} {:6.0f} s {} {:5} private {:7.1f} MB pss {:7.1f} MB\n", WalkName(), Seconds() - s_Walk.Start,
                kind, s_Walk.Action, own, proportional);
     if (s_Walk.Plan.Census) {
-        fmt::print(stderr, "gpu {} textures {} framebuffers {} buffers {} programs {}\n", s_Walk.Action,
+        fmt::print(stderr, "gpu {} textures {} framebuffers {} buffers {} programs {}\n", when,
                    Engine::GpuHandle::LiveCount(Engine::GpuKind::Texture),
                    Engine::GpuHandle::LiveCount(Engine::GpuKind::Framebuffer),
                    Engine::GpuHandle::LiveCount(Engine::GpuKind::Buffer),
@@ -216,6 +241,23 @@ bool TakeTheSwitchRoad() {
     return true;
 }
 
+/// Takes the next tour once the walk is on its edition's Home: until then the walk goes on at random.
+bool TakeATour() {
+    Walk& walk = s_Walk;
+    const std::vector<std::vector<std::string>>& tours =
+        walk.Plan.Edition == Engine::Edition::ZR2024 ? c_Tours2024 : c_Tours2025;
+    if (!walk.TourWanted || !BenchSupport::IsHomeOf(walk.Plan.Edition) || !Driver::CanTap(tours.front().front())) {
+        return false;
+    }
+    walk.TourWanted = false;
+    if (walk.Action >= walk.Plan.GrowthFrom) {
+        return false;
+    }
+    const std::vector<std::string>& tour = tours[walk.Tours++ % tours.size()];
+    walk.Planned.assign(tour.begin(), tour.end());
+    return true;
+}
+
 /// The edition that the app shows: the walk's own, or in the mixed walk the line that is alive.
 Engine::Edition ShownEdition() {
     if (s_Walk.Plan.Switches && QBGame::GameAppState::ActiveSubFsm(Engine::Edition::ZR2024) != nullptr) {
@@ -286,9 +328,9 @@ void SongStep() {
 }
 
 /// One action of the walk, in the shares that a restless player's hands give them: a song every few hundred
-/// actions, and in the mixed walk a switch of the edition every few dozen.
+/// actions, and in the mixed walk a switch of the edition every hundred or so.
 void Act() {
-    static std::discrete_distribution<int> kind({50, 15, 10, 10, 5, s_Walk.Plan.Switches ? 2.0 : 0.0, 0.3});
+    static std::discrete_distribution<int> kind({50, 15, 10, 10, 5, s_Walk.Plan.Switches ? 0.7 : 0.0, 0.3});
     switch (kind(s_Walk.Random)) {
         case 0:
             TapAControl();
@@ -314,7 +356,7 @@ void Act() {
             s_Walk.SongWanted = true;
             break;
     }
-    s_Walk.Rest = std::uniform_int_distribution<int>(1, 8)(s_Walk.Random);
+    s_Walk.Rest = std::uniform_int_distribution<int>(1, 4)(s_Walk.Random);
 }
 
 /// Whether that edition's avatar manager has no picture of a look left to take. Each edition has a manager of its own.
@@ -387,8 +429,8 @@ void SettleStep() {
             if (Driver::CanTap(card.Button)) {
                 PressAt(Driver::PointOf(card.Button));
                 settle.CardTapped = true;
-                // Longer than the chooser's fade to black, so that only a tap that it let pass is made again.
-                walk.Rest = 2 * c_PlannedTapRest;
+                // So that only a tap that the chooser's fade let pass is made again.
+                walk.Rest = c_CardRest;
                 return;
             }
             if (settle.Frames > c_HomeWaitFrames) {
@@ -463,12 +505,19 @@ void WalkOn() {
         return;
     }
     if (!walk.Planned.empty()) {
-        const std::string control = walk.Planned.front();
-        walk.Planned.pop_front();
+        // Each control of the road is tapped as soon as it can be. One that does not come is passed by once the next
+        // can be tapped (the promotion's popup shows only now and then) or given up after a while: a road whose
+        // popup did not come goes on at random (or, on the way to a settled sample, from Home's menu again).
+        const std::string& control = walk.Planned.front();
+        const bool nextIsThere = walk.Planned.size() > 1 && Driver::CanTap(walk.Planned[1]);
         if (Driver::CanTap(control)) {
             PressAt(Driver::PointOf(control));
+            walk.Rest = c_RoadRest;
+        } else if (!nextIsThere && ++walk.RoadWait <= c_RoadPatience) {
+            return;
         }
-        walk.Rest = c_PlannedTapRest;
+        walk.RoadWait = 0;
+        walk.Planned.pop_front();
         return;
     }
     if (walk.Singing) {
@@ -483,13 +532,16 @@ void WalkOn() {
         Engine::Host::Quit();
         return;
     }
-    if (TakeTheSwitchRoad() || StartTheSong()) {
+    if (TakeTheSwitchRoad() || StartTheSong() || TakeATour()) {
         return;
     }
     Act();
     ++walk.Action;
     if (walk.Action == 1 || walk.Action % walk.Plan.SampleEvery == 0) {
         Sample();
+    }
+    if (!walk.Plan.Switches && walk.Action < walk.Plan.GrowthFrom && walk.Action % c_TourEvery == 0) {
+        walk.TourWanted = true;
     }
     if (walk.Action == walk.Plan.GrowthFrom || walk.Action == walk.Plan.Actions) {
         walk.Settling.emplace();
@@ -532,6 +584,14 @@ void TakeAStep() {
 
 void StartApp() {
     s_Walk.WindowOpened = true;
+    // The links and files that the app hands to the desktop (the store, the terms, a shared picture) go to a
+    // browser that the walk does not use. Without a desktop to take them the app tells the player in a box that
+    // waits for a click, which no walk gives.
+    Engine::Desktop::SetOpener([](const std::string& target) {
+        fmt::print(stderr, "{} {:6.0f} s opened {:5} {}\n", WalkName(), Seconds() - s_Walk.Start, s_Walk.Action,
+                   target);
+        return true;
+    });
     Engine::Frame::On(Engine::FramePhase::Begin).Subscribe(nullptr, [] { TakeAStep(); });
     if (!Engine::Scenes::Load("Start")) {
         Engine::Host::Quit(1);

@@ -10,11 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace UseBench {
 namespace {
 
 constexpr auto c_SampleInterval = std::chrono::milliseconds(50);
+constexpr int c_ConsoleMicrophones = 4;
+constexpr double c_ConsoleRate = 48000.0;
 
 /// The proportional set size of a process, in kilobytes; 0 once it has ended.
 long ProportionalKilobytes(pid_t process) {
@@ -92,6 +95,14 @@ void Walker::SamplePeak() {
         m_PeakKilobytes = std::max(m_PeakKilobytes.load(), ProportionalKilobytes(m_Process));
         std::this_thread::sleep_for(c_SampleInterval);
     }
+}
+
+double Walker::VoiceSeconds() const {
+    long long samples = 0;
+    for (int microphone = 1; microphone <= c_ConsoleMicrophones; ++microphone) {
+        samples += std::stoll(m_StandIns.Command(fmt::format("console samples {}", microphone)));
+    }
+    return static_cast<double>(samples) / c_ConsoleRate;
 }
 
 std::string Walker::Finish() {

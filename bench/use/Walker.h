@@ -34,6 +34,9 @@ public:
     /// Waits for the walk's end and gives its standard output. Throws when it failed.
     std::string Finish();
 
+    /// The seconds of voice that the stand-in console has heard from the phone, on any of its microphones.
+    double VoiceSeconds() const;
+
     /// The highest proportional set size read while it ran, in MB.
     double PeakMegabytes() const { return static_cast<double>(m_PeakKilobytes.load()) / 1024.0; }
 
