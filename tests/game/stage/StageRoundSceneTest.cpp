@@ -22,8 +22,9 @@ protected:
         Engine::SetActiveEdition(GetParam());
         OpenGalleryScene("stage/Round");
         const Engine::Ref<Gallery::StageRoundDemo> demo = Find("Round")->GetComponent<Gallery::StageRoundDemo>();
-        // The server lists the phone at once and starts the round on command.
-        EXPECT_TRUE(WaitUntilReal([this] { return Label("Status/Label") == "Joining the stage..."; }, 20.0));
+        // The server lists the phone at once, in its lobby, and starts the round on command.
+        EXPECT_TRUE(WaitUntilReal(
+            [this] { return Label("Status/Label") == "In the stage's lobby: waiting for the next song"; }, 20.0));
         return demo;
     }
 

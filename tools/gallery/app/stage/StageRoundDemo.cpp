@@ -32,7 +32,7 @@ const Engine::Registered<StageRoundDemo> c_StageRoundDemoType("Gallery.StageRoun
 
 constexpr double c_SignInWait = 20.0;  // real seconds
 constexpr std::size_t c_PodiumPlaces = 3;
-// A dropped link asks for a stage again after this pause (real seconds), long enough for the server to see it leave.
+// A dropped link asks for a stage again after this pause (seconds), long enough for the server to see it leave.
 constexpr double c_JoinAgainPause = 2.0;
 
 void Write(const Engine::Ref<Engine::Text>& text, const std::string& value) {
@@ -228,11 +228,13 @@ void StageRoundDemo::Update() {
             Write(m_Stage, "-");
             Write(m_Clock, "No server clock");
             ClearPodium();
-            m_JoinAgainAt = Engine::Time::RealPrecise() + c_JoinAgainPause;
+            m_JoinAgainIn = c_JoinAgainPause;
         }
-        if (m_JoinAgainAt > 0.0 && Engine::Time::RealPrecise() >= m_JoinAgainAt) {
-            m_JoinAgainAt = 0.0;
-            JoinAgain();
+        if (m_JoinAgainIn > 0.0) {
+            m_JoinAgainIn -= Engine::Time::UnscaledDelta();
+            if (m_JoinAgainIn <= 0.0) {
+                JoinAgain();
+            }
         }
         return;
     }

@@ -72,7 +72,7 @@ private:
     bool m_Sang = false;
     bool m_WasOnStage = false;
     bool m_Dropped = false;      // the link dropped since the phone was last on the stage
-    double m_JoinAgainAt = 0.0;  // real time at which a dropped link asks the matchmaking again; 0: not waiting
+    double m_JoinAgainIn = 0.0;  // seconds until a dropped link asks the matchmaking again; 0: not waiting
     bool m_SignInAnswered = false;
 };
 
