@@ -22,8 +22,9 @@ protected:
         Engine::SetActiveEdition(GetParam());
         OpenGalleryScene("stage/Round");
         const Engine::Ref<Gallery::StageRoundDemo> demo = Find("Round")->GetComponent<Gallery::StageRoundDemo>();
-        // The server lists the phone at once and starts the round on command.
-        EXPECT_TRUE(WaitUntilReal([this] { return Label("Status/Label") == "Joining the stage..."; }, 20.0));
+        // The server lists the phone at once, in its lobby, and starts the round on command.
+        EXPECT_TRUE(WaitUntilReal(
+            [this] { return Label("Status/Label") == "In the stage's lobby: waiting for the next song"; }, 20.0));
         return demo;
     }
 
@@ -55,6 +56,23 @@ TEST_P(StageRoundSceneTest, ARoundFromTheMatchmakingToThePodiumAndTheEloChange) 
 
     const std::string ticket = PlayfabInstance::Instance(Engine::Edition::ZR2025)->CurrentLoginResult()->SessionTicket;
     EXPECT_FALSE(Logged(ticket)) << "the ticket is a secret";
+}
+
+TEST_P(StageRoundSceneTest, APodiumThatRunsOutDropsTheLinkAndTheSceneJoinsTheStageAgain) {
+    ExpectError("Stuck on the stage Podium");
+    ExpectError("There is no server disconnection pop-up");
+    const Engine::Ref<Gallery::StageRoundDemo> demo = OpenOnStage();
+    ASSERT_TRUE(demo);
+    standIns.WaitFor("stage.identity", 1, [this] { Step(); });
+
+    // No state follows the podium: its watch ends the link once the podium's time has long passed.
+    standIns.Command("stage state Podium 1");
+    ASSERT_TRUE(WaitUntilReal(
+        [this] { return Label("Status/Label") == "Off the stage: the link to the stage dropped"; }, 60.0));
+    // The scene asks the matchmaking once more and the server, left by its last phone, lists it in its lobby again.
+    EXPECT_EQ(standIns.WaitFor("stage.identity", 2, [this] { Step(); }).size(), 2u);
+    EXPECT_TRUE(WaitUntilReal(
+        [this] { return Label("Status/Label") == "In the stage's lobby: waiting for the next song"; }, 20.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, StageRoundSceneTest,

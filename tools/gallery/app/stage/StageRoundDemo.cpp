@@ -32,6 +32,8 @@ const Engine::Registered<StageRoundDemo> c_StageRoundDemoType("Gallery.StageRoun
 
 constexpr double c_SignInWait = 20.0;  // real seconds
 constexpr std::size_t c_PodiumPlaces = 3;
+// A dropped link asks for a stage again after this pause (seconds), long enough for the server to see it leave.
+constexpr double c_JoinAgainPause = 2.0;
 
 void Write(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (text) {
@@ -200,6 +202,18 @@ void StageRoundDemo::StartMatchmaking(Quorvel::PlayfabInstance& facade) {
         [] {});
 }
 
+void StageRoundDemo::JoinAgain() {
+    // The client drops its link on a stuck stage or a lost server and stays off it: the scene, as the phone's menu
+    // would, asks the matchmaking for a stage once more.
+    Quorvel::PlayfabInstance* facade = Quorvel::PlayfabInstance::Instance(GetEdition());
+    if (facade == nullptr || !facade->PlayfabLoggedIn() || !m_Client) {
+        SetStatus("Off the stage: the link dropped and the backend session is gone");
+        return;
+    }
+    SetStatus("The link to the stage dropped: joining again...");
+    StartMatchmaking(*facade);
+}
+
 void StageRoundDemo::SetStatus(const std::string& text) {
     Write(m_Status, text);
 }
@@ -214,12 +228,25 @@ void StageRoundDemo::Update() {
             Write(m_Stage, "-");
             Write(m_Clock, "No server clock");
             ClearPodium();
+            m_JoinAgainIn = c_JoinAgainPause;
+        }
+        if (m_JoinAgainIn > 0.0) {
+            m_JoinAgainIn -= Engine::Time::UnscaledDelta();
+            if (m_JoinAgainIn <= 0.0) {
+                JoinAgain();
+            }
         }
         return;
     }
     m_WasOnStage = true;
     if (!m_Client->Authenticated()) {
-        SetStatus(m_Dropped ? "The link to the stage dropped: joining again..." : "Joining the stage...");
+        // The client counts a stage in its lobby state as not joined yet; the scene says where it waits.
+        if (m_Client->PlayerDataValid() && m_Client->GetStageState()->State == StageStateEnum::None) {
+            SetStatus("In the stage's lobby: waiting for the next song");
+            Write(m_Hint, "The three best singers step up here after each song");
+        } else {
+            SetStatus(m_Dropped ? "The link to the stage dropped: joining again..." : "Joining the stage...");
+        }
         return;
     }
     m_Dropped = false;

@@ -45,6 +45,7 @@ private:
     Engine::Routine Run();
     void SignInWithStatistics(Quorvel::PlayfabInstance& facade);
     void StartMatchmaking(Quorvel::PlayfabInstance& facade);
+    void JoinAgain();
     void MakeClient();
     void ShowPodium();
     void ClearPodium();
@@ -70,7 +71,8 @@ private:
     const void* m_ShownPodium = nullptr;  // the looks that the podium shows
     bool m_Sang = false;
     bool m_WasOnStage = false;
-    bool m_Dropped = false;  // the link dropped since the phone was last on the stage
+    bool m_Dropped = false;      // the link dropped since the phone was last on the stage
+    double m_JoinAgainIn = 0.0;  // seconds until a dropped link asks the matchmaking again; 0: not waiting
     bool m_SignInAnswered = false;
 };
 
