@@ -38,17 +38,17 @@ TEST_F(GUIHelperTest, ThePanelAnswersOnBothGrids) {
     TapCell({1.5f, 4.5f}, {3, 5});
     Type(" Lys");
     Step();
-    EXPECT_THAT(Texts(), IsSupersetOf({"Encores: 1", "Volume: 1.00", "Echo: on", "Singer:\nZoé Lys"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"Encores\n1", "Volume\n1.00", "Echo\non", "Singer\nZoé Lys"}));
 
-    TapCell({1.5f, 0.5f}, {3, 5});
+    TapCell({2.5f, 4.5f}, {3, 5});
     EXPECT_THAT(Texts(), Contains("7 × 12"));
-    TapCell({6.5f, 1.5f}, {7, 12});
-    TapCell({1.5f, 2.5f}, {7, 12});
+    TapCell({6.5f, 4.5f}, {7, 12});
+    TapCell({1.5f, 5.5f}, {7, 12});
     Type("2");
     Type("a");
-    TapCell({2.5f, 4.5f}, {7, 12});
-    TapCell({1.5f, 0.5f}, {7, 12});
-    EXPECT_THAT(Texts(), IsSupersetOf({"Encores: 72", "Echo: off"}));
+    TapCell({2.5f, 7.5f}, {7, 12});
+    TapCell({1.5f, 3.5f}, {7, 12});
+    EXPECT_THAT(Texts(), IsSupersetOf({"Encores\n72", "Echo\noff"}));
 }
 
 TEST_F(GUIHelperTest, RevertingSwapsTheLastTwoPresets) {

@@ -164,7 +164,7 @@ Engine::Ref<Engine::GameObject> NextControl(Presses& presses) {
 constexpr int c_MostPresses = 60;
 
 /// Scenes drawn by the immediate-mode interface and in lines, which have no controls or texts to find: the names'
-/// demo shows its list buttons only so, and nothing else until one is pressed.
+/// demo, once opened, shows its list buttons only so, and nothing else until one is pressed.
 const std::set<std::string, std::less<>> c_DrawnImmediately = {"binding/Names", "framework/DebugPanel",
                                                                "utilities/Debug"};
 
