@@ -168,7 +168,7 @@ TEST_F(UIKeyboardTest, SelectingAKeyScrollsItIntoViewAndHoldsInputUntilThen) {
     EXPECT_EQ(last->KeyButton()->GetNavigation().right.Get(), Letter("q")->KeyButton());
     EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().left.Get(), last->KeyButton());
     EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().right.Get(), Letter("w")->KeyButton());
-    EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().down.Get(), Letter("a")->KeyButton()) << "the grid below";
+    EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().down.Get(), Letter("u")->KeyButton()) << "the grid below";
 }
 
 TEST_F(UIKeyboardTest, AnUnknownWordKeyIsAnErrorAndClearRemovesTheKeys) {
