@@ -181,8 +181,14 @@ Ref<Object> Import(const Importer& importer, const std::string& path, const std:
             continue;
         }
         try {
-            slot = importer.import({path, part, *file});
+            std::vector<Ref<Object>> made;
+            slot = importer.import({path, part, *file, &made});
             ProcessState<AssetCache>().loadOrder.push_back(fmt::format("{}#{}|{}", path, part, fmt::ptr(&importer)));
+            // What the import wrote goes with its result. A model read again while its first reading's meshes are
+            // still shown has its parts found by name in the cache: only it knows of its own copies.
+            if (slot) {
+                NoteMadeWith(ProcessState<AssetCache>(), slot, made);
+            }
         } catch (const std::exception& exception) {
             throw DataError(fmt::format("{}{}: {}", path, extension, exception.what()));
         }

@@ -73,6 +73,9 @@ struct AssetImporter {
         std::string path;  ///< without the extension and the part
         std::string part;  ///< what followed a '#', naming one asset of several in the file
         std::filesystem::path file;
+        /// Where an importer lists what it wrote besides its result (a model's meshes, materials and textures): they
+        /// go with the result's release, unless something else holds them then.
+        std::vector<Ref<Object>>* made = nullptr;
     };
     using Function = Ref<Object> (*)(const Request& request);
 

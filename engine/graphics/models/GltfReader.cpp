@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/log/Log.h"
 #include "engine/graphics/meshes/MeshRenderer.h"
@@ -48,6 +49,7 @@ public:
     }
 
     void Keep() { m_Keep = true; }
+    const std::vector<Ref<Object>>& Objects() const { return m_Objects; }
 
 private:
     std::vector<Ref<Object>> m_Objects;
@@ -72,6 +74,8 @@ public:
     }
 
     const std::map<int, Ref<Mesh>>& Meshes() const { return m_Meshes; }
+    /// The root and every asset made for it.
+    const std::vector<Ref<Object>>& Made() const { return m_Made.Objects(); }
 
 private:
     void BuildNode(int index, Transform* parent, int depth) {
@@ -344,10 +348,14 @@ private:
 
 }  // namespace
 
-Ref<GameObject> GltfReader::Read(const std::filesystem::path& file) {
+Ref<GameObject> GltfReader::Read(const std::filesystem::path& file, std::vector<Ref<Object>>* made) {
     const std::unique_ptr<tinygltf::Model> model = GltfFile::Parse(file);
     ModelBuilder builder(*model);
     const Ref<GameObject> root = builder.Build(file.stem().string());
+    if (made != nullptr) {
+        std::ranges::copy_if(builder.Made(), std::back_inserter(*made),
+                             [&root](const Ref<Object>& object) { return object.Get() != root.Get(); });
+    }
     // What a template holds until its first instance is shown: its meshes' lists are read again then.
     const auto source = std::make_shared<ModelMeshes>(file, builder.Meshes());
     for (const auto& [index, mesh] : builder.Meshes()) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/animation/clips/AnimationClip.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +18,8 @@ namespace Engine {
 /// leaves nothing behind.
 class GltfReader {
 public:
-    static Ref<GameObject> Read(const std::filesystem::path& file);
+    /// `made`, when given, gets the meshes, materials and textures that the template's parts use.
+    static Ref<GameObject> Read(const std::filesystem::path& file, std::vector<Ref<Object>>* made = nullptr);
     /// An animation of the file by its name (the first for an empty one), for an Animator on the template's root;
     /// null when the file has none of that name.
     static Ref<AnimationClip> ReadClip(const std::filesystem::path& file, std::string_view name);

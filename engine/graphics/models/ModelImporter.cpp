@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 Ref<Object> ImportModel(const AssetImporter::Request& request) {
-    return GltfReader::Read(request.file);
+    return GltfReader::Read(request.file, request.made);
 }
 
 /// Every renderer below a model's root, in the order of the tree.

@@ -9,6 +9,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/memory/Heap.h"
+#include "engine/graphics/meshes/Mesh.h"
 #include "engine/graphics/meshes/MeshRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/BoundEvent.h"
@@ -274,6 +275,39 @@ children: [{name: Extra}]
     EXPECT_EQ(root->ChildCount(), 3);
     EXPECT_EQ(root->Find("Root_M/Hand_L/Ring")->GetGameObject()->Layer(), 5);
     EXPECT_EQ(root->Find("Root_M/Hand_L")->GetGameObject()->Layer(), 5);
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+// A layout's renderer takes a model's mesh by name. While something still shows the first load's mesh, each later
+// load of the layout reads the model again, and the copy it makes must go with that load's release.
+TEST_F(ContentTest, AModelReadAgainWhileItsMeshIsShownLeavesNoCopyOnRelease) {
+    // The rig with a material of its own, which nothing holds between the loads.
+    std::string rig(c_Rig);
+    rig.replace(rig.find("\"attributes\""), 0, "\"material\": 0, ");
+    rig.replace(rig.find("\"accessors\""), 0, "\"materials\": [{\"name\": \"Skin\"}],\n  ");
+    WriteFile("Rig.gltf", rig);
+    WriteFile("Glove.yaml",
+              "children:\n  - {name: Palm, MeshFilter: {mesh: 'Rig#Palm'}, MeshRenderer: {materials: ['Rig#Skin']}}");
+    const auto palms = [] {
+        return std::ranges::count_if(ObjectStore::All(), [](const Ref<Object>& object) {
+            return object.As<Mesh>() && object->Name() == "Palm";
+        });
+    };
+    AssetReference glove("Glove");
+    glove.LoadAsync<GameObject>();
+    FrameLoop::Step();
+    const Ref<Mesh> shown = glove.LoadedAsset().As<GameObject>()->GetComponentInChildren<MeshFilter>()->SharedMesh();
+    ASSERT_TRUE(shown);
+    glove.ReleaseAsset();
+
+    for (int round = 0; round < 3; ++round) {
+        glove.LoadAsync<GameObject>();
+        FrameLoop::Step();
+        ASSERT_TRUE(glove.LoadedAsset());
+        glove.ReleaseAsset();
+    }
+    EXPECT_EQ(palms(), 1) << "only the shown mesh is left";
+    EXPECT_TRUE(shown);
     EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
