@@ -117,6 +117,27 @@ def _smoothed(image):
     return image
 
 
+def outlined(image, colour=(0.12, 0.08, 0.1), width=2):
+    """A dark line around the silhouette, so that a shape in one colour keeps its edge on any background."""
+    size = image.size
+    pixels = image.pixels
+    result = list(pixels)
+    for y in range(size):
+        for x in range(size):
+            here = pixels[y * size + x]
+            if here[3] >= 0.99:
+                continue
+            near = 0.0
+            for dy in range(-width, width + 1):
+                for dx in range(-width, width + 1):
+                    if 0 <= x + dx < size and 0 <= y + dy < size and dx * dx + dy * dy <= width * width + 1:
+                        near = max(near, pixels[(y + dy) * size + x + dx][3])
+            if near > here[3]:
+                result[y * size + x] = over(here, (colour[0], colour[1], colour[2], near))
+    image.pixels = result
+    return image
+
+
 def sampled(image, tint=(1, 1, 1, 1), mask=None, second=None, layer=None):
     """A colour function that reads a picture, tinted, with a second colour where a mask is white."""
 
@@ -149,4 +170,4 @@ def flat_picture(picture, tint=(1, 1, 1, 1), size=ICON_SIZE, crop=(0, 0, 1, 1), 
     return image
 
 
-__all__ = ["render", "sampled", "flat_picture", "sub"]
+__all__ = ["render", "outlined", "sampled", "flat_picture", "sub"]

@@ -55,7 +55,7 @@ WHITE = (0.96, 0.96, 0.96, 1.0)
 class Item:
     def __init__(self, name, kind, model=None, albedo=None, mask=None, smooth=None, normal=None, additional=None,
                  empty=False, has_color=True, secondary=False, flatten=False, cover_nails=False, chromas=(),
-                 second_colour=None, icon=None, metal=False, lenses=False, keeps_hair=False):
+                 second_colour=None, icon=None, metal=False, lenses=False, keeps_hair=False, icon_colour=0):
         self.name = name
         self.kind = kind
         self.model = model  # None, a list of parts, or a map of bone -> parts with "main"
@@ -75,12 +75,18 @@ class Item:
         self.metal = metal
         self.lenses = lenses
         self.keeps_hair = keeps_hair  # a hat that leaves the hair as it is, which its icon shows
+        # Which entry of the main palette the icon shows: the first may be too near the skin to read on a hand.
+        # Only the picture changes; a look's colour index still means the same entry.
+        self.icon_colour = icon_colour
 
-    def main_colour(self):
+    def main_colour(self, entry=0):
         palettes = TYPE_PALETTES.get(self.kind)
         if not self.has_color or not palettes:
             return (1.0, 1.0, 1.0, 1.0)
-        return colour(PALETTES[palettes[0]][0])
+        return colour(PALETTES[palettes[0]][entry])
+
+    def icon_main_colour(self):
+        return self.main_colour(self.icon_colour)
 
     def second(self):
         if self.second_colour:
@@ -235,13 +241,13 @@ def items_2025():
              has_color=False, metal=True),
         _none("GV_None", "Gloves"),
         Item("GV_Leather", "Gloves", model=props.gloves_leather, albedo=lambda: tex.pattern("plain"),
-             smooth=lambda: tex.smoothness(0.7), cover_nails=True),
+             smooth=lambda: tex.smoothness(0.7), cover_nails=True, icon_colour=3),
         Item("GV_Fingerless", "Gloves", model=props.gloves_fingerless, albedo=lambda: tex.pattern("knit"),
-             normal=lambda: tex.knit_normal()),
+             normal=lambda: tex.knit_normal(), icon_colour=1),
         Item("GV_Sparkle", "Gloves", model=props.gloves_sparkle, albedo=lambda: tex.pattern("sparkle"),
-             cover_nails=True),
+             cover_nails=True, icon_colour=2),
         Item("GV_Boxing", "Gloves", model=props.gloves_boxing, albedo=lambda: tex.pattern("plain"),
-             smooth=lambda: tex.smoothness(0.8), cover_nails=True),
+             smooth=lambda: tex.smoothness(0.8), cover_nails=True, icon_colour=1),
         _none("HC_None", "HandClothes"),
         Item("HC_Wristband", "HandClothes", model=props.wrist_band, albedo=lambda: tex.pattern("knit")),
         Item("HC_Watch", "HandClothes", model=props.wrist_watch, albedo=lambda: tex.pattern("plain"),

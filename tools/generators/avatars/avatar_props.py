@@ -800,6 +800,11 @@ def gloves_boxing():
         cuff = Part(0)
         surface(cuff, capsule((0.0, -0.02, 0.0), (0.0, 0.05, 0.0), 0.075), 16, 8, uv=lambda u, v: (0.75, 0.9))
         merge(part, cuff)
+        # The thumb's bulge on the inner side is what tells a boxing glove from a ball on a stick.
+        thumb = Part(0)
+        surface(thumb, ellipsoid((-side * 0.078, 0.1, 0.045), (0.04, 0.07, 0.045)), 14, 10,
+                uv=lambda u, v: (u * 0.5, 1 - v * 0.5))
+        merge(part, thumb)
         return [part]
 
     return _both_hands(mitt)

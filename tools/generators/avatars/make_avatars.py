@@ -21,7 +21,7 @@ from avatar_bodies import build_actor, build_body
 from avatar_dances import DANCES, dance_icon
 from avatar_body import HEAD_CENTRE, NECK, build_hand, build_head, zero_weights
 from avatar_gltf import Material, MeshNode, write_glb
-from avatar_icons import flat_picture, render, sampled
+from avatar_icons import flat_picture, outlined, render, sampled
 from avatar_items import item as find_item
 from avatar_items import PALETTES, PRESETS_2025, items_2025
 from write_lists_2024 import OWN_PRESETS_2024
@@ -217,7 +217,7 @@ def make_icon(item, pictures, parts):
     skin = sampled(None, SKIN_ICON)
     face = icon_face()
     if parts:
-        shade = sampled(pictures.get("Albedo"), item.main_colour(), pictures.get("Mask"), item.second())
+        shade = sampled(pictures.get("Albedo"), item.icon_main_colour(), pictures.get("Mask"), item.second())
         lens = sampled(pictures.get("Additional_Albedo"))
         solid = [(part, shade) for part in parts if part.material == 0]
         # See-through parts go last, so that what lies behind them is already drawn.
@@ -236,8 +236,11 @@ def make_icon(item, pictures, parts):
             # On their own: below the head they would hide under its chin.
             return render(meshes, yaw=0.45, pitch=-0.1)
         if item.kind == "Gloves":
-            # The back of the hand with the fingers up reads as a glove; from the side it is a lump.
-            return render(meshes, yaw=3.14, pitch=0.1)
+            # The back of the hand with the fingers up reads as a glove; from the side it is a lump. Turned a little
+            # so that the knuckles and the thumb stand out, on the bare hand where the glove leaves the fingertips
+            # (and so the nails) uncovered, filling the icon, and outlined so that the shape holds at icon size.
+            hand = [] if item.cover_nails else [(icon_hand(), skin)]
+            return outlined(render(meshes + hand, yaw=2.85, pitch=0.15, margin=0.04))
         if item.kind in ("HandClothes", "HandJewels"):
             return render(meshes + [(icon_hand(), skin)], yaw=0.3, pitch=0.1, focus=framing(parts, 2.2))
         return render(meshes, yaw=0.5, pitch=0.2)
