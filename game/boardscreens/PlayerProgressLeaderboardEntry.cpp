@@ -115,6 +115,11 @@ void PlayerProgressLeaderboardEntry::RenderData(const Engine::Ref<GameSong>& son
     _playerId = playerId;
     _score = score;
     RenderRankAndBadge(rank, score);
+    // A minor row always shows its rank. The high-score rows are minor rows copied from one template, so ranks 1 to 3
+    // would otherwise keep the template's empty rank text.
+    if (isMinorEntry) {
+        Write(rankText, std::to_string(rank));
+    }
     if (!avatar3d) {
         UpdateLoading();
     }

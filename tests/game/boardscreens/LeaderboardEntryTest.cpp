@@ -113,6 +113,20 @@ TEST_F(LeaderboardEntryTest, TopRanksKeepTheirTextUnlessTheRowIsMinor) {
     EXPECT_EQ(row->rankText->GetText(), "2");
 }
 
+// The high-score rows are minor rows copied from a template whose rank text is empty: the first three must not stay
+// without a rank.
+TEST_F(LeaderboardEntryTest, AMinorHighScoreRowShowsEveryRankAndAnotherKeepsTheTopThreesText) {
+    row->isHighScore = true;
+    row->RenderData(nullptr, "p", 7, "Ann", 10, 0.5f);
+    row->RenderData(nullptr, "p", 1, "Ann", 10, 0.5f);
+    EXPECT_EQ(row->rankText->GetText(), "7");
+    row->isMinorEntry = true;
+    for (const int rank : {1, 3, 4}) {
+        row->RenderData(nullptr, "p", rank, "Ann", 10, 0.5f);
+        EXPECT_EQ(row->rankText->GetText(), std::to_string(rank));
+    }
+}
+
 TEST_F(LeaderboardEntryTest, AHighScoreRowShowsScorePercentAndNoBadge) {
     row->isHighScore = true;
     row->leagueStars[1]->SetActive(true);
