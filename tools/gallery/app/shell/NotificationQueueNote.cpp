@@ -13,6 +13,7 @@ const Engine::Registered<NotificationQueueNote> c_NotificationQueueNoteType;
 
 void NotificationQueueNote::Describe(Engine::TypeBuilder<NotificationQueueNote>& type) {
     type.Field("label", &NotificationQueueNote::m_Label);
+    type.Field("idle", &NotificationQueueNote::m_Idle);
 }
 
 void NotificationQueueNote::Update() {
@@ -28,7 +29,7 @@ void NotificationQueueNote::Update() {
         // The banner itself shows only over a screen that lets it: the note says that one is on its way.
         m_Label->SetText("A notification is on its way as a banner");
     } else {
-        m_Label->SetText("Each notification shows as a banner, one after another");
+        m_Label->SetText(m_Idle);
     }
 }
 
