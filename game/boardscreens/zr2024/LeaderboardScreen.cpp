@@ -245,6 +245,10 @@ void LeaderboardScreen::UpdateLoadingMask(int counter) {
 void LeaderboardScreen::DisplayLeaderboardInfos(int index) {
     UpdateLoadingMask(0);
     if (index == 0) {
+        // Only a stage's answer names its board; without this the high scores would stand under the last stage's name.
+        if (!leaderboardTerms.empty()) {
+            leaderboardName.SetValue(leaderboardTerms[0].Localized());
+        }
         StartRoutine(DisplayHighscores(c_HighScoreLimit));
         if (highScoreAutoScroll) {
             highScoreAutoScroll->StartQv();

@@ -160,13 +160,18 @@ TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetch
         EXPECT_FALSE(row->playerOverlay->ActiveSelf());
         EXPECT_TRUE(row->leagueIconParent->ActiveSelf()) << "every ranked row has its badge";
     }
-    // The podium rows show their player's look once the identity has arrived; the other rows have none.
+    // The podium rows show their player's look once the identity has arrived; the other top rows have no avatar,
+    // but a top row below them shows its player's title too.
     ASSERT_TRUE(WaitUntilReal([&] {
         Step();
         return std::ranges::all_of(std::span(screen->leaderboardEntries).first(3),
                                    [](const auto& row) { return row->avatarCanvasGroup->Alpha() == 1.0f; });
     }));
-    EXPECT_FALSE(screen->leaderboardEntries[3]->avatar3d);
+    EXPECT_FALSE(screen->leaderboardEntries[3]->avatarCanvasGroup);
+    ASSERT_TRUE(WaitUntilReal([&] {
+        Step();
+        return !Label("Top1/Who/Title").empty() && !Label("Top5/Who/Title").empty();
+    }));
     EXPECT_TRUE(DeviceIdentityShowsNowhere());
 
     // Away and back: the board and the podium's identities come from the caches. The high scores that the first
@@ -329,6 +334,12 @@ TEST_F(LeaderboardScreensTest, The2024TabHasTenBoardsAndItsMaskLiftsAlsoWhenAReq
     EXPECT_FALSE(IsShown("Pages/Leaderboard/Panes/Loading"));
     EXPECT_GE(screen->GetLoadingCounter(), screen->LoadingTarget());
     standIns.Command("heal");
+
+    // Back past the main stage to the high scores, which carry their own name rather than the last stage's.
+    Press(Engine::KeyCode::M, 1.5);
+    Press(Engine::KeyCode::M, 1.5);
+    ASSERT_EQ(screen->statisticIndex, 0);
+    EXPECT_EQ(Label("Board/Name"), "Season high scores");
 }
 
 TEST_F(LeaderboardScreensTest, TheFestivalBoardMovesBetweenItsTwoStagesWithoutWrapping) {
