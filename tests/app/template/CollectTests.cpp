@@ -8,7 +8,9 @@
 #include "app/template/movers/UICollectableMover.h"
 #include "app/template/score/ScoreManager.h"
 #include "engine/core/time/Time.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace {
@@ -173,6 +175,27 @@ TEST_F(Flights, ASceneChangeInFlightStillCallsDoneOnce) {
     Engine::Scenes::Load("Empty");
     Step(3);
     EXPECT_EQ(QBGame::Gameplay::CameraController::OnUICameraChanged().Count(), 1u);
+}
+
+// The 2024 game manager makes no game canvas, so the layer keeps its own: on a window of half the reference size an
+// icon in flight is drawn at half its layout size, as the counter's icon beside it is.
+TEST_F(Flights, AnIconInFlightIsScaledAsTheScreensAreWithoutAGameCanvas) {
+    Engine::Host::SetResolution({540, 1170});
+    Step(1);
+    Fly({0, 400, 0}, false, {});
+    Step(1);
+    Engine::Ref<QBGame::UI::UICollectableMover> flying;
+    for (const auto& mover : Engine::FindObjectsOfType<QBGame::UI::UICollectableMover>()) {
+        if (mover->State() != UIMover::EState::Init) {
+            flying = mover;
+        }
+    }
+    ASSERT_TRUE(flying);
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(flying->GetTransform());
+    ASSERT_NE(rect, nullptr);
+    const Engine::Rect drawn = Engine::RectTransformUtility::ScreenRect(*rect);
+    EXPECT_NEAR(drawn.width, rect->Size().x / 2.0f, 1.0f);
+    EXPECT_NEAR(drawn.height, rect->Size().y / 2.0f, 1.0f);
 }
 
 }  // namespace
