@@ -96,7 +96,19 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 
 }  // namespace
 
-InputTranslator::InputTranslator(SDL_Window& window) : m_Window(window) {
+InputTranslator::InputTranslator(SDL_Window& window) : m_Window(window) {}
+
+InputTranslator::~InputTranslator() {
+    if (m_DevicesOpen) {
+        // Closes the gamepads and the accelerometer too.
+        SDL_QuitSubSystem(c_InputSubsystems);
+    }
+}
+
+void InputTranslator::OpenDevices() {
+    if (std::exchange(m_DevicesOpen, true)) {
+        return;
+    }
     // A failure only means that there will be no gamepads or sensors.
     SDL_InitSubSystem(c_InputSubsystems);
     for (int sensor = 0; sensor < SDL_NumSensors() && !m_Accelerometer; ++sensor) {
@@ -104,11 +116,6 @@ InputTranslator::InputTranslator(SDL_Window& window) : m_Window(window) {
             m_Accelerometer = SDL_SensorOpen(sensor);
         }
     }
-}
-
-InputTranslator::~InputTranslator() {
-    // Closes the gamepads and the accelerometer too.
-    SDL_QuitSubSystem(c_InputSubsystems);
 }
 
 void InputTranslator::Translate(const SDL_Event& event) {

@@ -20,6 +20,10 @@ public:
     InputTranslator(const InputTranslator&) = delete;
     InputTranslator& operator=(const InputTranslator&) = delete;
 
+    /// Opens the gamepads and the accelerometer, once. Kept apart from the construction so that the window's first
+    /// frame need not wait for the devices: the gamepads already plugged in are reported as they are found.
+    void OpenDevices();
+
     void Translate(const SDL_Event& event);
 
 private:
@@ -33,6 +37,7 @@ private:
     SDL_Window& m_Window;
     std::array<_SDL_GameController*, c_GamepadCount> m_Gamepads{};
     _SDL_Sensor* m_Accelerometer = nullptr;
+    bool m_DevicesOpen = false;
 };
 
 }  // namespace Engine

@@ -164,6 +164,8 @@ void Window::SetKeepsScreenAwake(bool awake) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(m_Window);
+    // After the first frame, which they would only hold back.
+    m_Input->OpenDevices();
 }
 
 std::string Window::ClipboardText() const {

@@ -7,6 +7,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
+#include "engine/core/time/Time.h"
 #include "engine/graphics/materials/BuiltInShaders.h"
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/rendering/Drawable.h"
@@ -101,9 +102,25 @@ const GpuProgram& Shader::Program(const ShaderVariant& variant, std::span<const 
                              ? *found
                              : m_Programs.emplace_back(Compiled{variant, {keywords.begin(), keywords.end()}, {}});
     if (!compiled.Program.Exists()) {
+        if (m_LinkFrame == Time::FrameCount()) {
+            if (const GpuProgram* alike = FindLinkedAlike(variant, keywords)) {
+                return *alike;
+            }
+        }
         Compile(compiled);
+        m_LinkFrame = Time::FrameCount();
     }
     return compiled.Program;
+}
+
+const GpuProgram* Shader::FindLinkedAlike(const ShaderVariant& variant, std::span<const std::string> keywords) const {
+    for (const Compiled& compiled : m_Programs) {
+        if (compiled.Program.Exists() && compiled.Variant.PaintsLike(variant) &&
+            std::ranges::equal(compiled.Keywords, keywords)) {
+            return &compiled.Program;
+        }
+    }
+    return nullptr;
 }
 
 void Shader::Compile(Compiled& compiled) const {

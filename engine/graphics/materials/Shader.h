@@ -46,6 +46,8 @@ public:
     /// One material with nothing set, shared by all who ask.
     Material& DefaultMaterial();
 
+    /// The program for that variant, linked on first use; but a second link in one frame waits for the next frame
+    /// where a program already linked paints alike (each costs a long while on a software driver).
     const GpuProgram& Program(const ShaderVariant& variant, std::span<const std::string> keywords);
 
 protected:
@@ -59,6 +61,7 @@ private:
     };
 
     void Compile(Compiled& compiled) const;
+    const GpuProgram* FindLinkedAlike(const ShaderVariant& variant, std::span<const std::string> keywords) const;
 
     std::string m_Code;
     MaterialPropertyBlock m_Defaults;
@@ -66,6 +69,7 @@ private:
     int m_RenderQueue = 2000;
     Ref<Material> m_DefaultMaterial;
     std::deque<Compiled> m_Programs;
+    int m_LinkFrame = -1;  // of the last link
 };
 
 }  // namespace Engine

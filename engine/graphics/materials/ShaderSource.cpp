@@ -237,6 +237,12 @@ vec3 Lighting(vec3 color, vec3 normal, float smoothness, float metallic) {
 
 }  // namespace
 
+bool ShaderVariant::PaintsLike(const ShaderVariant& other) const {
+    const auto covers = [](bool mine, bool theirs) { return mine || !theirs; };
+    return Flat && other.Flat && Clip == other.Clip && RoundedClip == other.RoundedClip && Mask == other.Mask &&
+           covers(Textured, other.Textured) && covers(Distances, other.Distances) && covers(Shapes, other.Shapes);
+}
+
 std::string ShaderSource::Vertex(const ShaderVariant& variant) {
     return fmt::format("{}{}", c_GlslHeader, variant.Flat ? c_FlatVertexStage : c_MeshVertexStage);
 }

@@ -18,6 +18,11 @@ struct ShaderVariant {
     bool Mask = false;
 
     bool operator==(const ShaderVariant&) const = default;
+
+    /// Whether this variant's program draws what `other`'s would. A flat program's paint features (texture, distances,
+    /// shapes) are each switched on by the vertices that use them, so one with more of them paints the others' lists
+    /// alike; clips and masks change every pixel, so they must match.
+    bool PaintsLike(const ShaderVariant& other) const;
 };
 
 /// Builds whole GLSL programs around the `vec4 Shade()` of a shader.

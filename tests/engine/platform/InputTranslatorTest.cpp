@@ -28,6 +28,8 @@ protected:
         m_Window = SDL_CreateWindow("Input", 0, 0, c_WindowSize.x, c_WindowSize.y, 0);
         ASSERT_NE(m_Window, nullptr) << SDL_GetError();
         m_Translator = std::make_unique<InputTranslator>(*m_Window);
+        // As the window does once its first frame is shown.
+        m_Translator->OpenDevices();
     }
 
     void TearDown() override {
