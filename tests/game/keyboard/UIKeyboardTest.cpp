@@ -165,10 +165,10 @@ TEST_F(UIKeyboardTest, SelectingAKeyScrollsItIntoViewAndHoldsInputUntilThen) {
     EXPECT_FALSE(keyboard.KeySelectedThisFrame());
 
     // The row wraps: from the last letter right is the first, and from the first left the last.
-    EXPECT_EQ(last->KeyButton()->GetNavigation().right.Get(), Letter("q")->KeyButton());
-    EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().left.Get(), last->KeyButton());
-    EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().right.Get(), Letter("w")->KeyButton());
-    EXPECT_EQ(Letter("q")->KeyButton()->GetNavigation().down.Get(), Letter("u")->KeyButton()) << "the grid below";
+    EXPECT_EQ(last->KeyButton()->GetNavigation().right.Get(), Letter("a")->KeyButton());
+    EXPECT_EQ(Letter("a")->KeyButton()->GetNavigation().left.Get(), last->KeyButton());
+    EXPECT_EQ(Letter("a")->KeyButton()->GetNavigation().right.Get(), Letter("b")->KeyButton());
+    EXPECT_EQ(Letter("a")->KeyButton()->GetNavigation().down.Get(), Letter("h")->KeyButton()) << "the grid below";
 }
 
 TEST_F(UIKeyboardTest, AnUnknownWordKeyIsAnErrorAndClearRemovesTheKeys) {
