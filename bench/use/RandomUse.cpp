@@ -9,11 +9,13 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/game/GameAppState.h"
+#include "app/main/Main.h"
 #include "app/save/MainSave.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
@@ -46,6 +48,8 @@ constexpr int c_CardRest = 120;              // after a card of the chooser: lon
 constexpr double c_PatienceSeconds = 120.0;  // for the first Home, which signs in
 constexpr int c_BackRest = 20;               // frames after each back (or tap) on the way to Home's menu
 constexpr int c_SettleTries = 200;           // backs and taps before the way to Home's menu counts as lost
+constexpr int c_FixedTries = 100;            // of them, those that follow the fixed ladder before a random control
+constexpr double c_SettleSeconds = 180.0;    // of the real clock, at the least, before it counts as lost
 constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, after the chooser
 constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
 constexpr int c_PhotographFrames = 3600;     // at most, for Home's pictures of the looks, before that rest
@@ -70,8 +74,8 @@ const std::vector<std::vector<std::string>> c_Tours2025{
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
 const std::vector<std::vector<std::string>> c_Tours2024{
-    {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "CategoryButtonPilosity", "SubCategoryButtonHairs",
-     "BM_HomeButton"},
+    {"BM_AvatarButton", "MainProfile", "Look0/EditButton|New Look", "CategoryButtonPilosity", "SubCategoryButtonHairs",
+     "BM_HomeButton", "Frame/Buttons/ValidateButton"},
     {"BM_StatsButton", "BM_HomeButton"},
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
@@ -92,8 +96,9 @@ struct Song {
 struct Settle {
     enum class Step { ToTheMenu, ToTheChooser, ToTheCard, Photographing, Resting };
     Step At = Step::ToTheMenu;
-    int Tries = 0;   // backs and taps so far to reach Home's menu
-    int Frames = 0;  // frames since the road to the chooser ended
+    int Tries = 0;       // backs and taps so far to reach Home's menu
+    double Since = 0.0;  // seconds, when the way to Home's menu began
+    int Frames = 0;      // frames since the road to the chooser ended
     bool CardTapped = false;
     std::size_t Card = 0;  // which of the cards below comes next
 };
@@ -174,7 +179,40 @@ void Sample(const char* kind = "sample") {
     std::fflush(stdout);
 }
 
+/// Where the walk stands, for a failure's message: the stacked screens of each edition's line that is alive, and the
+/// controls that a finger could tap, by their path.
+std::string WhereItStands() {
+    std::string text;
+    if (const ZADidaz::AdvancedFSM::FSMState* top = QBGame::Main::TopState()) {
+        text += fmt::format("the app's top state and what it runs:\n{}\n", top->FormatSubStatesList(0));
+    }
+    for (const Engine::Edition edition : {Engine::Edition::ZR2025, Engine::Edition::ZR2024}) {
+        const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(edition);
+        if (screens == nullptr) {
+            continue;
+        }
+        text += fmt::format("screens of the {} line, top first:\n", edition == Engine::Edition::ZR2024 ? 2024 : 2025);
+        for (int depth = 0; depth < screens->StateStackCount(); ++depth) {
+            const ZADidaz::AdvancedFSM::FSMState* screen = screens->GetStackState(depth);
+            text += fmt::format("  {}\n", screen != nullptr ? screen->Reference().ToString() : "(none)");
+        }
+        text += fmt::format("  requests waiting: {}\n", screens->NextStatesCount());
+    }
+    text += "texts shown:";
+    for (const std::string& label : Driver::Labels()) {
+        text += fmt::format(" \"{}\"", label);
+    }
+    text += "\ntappable:\n";
+    for (const Engine::Vector2 point : Driver::TappablePoints()) {
+        const Engine::GameObject* hit = Engine::UiPointer::HitTest(point);
+        text += fmt::format("  {:.0f},{:.0f} {}\n", point.x, point.y, hit != nullptr ? hit->Path() : "(nothing)");
+    }
+    return text;
+}
+
 void Fail(const std::string& why) {
+    fmt::print(stderr, "{} {:6.0f} s failed at action {}: {}\n{}", WalkName(), Seconds() - s_Walk.Start, s_Walk.Action,
+               why, WhereItStands());
     fmt::print("failed {}\n", why);
     std::fflush(stdout);
     Engine::Host::Quit(1);
@@ -223,6 +261,17 @@ void StartSwipe() {
     s_Walk.SwipeTo = RandomPoint(0.05f);
     s_Walk.SwipeFrame = c_SwipeFrames;
     PressAt(s_Walk.SwipeFrom);
+}
+
+/// The first of a road's controls, written "A|B" where the screen shows either, that a finger can tap now.
+std::optional<std::string> TappableOf(const std::string& controls) {
+    std::istringstream names(controls);
+    for (std::string name; std::getline(names, name, '|');) {
+        if (Driver::CanTap(name)) {
+            return name;
+        }
+    }
+    return std::nullopt;
 }
 
 void PlanTheRoadTo(const char* edition) {
@@ -369,6 +418,37 @@ bool HasPhotographed(Engine::Edition edition) {
     return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
 }
 
+/// Whether the screens of the line that the app shows are changing (a request waits, or no line is alive, as while
+/// the app loads one).
+bool IsChanging() {
+    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(ShownEdition());
+    return screens == nullptr || screens->TopState() == nullptr || screens->NextStatesCount() > 0;
+}
+
+/// The controls that close what back may leave open, in the order they are tried: a popup's cancel and close (the
+/// editor's question whether to keep the edit: its cancel leaves without it), then the bottom bar's Home.
+constexpr std::array<const char*, 3> c_WaysOut{"Frame/Buttons/CancelButton", "Frame/Buttons/CloseButton",
+                                               "BM_HomeButton"};
+
+/// One try of the way to Home's menu: back, and every fourth try the first of the ways out that can be tapped; past
+/// the fixed tries, that fourth try is a control at random, for a place that none of them leaves.
+void TowardsHome(int tries) {
+    if (tries % 4 == 0) {
+        if (tries > c_FixedTries) {
+            TapAControl();
+            return;
+        }
+        for (const char* control : c_WaysOut) {
+            if (Driver::CanTap(control)) {
+                PressAt(Driver::PointOf(control));
+                return;
+            }
+        }
+    }
+    Engine::InputFeed::Key(Engine::KeyCode::Escape, true);
+    s_Walk.KeyDown = true;
+}
+
 /// One frame of the way to the settled Home: back (and now and then a control, for what back does not leave) until
 /// Home's menu can be tapped; in the mixed walk then the road through the settings to the chooser, its 2024 card
 /// (again, should the chooser still be fading in and let the tap pass), that edition's Home, the same road to the 2025
@@ -394,16 +474,20 @@ void SettleStep() {
                 settle.At = Step::ToTheChooser;
                 return;
             }
-            if (++settle.Tries > c_SettleTries) {
+            if (IsChanging()) {
+                // Back is not taken while screens change, and a line that reloads waits for the stand-ins at the real
+                // clock's pace: a try made now would only be lost.
+                walk.Rest = c_BackRest;
+                if (Seconds() - settle.Since > c_SettleSeconds * 2) {
+                    Fail("the screens never stopped changing on the way to Home's menu");
+                }
+                return;
+            }
+            if (++settle.Tries > c_SettleTries && Seconds() - settle.Since > c_SettleSeconds) {
                 Fail("Home's menu could not be reached");
                 return;
             }
-            if (settle.Tries % 4 == 0) {
-                TapAControl();
-            } else {
-                Engine::InputFeed::Key(Engine::KeyCode::Escape, true);
-                walk.KeyDown = true;
-            }
+            TowardsHome(settle.Tries);
             walk.Rest = c_BackRest;
             return;
         case Step::ToTheChooser:
@@ -419,6 +503,7 @@ void SettleStep() {
                 if (++settle.Card < c_SettleCards.size()) {
                     settle.At = Step::ToTheMenu;
                     settle.Tries = 0;
+                    settle.Since = Seconds();
                     return;
                 }
                 settle.At = Step::Photographing;
@@ -509,12 +594,16 @@ void WalkOn() {
         // can be tapped (the promotion's popup shows only now and then) or given up after a while: a road whose
         // popup did not come goes on at random (or, on the way to a settled sample, from Home's menu again).
         const std::string& control = walk.Planned.front();
-        const bool nextIsThere = walk.Planned.size() > 1 && Driver::CanTap(walk.Planned[1]);
-        if (Driver::CanTap(control)) {
-            PressAt(Driver::PointOf(control));
+        const bool nextIsThere = walk.Planned.size() > 1 && TappableOf(walk.Planned[1]);
+        if (const std::optional<std::string> tappable = TappableOf(control)) {
+            PressAt(Driver::PointOf(*tappable));
             walk.Rest = c_RoadRest;
         } else if (!nextIsThere && ++walk.RoadWait <= c_RoadPatience) {
             return;
+        } else {
+            // For whoever reads why a road did not lead where it should.
+            fmt::print(stderr, "{} {:6.0f} s road {:5} passed by {}\n", WalkName(), Seconds() - walk.Start, walk.Action,
+                       control);
         }
         walk.RoadWait = 0;
         walk.Planned.pop_front();
@@ -544,7 +633,7 @@ void WalkOn() {
         walk.TourWanted = true;
     }
     if (walk.Action == walk.Plan.GrowthFrom || walk.Action == walk.Plan.Actions) {
-        walk.Settling.emplace();
+        walk.Settling.emplace(Settle{.Since = Seconds()});
     }
 }
 
