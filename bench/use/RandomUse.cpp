@@ -1,12 +1,15 @@
 #include "bench/use/RandomUse.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <deque>
+#include <exception>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -43,7 +46,8 @@ constexpr int c_SwipeFrames = 9;
 constexpr int c_PauseFrames = 12;
 constexpr int c_PlannedTapRest = 60;         // frames after "Start singing" and the tutorial's close
 constexpr int c_RoadRest = 30;               // frames after each tap of the road to the chooser
-constexpr int c_RoadPatience = 120;          // frames for the road's next control to come, before it is given up
+constexpr int c_RoadPatience = 120;          // frames for the road's next control to come, before it is given up,
+constexpr double c_RoadSeconds = 15.0;       // and seconds of the real clock: screens load on threads of their own
 constexpr int c_CardRest = 120;              // after a card of the chooser: longer than its fade to black
 constexpr double c_PatienceSeconds = 120.0;  // for the first Home, which signs in
 constexpr int c_BackRest = 20;               // frames after each back (or tap) on the way to Home's menu
@@ -130,7 +134,8 @@ struct Walk {
     std::size_t Tours = 0;      // taken so far
     bool SongWanted = false;    // a song waits for Home's "Start singing"
     std::deque<std::string> Planned;
-    int RoadWait = 0;  // frames so far that the road's next control could not be tapped
+    int RoadWait = 0;        // frames so far that the road's next control could not be tapped
+    double RoadSince = 0.0;  // seconds, when it was first looked for
     std::optional<Settle> Settling;
     std::optional<Song> Singing;
     bool WindowOpened = false;
@@ -213,6 +218,15 @@ std::string WhereItStands() {
 void Fail(const std::string& why) {
     fmt::print(stderr, "{} {:6.0f} s failed at action {}: {}\n{}", WalkName(), Seconds() - s_Walk.Start, s_Walk.Action,
                why, WhereItStands());
+    // And what the screen shows.
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / fmt::format("bench_use_{}_{}.png", WalkName(), getpid());
+    try {
+        Driver::Shot(shot);
+        fmt::print(stderr, "{} the screen: {}\n", WalkName(), shot.string());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} no picture of the screen: {}\n", WalkName(), error.what());
+    }
     fmt::print("failed {}\n", why);
     std::fflush(stdout);
     Engine::Host::Quit(1);
@@ -576,6 +590,15 @@ bool LeftItsEdition() {
     return !s_Walk.Plan.Switches && QBGame::GameAppState::ActiveSubFsm(other) != nullptr;
 }
 
+/// Whether the road's next control, not there yet, is still waited for, in frames and in real time.
+bool IsStillAwaited() {
+    Walk& walk = s_Walk;
+    if (walk.RoadWait++ == 0) {
+        walk.RoadSince = Seconds();
+    }
+    return walk.RoadWait <= c_RoadPatience || Seconds() - walk.RoadSince <= c_RoadSeconds;
+}
+
 void WalkOn() {
     Walk& walk = s_Walk;
     if (LeftItsEdition()) {
@@ -598,7 +621,7 @@ void WalkOn() {
         if (const std::optional<std::string> tappable = TappableOf(control)) {
             PressAt(Driver::PointOf(*tappable));
             walk.Rest = c_RoadRest;
-        } else if (!nextIsThere && ++walk.RoadWait <= c_RoadPatience) {
+        } else if (!nextIsThere && IsStillAwaited()) {
             return;
         } else {
             // For whoever reads why a road did not lead where it should.
