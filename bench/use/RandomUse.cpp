@@ -57,7 +57,8 @@ constexpr double c_SettleSeconds = 180.0;    // of the real clock, at the least,
 constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, after the chooser
 constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
 constexpr int c_PhotographFrames = 3600;     // at most, for Home's pictures of the looks, before that rest
-constexpr int c_WindowAttempts = 5;
+constexpr int c_WindowAttempts = 10;
+constexpr double c_StillSeconds = 60.0;  // of the real clock without an action, before the walk says where it stands
 constexpr int c_PageRest = 36;           // frames after a tap on a page of the pairing tutorial
 constexpr int c_DigitRest = 12;          // frames after a digit of the console's code
 constexpr double c_SongPatience = 60.0;  // seconds, of the real clock, for a song to come to sing
@@ -70,7 +71,9 @@ constexpr std::array<const char*, 5> c_ToTheChooser{
 /// The tours of a walk that keeps its edition, before the action from which growth counts: from Home along the
 /// bottom bar to each of its screens (into the look editor, to a part's items), and back Home by the bar. A screen
 /// that the bar leaves keeps what it loaded (the editor stays loaded, so that a return to it is quick): once each has
-/// been seen, the two samples compare the same kept screens, whatever the walk happened to reach at random.
+/// been seen, the two samples compare the same kept screens, whatever the walk happened to reach at random. The 2024
+/// editor opens on a look of the main profile, which a fresh save lacks: the tour then makes one ("New Look") and keeps
+/// it at the editor's question on the way out.
 constexpr int c_TourEvery = 100;  // actions
 const std::vector<std::vector<std::string>> c_Tours2025{
     {"BM_AvatarButton", "Create Avatar", "CategoryButtonAccessories", "SubCategoryButtonHats", "BM_HomeButton"},
@@ -139,6 +142,8 @@ struct Walk {
     std::optional<Settle> Settling;
     std::optional<Song> Singing;
     bool WindowOpened = false;
+    int LastAction = -1;        // for the report of a walk that stands still
+    double LastActionAt = 0.0;  // seconds
 };
 
 Walk s_Walk;
@@ -599,8 +604,29 @@ bool IsStillAwaited() {
     return walk.RoadWait <= c_RoadPatience || Seconds() - walk.RoadSince <= c_RoadSeconds;
 }
 
+/// Once a minute without an action, where the walk stands and what it waits for, on the standard error.
+void ReportStillness() {
+    Walk& walk = s_Walk;
+    const double now = Seconds();
+    if (walk.Action != walk.LastAction) {
+        walk.LastAction = walk.Action;
+        walk.LastActionAt = now;
+        return;
+    }
+    if (now - walk.LastActionAt < c_StillSeconds) {
+        return;
+    }
+    walk.LastActionAt = now;
+    fmt::print(stderr,
+               "{} {:6.0f} s still at action {}: road {} singing {} settling {} rest {} pause {} finger {} key {}\n{}",
+               WalkName(), now - walk.Start, walk.Action, walk.Planned.empty() ? "-" : walk.Planned.front(),
+               walk.Singing.has_value(), walk.Settling ? static_cast<int>(walk.Settling->At) : -1, walk.Rest,
+               walk.PauseFrames, walk.Finger.has_value(), walk.KeyDown, WhereItStands());
+}
+
 void WalkOn() {
     Walk& walk = s_Walk;
+    ReportStillness();
     if (LeftItsEdition()) {
         Fail(fmt::format("the walk reached the other edition at its action {}", walk.Action));
         return;
@@ -723,7 +749,7 @@ int RunRandomUse(const WalkPlan& plan) {
         if (s_Walk.WindowOpened || attempt == c_WindowAttempts) {
             return exitCode;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
     }
 }
 
