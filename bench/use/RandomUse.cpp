@@ -132,10 +132,11 @@ struct Walk {
     int SwipeFrame = 0;  // frames of the swipe still to move
     bool KeyDown = false;
     int PauseFrames = 0;
-    bool SwitchWanted = false;  // an edition switch waits for Home's menu, where its road begins
-    bool TourWanted = false;    // a tour waits for Home
-    std::size_t Tours = 0;      // taken so far
-    bool SongWanted = false;    // a song waits for Home's "Start singing"
+    bool SwitchWanted = false;   // an edition switch waits for Home's menu, where its road begins
+    bool TourWanted = false;     // a tour waits for Home
+    std::size_t Tours = 0;       // taken so far
+    std::size_t TourLength = 0;  // controls of the tour under way, while its road is planned
+    bool SongWanted = false;     // a song waits for Home's "Start singing"
     std::deque<std::string> Planned;
     int RoadWait = 0;        // frames so far that the road's next control could not be tapped
     double RoadSince = 0.0;  // seconds, when it was first looked for
@@ -323,6 +324,7 @@ bool TakeATour() {
     }
     const std::vector<std::string>& tour = tours[walk.Tours++ % tours.size()];
     walk.Planned.assign(tour.begin(), tour.end());
+    walk.TourLength = tour.size();
     return true;
 }
 
@@ -651,11 +653,19 @@ void WalkOn() {
             return;
         } else {
             // For whoever reads why a road did not lead where it should.
-            fmt::print(stderr, "{} {:6.0f} s road {:5} passed by {}\n", WalkName(), Seconds() - walk.Start, walk.Action,
-                       control);
+            fmt::print(stderr, "{} {:6.0f} s road {:5} passed by {}, where\n{}", WalkName(), Seconds() - walk.Start,
+                       walk.Action, control, WhereItStands());
+        }
+        if (walk.TourLength > 0 && walk.Planned.size() == walk.TourLength - 1 && !TappableOf(control)) {
+            // The bar's tap did not lead to its screen (the 2024 profiles may still be loading): the same tour
+            // comes again, at the next time for one.
+            --walk.Tours;
         }
         walk.RoadWait = 0;
         walk.Planned.pop_front();
+        if (walk.Planned.empty()) {
+            walk.TourLength = 0;
+        }
         return;
     }
     if (walk.Singing) {
