@@ -46,6 +46,7 @@ constexpr int c_SwipeFrames = 9;
 constexpr int c_PauseFrames = 12;
 constexpr int c_PlannedTapRest = 60;         // frames after "Start singing" and the tutorial's close
 constexpr int c_RoadRest = 30;               // frames after each tap of the road to the chooser
+constexpr float c_EntrySeconds = 0.5f;       // of the app's clock, on a screen before a control of a road is tapped
 constexpr int c_RoadPatience = 120;          // frames for the road's next control to come, before it is given up,
 constexpr double c_RoadSeconds = 15.0;       // and seconds of the real clock: screens load on threads of their own
 constexpr int c_CardRest = 120;              // after a card of the chooser: longer than its fade to black
@@ -446,6 +447,17 @@ bool IsChanging() {
     return screens == nullptr || screens->TopState() == nullptr || screens->NextStatesCount() > 0;
 }
 
+/// Whether the line's screen on top has been there long enough to take a tap: a screen takes none while it fades in.
+/// Without a line alive (the edition chooser), yes.
+bool HasEntered() {
+    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(ShownEdition());
+    if (screens == nullptr) {
+        return true;
+    }
+    const ZADidaz::AdvancedFSM::FSMState* top = screens->TopState();
+    return top != nullptr && screens->NextStatesCount() == 0 && top->StateTime() >= c_EntrySeconds;
+}
+
 /// The controls that close what back may leave open, in the order they are tried: a popup's cancel and close (the
 /// editor's question whether to keep the edit: its cancel leaves without it), then the bottom bar's Home.
 constexpr std::array<const char*, 3> c_WaysOut{"Frame/Buttons/CancelButton", "Frame/Buttons/CloseButton",
@@ -645,8 +657,10 @@ void WalkOn() {
         // can be tapped (the promotion's popup shows only now and then) or given up after a while: a road whose
         // popup did not come goes on at random (or, on the way to a settled sample, from Home's menu again).
         const std::string& control = walk.Planned.front();
-        const bool nextIsThere = walk.Planned.size() > 1 && TappableOf(walk.Planned[1]);
-        if (const std::optional<std::string> tappable = TappableOf(control)) {
+        // A screen that fades in takes no tap yet.
+        const bool entered = HasEntered();
+        const bool nextIsThere = entered && walk.Planned.size() > 1 && TappableOf(walk.Planned[1]);
+        if (const std::optional<std::string> tappable = entered ? TappableOf(control) : std::nullopt) {
             PressAt(Driver::PointOf(*tappable));
             walk.Rest = c_RoadRest;
         } else if (!nextIsThere && IsStillAwaited()) {
