@@ -464,7 +464,7 @@ constexpr std::array<const char*, 3> c_WaysOut{"Frame/Buttons/CancelButton", "Fr
                                                "BM_HomeButton"};
 
 /// One try of the way to Home's menu: back, and every fourth try the first of the ways out that can be tapped; past
-/// the fixed tries, that fourth try is a control at random, for a place that none of them leaves.
+/// the fixed tries, that fourth try is a control at random, for a place that none of them leaves. On Home, no back.
 void TowardsHome(int tries) {
     if (tries % 4 == 0) {
         if (tries > c_FixedTries) {
@@ -477,6 +477,10 @@ void TowardsHome(int tries) {
                 return;
             }
         }
+    }
+    if (BenchSupport::IsHomeOf(ShownEdition())) {
+        // Home is there, its menu not yet: back would leave Home itself, and the walk waits instead.
+        return;
     }
     Engine::InputFeed::Key(Engine::KeyCode::Escape, true);
     s_Walk.KeyDown = true;
