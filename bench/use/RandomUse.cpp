@@ -458,16 +458,18 @@ bool HasEntered() {
     return top != nullptr && screens->NextStatesCount() == 0 && top->StateTime() >= c_EntrySeconds;
 }
 
-/// The controls that close what back may leave open, in the order they are tried: a popup's cancel and close (the
-/// editor's question whether to keep the edit: its cancel leaves without it), then the bottom bar's Home.
-constexpr std::array<const char*, 3> c_WaysOut{"Frame/Buttons/CancelButton", "Frame/Buttons/CloseButton",
+/// The controls that close what back leaves open, in the order they are tried: the promotion's "Not now" and Home's
+/// menu's close (back closes neither), a popup's cancel and close (the editor's question whether to keep the edit:
+/// its cancel leaves without it), then the bottom bar's Home.
+constexpr std::array<const char*, 5> c_WaysOut{"KAVRINPromotionPopup/CancelButton", "Sheet/Top/CloseButton",
+                                               "Frame/Buttons/CancelButton", "Frame/Buttons/CloseButton",
                                                "BM_HomeButton"};
 
-/// One try of the way to Home's menu: back, and every fourth try the first of the ways out that can be tapped; past
-/// the fixed tries, that fourth try is a control at random, for a place that none of them leaves. On Home, no back.
+/// One try of the way to Home's menu: back, and every second try the first of the ways out that can be tapped; past
+/// the fixed tries, every fourth try is a control at random, for a place that none of them leaves. On Home, no back.
 void TowardsHome(int tries) {
-    if (tries % 4 == 0) {
-        if (tries > c_FixedTries) {
+    if (tries % 2 == 0) {
+        if (tries > c_FixedTries && tries % 4 == 0) {
             TapAControl();
             return;
         }
