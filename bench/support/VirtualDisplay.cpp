@@ -39,6 +39,24 @@ bool Answers(int display) {
     return false;
 }
 
+/// A line from the descriptor, without its end; what came when the writer closed it or ten seconds passed.
+std::string ReadLine(int descriptor) {
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{descriptor, POLLIN, 0};
+        if (poll(&wait, 1, 100) != 1) {
+            continue;
+        }
+        char byte = 0;
+        if (read(descriptor, &byte, 1) != 1 || byte == '\n') {
+            break;
+        }
+        line += byte;
+    }
+    return line;
+}
+
 /// Whether the server is still running a few seconds after it first answered; reaps it when it ended.
 bool Stays(pid_t server) {
     for (int check = 0; check < 30; ++check) {
@@ -50,16 +68,24 @@ bool Stays(pid_t server) {
     return true;
 }
 
-/// The last line that the server wrote on its standard error, for the message of one that ended.
-std::string LastLine(const char* path) {
+/// What the server wrote on its standard error after "Fatal server error", or else its last line, for the message
+/// of one that ended.
+std::string Complaint(const char* path) {
     std::ifstream file(path);
     std::string last;
+    std::string fatal;
+    bool afterFatal = false;
     for (std::string line; std::getline(file, line);) {
+        if (line.find("Fatal server error") != std::string::npos) {
+            afterFatal = true;
+        } else if (afterFatal && line.size() > 5) {
+            fatal += line + " ";
+        }
         if (!line.empty()) {
             last = line;
         }
     }
-    return last;
+    return fatal.empty() ? last : fatal;
 }
 
 }  // namespace
@@ -104,9 +130,10 @@ std::string VirtualDisplay::Start() {
         close(logFile);
     }
     close(pipe[1]);
-    pollfd wait{pipe[0], POLLIN, 0};
-    char digits[16] = {};
-    const bool ready = m_Process > 0 && poll(&wait, 1, 10'000) == 1 && read(pipe[0], digits, sizeof(digits) - 1) > 0;
+    // The server writes the number and the line's end in two writes, and ends when the second finds the pipe closed:
+    // the pipe stays open until the whole line is read.
+    const std::string digits = m_Process > 0 ? ReadLine(pipe[0]) : std::string();
+    const bool ready = !digits.empty();
     close(pipe[0]);
     std::string complaint;
     if (!ready) {
@@ -117,7 +144,7 @@ std::string VirtualDisplay::Start() {
         if (!Answers(number)) {
             complaint = "The X server does not answer on " + m_Name;
         } else if (!Stays(m_Process)) {
-            complaint = "The X server on " + m_Name + " ended: " + LastLine(log);
+            complaint = "The X server on " + m_Name + " ended: " + Complaint(log);
             m_Process = 0;
         }
     }

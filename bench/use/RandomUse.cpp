@@ -460,14 +460,21 @@ bool HasEntered() {
 
 /// The controls that close what back leaves open, in the order they are tried: the promotion's "Not now" and Home's
 /// menu's close (back closes neither), a popup's cancel and close (the editor's question whether to keep the edit:
-/// its cancel leaves without it), then the bottom bar's Home.
-constexpr std::array<const char*, 5> c_WaysOut{"KAVRINPromotionPopup/CancelButton", "Sheet/Top/CloseButton",
-                                               "Frame/Buttons/CancelButton", "Frame/Buttons/CloseButton",
-                                               "BM_HomeButton"};
+/// its cancel leaves without it), then the bottom bar's Home and the microphone screen's.
+constexpr std::array<const char*, 6> c_WaysOut{
+    "KAVRINPromotionPopup/CancelButton", "Sheet/Top/CloseButton", "Frame/Buttons/CancelButton",
+    "Frame/Buttons/CloseButton",         "BM_HomeButton",         "TopBar/HomeButton"};
+
+constexpr const char* c_StopSinging = "Frame/Buttons/ValidateButton";
 
 /// One try of the way to Home's menu: back, and every second try the first of the ways out that can be tapped; past
 /// the fixed tries, every fourth try is a control at random, for a place that none of them leaves. On Home, no back.
 void TowardsHome(int tries) {
+    // Back on the microphone screen asks whether to stop singing and go back to the menu: yes.
+    if (BenchSupport::IsMicrophoneScreenOf(ShownEdition()) && Driver::CanTap(c_StopSinging)) {
+        PressAt(Driver::PointOf(c_StopSinging));
+        return;
+    }
     if (tries % 2 == 0) {
         if (tries > c_FixedTries && tries % 4 == 0) {
             TapAControl();
