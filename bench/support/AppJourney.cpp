@@ -63,6 +63,10 @@ bool IsSingingIn(Engine::Edition edition) {
            microphone->DisplayMode() == QBGame::MicrophoneScreenState::EMicroDisplayMode::Playing;
 }
 
+bool IsMicrophoneScreenOf(Engine::Edition edition) {
+    return dynamic_cast<const QBGame::MicrophoneScreenState*>(TopScreen(edition)) != nullptr;
+}
+
 bool IsCodeScreenOf(Engine::Edition edition) {
     return dynamic_cast<const QBGame::CodeScreenState*>(TopScreen(edition)) != nullptr;
 }

@@ -26,6 +26,9 @@ bool IsSinging();
 /// Whether that edition's microphone screen is sending the voice.
 bool IsSingingIn(Engine::Edition edition);
 
+/// Whether that edition's screen on top is the microphone screen, sending or not.
+bool IsMicrophoneScreenOf(Engine::Edition edition);
+
 /// Whether that edition shows the screen that asks for the console's code.
 bool IsCodeScreenOf(Engine::Edition edition);
 

@@ -10,7 +10,7 @@ namespace BenchSupport {
 /// drawn as a desktop would draw them without touching anyone else's display. Stopped with this object.
 class VirtualDisplay {
 public:
-    /// Throws when Xvfb does not start.
+    /// Throws when Xvfb does not start, or ends each time a moment after it first answered.
     VirtualDisplay();
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -20,6 +20,9 @@ public:
     const std::string& Name() const { return m_Name; }
 
 private:
+    /// Starts a server and sees it stay; answers why not, or nothing.
+    std::string Start();
+
     pid_t m_Process = 0;
     std::string m_Name;
 };

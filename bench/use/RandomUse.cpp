@@ -1,19 +1,24 @@
 #include "bench/use/RandomUse.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <deque>
+#include <exception>
+#include <filesystem>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/game/GameAppState.h"
+#include "app/main/Main.h"
 #include "app/save/MainSave.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
@@ -41,15 +46,20 @@ constexpr int c_SwipeFrames = 9;
 constexpr int c_PauseFrames = 12;
 constexpr int c_PlannedTapRest = 60;         // frames after "Start singing" and the tutorial's close
 constexpr int c_RoadRest = 30;               // frames after each tap of the road to the chooser
-constexpr int c_RoadPatience = 120;          // frames for the road's next control to come, before it is given up
+constexpr float c_EntrySeconds = 0.5f;       // of the app's clock, on a screen before a control of a road is tapped
+constexpr int c_RoadPatience = 120;          // frames for the road's next control to come, before it is given up,
+constexpr double c_RoadSeconds = 15.0;       // and seconds of the real clock: screens load on threads of their own
 constexpr int c_CardRest = 120;              // after a card of the chooser: longer than its fade to black
 constexpr double c_PatienceSeconds = 120.0;  // for the first Home, which signs in
 constexpr int c_BackRest = 20;               // frames after each back (or tap) on the way to Home's menu
 constexpr int c_SettleTries = 200;           // backs and taps before the way to Home's menu counts as lost
+constexpr int c_FixedTries = 100;            // of them, those that follow the fixed ladder before a random control
+constexpr double c_SettleSeconds = 180.0;    // of the real clock, at the least, before it counts as lost
 constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, after the chooser
 constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
 constexpr int c_PhotographFrames = 3600;     // at most, for Home's pictures of the looks, before that rest
-constexpr int c_WindowAttempts = 5;
+constexpr int c_WindowAttempts = 10;
+constexpr double c_StillSeconds = 60.0;  // of the real clock without an action, before the walk says where it stands
 constexpr int c_PageRest = 36;           // frames after a tap on a page of the pairing tutorial
 constexpr int c_DigitRest = 12;          // frames after a digit of the console's code
 constexpr double c_SongPatience = 60.0;  // seconds, of the real clock, for a song to come to sing
@@ -62,7 +72,9 @@ constexpr std::array<const char*, 5> c_ToTheChooser{
 /// The tours of a walk that keeps its edition, before the action from which growth counts: from Home along the
 /// bottom bar to each of its screens (into the look editor, to a part's items), and back Home by the bar. A screen
 /// that the bar leaves keeps what it loaded (the editor stays loaded, so that a return to it is quick): once each has
-/// been seen, the two samples compare the same kept screens, whatever the walk happened to reach at random.
+/// been seen, the two samples compare the same kept screens, whatever the walk happened to reach at random. The 2024
+/// editor opens on a look of the main profile, which a fresh save lacks: the tour then makes one ("New Look") and keeps
+/// it at the editor's question on the way out.
 constexpr int c_TourEvery = 100;  // actions
 const std::vector<std::vector<std::string>> c_Tours2025{
     {"BM_AvatarButton", "Create Avatar", "CategoryButtonAccessories", "SubCategoryButtonHats", "BM_HomeButton"},
@@ -70,8 +82,8 @@ const std::vector<std::vector<std::string>> c_Tours2025{
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
 const std::vector<std::vector<std::string>> c_Tours2024{
-    {"BM_AvatarButton", "MainProfile", "Look0/EditButton", "CategoryButtonPilosity", "SubCategoryButtonHairs",
-     "BM_HomeButton"},
+    {"BM_AvatarButton", "MainProfile", "Look0/EditButton|New Look", "CategoryButtonPilosity", "SubCategoryButtonHairs",
+     "BM_HomeButton", "Frame/Buttons/ValidateButton"},
     {"BM_StatsButton", "BM_HomeButton"},
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
@@ -92,8 +104,9 @@ struct Song {
 struct Settle {
     enum class Step { ToTheMenu, ToTheChooser, ToTheCard, Photographing, Resting };
     Step At = Step::ToTheMenu;
-    int Tries = 0;   // backs and taps so far to reach Home's menu
-    int Frames = 0;  // frames since the road to the chooser ended
+    int Tries = 0;       // backs and taps so far to reach Home's menu
+    double Since = 0.0;  // seconds, when the way to Home's menu began
+    int Frames = 0;      // frames since the road to the chooser ended
     bool CardTapped = false;
     std::size_t Card = 0;  // which of the cards below comes next
 };
@@ -120,15 +133,19 @@ struct Walk {
     int SwipeFrame = 0;  // frames of the swipe still to move
     bool KeyDown = false;
     int PauseFrames = 0;
-    bool SwitchWanted = false;  // an edition switch waits for Home's menu, where its road begins
-    bool TourWanted = false;    // a tour waits for Home
-    std::size_t Tours = 0;      // taken so far
-    bool SongWanted = false;    // a song waits for Home's "Start singing"
+    bool SwitchWanted = false;   // an edition switch waits for Home's menu, where its road begins
+    bool TourWanted = false;     // a tour waits for Home
+    std::size_t Tours = 0;       // taken so far
+    std::size_t TourLength = 0;  // controls of the tour under way, while its road is planned
+    bool SongWanted = false;     // a song waits for Home's "Start singing"
     std::deque<std::string> Planned;
-    int RoadWait = 0;  // frames so far that the road's next control could not be tapped
+    int RoadWait = 0;        // frames so far that the road's next control could not be tapped
+    double RoadSince = 0.0;  // seconds, when it was first looked for
     std::optional<Settle> Settling;
     std::optional<Song> Singing;
     bool WindowOpened = false;
+    int LastAction = -1;        // for the report of a walk that stands still
+    double LastActionAt = 0.0;  // seconds
 };
 
 Walk s_Walk;
@@ -174,7 +191,49 @@ void Sample(const char* kind = "sample") {
     std::fflush(stdout);
 }
 
+/// Where the walk stands, for a failure's message: the stacked screens of each edition's line that is alive, and the
+/// controls that a finger could tap, by their path.
+std::string WhereItStands() {
+    std::string text;
+    if (const ZADidaz::AdvancedFSM::FSMState* top = QBGame::Main::TopState()) {
+        text += fmt::format("the app's top state and what it runs:\n{}\n", top->FormatSubStatesList(0));
+    }
+    for (const Engine::Edition edition : {Engine::Edition::ZR2025, Engine::Edition::ZR2024}) {
+        const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(edition);
+        if (screens == nullptr) {
+            continue;
+        }
+        text += fmt::format("screens of the {} line, top first:\n", edition == Engine::Edition::ZR2024 ? 2024 : 2025);
+        for (int depth = 0; depth < screens->StateStackCount(); ++depth) {
+            const ZADidaz::AdvancedFSM::FSMState* screen = screens->GetStackState(depth);
+            text += fmt::format("  {}\n", screen != nullptr ? screen->Reference().ToString() : "(none)");
+        }
+        text += fmt::format("  requests waiting: {}\n", screens->NextStatesCount());
+    }
+    text += "texts shown:";
+    for (const std::string& label : Driver::Labels()) {
+        text += fmt::format(" \"{}\"", label);
+    }
+    text += "\ntappable:\n";
+    for (const Engine::Vector2 point : Driver::TappablePoints()) {
+        const Engine::GameObject* hit = Engine::UiPointer::HitTest(point);
+        text += fmt::format("  {:.0f},{:.0f} {}\n", point.x, point.y, hit != nullptr ? hit->Path() : "(nothing)");
+    }
+    return text;
+}
+
 void Fail(const std::string& why) {
+    fmt::print(stderr, "{} {:6.0f} s failed at action {}: {}\n{}", WalkName(), Seconds() - s_Walk.Start, s_Walk.Action,
+               why, WhereItStands());
+    // And what the screen shows.
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / fmt::format("bench_use_{}_{}.png", WalkName(), getpid());
+    try {
+        Driver::Shot(shot);
+        fmt::print(stderr, "{} the screen: {}\n", WalkName(), shot.string());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} no picture of the screen: {}\n", WalkName(), error.what());
+    }
     fmt::print("failed {}\n", why);
     std::fflush(stdout);
     Engine::Host::Quit(1);
@@ -225,6 +284,17 @@ void StartSwipe() {
     PressAt(s_Walk.SwipeFrom);
 }
 
+/// The first of a road's controls, written "A|B" where the screen shows either, that a finger can tap now.
+std::optional<std::string> TappableOf(const std::string& controls) {
+    std::istringstream names(controls);
+    for (std::string name; std::getline(names, name, '|');) {
+        if (Driver::CanTap(name)) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 void PlanTheRoadTo(const char* edition) {
     s_Walk.Planned.assign(c_ToTheChooser.begin(), c_ToTheChooser.end());
     s_Walk.Planned.emplace_back(edition);
@@ -255,6 +325,7 @@ bool TakeATour() {
     }
     const std::vector<std::string>& tour = tours[walk.Tours++ % tours.size()];
     walk.Planned.assign(tour.begin(), tour.end());
+    walk.TourLength = tour.size();
     return true;
 }
 
@@ -369,6 +440,61 @@ bool HasPhotographed(Engine::Edition edition) {
     return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
 }
 
+/// Whether the screens of the line that the app shows are changing (a request waits, or no line is alive, as while
+/// the app loads one).
+bool IsChanging() {
+    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(ShownEdition());
+    return screens == nullptr || screens->TopState() == nullptr || screens->NextStatesCount() > 0;
+}
+
+/// Whether the line's screen on top has been there long enough to take a tap: a screen takes none while it fades in.
+/// Without a line alive (the edition chooser), yes.
+bool HasEntered() {
+    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(ShownEdition());
+    if (screens == nullptr) {
+        return true;
+    }
+    const ZADidaz::AdvancedFSM::FSMState* top = screens->TopState();
+    return top != nullptr && screens->NextStatesCount() == 0 && top->StateTime() >= c_EntrySeconds;
+}
+
+/// The controls that close what back leaves open, in the order they are tried: the promotion's "Not now" and Home's
+/// menu's close (back closes neither), a popup's cancel and close (the editor's question whether to keep the edit:
+/// its cancel leaves without it), then the bottom bar's Home and the microphone screen's.
+constexpr std::array<const char*, 6> c_WaysOut{
+    "KAVRINPromotionPopup/CancelButton", "Sheet/Top/CloseButton", "Frame/Buttons/CancelButton",
+    "Frame/Buttons/CloseButton",         "BM_HomeButton",         "TopBar/HomeButton"};
+
+constexpr const char* c_StopSinging = "Frame/Buttons/ValidateButton";
+
+/// One try of the way to Home's menu: back, and every second try the first of the ways out that can be tapped; past
+/// the fixed tries, every fourth try is a control at random, for a place that none of them leaves. On Home, no back.
+void TowardsHome(int tries) {
+    // Back on the microphone screen asks whether to stop singing and go back to the menu: yes.
+    if (BenchSupport::IsMicrophoneScreenOf(ShownEdition()) && Driver::CanTap(c_StopSinging)) {
+        PressAt(Driver::PointOf(c_StopSinging));
+        return;
+    }
+    if (tries % 2 == 0) {
+        if (tries > c_FixedTries && tries % 4 == 0) {
+            TapAControl();
+            return;
+        }
+        for (const char* control : c_WaysOut) {
+            if (Driver::CanTap(control)) {
+                PressAt(Driver::PointOf(control));
+                return;
+            }
+        }
+    }
+    if (BenchSupport::IsHomeOf(ShownEdition())) {
+        // Home is there, its menu not yet: back would leave Home itself, and the walk waits instead.
+        return;
+    }
+    Engine::InputFeed::Key(Engine::KeyCode::Escape, true);
+    s_Walk.KeyDown = true;
+}
+
 /// One frame of the way to the settled Home: back (and now and then a control, for what back does not leave) until
 /// Home's menu can be tapped; in the mixed walk then the road through the settings to the chooser, its 2024 card
 /// (again, should the chooser still be fading in and let the tap pass), that edition's Home, the same road to the 2025
@@ -394,16 +520,20 @@ void SettleStep() {
                 settle.At = Step::ToTheChooser;
                 return;
             }
-            if (++settle.Tries > c_SettleTries) {
+            if (IsChanging()) {
+                // Back is not taken while screens change, and a line that reloads waits for the stand-ins at the real
+                // clock's pace: a try made now would only be lost.
+                walk.Rest = c_BackRest;
+                if (Seconds() - settle.Since > c_SettleSeconds * 2) {
+                    Fail("the screens never stopped changing on the way to Home's menu");
+                }
+                return;
+            }
+            if (++settle.Tries > c_SettleTries && Seconds() - settle.Since > c_SettleSeconds) {
                 Fail("Home's menu could not be reached");
                 return;
             }
-            if (settle.Tries % 4 == 0) {
-                TapAControl();
-            } else {
-                Engine::InputFeed::Key(Engine::KeyCode::Escape, true);
-                walk.KeyDown = true;
-            }
+            TowardsHome(settle.Tries);
             walk.Rest = c_BackRest;
             return;
         case Step::ToTheChooser:
@@ -419,6 +549,7 @@ void SettleStep() {
                 if (++settle.Card < c_SettleCards.size()) {
                     settle.At = Step::ToTheMenu;
                     settle.Tries = 0;
+                    settle.Since = Seconds();
                     return;
                 }
                 settle.At = Step::Photographing;
@@ -491,8 +622,38 @@ bool LeftItsEdition() {
     return !s_Walk.Plan.Switches && QBGame::GameAppState::ActiveSubFsm(other) != nullptr;
 }
 
+/// Whether the road's next control, not there yet, is still waited for, in frames and in real time.
+bool IsStillAwaited() {
+    Walk& walk = s_Walk;
+    if (walk.RoadWait++ == 0) {
+        walk.RoadSince = Seconds();
+    }
+    return walk.RoadWait <= c_RoadPatience || Seconds() - walk.RoadSince <= c_RoadSeconds;
+}
+
+/// Once a minute without an action, where the walk stands and what it waits for, on the standard error.
+void ReportStillness() {
+    Walk& walk = s_Walk;
+    const double now = Seconds();
+    if (walk.Action != walk.LastAction) {
+        walk.LastAction = walk.Action;
+        walk.LastActionAt = now;
+        return;
+    }
+    if (now - walk.LastActionAt < c_StillSeconds) {
+        return;
+    }
+    walk.LastActionAt = now;
+    fmt::print(stderr,
+               "{} {:6.0f} s still at action {}: road {} singing {} settling {} rest {} pause {} finger {} key {}\n{}",
+               WalkName(), now - walk.Start, walk.Action, walk.Planned.empty() ? "-" : walk.Planned.front(),
+               walk.Singing.has_value(), walk.Settling ? static_cast<int>(walk.Settling->At) : -1, walk.Rest,
+               walk.PauseFrames, walk.Finger.has_value(), walk.KeyDown, WhereItStands());
+}
+
 void WalkOn() {
     Walk& walk = s_Walk;
+    ReportStillness();
     if (LeftItsEdition()) {
         Fail(fmt::format("the walk reached the other edition at its action {}", walk.Action));
         return;
@@ -509,15 +670,29 @@ void WalkOn() {
         // can be tapped (the promotion's popup shows only now and then) or given up after a while: a road whose
         // popup did not come goes on at random (or, on the way to a settled sample, from Home's menu again).
         const std::string& control = walk.Planned.front();
-        const bool nextIsThere = walk.Planned.size() > 1 && Driver::CanTap(walk.Planned[1]);
-        if (Driver::CanTap(control)) {
-            PressAt(Driver::PointOf(control));
+        // A screen that fades in takes no tap yet.
+        const bool entered = HasEntered();
+        const bool nextIsThere = entered && walk.Planned.size() > 1 && TappableOf(walk.Planned[1]);
+        if (const std::optional<std::string> tappable = entered ? TappableOf(control) : std::nullopt) {
+            PressAt(Driver::PointOf(*tappable));
             walk.Rest = c_RoadRest;
-        } else if (!nextIsThere && ++walk.RoadWait <= c_RoadPatience) {
+        } else if (!nextIsThere && IsStillAwaited()) {
             return;
+        } else {
+            // For whoever reads why a road did not lead where it should.
+            fmt::print(stderr, "{} {:6.0f} s road {:5} passed by {}, where\n{}", WalkName(), Seconds() - walk.Start,
+                       walk.Action, control, WhereItStands());
+        }
+        if (walk.TourLength > 0 && walk.Planned.size() == walk.TourLength - 1 && !TappableOf(control)) {
+            // The bar's tap did not lead to its screen (the 2024 profiles may still be loading): the same tour
+            // comes again, at the next time for one.
+            --walk.Tours;
         }
         walk.RoadWait = 0;
         walk.Planned.pop_front();
+        if (walk.Planned.empty()) {
+            walk.TourLength = 0;
+        }
         return;
     }
     if (walk.Singing) {
@@ -544,7 +719,7 @@ void WalkOn() {
         walk.TourWanted = true;
     }
     if (walk.Action == walk.Plan.GrowthFrom || walk.Action == walk.Plan.Actions) {
-        walk.Settling.emplace();
+        walk.Settling.emplace(Settle{.Since = Seconds()});
     }
 }
 
@@ -611,7 +786,7 @@ int RunRandomUse(const WalkPlan& plan) {
         if (s_Walk.WindowOpened || attempt == c_WindowAttempts) {
             return exitCode;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
     }
 }
 
