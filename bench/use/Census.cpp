@@ -4,11 +4,15 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "avatar/manager/AvatarManagerBase.h"
 #include "engine/core/object/Object.h"
 #include "engine/core/reflection/TypeInfo.h"
 #include "engine/graphics/materials/Material.h"
@@ -47,6 +51,56 @@ std::map<std::string, long> MappedFiles() {
         }
     }
     return sizes;
+}
+
+/// The threads of the process: each that allocates may be given an arena of the heap of its own.
+long Threads() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) {
+            return std::stol(line.substr(8));
+        }
+    }
+    return 0;
+}
+
+/// A heap arena as malloc_info describes it: what it holds from the system, and how much of that is free.
+struct Arena {
+    long Number = 0;
+    long SystemBytes = 0;
+    long FreeBytes = 0;
+};
+
+/// The value of `attribute="..."` in that line of malloc_info's report, or 0.
+long Attribute(const std::string& line, const std::string& attribute) {
+    const std::size_t at = line.find(attribute + "=\"");
+    return at == std::string::npos ? 0 : std::stol(line.substr(at + attribute.size() + 2));
+}
+
+/// The arenas of the heap, from malloc_info's report (the totals of all arenas, which follow the last, left out).
+std::vector<Arena> Arenas() {
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    malloc_info(0, report);
+    std::fclose(report);
+    std::istringstream lines(std::string(text, size));
+    std::free(text);
+    std::vector<Arena> arenas;
+    bool inHeap = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("<heap nr=") != std::string::npos) {
+            arenas.push_back({.Number = Attribute(line, "nr")});
+            inHeap = true;
+        } else if (line.find("</heap>") != std::string::npos) {
+            inHeap = false;
+        } else if (inHeap && line.find("<total type=") != std::string::npos) {
+            arenas.back().FreeBytes += Attribute(line, "size");
+        } else if (inHeap && line.find("<system type=\"current\"") != std::string::npos) {
+            arenas.back().SystemBytes = Attribute(line, "size");
+        }
+    }
+    return arenas;
 }
 
 }  // namespace
@@ -93,6 +147,16 @@ void PrintCensus(const std::string& when) {
         if (kilobytes >= 512) {
             fmt::print(stderr, "mapped {} {} {}\n", when, kilobytes, path);
         }
+    }
+    for (const Arena& arena : Arenas()) {
+        fmt::print(stderr, "arena {} {} system_kb {} free_kb {}\n", when, arena.Number, arena.SystemBytes / 1024,
+                   arena.FreeBytes / 1024);
+    }
+    fmt::print(stderr, "threads {} {}\n", when, Threads());
+    // Each look of the save keeps its preview, and the avatars' screen a display for it, so that what the walk
+    // made of the looks shows apart from what the screens kept.
+    if (const Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance()) {
+        fmt::print(stderr, "looks {} {}\n", when, manager->AvatarSavedDatas().size());
     }
     const struct mallinfo2 heap = mallinfo2();
     const std::map<std::string, long> rollup = Rollup();
