@@ -44,7 +44,7 @@ const Engine::Setting<std::string> c_Code{"app.code", "", "The console's pairing
 const Engine::Setting<double> c_SingingSeconds{"app.singing_seconds", 60.0,
                                                "How long the app sings before its memory is measured"};
 
-constexpr int c_Starts = 9;  // of each program, alternately; the medians count
+const Engine::Setting<int> c_Starts{"app.starts", 9, "Starts of each program, alternately; the medians count"};
 
 double ThreadMilliseconds() {
     timespec time{};
@@ -102,7 +102,7 @@ Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& sta
     std::vector<double> empty;
     std::vector<double> emptyMegabytes;
     double started = 0.0;
-    for (int round = 0; round < c_Starts; ++round) {
+    for (int round = 0; round < c_Starts.Get(); ++round) {
         const ProbeReport plain = Watch(window, {}, display.Name(), started);
         empty.push_back(1000.0 * (plain.PresentedSeconds - started));
         emptyMegabytes.push_back(plain.ProportionalMegabytes);

@@ -43,6 +43,9 @@ Window::Window(const std::string& title, Vector2Int size, bool fitDesktop) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The context is an OpenGL ES one, which EGL gives without the desktop library and its dispatch that GLX would
+    // load first; the program links EGL already.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Wayland's client library would print a line of its own when it has nowhere to look.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         throw WindowError("No display found: set DISPLAY, or use xvfb-run or --headless.");
