@@ -163,6 +163,7 @@ void MicrophoneScreenState::Enter() {
     Statics(edition).stopRequested = false;
     StartRecording(edition);
     m_IsDisconnected = false;
+    m_IsLeaving = false;
     Subscribe();
     m_DisplayMode = EMicroDisplayMode::Count;
     UpdateDisplayMode();
@@ -302,7 +303,9 @@ void MicrophoneScreenState::OnUnassign() {
 }
 
 void MicrophoneScreenState::TryReconnection() {
-    if (m_IsDisconnected) {
+    // Once leaving has closed the link, finding the console again would cover a screen that is going: the
+    // reconnection's own back would then spend the step that leads to the menu, and leave no screen at all.
+    if (m_IsDisconnected || m_IsLeaving) {
         return;
     }
     if (m_RetryButton) {
@@ -387,6 +390,7 @@ void MicrophoneScreenState::Back(Action done) {
     if (!m_LiteNetGameClient || !m_LiteNetGameClient->AppConnector()) {
         return;
     }
+    m_IsLeaving = true;
     m_LiteNetGameClient->Disconnect();
     GameState::Back([done = std::move(done)] {
         BottomMenuUI::SetMenuActive(true);

@@ -26,7 +26,8 @@ class LiteNetGameClient;
 /// The phone as the console's microphone. While it is on the game machine it keeps the recorder running and hands
 /// every captured block to the console client as long as the link is up; it shows the voice's level, the player it
 /// sings for, and one of four displays: playing, unassigned, unavailable and disconnected. When the link is lost or
-/// the app resumes, it calls the automatic connection over itself; a pause drops the link.
+/// the app resumes, it calls the automatic connection over itself; a pause drops the link. Once it goes back, which
+/// closes the link, it looks for the console no more.
 ///
 /// The blocks arrive on the mixer thread (`OnNewAudioData`); everything else runs on the main thread.
 class MicrophoneScreenState : public GameState {
@@ -90,6 +91,8 @@ private:
     Engine::Ref<Engine::GameObject> m_SoundIndicator;
     Engine::Ref<Engine::GameObject> m_MobileCheckMark;
     bool m_IsDisconnected = false;
+    /// Set by going back, which closes the link for good: no reconnection starts after it.
+    bool m_IsLeaving = false;
     Engine::Ref<Engine::Text> m_UserNameText;
     EMicroDisplayMode m_DisplayMode = EMicroDisplayMode::Count;
     Engine::Ref<Engine::GameObject> m_HomeButton;

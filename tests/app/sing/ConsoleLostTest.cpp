@@ -92,6 +92,23 @@ TEST_P(ConsoleLostTest, TheHomeButtonClosesTheLinkAndStopsTheRecorder) {
     EXPECT_TRUE(standIns.WaitFor("console.disconnected", 1, [this] { Step(1); }).size() >= 1);
 }
 
+TEST_P(ConsoleLostTest, APauseWhileTheScreenFadesOutToHomeStillEndsOnHome) {
+    Sing();
+    Tap("HomeButton");
+    Wait(0.5);
+    Tap("ValidateButton");
+    // Leaving closes the link and begins the fade to Home; the phone sleeps and wakes meanwhile.
+    ASSERT_TRUE(WaitUntil([this] { return !LinkUp(); }, 2.0));
+    Engine::FrameLoop::SendPause(true);
+    Step(2);
+    Engine::FrameLoop::SendPause(false);
+    ASSERT_TRUE(Within(15, [this] { return TopScreen() == EAppState::Home; }));
+    Wait(1);
+    EXPECT_EQ(TopScreen(), EAppState::Home);
+    EXPECT_TRUE(CanTap("StartSingButton"));
+    EXPECT_FALSE(LinkUp());
+}
+
 TEST_P(ConsoleLostTest, AYesAnsweredWhileTheReconnectionCoversTheScreenLeavesItWhole) {
     Sing();
     // The console drops the phone as the singer asks to leave. Whichever the phone meets first, the question opens
