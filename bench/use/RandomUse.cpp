@@ -20,6 +20,7 @@
 #include "app/game/GameAppState.h"
 #include "app/main/Main.h"
 #include "app/save/MainSave.h"
+#include "app/ui/BlackFader.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "bench/support/AppJourney.h"
@@ -59,11 +60,12 @@ constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, a
 constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
 constexpr int c_PhotographFrames = 3600;     // at most, for Home's pictures of the looks, before that rest
 constexpr int c_WindowAttempts = 10;
-constexpr double c_StillSeconds = 60.0;  // of the real clock without an action, before the walk says where it stands
-constexpr int c_PageRest = 36;           // frames after a tap on a page of the pairing tutorial
-constexpr int c_DigitRest = 12;          // frames after a digit of the console's code
-constexpr double c_SongPatience = 60.0;  // seconds, of the real clock, for a song to come to sing
-constexpr double c_SongSeconds = 5.0;    // of singing, once the microphone sends
+constexpr double c_StillSeconds = 60.0;    // of the real clock without an action, before the walk says where it stands
+constexpr int c_PageRest = 36;             // frames after a tap on a page of the pairing tutorial
+constexpr int c_DigitRest = 12;            // frames after a digit of the console's code
+constexpr double c_SongPatience = 60.0;    // seconds, of the real clock, for a song to come to sing
+constexpr double c_SongSeconds = 5.0;      // of singing, once the microphone sends
+constexpr double c_TapAgainSeconds = 3.0;  // of the real clock on Home after "Start singing", before another tap
 
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
 constexpr std::array<const char*, 5> c_ToTheChooser{
@@ -98,6 +100,7 @@ struct Song {
     bool Paged = false;                  // the pairing tutorial showed its pages
     bool Closed = false;                 // and was closed
     std::size_t Digit = 0;               // of the code, the next to type
+    double TappedAt = 0.0;               // seconds, when "Start singing" was last tapped
 };
 
 /// The way to the place where the memory is compared: the 2025 edition's Home, chosen again in the chooser.
@@ -337,15 +340,33 @@ Engine::Edition ShownEdition() {
     return s_Walk.Plan.Switches ? Engine::Edition::ZR2025 : s_Walk.Plan.Edition;
 }
 
+/// Whether the line's screen on top has been there long enough to take a tap: a screen takes none while it fades in.
+/// Without a line alive (the edition chooser), yes.
+bool HasEntered() {
+    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(ShownEdition());
+    if (screens == nullptr) {
+        return true;
+    }
+    const ZADidaz::AdvancedFSM::FSMState* top = screens->TopState();
+    return top != nullptr && screens->NextStatesCount() == 0 && top->StateTime() >= c_EntrySeconds;
+}
+
+/// Whether Home's "Start singing" takes a tap now: Home takes none while the black fades, as on the way back from the
+/// microphone screen.
+bool CanStartSinging(Engine::Edition edition) {
+    return BenchSupport::IsHomeOf(edition) && HasEntered() && !QBGame::BlackFader::IsFading() &&
+           Driver::CanTap("StartSingButton");
+}
+
 /// Begins a song once Home's "Start singing" can be tapped: until then the walk goes on at random.
 bool StartTheSong() {
     const Engine::Edition edition = ShownEdition();
-    if (!s_Walk.SongWanted || !BenchSupport::IsHomeOf(edition) || !Driver::CanTap("StartSingButton")) {
+    if (!s_Walk.SongWanted || !CanStartSinging(edition)) {
         return false;
     }
     s_Walk.SongWanted = false;
     PressAt(Driver::PointOf("StartSingButton"));
-    s_Walk.Singing.emplace(Song{.Start = Seconds(), .Edition = edition});
+    s_Walk.Singing.emplace(Song{.Start = Seconds(), .Edition = edition, .TappedAt = Seconds()});
     s_Walk.Rest = c_PlannedTapRest;
     return true;
 }
@@ -373,6 +394,13 @@ void SongStep() {
         fmt::print("song_failed {}\n", walk.Action);
         std::fflush(stdout);
         walk.Singing.reset();
+        return;
+    }
+    if (now - song.TappedAt > c_TapAgainSeconds && CanStartSinging(edition)) {
+        // Home is still there: the tap was lost, and the player taps again.
+        PressAt(Driver::PointOf("StartSingButton"));
+        song.TappedAt = now;
+        walk.Rest = c_PlannedTapRest;
         return;
     }
     if (Driver::CanTap("NextPageButton")) {
@@ -445,17 +473,6 @@ bool HasPhotographed(Engine::Edition edition) {
 bool IsChanging() {
     const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(ShownEdition());
     return screens == nullptr || screens->TopState() == nullptr || screens->NextStatesCount() > 0;
-}
-
-/// Whether the line's screen on top has been there long enough to take a tap: a screen takes none while it fades in.
-/// Without a line alive (the edition chooser), yes.
-bool HasEntered() {
-    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(ShownEdition());
-    if (screens == nullptr) {
-        return true;
-    }
-    const ZADidaz::AdvancedFSM::FSMState* top = screens->TopState();
-    return top != nullptr && screens->NextStatesCount() == 0 && top->StateTime() >= c_EntrySeconds;
 }
 
 /// The controls that close what back leaves open, in the order they are tried: the promotion's "Not now" and Home's
