@@ -76,10 +76,12 @@ constexpr std::array<const char*, 5> c_ToTheChooser{
 /// that the bar leaves keeps what it loaded (the editor stays loaded, so that a return to it is quick): once each has
 /// been seen, the two samples compare the same kept screens, whatever the walk happened to reach at random. The 2024
 /// editor opens on a look of the main profile, which a fresh save lacks: the tour then makes one ("New Look") and keeps
-/// it at the editor's question on the way out.
+/// it at the editor's question on the way out. The 2025 editor's tour makes a new look and leaves without saving it.
+/// Each settled sample comes after the same tours again.
 constexpr int c_TourEvery = 100;  // actions
 const std::vector<std::vector<std::string>> c_Tours2025{
-    {"BM_AvatarButton", "Create Avatar", "CategoryButtonAccessories", "SubCategoryButtonHats", "BM_HomeButton"},
+    {"BM_AvatarButton", "Create Avatar", "CategoryButtonPilosity", "SubCategoryButtonHairs", "BM_HomeButton",
+     "SaveAvatarPopup/Frame/Buttons/CancelButton"},
     {"BM_StatsButton", "BM_HomeButton"},
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
@@ -89,6 +91,10 @@ const std::vector<std::vector<std::string>> c_Tours2024{
     {"BM_StatsButton", "BM_HomeButton"},
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
+
+const std::vector<std::vector<std::string>>& ToursOf(Engine::Edition edition) {
+    return edition == Engine::Edition::ZR2024 ? c_Tours2024 : c_Tours2025;
+}
 
 enum class Phase { Chooser, Home, Walking };
 
@@ -112,6 +118,7 @@ struct Settle {
     int Frames = 0;      // frames since the road to the chooser ended
     bool CardTapped = false;
     std::size_t Card = 0;  // which of the cards below comes next
+    bool Toured = false;   // the tours of the walk's edition have been taken on the way
 };
 
 /// The mixed walk's way goes through the 2024 edition to the 2025 one, so that the 2025 line starts afresh whichever
@@ -317,8 +324,7 @@ bool TakeTheSwitchRoad() {
 /// Takes the next tour once the walk is on its edition's Home: until then the walk goes on at random.
 bool TakeATour() {
     Walk& walk = s_Walk;
-    const std::vector<std::vector<std::string>>& tours =
-        walk.Plan.Edition == Engine::Edition::ZR2024 ? c_Tours2024 : c_Tours2025;
+    const std::vector<std::vector<std::string>>& tours = ToursOf(walk.Plan.Edition);
     if (!walk.TourWanted || !BenchSupport::IsHomeOf(walk.Plan.Edition) || !Driver::CanTap(tours.front().front())) {
         return false;
     }
@@ -517,14 +523,26 @@ void TowardsHome(int tries) {
 /// (again, should the chooser still be fading in and let the tap pass), that edition's Home, the same road to the 2025
 /// card and Home; a rest, the end of Home's pictures of the looks, another rest, and the sample. Every time the same
 /// place, reached the same way, so that two of its samples differ by what use has left behind rather than by what the
-/// screen of the moment holds. A walk that keeps its edition stays on its line all the way: what that line's screens
-/// keep between visits is what it measures.
+/// screen of the moment holds. A walk that keeps its edition stays on its line all the way, and takes its tours from
+/// Home's menu before it comes back there for good: what that line's screens keep between visits is what it measures.
 void SettleStep() {
     Walk& walk = s_Walk;
     Settle& settle = *walk.Settling;
     using Step = Settle::Step;
     switch (settle.At) {
         case Step::ToTheMenu:
+            if (!walk.Plan.Switches && Driver::CanTap(c_ToTheChooser.front()) &&
+                BenchSupport::IsHomeOf(walk.Plan.Edition) && !settle.Toured) {
+                // Every tour once more, then Home again: each screen that the bar leaves then keeps what the same
+                // visit left in it, whatever the walk happened to do there last.
+                for (const std::vector<std::string>& tour : ToursOf(walk.Plan.Edition)) {
+                    walk.Planned.insert(walk.Planned.end(), tour.begin(), tour.end());
+                }
+                settle.Toured = true;
+                settle.Tries = 0;
+                settle.Since = Seconds();
+                return;
+            }
             if (!walk.Plan.Switches && Driver::CanTap(c_ToTheChooser.front()) &&
                 BenchSupport::IsHomeOf(walk.Plan.Edition)) {
                 settle.At = Step::Photographing;
