@@ -18,6 +18,7 @@
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/meshes/Mesh.h"
 #include "engine/graphics/textures/Texture.h"
+#include "engine/scene/GameObject.h"
 
 namespace UseBench {
 namespace {
@@ -103,6 +104,16 @@ std::vector<Arena> Arenas() {
     return arenas;
 }
 
+/// The first few names of an object's path: the screen or system that it belongs to.
+std::string PlaceOf(const std::string& path) {
+    constexpr int c_Depth = 4;
+    std::size_t end = 0;
+    for (int depth = 0; depth < c_Depth && end != std::string::npos; ++depth) {
+        end = path.find('/', end + 1);
+    }
+    return path.substr(0, end);
+}
+
 }  // namespace
 
 double PrivateMegabytes() {
@@ -138,6 +149,9 @@ void PrintCensus(const std::string& when) {
             ++counts[fmt::format("  Material {}", object->Name())];
         } else if (const auto* mesh = dynamic_cast<const Engine::Mesh*>(object.Get())) {
             ++counts[fmt::format("  Mesh {} {}", object->Name(), mesh->IsDeferred() ? "deferred" : "read")];
+        } else if (const auto* gameObject = dynamic_cast<const Engine::GameObject*>(object.Get())) {
+            // Where the objects of the scene are: a screen that keeps more than before shows by its place.
+            ++counts["  under " + PlaceOf(gameObject->Path())];
         }
     }
     for (const auto& [name, count] : counts) {

@@ -20,6 +20,7 @@
 #include "app/game/GameAppState.h"
 #include "app/main/Main.h"
 #include "app/save/MainSave.h"
+#include "app/ui/BlackFader.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
 #include "bench/support/AppJourney.h"
@@ -59,11 +60,12 @@ constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, a
 constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
 constexpr int c_PhotographFrames = 3600;     // at most, for Home's pictures of the looks, before that rest
 constexpr int c_WindowAttempts = 10;
-constexpr double c_StillSeconds = 60.0;  // of the real clock without an action, before the walk says where it stands
-constexpr int c_PageRest = 36;           // frames after a tap on a page of the pairing tutorial
-constexpr int c_DigitRest = 12;          // frames after a digit of the console's code
-constexpr double c_SongPatience = 60.0;  // seconds, of the real clock, for a song to come to sing
-constexpr double c_SongSeconds = 5.0;    // of singing, once the microphone sends
+constexpr double c_StillSeconds = 60.0;    // of the real clock without an action, before the walk says where it stands
+constexpr int c_PageRest = 36;             // frames after a tap on a page of the pairing tutorial
+constexpr int c_DigitRest = 12;            // frames after a digit of the console's code
+constexpr double c_SongPatience = 60.0;    // seconds, of the real clock, for a song to come to sing
+constexpr double c_SongSeconds = 5.0;      // of singing, once the microphone sends
+constexpr double c_TapAgainSeconds = 3.0;  // of the real clock on Home after "Start singing", before another tap
 
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
 constexpr std::array<const char*, 5> c_ToTheChooser{
@@ -74,10 +76,12 @@ constexpr std::array<const char*, 5> c_ToTheChooser{
 /// that the bar leaves keeps what it loaded (the editor stays loaded, so that a return to it is quick): once each has
 /// been seen, the two samples compare the same kept screens, whatever the walk happened to reach at random. The 2024
 /// editor opens on a look of the main profile, which a fresh save lacks: the tour then makes one ("New Look") and keeps
-/// it at the editor's question on the way out.
+/// it at the editor's question on the way out. The 2025 editor's tour makes a new look and leaves without saving it.
+/// Each settled sample comes after the same tours again.
 constexpr int c_TourEvery = 100;  // actions
 const std::vector<std::vector<std::string>> c_Tours2025{
-    {"BM_AvatarButton", "Create Avatar", "CategoryButtonAccessories", "SubCategoryButtonHats", "BM_HomeButton"},
+    {"BM_AvatarButton", "Create Avatar", "CategoryButtonPilosity", "SubCategoryButtonHairs", "BM_HomeButton",
+     "SaveAvatarPopup/Frame/Buttons/CancelButton"},
     {"BM_StatsButton", "BM_HomeButton"},
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
@@ -87,6 +91,10 @@ const std::vector<std::vector<std::string>> c_Tours2024{
     {"BM_StatsButton", "BM_HomeButton"},
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
+
+const std::vector<std::vector<std::string>>& ToursOf(Engine::Edition edition) {
+    return edition == Engine::Edition::ZR2024 ? c_Tours2024 : c_Tours2025;
+}
 
 enum class Phase { Chooser, Home, Walking };
 
@@ -98,6 +106,7 @@ struct Song {
     bool Paged = false;                  // the pairing tutorial showed its pages
     bool Closed = false;                 // and was closed
     std::size_t Digit = 0;               // of the code, the next to type
+    double TappedAt = 0.0;               // seconds, when "Start singing" was last tapped
 };
 
 /// The way to the place where the memory is compared: the 2025 edition's Home, chosen again in the chooser.
@@ -109,6 +118,7 @@ struct Settle {
     int Frames = 0;      // frames since the road to the chooser ended
     bool CardTapped = false;
     std::size_t Card = 0;  // which of the cards below comes next
+    bool Toured = false;   // the tours of the walk's edition have been taken on the way
 };
 
 /// The mixed walk's way goes through the 2024 edition to the 2025 one, so that the 2025 line starts afresh whichever
@@ -314,8 +324,7 @@ bool TakeTheSwitchRoad() {
 /// Takes the next tour once the walk is on its edition's Home: until then the walk goes on at random.
 bool TakeATour() {
     Walk& walk = s_Walk;
-    const std::vector<std::vector<std::string>>& tours =
-        walk.Plan.Edition == Engine::Edition::ZR2024 ? c_Tours2024 : c_Tours2025;
+    const std::vector<std::vector<std::string>>& tours = ToursOf(walk.Plan.Edition);
     if (!walk.TourWanted || !BenchSupport::IsHomeOf(walk.Plan.Edition) || !Driver::CanTap(tours.front().front())) {
         return false;
     }
@@ -337,15 +346,33 @@ Engine::Edition ShownEdition() {
     return s_Walk.Plan.Switches ? Engine::Edition::ZR2025 : s_Walk.Plan.Edition;
 }
 
+/// Whether the line's screen on top has been there long enough to take a tap: a screen takes none while it fades in.
+/// Without a line alive (the edition chooser), yes.
+bool HasEntered() {
+    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(ShownEdition());
+    if (screens == nullptr) {
+        return true;
+    }
+    const ZADidaz::AdvancedFSM::FSMState* top = screens->TopState();
+    return top != nullptr && screens->NextStatesCount() == 0 && top->StateTime() >= c_EntrySeconds;
+}
+
+/// Whether Home's "Start singing" takes a tap now: Home takes none while the black fades, as on the way back from the
+/// microphone screen.
+bool CanStartSinging(Engine::Edition edition) {
+    return BenchSupport::IsHomeOf(edition) && HasEntered() && !QBGame::BlackFader::IsFading() &&
+           Driver::CanTap("StartSingButton");
+}
+
 /// Begins a song once Home's "Start singing" can be tapped: until then the walk goes on at random.
 bool StartTheSong() {
     const Engine::Edition edition = ShownEdition();
-    if (!s_Walk.SongWanted || !BenchSupport::IsHomeOf(edition) || !Driver::CanTap("StartSingButton")) {
+    if (!s_Walk.SongWanted || !CanStartSinging(edition)) {
         return false;
     }
     s_Walk.SongWanted = false;
     PressAt(Driver::PointOf("StartSingButton"));
-    s_Walk.Singing.emplace(Song{.Start = Seconds(), .Edition = edition});
+    s_Walk.Singing.emplace(Song{.Start = Seconds(), .Edition = edition, .TappedAt = Seconds()});
     s_Walk.Rest = c_PlannedTapRest;
     return true;
 }
@@ -373,6 +400,13 @@ void SongStep() {
         fmt::print("song_failed {}\n", walk.Action);
         std::fflush(stdout);
         walk.Singing.reset();
+        return;
+    }
+    if (now - song.TappedAt > c_TapAgainSeconds && CanStartSinging(edition)) {
+        // Home is still there: the tap was lost, and the player taps again.
+        PressAt(Driver::PointOf("StartSingButton"));
+        song.TappedAt = now;
+        walk.Rest = c_PlannedTapRest;
         return;
     }
     if (Driver::CanTap("NextPageButton")) {
@@ -447,17 +481,6 @@ bool IsChanging() {
     return screens == nullptr || screens->TopState() == nullptr || screens->NextStatesCount() > 0;
 }
 
-/// Whether the line's screen on top has been there long enough to take a tap: a screen takes none while it fades in.
-/// Without a line alive (the edition chooser), yes.
-bool HasEntered() {
-    const ZADidaz::AdvancedFSM::FSM* screens = QBGame::GameAppState::ActiveSubFsm(ShownEdition());
-    if (screens == nullptr) {
-        return true;
-    }
-    const ZADidaz::AdvancedFSM::FSMState* top = screens->TopState();
-    return top != nullptr && screens->NextStatesCount() == 0 && top->StateTime() >= c_EntrySeconds;
-}
-
 /// The controls that close what back leaves open, in the order they are tried: the promotion's "Not now" and Home's
 /// menu's close (back closes neither), a popup's cancel and close (the editor's question whether to keep the edit:
 /// its cancel leaves without it), then the bottom bar's Home and the microphone screen's.
@@ -500,14 +523,26 @@ void TowardsHome(int tries) {
 /// (again, should the chooser still be fading in and let the tap pass), that edition's Home, the same road to the 2025
 /// card and Home; a rest, the end of Home's pictures of the looks, another rest, and the sample. Every time the same
 /// place, reached the same way, so that two of its samples differ by what use has left behind rather than by what the
-/// screen of the moment holds. A walk that keeps its edition stays on its line all the way: what that line's screens
-/// keep between visits is what it measures.
+/// screen of the moment holds. A walk that keeps its edition stays on its line all the way, and takes its tours from
+/// Home's menu before it comes back there for good: what that line's screens keep between visits is what it measures.
 void SettleStep() {
     Walk& walk = s_Walk;
     Settle& settle = *walk.Settling;
     using Step = Settle::Step;
     switch (settle.At) {
         case Step::ToTheMenu:
+            if (!walk.Plan.Switches && Driver::CanTap(c_ToTheChooser.front()) &&
+                BenchSupport::IsHomeOf(walk.Plan.Edition) && !settle.Toured) {
+                // Every tour once more, then Home again: each screen that the bar leaves then keeps what the same
+                // visit left in it, whatever the walk happened to do there last.
+                for (const std::vector<std::string>& tour : ToursOf(walk.Plan.Edition)) {
+                    walk.Planned.insert(walk.Planned.end(), tour.begin(), tour.end());
+                }
+                settle.Toured = true;
+                settle.Tries = 0;
+                settle.Since = Seconds();
+                return;
+            }
             if (!walk.Plan.Switches && Driver::CanTap(c_ToTheChooser.front()) &&
                 BenchSupport::IsHomeOf(walk.Plan.Edition)) {
                 settle.At = Step::Photographing;
