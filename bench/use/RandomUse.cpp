@@ -50,6 +50,9 @@ constexpr int c_RoadRest = 30;               // frames after each tap of the roa
 constexpr float c_EntrySeconds = 0.5f;       // of the app's clock, on a screen before a control of a road is tapped
 constexpr int c_RoadPatience = 120;          // frames for the road's next control to come, before it is given up,
 constexpr double c_RoadSeconds = 15.0;       // and seconds of the real clock: screens load on threads of their own
+constexpr int c_AnswerPatience = 60;         // frames, and
+constexpr double c_AnswerSeconds = 3.0;      // seconds of the real clock, for a question that may not come
+constexpr int c_TourRounds = 5;              // of the tours before a settled sample, while one misses a control
 constexpr int c_CardRest = 120;              // after a card of the chooser: longer than its fade to black
 constexpr double c_PatienceSeconds = 120.0;  // for the first Home, which signs in
 constexpr int c_BackRest = 20;               // frames after each back (or tap) on the way to Home's menu
@@ -81,13 +84,13 @@ constexpr std::array<const char*, 5> c_ToTheChooser{
 constexpr int c_TourEvery = 100;  // actions
 const std::vector<std::vector<std::string>> c_Tours2025{
     {"BM_AvatarButton", "Create Avatar", "CategoryButtonPilosity", "SubCategoryButtonHairs", "BM_HomeButton",
-     "SaveAvatarPopup/Frame/Buttons/CancelButton"},
+     "?SaveAvatarPopup/Frame/Buttons/CancelButton"},
     {"BM_StatsButton", "BM_HomeButton"},
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
 const std::vector<std::vector<std::string>> c_Tours2024{
     {"BM_AvatarButton", "MainProfile", "Look0/EditButton|New Look", "CategoryButtonPilosity", "SubCategoryButtonHairs",
-     "BM_HomeButton", "Frame/Buttons/ValidateButton"},
+     "BM_HomeButton", "?Frame/Buttons/ValidateButton"},
     {"BM_StatsButton", "BM_HomeButton"},
     {"BM_StoreButton", "BM_HomeButton"},
     {"BM_HelpButton", "BM_HomeButton"}};
@@ -117,8 +120,10 @@ struct Settle {
     double Since = 0.0;  // seconds, when the way to Home's menu began
     int Frames = 0;      // frames since the road to the chooser ended
     bool CardTapped = false;
-    std::size_t Card = 0;  // which of the cards below comes next
-    bool Toured = false;   // the tours of the walk's edition have been taken on the way
+    std::size_t Card = 0;     // which of the cards below comes next
+    bool Toured = false;      // the tours of the walk's edition have been taken on the way,
+    int TourRounds = 0;       // so many times,
+    bool TourMissed = false;  // and the last time a control of theirs did not come
 };
 
 /// The mixed walk's way goes through the 2024 edition to the 2025 one, so that the 2025 line starts afresh whichever
@@ -294,9 +299,15 @@ void StartSwipe() {
     PressAt(s_Walk.SwipeFrom);
 }
 
+/// Whether a road's control is written "?A": the answer to a question that comes only now and then (the editor's,
+/// when the look changed), which the road need not meet.
+bool IsAnAnswer(const std::string& controls) {
+    return controls.starts_with('?');
+}
+
 /// The first of a road's controls, written "A|B" where the screen shows either, that a finger can tap now.
 std::optional<std::string> TappableOf(const std::string& controls) {
-    std::istringstream names(controls);
+    std::istringstream names(IsAnAnswer(controls) ? controls.substr(1) : controls);
     for (std::string name; std::getline(names, name, '|');) {
         if (Driver::CanTap(name)) {
             return name;
@@ -532,13 +543,17 @@ void SettleStep() {
     switch (settle.At) {
         case Step::ToTheMenu:
             if (!walk.Plan.Switches && Driver::CanTap(c_ToTheChooser.front()) &&
-                BenchSupport::IsHomeOf(walk.Plan.Edition) && !settle.Toured) {
+                BenchSupport::IsHomeOf(walk.Plan.Edition) &&
+                (!settle.Toured || (settle.TourMissed && settle.TourRounds < c_TourRounds))) {
                 // Every tour once more, then Home again: each screen that the bar leaves then keeps what the same
-                // visit left in it, whatever the walk happened to do there last.
+                // visit left in it, whatever the walk happened to do there last. A round that missed a screen (the
+                // console opened the microphone screen, the profiles were still loading) is taken again.
                 for (const std::vector<std::string>& tour : ToursOf(walk.Plan.Edition)) {
                     walk.Planned.insert(walk.Planned.end(), tour.begin(), tour.end());
                 }
                 settle.Toured = true;
+                settle.TourMissed = false;
+                ++settle.TourRounds;
                 settle.Tries = 0;
                 settle.Since = Seconds();
                 return;
@@ -658,10 +673,13 @@ bool LeftItsEdition() {
 }
 
 /// Whether the road's next control, not there yet, is still waited for, in frames and in real time.
-bool IsStillAwaited() {
+bool IsStillAwaited(bool answer) {
     Walk& walk = s_Walk;
     if (walk.RoadWait++ == 0) {
         walk.RoadSince = Seconds();
+    }
+    if (answer) {
+        return walk.RoadWait <= c_AnswerPatience || Seconds() - walk.RoadSince <= c_AnswerSeconds;
     }
     return walk.RoadWait <= c_RoadPatience || Seconds() - walk.RoadSince <= c_RoadSeconds;
 }
@@ -711,12 +729,15 @@ void WalkOn() {
         if (const std::optional<std::string> tappable = entered ? TappableOf(control) : std::nullopt) {
             PressAt(Driver::PointOf(*tappable));
             walk.Rest = c_RoadRest;
-        } else if (!nextIsThere && IsStillAwaited()) {
+        } else if (!nextIsThere && IsStillAwaited(IsAnAnswer(control))) {
             return;
-        } else {
+        } else if (!IsAnAnswer(control)) {
             // For whoever reads why a road did not lead where it should.
             fmt::print(stderr, "{} {:6.0f} s road {:5} passed by {}, where\n{}", WalkName(), Seconds() - walk.Start,
                        walk.Action, control, WhereItStands());
+            if (walk.Settling) {
+                walk.Settling->TourMissed = true;
+            }
         }
         if (walk.TourLength > 0 && walk.Planned.size() == walk.TourLength - 1 && !TappableOf(control)) {
             // The bar's tap did not lead to its screen (the 2024 profiles may still be loading): the same tour
