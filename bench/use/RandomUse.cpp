@@ -59,6 +59,7 @@ constexpr int c_BackRest = 20;               // frames after each back (or tap) 
 constexpr int c_SettleTries = 200;           // backs and taps before the way to Home's menu counts as lost
 constexpr int c_FixedTries = 100;            // of them, those that follow the fixed ladder before a random control
 constexpr double c_SettleSeconds = 180.0;    // of the real clock, at the least, before it counts as lost
+constexpr double c_BackHomeSeconds = 60.0;   // of the real clock, at the least, for a road's way back Home
 constexpr int c_HomeWaitFrames = 1200;       // for the chosen edition's Home, after the chooser
 constexpr int c_RestFrames = 300;            // on that Home before its sample: its entry ends, unused assets go
 constexpr int c_PhotographFrames = 3600;     // at most, for Home's pictures of the looks, before that rest
@@ -71,29 +72,47 @@ constexpr double c_SongSeconds = 5.0;      // of singing, once the microphone se
 constexpr double c_TapAgainSeconds = 3.0;  // of the real clock on Home after "Start singing", before another tap
 
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
-constexpr std::array<const char*, 5> c_ToTheChooser{
-    "HomeMenuButton", "SettingsButton", "KAVRINPromotionPopup/CancelButton", "ChangeVersionButton", "ValidateButton"};
+constexpr std::array<const char*, 4> c_ToTheChooser{"HomeMenuButton", "SettingsButton", "ChangeVersionButton",
+                                                    "ValidateButton"};
 
-/// The tours of a walk that keeps its edition, before the action from which growth counts: from Home along the
-/// bottom bar to each of its screens (into the look editor, to a part's items), and back Home by the bar. A screen
-/// that the bar leaves keeps what it loaded (the editor stays loaded, so that a return to it is quick): once each has
-/// been seen, the two samples compare the same kept screens, whatever the walk happened to reach at random. The 2024
-/// editor opens on a look of the main profile, which a fresh save lacks: the tour then makes one ("New Look") and keeps
-/// it at the editor's question on the way out. The 2025 editor's tour makes a new look and leaves without saving it.
-/// Each settled sample comes after the same tours again.
+/// A road's step that goes back to Home (back, and the ways out that back leaves open) until Home's menu can be
+/// tapped, from wherever the road's last tap led.
+const std::string c_BackHome = "(home)";
+
+/// The tours of a walk that keeps its edition, before the action from which growth counts: from Home to each screen
+/// that a signed-in player reaches by taps (along the bottom bar, into the look editor and a part's items, the help's
+/// topics and their tutorials, the stats' sharing, Home's menu to the settings and the online account's offer), and
+/// back Home. A screen that is left keeps what it loaded (the editor stays loaded, so that a return to it is quick):
+/// once each has been seen, the two samples compare the same kept screens, whatever the walk happened to reach at
+/// random. The 2024 editor opens on a look of the main profile, which a fresh save lacks: the tour then makes one
+/// ("New Look") and keeps it at the editor's question on the way out, so that later tours edit it. The 2025 editor's
+/// tour makes a new look (or, with the save full, opens one) and leaves without saving it. Each settled sample comes
+/// after the same tours again.
 constexpr int c_TourEvery = 100;  // actions
 const std::vector<std::vector<std::string>> c_Tours2025{
-    {"BM_AvatarButton", "Create Avatar", "CategoryButtonPilosity", "SubCategoryButtonHairs", "BM_HomeButton",
-     "?SaveAvatarPopup/Frame/Buttons/CancelButton"},
-    {"BM_StatsButton", "BM_HomeButton"},
+    {"BM_AvatarButton", "Create Avatar|AvatarTemplate(Clone)", "CategoryButtonPilosity", "SubCategoryButtonHairs",
+     "BM_HomeButton", "?SaveAvatarPopup/Frame/Buttons/CancelButton"},
+    {"BM_StatsButton", "ShareBtn", c_BackHome},
     {"BM_StoreButton", "BM_HomeButton"},
-    {"BM_HelpButton", "BM_HomeButton"}};
+    {"BM_HelpButton", "PairingButton", "NextPageButton", "NextPageButton", c_BackHome},
+    {"BM_HelpButton", "MicrophoneButton", c_BackHome},
+    {"BM_HelpButton", "IssueButton", c_BackHome},
+    {"BM_HelpButton", "ZarovaButton", c_BackHome},
+    {"BM_HelpButton", "AvatarCustomizationButton", "PairingTutorialButton", "NextPageButton", "NextPageButton",
+     c_BackHome},
+    {"HomeMenuButton", "SettingsButton", "KAVRINLinkButton", "?ValidateButton", c_BackHome}};
 const std::vector<std::vector<std::string>> c_Tours2024{
     {"BM_AvatarButton", "MainProfile", "Look0/EditButton|New Look", "CategoryButtonPilosity", "SubCategoryButtonHairs",
      "BM_HomeButton", "?Frame/Buttons/ValidateButton"},
-    {"BM_StatsButton", "BM_HomeButton"},
+    {"BM_StatsButton", "ShareBtn", c_BackHome},
     {"BM_StoreButton", "BM_HomeButton"},
-    {"BM_HelpButton", "BM_HomeButton"}};
+    {"BM_HelpButton", "PairingButton", "NextPageButton", "NextPageButton", c_BackHome},
+    {"BM_HelpButton", "MicrophoneButton", c_BackHome},
+    {"BM_HelpButton", "IssueButton", c_BackHome},
+    {"BM_HelpButton", "ZarovaButton", c_BackHome},
+    {"BM_HelpButton", "AvatarCustomizationButton", "PairingTutorialButton", "NextPageButton", "NextPageButton",
+     c_BackHome},
+    {"HomeMenuButton", "SettingsButton", c_BackHome}};
 
 const std::vector<std::vector<std::string>>& ToursOf(Engine::Edition edition) {
     return edition == Engine::Edition::ZR2024 ? c_Tours2024 : c_Tours2025;
@@ -292,6 +311,16 @@ void TapAControl() {
     PressAt(points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(s_Walk.Random)]);
 }
 
+/// A tap at a random point, but not on a barred control: the walk that keeps its edition would otherwise now and then
+/// begin the change of edition from the settings.
+void TapAnywhere() {
+    Engine::Vector2 point = RandomPoint(0.0f);
+    while (IsBarred(point)) {
+        point = RandomPoint(0.0f);
+    }
+    PressAt(point);
+}
+
 void StartSwipe() {
     s_Walk.SwipeFrom = RandomPoint(0.05f);
     s_Walk.SwipeTo = RandomPoint(0.05f);
@@ -299,8 +328,9 @@ void StartSwipe() {
     PressAt(s_Walk.SwipeFrom);
 }
 
-/// Whether a road's control is written "?A": the answer to a question that comes only now and then (the editor's,
-/// when the look changed), which the road need not meet.
+/// Whether a road's control is written "?A": one that comes only now and then (the editor's question, when the look
+/// changed; the online account offer's next page, unless the account is linked already), which the road need not
+/// meet.
 bool IsAnAnswer(const std::string& controls) {
     return controls.starts_with('?');
 }
@@ -452,7 +482,7 @@ void Act() {
             TapAControl();
             break;
         case 1:
-            PressAt(RandomPoint(0.0f));
+            TapAnywhere();
             break;
         case 2:
             StartSwipe();
@@ -672,16 +702,49 @@ bool LeftItsEdition() {
     return !s_Walk.Plan.Switches && QBGame::GameAppState::ActiveSubFsm(other) != nullptr;
 }
 
+/// Whether a pop-up has begun to come on top of the app: its state is there, while its window still loads (which on a
+/// loaded machine takes seconds), so a question that it asks is waited for as long as any control of a road.
+bool IsAPopUpOnItsWay() {
+    const ZADidaz::AdvancedFSM::FSMState* top = QBGame::Main::TopState();
+    return top != nullptr && top->Reference().ToString().starts_with("PopUp");
+}
+
 /// Whether the road's next control, not there yet, is still waited for, in frames and in real time.
 bool IsStillAwaited(bool answer) {
     Walk& walk = s_Walk;
     if (walk.RoadWait++ == 0) {
         walk.RoadSince = Seconds();
     }
-    if (answer) {
+    if (answer && !IsAPopUpOnItsWay()) {
         return walk.RoadWait <= c_AnswerPatience || Seconds() - walk.RoadSince <= c_AnswerSeconds;
     }
     return walk.RoadWait <= c_RoadPatience || Seconds() - walk.RoadSince <= c_RoadSeconds;
+}
+
+/// One frame of a road's way back Home: back, and the ways out that back leaves open, until Home's menu can be
+/// tapped. Whether the step is over: Home is there, or the way was given up (a tour that missed, taken again).
+bool BackHomeStep() {
+    Walk& walk = s_Walk;
+    if (walk.RoadWait++ == 0) {
+        walk.RoadSince = Seconds();
+    }
+    if (BenchSupport::IsHomeOf(ShownEdition()) && HasEntered() && Driver::CanTap(c_ToTheChooser.front())) {
+        return true;
+    }
+    if (walk.RoadWait > c_SettleTries && Seconds() - walk.RoadSince > c_BackHomeSeconds) {
+        fmt::print(stderr, "{} {:6.0f} s road {:5} gave up its way back Home, where\n{}", WalkName(),
+                   Seconds() - walk.Start, walk.Action, WhereItStands());
+        if (walk.Settling) {
+            walk.Settling->TourMissed = true;
+        }
+        return true;
+    }
+    // Back is lost while the screens change: the walk waits instead.
+    if (!IsChanging()) {
+        TowardsHome(walk.RoadWait);
+    }
+    walk.Rest = c_BackRest;
+    return false;
 }
 
 /// Once a minute without an action, where the walk stands and what it waits for, on the standard error.
@@ -723,9 +786,21 @@ void WalkOn() {
         // can be tapped (the promotion's popup shows only now and then) or given up after a while: a road whose
         // popup did not come goes on at random (or, on the way to a settled sample, from Home's menu again).
         const std::string& control = walk.Planned.front();
-        // A screen that fades in takes no tap yet.
+        if (control == c_BackHome) {
+            if (BackHomeStep()) {
+                walk.RoadWait = 0;
+                walk.Planned.pop_front();
+            }
+            if (walk.Planned.empty()) {
+                walk.TourLength = 0;
+            }
+            return;
+        }
+        // A screen that fades in takes no tap yet. A question is waited for in full, even where the next control is
+        // there already: it may come a moment later (the settings' offer of the online account), over that control.
         const bool entered = HasEntered();
-        const bool nextIsThere = entered && walk.Planned.size() > 1 && TappableOf(walk.Planned[1]);
+        const bool nextIsThere =
+            entered && !IsAnAnswer(control) && walk.Planned.size() > 1 && TappableOf(walk.Planned[1]);
         if (const std::optional<std::string> tappable = entered ? TappableOf(control) : std::nullopt) {
             PressAt(Driver::PointOf(*tappable));
             walk.Rest = c_RoadRest;
@@ -789,7 +864,11 @@ void TakeAStep() {
             if (Driver::IsShown("ZR2025Button")) {
                 QBGame::MainSave::SetAppVersion(
                     walk.Plan.Edition == Engine::Edition::ZR2024 ? QBGame::EVersion::ZR2024 : QBGame::EVersion::ZR2025);
+                // The online account's offer, which a player meets once over Home and once over the settings, is
+                // marked as seen: it comes a moment after its screen, at a time that the machine's load decides, and
+                // would cover the control that a tour taps next.
                 QBGame::MainSave::SetKAVRINPopupClosedHome(true);
+                QBGame::MainSave::SetKAVRINPopupClosedSettings(true);
                 QBGame::MainSave::ForceSave();
                 walk.At = Phase::Home;
                 Engine::Host::Restart(StartApp);
