@@ -372,7 +372,7 @@ bool MicrophoneScreenState::OnUIButton(Engine::Button& button) {
                     return;
                 }
                 state->Back({});
-                // Without a console client there is nothing to leave by, and the button stays.
+                // Without a console client or its pairing connector the back did nothing, and the button stays.
                 if (state->m_IsLeaving) {
                     AnimActivator::PlayAnimations(state->GuiPrefab().Get(), "HomeButton", false);
                 }
