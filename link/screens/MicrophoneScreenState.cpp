@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "app/backstack/BackButtonManager.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
 #include "app/menus/BottomMenuUI.h"
@@ -371,7 +372,10 @@ bool MicrophoneScreenState::OnUIButton(Engine::Button& button) {
                     return;
                 }
                 state->Back({});
-                AnimActivator::PlayAnimations(state->GuiPrefab().Get(), "HomeButton", false);
+                // Without a console client or its pairing connector the back did nothing, and the button stays.
+                if (state->m_IsLeaving) {
+                    AnimActivator::PlayAnimations(state->GuiPrefab().Get(), "HomeButton", false);
+                }
             });
         };
         Main::YesNoPopUp(
@@ -392,12 +396,31 @@ void MicrophoneScreenState::Back(Action done) {
     }
     m_IsLeaving = true;
     m_LiteNetGameClient->Disconnect();
-    GameState::Back([done = std::move(done)] {
+    auto then = [done = std::move(done)] {
         BottomMenuUI::SetMenuActive(true);
         if (done) {
             done();
         }
-    });
+    };
+    if (HasNoWayBack()) {
+        BackToHome(std::move(then));
+        return;
+    }
+    GameState::Back(std::move(then));
+}
+
+bool MicrophoneScreenState::HasNoWayBack() const {
+    const bool alone = Fsm() == nullptr || Fsm()->StateStackCount() <= 1;
+    return alone && BackButtonManager::IsRegisteredStatesEmpty(GetEdition());
+}
+
+void MicrophoneScreenState::BackToHome(Action done) {
+    // The step back to the menu can be spent by a screen that covered this one. Going back would then do nothing
+    // and leave the singer here with no way out; the menu level is loaded onto Home instead, as the side menu does.
+    SetShouldRegister(false);
+    WriteValue(Key(EStateExchange::LevelToLoad), -1);
+    WriteValue(Key(EStateExchange::StateToLoad), EAppState::Home);
+    FadeAndReload(std::move(done), 0.5f);
 }
 
 void MicrophoneScreenState::PlayHomeButtonAnimation() {

@@ -72,6 +72,10 @@ private:
     void OnUnassign();
     void OnPause(bool paused);
     void PlayHomeButtonAnimation();
+    /// Nothing was noted to go back to, and no screen lies under this one.
+    bool HasNoWayBack() const;
+    /// Reloads the menu onto Home, then calls `done`.
+    void BackToHome(Action done);
     void UpdateNetworkBadge();
     void Subscribe();
     void Unsubscribe();

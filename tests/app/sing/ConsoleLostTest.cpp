@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/backstack/BackButtonManager.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/scene/FrameLoop.h"
 #include "link/pairing/PairingManager.h"
@@ -123,6 +124,21 @@ TEST_P(ConsoleLostTest, AYesAnsweredWhileTheReconnectionCoversTheScreenLeavesItW
     ASSERT_TRUE(WaitForDisplay(Display::Playing));
     Wait(1);
     EXPECT_GT(DrawnAlpha("PlayingDisplay/Heading"), 0.95f);
+}
+
+TEST_P(ConsoleLostTest, HomeLeadsToHomeWhenNoStepBackIsLeft) {
+    Sing();
+    // A screen that covered the microphone screen may have spent the step back to the menu, which leaves the
+    // screen alone with nothing noted to go back to.
+    QBGame::BackButtonManager::ClearRegisteredStates(Edition());
+    Tap("HomeButton");
+    Wait(0.5);
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Home, 5));
+    Wait(1);
+    EXPECT_TRUE(CanTap("StartSingButton"));
+    EXPECT_FALSE(LinkUp());
+    EXPECT_FALSE(QBGame::MicrophoneScreenState::IsRecording(Edition()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ConsoleLostTest,
