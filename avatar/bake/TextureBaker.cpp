@@ -98,6 +98,7 @@ BakingCache TextureBaker::BakeSkin(TextureType textureType, const std::vector<st
         bakingMat->SetTexture(TextureProperty(slot), normal);
     }
     Engine::Ref<Engine::RenderTexture> normal = Bake(size);
+    UnbindInputs();
 
     if (textureType == TextureType::Default) {
         cache.DefaultAlbedo = albedo;
@@ -124,6 +125,7 @@ BakingCache TextureBaker::BakeCustos(Engine::Texture* baseTexture, Engine::Textu
     bakingMat->SetColor(c_C0, baseColor);
     bakingMat->SetColor(c_C1, secondaryColor);
     cache.DefaultAlbedo = Bake(size);
+    UnbindInputs();
     return cache;
 }
 
@@ -136,6 +138,14 @@ BakingCache TextureBaker::BakeSimpleColor(Engine::Texture* baseTexture, const En
 BakingCache TextureBaker::BakeEyes(Engine::Texture* baseTexture, Engine::Texture* secondaryTexture,
                                    const Engine::Color& baseColor, TextureSize size) {
     return BakeCustos(baseTexture, secondaryTexture, baseColor, Engine::Color::White(), size, true);
+}
+
+void TextureBaker::UnbindInputs() {
+    // The copies drawn with keep their own bindings. The shared material, which lives as long as the app, would
+    // otherwise keep the last look's item textures alive after every body that wore them has gone.
+    for (int slot = 0; slot < 2 * maxNbrLayers; ++slot) {
+        bakingMat->SetTexture(TextureProperty(slot), nullptr);
+    }
 }
 
 void TextureBaker::ClearPools() {

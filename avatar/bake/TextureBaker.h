@@ -18,7 +18,8 @@ struct TextureASN;
 /// Composes avatar textures on the graphics card: it draws its baking material over pooled square render textures,
 /// one bake per call, and knows nothing of avatars. The avatar manager's content holds one, shared by every
 /// avatar's PlayerAvatarBaker. Each bake draws with its own copy of the material, taken with the values of that
-/// moment; the copies are destroyed a second after their frame. Main thread only.
+/// moment; the copies are destroyed a second after their frame, and the shared material keeps none of a bake's
+/// input textures once the bake is drawn. Main thread only.
 class TextureBaker : public Engine::Behaviour {
 public:
     /// Which texture set of an accessory a layer uses, and which half of a cache receives the result.
@@ -75,6 +76,8 @@ protected:
 
 private:
     void SetBakingMode(ShaderBakingMode mode);
+    /// Lets go of every input texture that the last bake bound.
+    void UnbindInputs();
 
     std::vector<Engine::Ref<Engine::Material>> _toDestroy;
     std::map<TextureSize, std::unique_ptr<RenderTexturePool>> _renderTexturePools;

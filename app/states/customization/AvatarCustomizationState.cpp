@@ -10,6 +10,7 @@
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/parts/TitlesButton.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/customization/zr2025/AvatarCustomization.h"
 #include "avatar/guide/AvatarGuide.h"
 #include "avatar/manager/AvatarCustomizationSetup.h"
 #include "avatar/manager/AvatarManagerBase.h"
@@ -205,6 +206,10 @@ void AvatarCustomizationState::Exit() {
     m_GuideObject = nullptr;
     m_AvatarGuide = nullptr;
     m_Controller.reset();
+    // After the body has gone: what it wore is released with it, and what the grid shows stays for a return.
+    if (Quorvel::AvatarCustomization* editor = Quorvel::AvatarCustomization::Instance()) {
+        editor->ReleaseUnwornItems();
+    }
 }
 
 bool AvatarCustomizationState::OnUIButton(Engine::Button& button) {

@@ -1,6 +1,8 @@
 #include "avatar/customization/zr2025/AssetsContainer.h"
 
+#include "avatar/catalogue/Accessory.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/catalogue/ICustoWearers.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/zr2025/AvatarCustomization.h"
 #include "avatar/customization/zr2025/CustomizationAssetsScreen.h"
@@ -134,6 +136,22 @@ void AssetsContainer::ReleaseCustos() {
         const bool worn = avatar && avatar->IsEquipped(setter->CustoID(), setter->CustoType(), setter->Type());
         if (catalogue && !setter->IsEquipped() && !worn) {
             catalogue->ReleaseCustoByID(setter->CustoID(), false);
+        }
+    }
+}
+
+void AssetsContainer::ReleaseUnwornGraphicAssets() {
+    const std::shared_ptr<ICustoWearers> wearers = ICustoWearers::Instance();
+    for (const Engine::Ref<CustomizationSetter>& setter : Setters) {
+        if (!setter || !setter->IsLoaded()) {
+            continue;
+        }
+        const auto accessory = std::dynamic_pointer_cast<Accessory>(setter->Customization());
+        if (!accessory || !accessory->AreGraphicAssetsLoaded()) {
+            continue;
+        }
+        if (!wearers || !wearers->IsCustoIDEquipped(setter->CustoID())) {
+            accessory->ReleaseGraphicAssets();
         }
     }
 }

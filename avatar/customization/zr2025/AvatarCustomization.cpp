@@ -185,6 +185,14 @@ void AvatarCustomization::StopScene() {
     }
 }
 
+void AvatarCustomization::ReleaseUnwornItems() {
+    if (CustomizationAssetsScreen* assets = AssetsScreen()) {
+        if (assets->Container()) {
+            assets->Container()->ReleaseUnwornGraphicAssets();
+        }
+    }
+}
+
 void AvatarCustomization::SaveAndQuit() {
     StartRoutine(SaveAndQuitRoutine());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,38 @@ TEST_F(TextureBakerTest, EachBakeDrawsWithACopyThatIsDestroyedASecondLater) {
     EXPECT_EQ(CountLive<Engine::Material>(), before + 2);
     Wait(0.7);
     EXPECT_EQ(CountLive<Engine::Material>(), before);
+}
+
+TEST_F(TextureBakerTest, TheSharedMaterialKeepsNoInputOfABakeOnceItIsDrawn) {
+    // The material lives as long as the app: a texture bound to it stays alive after the item that owns it goes.
+    auto skin = std::make_shared<TextureASN>();
+    skin->Albedo = Solid(Color(1, 1, 1));
+    skin->Smoothness = Solid(Color(0.2f, 0.2f, 0.2f));
+    skin->Normal = Solid(Color(0.5f, 0.5f, 1));
+    const Engine::Ref<Engine::Texture2D> base = Solid(Color(1, 1, 1));
+    const Engine::Ref<Engine::Texture2D> mask = TwoRows(Color(1, 1, 1), Color(0, 0, 0));
+    const std::vector<Engine::Texture*> inputs = {skin->Albedo.Get(), skin->Smoothness.Get(), skin->Normal.Get(),
+                                                  base.Get(), mask.Get()};
+    const auto bound = [this](Engine::Texture* input) {
+        for (int slot = 0; slot < 2 * m_Baker->maxNbrLayers; ++slot) {
+            if (m_Baker->bakingMat->GetTexture("_T" + std::to_string(slot)).Get() == input) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    m_Baker->BakeSkin(TextureBaker::TextureType::Default, {skin}, {Color(1, 1, 1)}, Size::_128);
+    EXPECT_TRUE(std::ranges::none_of(inputs, bound)) << "after a skin bake";
+    const BakingCache tinted =
+        m_Baker->BakeCustos(base.Get(), mask.Get(), Color(0, 1, 0), Color(0, 0, 1), Size::_128, false);
+    EXPECT_TRUE(std::ranges::none_of(inputs, bound)) << "after a tint bake";
+
+    // What was drawn is drawn all the same, and the next bake binds its own inputs again.
+    ExpectPixel(*tinted.DefaultAlbedo, 10, 10, Color(0, 0, 1));
+    const BakingCache eyes = m_Baker->BakeEyes(base.Get(), mask.Get(), Color(1, 0, 0), Size::_128);
+    ExpectPixel(*eyes.DefaultAlbedo, 10, 10, Color(1, 0, 0));
+    ExpectPixel(*eyes.DefaultAlbedo, 10, 118, Color(1, 1, 1));
 }
 
 TEST_F(TextureBakerTest, PoolsHandOutTexturesOfTheirSizeAndClearingThemForgetsThem) {

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/states/customization/AvatarCustomizationState.h"
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/controllers/PlayerAvatarController.h"
+#include "avatar/customization/screens/AvatarCustomizationApp.h"
+#include "avatar/manager/AvatarManagerBase.h"
+#include "avatar/model/AvatarSavedData.h"
+#include "engine/content/Assets.h"
+#include "engine/core/object/Object.h"
+#include "engine/graphics/meshes/Mesh.h"
+#include "engine/graphics/textures/Texture.h"
+#include "tests/custom/states/Online2025Fixture.h"
+
+namespace QBGame {
+namespace {
+
+using Quorvel::AvatarManagerBase;
+
+/// The 2025 editor left by a tab stays loaded for a quick return, while Home rests.
+class KeptEditor2025Test : public Online2025Fixture {
+protected:
+    void WaitForTheEditor() {
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        ASSERT_TRUE(WaitUntil([this] { return Editor().Screen() && Editor().Screen()->CanReleaseInput(); }, 10.0));
+        Wait(0.5);
+    }
+
+    void WearHair(const std::string& name) {
+        Tap("CategoryButtonPilosity");
+        Wait(1.0);
+        Tap("SubCategoryButtonHairs");
+        Wait(1.5);
+        Tap("text:" + name);
+        Wait(0.5);
+    }
+
+    void SaveByBack() {
+        const int writes = CountLogged("UpdateUserData Success");
+        Tap("Header/Back");
+        Wait(0.5);
+        ASSERT_TRUE(IsShown("PopUpText")) << "leaving with a change asks whether to save";
+        Tap("ValidateButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0));
+        Wait(0.5);
+    }
+
+    /// On Home once the new look is photographed and the unused assets are unloaded.
+    void SettleOnHome() {
+        Tap("BM_HomeButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::Home));
+        ASSERT_TRUE(WaitUntil(
+            [] {
+                const AvatarManagerBase* manager = AvatarManagerBase::Instance();
+                return manager != nullptr && manager->QueuedScreenshots() == 0 && !manager->IsTakingScreenshot();
+            },
+            10.0));
+        // The bakes' material copies go a second after their frame.
+        Wait(1.5);
+        Engine::Assets::UnloadUnused();
+        Step(2);
+    }
+
+    /// Textures and meshes alive whose name begins so.
+    static int GraphicsNamed(const std::string& prefix) {
+        int count = 0;
+        for (const Engine::Ref<Engine::Object>& object : Engine::ObjectStore::All()) {
+            if ((object.As<Engine::Texture>() || object.As<Engine::Mesh>()) && object->Name().starts_with(prefix)) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    static bool EditorWears(const std::string& hair) {
+        const auto body =
+            AvatarManagerBase::Instance()->GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot);
+        if (!body) {
+            return false;
+        }
+        Quorvel::AvatarSavedData worn(0);
+        body->SaveToASD(worn);
+        const std::int32_t id = Quorvel::CustomizationAssetsDatabase::GetIdForName("HA_" + hair);
+        return std::ranges::find(worn.accessoryIDs, id) != worn.accessoryIDs.end();
+    }
+};
+
+TEST_F(KeptEditor2025Test, AnItemNoLongerWornLeavesNoMeshOrTextureBehindOnHomeAndComesBackWhenWorn) {
+    OpenLooks();
+    Tap("Create Avatar");
+    WaitForTheEditor();
+    ASSERT_TRUE(EditorWears("Short")) << "a new look starts with the default hair";
+    ASSERT_GT(GraphicsNamed("HA_Short_"), 0) << "the body shows its mesh and textures";
+
+    WearHair("Long");
+    ASSERT_TRUE(EditorWears("Long"));
+    SaveByBack();
+    SettleOnHome();
+    EXPECT_EQ(GraphicsNamed("HA_Short_"), 0) << "nothing shows the hair that the new look wore before";
+
+    OpenLooks();
+    Tap("Create Avatar");
+    WaitForTheEditor();
+    ASSERT_TRUE(EditorWears("Short"));
+    EXPECT_GT(GraphicsNamed("HA_Short_"), 0) << "worn again, the hair is drawn again";
+    const auto body = AvatarManagerBase::Instance()->GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot);
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->View()->EquippedProps().empty());
+}
+
+}  // namespace
+}  // namespace QBGame
