@@ -70,6 +70,8 @@ constexpr int c_DigitRest = 12;            // frames after a digit of the consol
 constexpr double c_SongPatience = 60.0;    // seconds, of the real clock, for a song to come to sing
 constexpr double c_SongSeconds = 5.0;      // of singing, once the microphone sends
 constexpr double c_TapAgainSeconds = 3.0;  // of the real clock on Home after "Start singing", before another tap
+constexpr int c_SongCalmFrames = 30;       // and
+constexpr double c_SongCalmSeconds = 1.0;  // on Home without another tap, before "Start singing" is tapped
 
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
 constexpr std::array<const char*, 4> c_ToTheChooser{"HomeMenuButton", "SettingsButton", "ChangeVersionButton",
@@ -172,6 +174,8 @@ struct Walk {
     std::size_t Tours = 0;       // taken so far
     std::size_t TourLength = 0;  // controls of the tour under way, while its road is planned
     bool SongWanted = false;     // a song waits for Home's "Start singing"
+    int SongCalm = 0;            // frames that Home has stood with "Start singing" and no other tap,
+    double SongCalmSince = 0.0;  // since then, in seconds
     std::deque<std::string> Planned;
     int RoadWait = 0;        // frames so far that the road's next control could not be tapped
     double RoadSince = 0.0;  // seconds, when it was first looked for
@@ -405,12 +409,22 @@ bool CanStartSinging(Engine::Edition edition) {
            Driver::CanTap("StartSingButton");
 }
 
-/// Begins a song once Home's "Start singing" can be tapped: until then the walk goes on at random.
+/// Begins a song once Home's "Start singing" has been there for a moment without another tap: until then the walk
+/// goes on at random. A tap on "Start singing" right after one on a tab of the bar, while Home closes towards that
+/// tab, was taken but led to the tab's screen, and the song waited there for a minute before it was given up.
 bool StartTheSong() {
     const Engine::Edition edition = ShownEdition();
     if (!s_Walk.SongWanted || !CanStartSinging(edition)) {
+        s_Walk.SongCalm = 0;
         return false;
     }
+    if (s_Walk.SongCalm++ == 0) {
+        s_Walk.SongCalmSince = Seconds();
+    }
+    if (s_Walk.SongCalm < c_SongCalmFrames || Seconds() - s_Walk.SongCalmSince < c_SongCalmSeconds) {
+        return true;
+    }
+    s_Walk.SongCalm = 0;
     s_Walk.SongWanted = false;
     PressAt(Driver::PointOf("StartSingButton"));
     s_Walk.Singing.emplace(Song{.Start = Seconds(), .Edition = edition, .TappedAt = Seconds()});
