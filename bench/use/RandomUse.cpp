@@ -70,8 +70,8 @@ constexpr int c_DigitRest = 12;            // frames after a digit of the consol
 constexpr double c_SongPatience = 60.0;    // seconds, of the real clock, for a song to come to sing
 constexpr double c_SongSeconds = 5.0;      // of singing, once the microphone sends
 constexpr double c_TapAgainSeconds = 3.0;  // of the real clock on Home after "Start singing", before another tap
-constexpr int c_SongCalmFrames = 30;       // and
-constexpr double c_SongCalmSeconds = 1.0;  // on Home without another tap, before "Start singing" is tapped
+constexpr int c_CalmFrames = 30;           // and
+constexpr double c_CalmSeconds = 1.0;      // on Home without a tap, before a song or a tour begins there
 
 /// The road to the other edition: Home's menu, the settings, the change and its yes; then a card of the chooser.
 constexpr std::array<const char*, 4> c_ToTheChooser{"HomeMenuButton", "SettingsButton", "ChangeVersionButton",
@@ -174,10 +174,11 @@ struct Walk {
     std::size_t Tours = 0;       // taken so far
     std::size_t TourLength = 0;  // controls of the tour under way, while its road is planned
     bool SongWanted = false;     // a song waits for Home's "Start singing"
-    int SongCalm = 0;            // frames that Home has stood with "Start singing" and no other tap,
-    double SongCalmSince = 0.0;  // since then, in seconds
+    int Calm = 0;                // frames that the walk has stood on Home without a tap,
+    double CalmSince = 0.0;      // since then, in seconds
     std::deque<std::string> Planned;
     int RoadWait = 0;        // frames so far that the road's next control could not be tapped
+    int BackTries = 0;       // tries so far of a road's way back Home
     double RoadSince = 0.0;  // seconds, when it was first looked for
     std::optional<Settle> Settling;
     std::optional<Song> Singing;
@@ -366,12 +367,35 @@ bool TakeTheSwitchRoad() {
     return true;
 }
 
+/// Whether the walk has stood still on Home for a moment, counting this frame, while Home is there. A tap right after
+/// one on a tab of the bar, while Home closes towards that tab, is taken but leads to the tab's screen: a song then
+/// waited there for its minute, and a tour began on the wrong screen.
+bool HasStoodOnHome(bool onHome) {
+    Walk& walk = s_Walk;
+    if (!onHome) {
+        walk.Calm = 0;
+        return false;
+    }
+    if (walk.Calm++ == 0) {
+        walk.CalmSince = Seconds();
+    }
+    if (walk.Calm < c_CalmFrames || Seconds() - walk.CalmSince < c_CalmSeconds) {
+        return false;
+    }
+    walk.Calm = 0;
+    return true;
+}
+
 /// Takes the next tour once the walk is on its edition's Home: until then the walk goes on at random.
 bool TakeATour() {
     Walk& walk = s_Walk;
     const std::vector<std::vector<std::string>>& tours = ToursOf(walk.Plan.Edition);
-    if (!walk.TourWanted || !BenchSupport::IsHomeOf(walk.Plan.Edition) || !Driver::CanTap(tours.front().front())) {
+    if (!walk.TourWanted) {
         return false;
+    }
+    const bool onHome = BenchSupport::IsHomeOf(walk.Plan.Edition) && Driver::CanTap(tours.front().front());
+    if (!HasStoodOnHome(onHome)) {
+        return onHome;
     }
     walk.TourWanted = false;
     if (walk.Action >= walk.Plan.GrowthFrom) {
@@ -410,21 +434,17 @@ bool CanStartSinging(Engine::Edition edition) {
 }
 
 /// Begins a song once Home's "Start singing" has been there for a moment without another tap: until then the walk
-/// goes on at random. A tap on "Start singing" right after one on a tab of the bar, while Home closes towards that
-/// tab, was taken but led to the tab's screen, and the song waited there for a minute before it was given up.
+/// goes on at random.
 bool StartTheSong() {
     const Engine::Edition edition = ShownEdition();
-    if (!s_Walk.SongWanted || !CanStartSinging(edition)) {
-        s_Walk.SongCalm = 0;
+    if (!s_Walk.SongWanted) {
         return false;
     }
-    if (s_Walk.SongCalm++ == 0) {
-        s_Walk.SongCalmSince = Seconds();
+    const bool canStart = CanStartSinging(edition);
+    if (!HasStoodOnHome(canStart)) {
+        // Standing still, or not on Home: then at random.
+        return canStart;
     }
-    if (s_Walk.SongCalm < c_SongCalmFrames || Seconds() - s_Walk.SongCalmSince < c_SongCalmSeconds) {
-        return true;
-    }
-    s_Walk.SongCalm = 0;
     s_Walk.SongWanted = false;
     PressAt(Driver::PointOf("StartSingButton"));
     s_Walk.Singing.emplace(Song{.Start = Seconds(), .Edition = edition, .TappedAt = Seconds()});
@@ -589,6 +609,9 @@ void SettleStep() {
             if (!walk.Plan.Switches && Driver::CanTap(c_ToTheChooser.front()) &&
                 BenchSupport::IsHomeOf(walk.Plan.Edition) &&
                 (!settle.Toured || (settle.TourMissed && settle.TourRounds < c_TourRounds))) {
+                if (!HasStoodOnHome(true)) {
+                    return;
+                }
                 // Every tour once more, then Home again: each screen that the bar leaves then keeps what the same
                 // visit left in it, whatever the walk happened to do there last. A round that missed a screen (the
                 // console opened the microphone screen, the profiles were still loading) is taken again.
@@ -741,6 +764,7 @@ bool BackHomeStep() {
     Walk& walk = s_Walk;
     if (walk.RoadWait++ == 0) {
         walk.RoadSince = Seconds();
+        walk.BackTries = 0;
     }
     if (BenchSupport::IsHomeOf(ShownEdition()) && HasEntered() && Driver::CanTap(c_ToTheChooser.front())) {
         return true;
@@ -753,9 +777,11 @@ bool BackHomeStep() {
         }
         return true;
     }
-    // Back is lost while the screens change: the walk waits instead.
+    // Back is lost while the screens change: the walk waits instead. The tries are counted as they are made, so
+    // that each way back begins the same (with back, which unloads the screen that it leaves, where the bar's Home
+    // keeps it loaded) however long the screens took to change.
     if (!IsChanging()) {
-        TowardsHome(walk.RoadWait);
+        TowardsHome(++walk.BackTries);
     }
     walk.Rest = c_BackRest;
     return false;
@@ -789,6 +815,8 @@ void WalkOn() {
         return;
     }
     if (Finishing()) {
+        // A tap, a key or a pause: the walk has not stood still.
+        walk.Calm = 0;
         return;
     }
     if (walk.Rest > 0) {
