@@ -1,5 +1,6 @@
 #include "app/game/GameAppState.h"
 
+#include "app/backstack/BackButtonManager.h"
 #include "app/edition/EVersion.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
@@ -10,6 +11,7 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/log/QBLog.h"
 #include "framework/scene/Finder.h"
 #include "online/signin/PlayfabManager.h"
 
@@ -145,7 +147,33 @@ bool GameAppState::IsOver() {
             return false;
         }
     }
-    return true;
+    // The line ends on purpose only by being shut down (the change of edition, the exit). One that simply ran out
+    // of screens is not over: it gets its Home back, else the app would leave a blank window for good.
+    return m_GameFsms.empty();
+}
+
+void GameAppState::Update() {
+    ProjectAppState::Update();
+    BringHomeBackToDryLines();
+}
+
+void GameAppState::BringHomeBackToDryLines() {
+    bool broughtBack = false;
+    for (const std::shared_ptr<FSM>& machine : m_GameFsms) {
+        if (!machine->IsOver() || !machine->IsStateRegistered(Key(EAppState::Home))) {
+            continue;
+        }
+        ZADidaz::QBLog::Log("Game", "The " + machine->Name() + " machine ran out of screens: Home comes back");
+        machine->SetState(Key(EAppState::Home), FSM::EQueue::Push, FSM::EStack::Clear);
+        broughtBack = true;
+    }
+    if (!broughtBack) {
+        return;
+    }
+    // What was noted for a back belongs to the screens that are gone: a back on this Home does what it does on any
+    // Home alone. The last screen may have left under its black fade, which the next screen would have lifted.
+    BackButtonManager::ClearRegisteredStates(GetEdition());
+    LockedBlackFadeOut({}, 0.5f, true);
 }
 
 bool GameAppState::CanMoveTo(FSMState* /*nextState*/) {
