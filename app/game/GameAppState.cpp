@@ -1,6 +1,5 @@
 #include "app/game/GameAppState.h"
 
-#include "app/backstack/BackButtonManager.h"
 #include "app/edition/EVersion.h"
 #include "app/game/StateRegistry.h"
 #include "app/main/Main.h"
@@ -160,7 +159,12 @@ void GameAppState::Update() {
 void GameAppState::BringHomeBackToDryLines() {
     bool broughtBack = false;
     for (const std::shared_ptr<FSM>& machine : m_GameFsms) {
-        if (!machine->IsOver() || !machine->IsStateRegistered(Key(EAppState::Home))) {
+        if (!machine->IsOver()) {
+            continue;
+        }
+        // A Home whose Enter or Exit failed would fail again at every frame: the line then stays as it is.
+        const FSMState* home = machine->GetState(Key(EAppState::Home));
+        if (home == nullptr || home->IsDead() || home->Active()) {
             continue;
         }
         ZADidaz::QBLog::Log("Game", "The " + machine->Name() + " machine ran out of screens: Home comes back");
@@ -170,9 +174,7 @@ void GameAppState::BringHomeBackToDryLines() {
     if (!broughtBack) {
         return;
     }
-    // What was noted for a back belongs to the screens that are gone: a back on this Home does what it does on any
-    // Home alone. The last screen may have left under its black fade, which the next screen would have lifted.
-    BackButtonManager::ClearRegisteredStates(GetEdition());
+    // The last screen may have left under its black fade, which the next screen would have lifted.
     LockedBlackFadeOut({}, 0.5f, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/game/GameAppState.h"
 #include "app/main/Main.h"
+#include "app/states/GenericAppState.h"
 #include "framework/fsm/FSMState.h"
 #include "tests/support/shell/ShellFixture.h"
 
@@ -50,17 +51,37 @@ TEST_P(LineRunsDry, HomeEndingItselfAloneComesBackAndTakesTaps) {
     EXPECT_TRUE(WaitForScreen(EAppState::PairingTutorial, 5));
 }
 
-TEST_P(LineRunsDry, AScreenThatEndsItselfOverAnEmptyLineBringsHomeBack) {
+TEST_P(LineRunsDry, HomeClosingUnderTheBlackScreenAloneComesBackInView) {
     OpenHome();
-    Tap("StartSingButton");
+    auto* home = dynamic_cast<GenericAppState*>(Screens().TopState());
+    ASSERT_NE(home, nullptr);
+    // The black screen comes down and stays, as it does when the next screen is to lift it.
+    home->CloseWithFade(nullptr, 0.5f);
+    ExpectHomeWhole();
+}
+
+TEST_P(LineRunsDry, EveryScreenEndingAtOnceBringsHomeBackAndABackLeavesItThere) {
+    OpenHome();
+    Tap("BM_StoreButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Store, 5));
+    Wait(1.0);
+    Tap("BM_HelpButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Tutorial, 5));
+    Wait(1.0);
+    Tap("PairingButton");
     ASSERT_TRUE(WaitForScreen(EAppState::PairingTutorial, 5));
     Wait(1.0);
-    // Home has left under the tutorial; the tutorial then ends with nothing asked after it.
     for (const auto& record : Screens().StateStack()) {
         if (record->State() != nullptr) {
             record->State()->EndState();
         }
     }
+    ExpectHomeWhole();
+
+    // A back on this Home is a back on Home alone.
+    PressKey(Engine::KeyCode::Escape);
+    Wait(1.0);
+    EXPECT_EQ(TopScreen(), EAppState::Home);
     ExpectHomeWhole();
 }
 
