@@ -141,11 +141,6 @@ void GameAppState::ShutdownGameFsms() {
 }
 
 bool GameAppState::IsOver() {
-    for (const std::shared_ptr<FSM>& machine : m_GameFsms) {
-        if (!machine->IsOver()) {
-            return false;
-        }
-    }
     // The line ends on purpose only by being shut down (the change of edition, the exit). One that simply ran out
     // of screens is not over: it gets its Home back, else the app would leave a blank window for good.
     return m_GameFsms.empty();
