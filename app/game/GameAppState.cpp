@@ -10,6 +10,7 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/log/QBLog.h"
 #include "framework/scene/Finder.h"
 #include "online/signin/PlayfabManager.h"
 
@@ -140,12 +141,36 @@ void GameAppState::ShutdownGameFsms() {
 }
 
 bool GameAppState::IsOver() {
+    // The line ends on purpose only by being shut down (the change of edition, the exit). One that simply ran out
+    // of screens is not over: it gets its Home back, else the app would leave a blank window for good.
+    return m_GameFsms.empty();
+}
+
+void GameAppState::Update() {
+    ProjectAppState::Update();
+    BringHomeBackToDryLines();
+}
+
+void GameAppState::BringHomeBackToDryLines() {
+    bool broughtBack = false;
     for (const std::shared_ptr<FSM>& machine : m_GameFsms) {
         if (!machine->IsOver()) {
-            return false;
+            continue;
         }
+        // A Home whose Enter or Exit failed would fail again at every frame: the line then stays as it is.
+        const FSMState* home = machine->GetState(Key(EAppState::Home));
+        if (home == nullptr || home->IsDead() || home->Active()) {
+            continue;
+        }
+        ZADidaz::QBLog::Log("Game", "The " + machine->Name() + " machine ran out of screens: Home comes back");
+        machine->SetState(Key(EAppState::Home), FSM::EQueue::Push, FSM::EStack::Clear);
+        broughtBack = true;
     }
-    return true;
+    if (!broughtBack) {
+        return;
+    }
+    // The last screen may have left under its black fade, which the next screen would have lifted.
+    LockedBlackFadeOut({}, 0.5f, true);
 }
 
 bool GameAppState::CanMoveTo(FSMState* /*nextState*/) {

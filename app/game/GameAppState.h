@@ -9,8 +9,8 @@ namespace QBGame {
 
 /// The state of a chosen edition on the application machine. It owns the edition's screen sub-machine: it registers
 /// the edition's screens and flow states there (from StateRegistry, in a fixed order), starts it in the loading state
-/// and keeps it as the machine that other parts address. It leaves only once its sub-machines are over. One per
-/// edition; main thread only.
+/// and keeps it as the machine that other parts address. It leaves only once its sub-machines are shut down: a
+/// sub-machine that runs out of screens gets its Home back instead. One per edition; main thread only.
 class GameAppState : public ProjectAppState {
 public:
     GameAppState();
@@ -32,7 +32,9 @@ public:
     void Enter() override;
     void Exit() override;
     bool CanMoveTo(FSMState* nextState) override;
+    /// Over only once its lines are shut down on purpose; a line that ran out of screens is not.
     bool IsOver() override;
+    void Update() override;
     void FrontUpdate() override;
     bool OnUIButton(Engine::Button& button) override;
 
@@ -56,6 +58,8 @@ protected:
 private:
     void CreateSubFsm();
     void ShutdownGameFsms();
+    /// Requests Home on every line that has no screen left and none coming.
+    void BringHomeBackToDryLines();
 
     std::vector<std::shared_ptr<FSM>> m_GameFsms;
 };
