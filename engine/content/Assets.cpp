@@ -30,6 +30,11 @@ std::vector<Importer>& Importers() {
     return importers;
 }
 
+std::vector<void (*)()>& UnusedContentPasses() {
+    static std::vector<void (*)()> passes;
+    return passes;
+}
+
 struct AssetCache {
     std::map<std::string, Ref<Object>> loaded;
     std::map<std::string, std::pair<Node, bool>> expandedData;  // and whether it depends on the edition
@@ -200,6 +205,10 @@ Ref<Object> Import(const Importer& importer, const std::string& path, const std:
 }
 
 }  // namespace
+
+UnusedContentPass::UnusedContentPass(void (*pass)()) {
+    UnusedContentPasses().push_back(pass);
+}
 
 AssetImporter::AssetImporter(TypeGetter type, std::vector<std::string> extensions, Function import) {
     Importers().push_back({type, std::move(extensions), import});
@@ -431,6 +440,9 @@ void Assets::UnloadReleasedUnheld() {
         if (object != nullptr && OtherHandles(*object, cache.loaded) == 0) {
             UnloadReleased(*object);
         }
+    }
+    for (void (*pass)() : UnusedContentPasses()) {
+        pass();
     }
 }
 

@@ -63,6 +63,12 @@ void ReleaseLayouts(Edition edition);
 
 }  // namespace Assets
 
+/// A constant of this type adds a pass to every unload of the unused and of the released, run after theirs: for what
+/// the loaded assets hold that they can make again, such as a model's meshes read from their file.
+struct UnusedContentPass {
+    explicit UnusedContentPass(void (*pass)());
+};
+
 /// A constant of this type makes files with these extensions loadable as a class (or as one of its bases). The
 /// function throws when the file is bad. It makes its result with `Create`; a scene object must be made with
 /// `Hierarchy::CreateTemplate`.

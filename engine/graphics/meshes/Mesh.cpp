@@ -34,6 +34,7 @@ void Mesh::Describe(TypeBuilder<Mesh>& type) {
         "m_Data", [](Mesh& mesh) { return mesh.Contents(); },
         [](Mesh& mesh, const Data& data) {
             mesh.m_Source = nullptr;
+            mesh.m_FilledBy = nullptr;
             mesh.m_Data = data;
             ++mesh.m_Version;
         });
@@ -53,6 +54,7 @@ Ref<Mesh> Mesh::Create(const Mesh& original) {
 
 void Mesh::Clear() {
     m_Source = nullptr;
+    m_FilledBy = nullptr;
     m_Data = {};
     ++m_Version;
 }
@@ -61,7 +63,20 @@ void Mesh::Defer(std::shared_ptr<MeshSource> source) {
     Load();
     m_Data = Data{.BindPoses = std::move(m_Data.BindPoses), .Extent = m_Data.Extent};
     m_Source = std::move(source);
+    m_FilledBy = nullptr;
     ++m_Version;
+}
+
+bool Mesh::DeferAgain() {
+    if (m_Source || !m_FilledBy || m_Version != m_FilledVersion) {
+        return false;
+    }
+    // To its users the mesh has not changed: the version stays, and the lists come back as they are now.
+    m_Data = Data{.BindPoses = std::move(m_Data.BindPoses), .Extent = m_Data.Extent};
+    m_Source = std::exchange(m_FilledBy, nullptr);
+    m_Geometry.Clear();
+    m_Geometry.ReleaseUpload();
+    return true;
 }
 
 void Mesh::Load() const {
@@ -74,6 +89,9 @@ void Mesh::Load() const {
     std::vector<Matrix4x4> poses = std::move(self.m_Data.BindPoses);
     try {
         source->Fill(self);
+        // Any later change moves the version on: a mesh changed after it was read keeps its lists.
+        self.m_FilledBy = source;
+        self.m_FilledVersion = self.m_Version;
     } catch (const std::exception& error) {
         self.m_Data = {};
         Log::Error(fmt::format("The mesh '{}' could not be read again: {}", Name(), error.what()));

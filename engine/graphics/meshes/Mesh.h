@@ -59,6 +59,9 @@ public:
     /// again: a model's bodies that nothing shows then hold none of their vertices. The bounds stay as they are.
     void Defer(std::shared_ptr<MeshSource> source);
     bool IsDeferred() const { return m_Source != nullptr; }
+    /// Drops the lists again, as `Defer` did, when its source filled them and nothing changed them since: they are
+    /// filled the same at their next use. False, and nothing dropped, for a mesh that code wrote or changed.
+    bool DeferAgain();
     /// Fills the lists now, when they wait for their source. A source that fails leaves them empty, with an error line.
     void Load() const;
 
@@ -142,7 +145,9 @@ private:
     static void RequireTriangles(const std::vector<int>& triangles, size_t vertexCount);
 
     Data m_Data;
-    std::shared_ptr<MeshSource> m_Source;  // while the lists wait for their first use
+    std::shared_ptr<MeshSource> m_Source;    // while the lists wait for their first use
+    std::shared_ptr<MeshSource> m_FilledBy;  // once it filled them, until they change
+    uint32_t m_FilledVersion = 0;
     uint32_t m_Version = 1;
     uint32_t m_UploadedVersion = 0;
     SurfaceGeometry m_Geometry;

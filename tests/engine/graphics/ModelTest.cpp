@@ -136,6 +136,49 @@ TEST_F(ModelTest, AModelsMeshesHoldTheirListsFromTheirFirstUseAndAFileGoneByThen
     ClearLog();
 }
 
+TEST_F(ModelTest, AMeshThatOnlyItsTemplateHoldsWaitsForItsNextUseAgainAndIsReadTheSame) {
+    Mesh* mesh = LoadBuddy()->GetComponentInChildren<SkinnedMeshRenderer>()->SharedMesh().Get();
+    const Ref<GameObject> first = Instantiate(LoadBuddy());
+    const std::vector<Vector3> read = mesh->Vertices();
+    const int blink = mesh->GetBlendShapeIndex("Blink");
+    ASSERT_FALSE(mesh->IsDeferred());
+
+    // Shown by a body, or held by anything but the template, it keeps its lists.
+    Assets::UnloadUnused();
+    EXPECT_FALSE(mesh->IsDeferred());
+    Destroy(first.Get());
+    FrameLoop::Step(0.1);
+    {
+        const Ref<Mesh> held(mesh);
+        Assets::UnloadUnused();
+        EXPECT_FALSE(mesh->IsDeferred());
+    }
+
+    Assets::UnloadUnused();
+    EXPECT_TRUE(mesh->IsDeferred());
+    EXPECT_NEAR(mesh->Bounds().Max().y, 2.0f, 1e-5f);
+    const Ref<GameObject> second = Instantiate(LoadBuddy());
+    EXPECT_EQ(mesh->Vertices(), read);
+    EXPECT_EQ(mesh->GetBlendShapeIndex("Blink"), blink);
+    EXPECT_EQ(mesh->BindPoses().size(), 2u);
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+TEST_F(ModelTest, AMeshChangedAfterItWasReadKeepsItsListsWhenNothingUsesIt) {
+    Mesh* mesh = LoadBuddy()->GetComponentInChildren<SkinnedMeshRenderer>()->SharedMesh().Get();
+    std::vector<Vector3> moved = mesh->Vertices();
+    moved.front() += Vector3(0, 5, 0);
+    mesh->SetVertices(moved);
+
+    Assets::UnloadUnused();
+    EXPECT_FALSE(mesh->IsDeferred());
+    EXPECT_EQ(mesh->Vertices(), moved);
+    // Nor does one that code made: it has no source to fill it again.
+    const Ref<Mesh> made = Mesh::Create(*mesh);
+    EXPECT_FALSE(made->DeferAgain());
+    EXPECT_EQ(made->Vertices(), moved);
+}
+
 TEST_F(ModelTest, BlendShapesAndBonesMoveTheVerticesAsFarAsTheirWeights) {
     const Ref<GameObject> buddy = Instantiate(LoadBuddy());
     const Ref<SkinnedMeshRenderer> renderer = buddy->GetComponentInChildren<SkinnedMeshRenderer>();
