@@ -23,32 +23,6 @@ using Quorvel::AvatarManagerBase;
 /// The 2025 editor left by a tab stays loaded for a quick return, while Home rests.
 class KeptEditor2025Test : public Online2025Fixture {
 protected:
-    void WaitForTheEditor() {
-        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
-        ASSERT_TRUE(WaitUntil([this] { return Editor().Screen() && Editor().Screen()->CanReleaseInput(); }, 10.0));
-        Wait(0.5);
-    }
-
-    void WearHair(const std::string& name) {
-        Tap("CategoryButtonPilosity");
-        Wait(1.0);
-        Tap("SubCategoryButtonHairs");
-        Wait(1.5);
-        Tap("text:" + name);
-        Wait(0.5);
-    }
-
-    void SaveByBack() {
-        const int writes = CountLogged("UpdateUserData Success");
-        Tap("Header/Back");
-        Wait(0.5);
-        ASSERT_TRUE(IsShown("PopUpText")) << "leaving with a change asks whether to save";
-        Tap("ValidateButton");
-        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
-        ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0));
-        Wait(0.5);
-    }
-
     /// On Home once the new look is photographed and the unused assets are unloaded.
     void SettleOnHome() {
         Tap("BM_HomeButton");

@@ -39,12 +39,6 @@ using Quorvel::AvatarSavedData;
 /// the save again every check interval. The save number stays the same, so the reads announce no change.
 class KeptEdits2025Test : public Online2025Fixture {
 protected:
-    void WaitForTheEditor() {
-        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
-        ASSERT_TRUE(WaitUntil([this] { return Editor().Screen() && Editor().Screen()->CanReleaseInput(); }, 10.0));
-        Wait(0.5);
-    }
-
     /// From the avatar tab into the editor of the saved look with that id.
     void EditLook(std::int32_t id) {
         OpenLooks();
@@ -65,27 +59,6 @@ protected:
         OpenLooks();
         Tap("Create Avatar");
         WaitForTheEditor();
-    }
-
-    void WearHair(const std::string& name) {
-        Tap("CategoryButtonPilosity");
-        Wait(1.0);
-        Tap("SubCategoryButtonHairs");
-        Wait(1.5);
-        Tap("text:" + name);
-        Wait(0.5);
-    }
-
-    /// Leaves the editor by its back button and says yes to saving; waits for the backend's answer.
-    void SaveByBack() {
-        const int writes = CountLogged("UpdateUserData Success");
-        Tap("Header/Back");
-        Wait(0.5);
-        ASSERT_TRUE(IsShown("PopUpText")) << "leaving with a change asks whether to save";
-        Tap("ValidateButton");
-        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
-        ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0));
-        Wait(0.5);
     }
 
     /// Reads the save again by the clock, which must find the save number unchanged.

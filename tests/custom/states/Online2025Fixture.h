@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "app/edition/GameManagerApp.h"
 #include "app/save/DeviceId.h"
 #include "app/states/customization/AvatarCustomizationState.h"
+#include "avatar/customization/screens/AvatarCustomizationApp.h"
 #include "tests/custom/flow/FlowLog.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
@@ -37,6 +40,34 @@ protected:
     void OpenLooks() {
         Tap("BM_AvatarButton");
         ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        Wait(0.5);
+    }
+
+    void WaitForTheEditor() {
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomization));
+        ASSERT_TRUE(WaitUntil([this] { return Editor().Screen() && Editor().Screen()->CanReleaseInput(); }, 10.0));
+        Wait(0.5);
+    }
+
+    /// From the editor's categories to the hair, and on with the hair of that name.
+    void WearHair(const std::string& name) {
+        Tap("CategoryButtonPilosity");
+        Wait(1.0);
+        Tap("SubCategoryButtonHairs");
+        Wait(1.5);
+        Tap("text:" + name);
+        Wait(0.5);
+    }
+
+    /// Leaves the editor by its back button and says yes to saving; waits for the backend's answer.
+    void SaveByBack() {
+        const int writes = CountLogged("UpdateUserData Success");
+        Tap("Header/Back");
+        Wait(0.5);
+        ASSERT_TRUE(IsShown("PopUpText")) << "leaving with a change asks whether to save";
+        Tap("ValidateButton");
+        ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+        ASSERT_TRUE(WaitUntilReal([&] { return CountLogged("UpdateUserData Success") > writes; }, 20.0));
         Wait(0.5);
     }
 
