@@ -1,6 +1,7 @@
 #include "bench/use/RandomUse.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -211,6 +212,11 @@ void Sample(const char* kind = "sample") {
     const double own = PrivateMegabytes();
     const double proportional = ProportionalMegabytes();
     fmt::print("{} {} {:.2f} {:.2f}\n", kind, s_Walk.Action, own, proportional);
+    if (s_Walk.Plan.Census) {
+        // What of the private pages were free in the heap's arenas, and not yet given back when the sample was taken.
+        malloc_trim(0);
+        fmt::print(stderr, "untrimmed {} {:.1f} MB\n", when, own - PrivateMegabytes());
+    }
     // For whoever watches a long walk.
     fmt::print(stderr, "{} {:6.0f} s {} {:5} private {:7.1f} MB pss {:7.1f} MB\n", WalkName(), Seconds() - s_Walk.Start,
                kind, s_Walk.Action, own, proportional);

@@ -112,6 +112,17 @@ protected:
         Wait(seconds);
     }
 
+    /// Presses the key once the board's loading mask has completed: the 2024 boards drop the keys until then, and
+    /// a loaded machine may take longer than any fixed wait for the last answer.
+    template <typename Board>
+    void PressWhenLoaded(const Engine::Ref<Board>& board, Engine::KeyCode key) {
+        ASSERT_TRUE(WaitUntilReal([&] {
+            Step();
+            return board->loadingAnimator && board->loadingAnimator->GetBool("IsLoadingComplete");
+        }));
+        Press(key);
+    }
+
     /// Turns the 2025 stage tabs and waits until the new board has loaded and its loading window has closed: rows
     /// that report late open it again, and it drops the keys meanwhile.
     void Switch(const Engine::Ref<LeaderboardRecapScreen>& screen, Engine::KeyCode key, int index) {
@@ -336,8 +347,9 @@ TEST_F(LeaderboardScreensTest, The2024TabHasTenBoardsAndItsMaskLiftsAlsoWhenAReq
     standIns.Command("heal");
 
     // Back past the main stage to the high scores, which carry their own name rather than the last stage's.
-    Press(Engine::KeyCode::M, 1.5);
-    Press(Engine::KeyCode::M, 1.5);
+    PressWhenLoaded(screen, Engine::KeyCode::M);
+    ASSERT_EQ(screen->statisticIndex, 1);
+    PressWhenLoaded(screen, Engine::KeyCode::M);
     ASSERT_EQ(screen->statisticIndex, 0);
     EXPECT_EQ(Label("Board/Name"), "Season high scores");
 }
@@ -375,10 +387,10 @@ TEST_F(LeaderboardScreensTest, TheFestivalBoardMovesBetweenItsTwoStagesWithoutWr
     EXPECT_TRUE(board->loadingAnimator->GetBool("IsLoadingComplete"));
     EXPECT_GE(board->GetLoadingCounter(), 15);
     EXPECT_FALSE(IsShown("FestivalError"));
-    Press(Engine::KeyCode::M, 1.5);
+    PressWhenLoaded(board, Engine::KeyCode::M);
     EXPECT_EQ(board->statisticIndex, 0) << "no wrap-around";
     standIns.Command("heal");
-    Press(Engine::KeyCode::T, 1.5);
+    PressWhenLoaded(board, Engine::KeyCode::T);
     EXPECT_EQ(board->statisticIndex, 1) << "the keys work again";
 }
 
