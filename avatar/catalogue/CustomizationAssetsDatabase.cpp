@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "avatar/catalogue/Accessory.h"
+#include "avatar/catalogue/ICustoWearers.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "game/hash/StableHashCode.h"
 #include "game/screens/stack/GameManager.h"
@@ -276,6 +278,19 @@ std::vector<std::shared_ptr<CustomizationAsset>> CustomizationAssetsDatabase::Ge
 void CustomizationAssetsDatabase::ReleaseCustosOfType(Kind kind, std::int32_t subType, bool releaseEquipped) const {
     for (ICustoAssetsSubDatabase* database : Select(kind, subType)) {
         database->ReleaseAssets(releaseEquipped);
+    }
+}
+
+void CustomizationAssetsDatabase::ReleaseUnwornGraphicAssets(const std::unordered_set<std::int32_t>& keep) const {
+    const std::shared_ptr<ICustoWearers> wearers = ICustoWearers::Instance();
+    for (const std::shared_ptr<CustomizationAsset>& custo : GetCustosOfType(Kind::Accessory, -1)) {
+        const auto accessory = std::dynamic_pointer_cast<Accessory>(custo);
+        if (!accessory || !accessory->AreGraphicAssetsLoaded() || keep.contains(accessory->CustoID)) {
+            continue;
+        }
+        if (!wearers || !wearers->IsCustoIDEquipped(accessory->CustoID)) {
+            accessory->ReleaseGraphicAssets();
+        }
     }
 }
 

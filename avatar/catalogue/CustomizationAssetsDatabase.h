@@ -87,6 +87,10 @@ public:
     std::vector<std::shared_ptr<CustomizationAsset>> GetAllCustos() const;
     void ReleaseCustosOfType(CustomizationAsset::Type kind, std::int32_t subType, bool releaseEquipped) const;
     void ReleaseAllCustos(bool releaseEquipped) const;
+    /// Lets go of the meshes and textures of each loaded accessory that no body of the avatar manager wears and that
+    /// `keep` does not name, and keeps the accessories themselves, for the grids' icons and names. A body that wears
+    /// one again loads them again.
+    void ReleaseUnwornGraphicAssets(const std::unordered_set<std::int32_t>& keep = {}) const;
     /// False for chromas and other kinds.
     bool HasNew(CustomizationAsset::Type kind, std::int32_t subType) const;
 

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "avatar/catalogue/Accessory.h"
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
+#include "avatar/catalogue/ICustoWearers.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "engine/core/object/Object.h"
 #include "engine/core/reflection/TypeInfo.h"
@@ -171,6 +174,20 @@ void PrintCensus(const std::string& when) {
     // made of the looks shows apart from what the screens kept.
     if (const Quorvel::AvatarManagerBase* manager = Quorvel::AvatarManagerBase::Instance()) {
         fmt::print(stderr, "looks {} {}\n", when, manager->AvatarSavedDatas().size());
+    }
+    // The accessories whose pictures and meshes are loaded, and whether a body of the avatar manager wears them:
+    // one that nobody wears on a settled Home is kept by whatever loaded it last.
+    if (const Engine::Ref<Quorvel::CustomizationAssetsDatabase> catalogue =
+            Quorvel::CustomizationAssetsDatabase::GetInstance()) {
+        const std::shared_ptr<Quorvel::ICustoWearers> wearers = Quorvel::ICustoWearers::Instance();
+        for (const auto& custo : catalogue->GetCustosOfType(Quorvel::CustomizationAsset::Type::Accessory, -1)) {
+            const auto* accessory = dynamic_cast<const Quorvel::Accessory*>(custo.get());
+            if (accessory == nullptr || !accessory->AreGraphicAssetsLoaded()) {
+                continue;
+            }
+            const bool worn = wearers && wearers->IsCustoIDEquipped(accessory->CustoID);
+            fmt::print(stderr, "accessory {} {} {}\n", when, accessory->CustoID, worn ? "worn" : "unworn");
+        }
     }
     const struct mallinfo2 heap = mallinfo2();
     const std::map<std::string, long> rollup = Rollup();

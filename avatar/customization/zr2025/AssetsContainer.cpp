@@ -140,22 +140,6 @@ void AssetsContainer::ReleaseCustos() {
     }
 }
 
-void AssetsContainer::ReleaseUnwornGraphicAssets() {
-    const std::shared_ptr<ICustoWearers> wearers = ICustoWearers::Instance();
-    for (const Engine::Ref<CustomizationSetter>& setter : Setters) {
-        if (!setter || !setter->IsLoaded()) {
-            continue;
-        }
-        const auto accessory = std::dynamic_pointer_cast<Accessory>(setter->Customization());
-        if (!accessory || !accessory->AreGraphicAssetsLoaded()) {
-            continue;
-        }
-        if (!wearers || !wearers->IsCustoIDEquipped(setter->CustoID())) {
-            accessory->ReleaseGraphicAssets();
-        }
-    }
-}
-
 void AssetsContainer::RefreshNew() {
     if (EquippedSetter) {
         EquippedSetter->RefreshNew();

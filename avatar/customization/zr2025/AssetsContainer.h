@@ -25,9 +25,6 @@ public:
     void SetupButtons(const std::shared_ptr<Category>& category, const std::shared_ptr<SubCategory>& subCategory);
     void Clear();
     void ReleaseCustos();
-    /// Lets go of the meshes and textures of the shown items that no avatar wears, keeping the items and their
-    /// icons for the grid: the graphic assets load again when an item is worn.
-    void ReleaseUnwornGraphicAssets();
     void RefreshNew();
     void RefreshIncompatibles();
     void RefreshActiveSettersAnimators();

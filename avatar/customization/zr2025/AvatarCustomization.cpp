@@ -186,10 +186,9 @@ void AvatarCustomization::StopScene() {
 }
 
 void AvatarCustomization::ReleaseUnwornItems() {
-    if (CustomizationAssetsScreen* assets = AssetsScreen()) {
-        if (assets->Container()) {
-            assets->Container()->ReleaseUnwornGraphicAssets();
-        }
+    // Catalogue-wide: the items tried on other pages, and the random page's draws, were never in this grid.
+    if (const Engine::Ref<CustomizationAssetsDatabase> catalogue = CustomizationAssetsDatabase::GetInstance()) {
+        catalogue->ReleaseUnwornGraphicAssets();
     }
 }
 

@@ -46,8 +46,8 @@ public:
     /// Restores the model, saves a modified or new avatar (else raises `SaveEvent`), plays the capture timeline and
     /// asks the game manager to go back. The input stays blocked: leaving is the host's business.
     void SaveAndQuit();
-    /// Once the editor is left but kept loaded for a quick return: the items of its grid that nobody wears give
-    /// back their meshes and textures, such as the one that the edited look wore before.
+    /// Once the editor is left but kept loaded for a quick return: the items that nobody wears give back their
+    /// meshes and textures, such as the one that the edited look wore before or those of the random page's draws.
     void ReleaseUnwornItems();
     /// Loads every title of the catalogue; the app's screen adds its own steps.
     virtual Engine::Routine LoadAllTitles();

@@ -1,6 +1,9 @@
 #include "avatar/customization/zr2025/CustomizationRandomScreen.h"
 
+#include <unordered_set>
+
 #include "avatar/catalogue/CustoTitle.h"
+#include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/parts/TitlesButton.h"
 #include "avatar/customization/zr2025/AvatarCustomization.h"
@@ -18,6 +21,20 @@ const Engine::Registered<CustomizationRandomScreen> c_CustomizationRandomScreenT
 std::shared_ptr<PlayerAvatarController> Controller() {
     const AvatarCustomization* screen = AvatarCustomization::Instance();
     return screen ? screen->GetPlayerAvatarController() : nullptr;
+}
+
+std::unordered_set<std::int32_t> AccessoryIDs(const AvatarModel& model) {
+    std::unordered_set<std::int32_t> ids;
+    for (const auto& [type, id] : model.AccessoryIDs()) {
+        ids.insert(id);
+    }
+    return ids;
+}
+
+void ReleaseUnwornItems(const std::unordered_set<std::int32_t>& keep) {
+    if (const Engine::Ref<CustomizationAssetsDatabase> catalogue = CustomizationAssetsDatabase::GetInstance()) {
+        catalogue->ReleaseUnwornGraphicAssets(keep);
+    }
 }
 
 void GoToCategories() {
@@ -127,6 +144,8 @@ Engine::Routine CustomizationRandomScreen::RandomizeRoutine() {
     co_await PlayerAvatarController::GetRandomModelAsync(model);
     co_await controller->InitFromModelAsync(model, false);
     ShowAvatar(true);
+    // The draw is shown without being worn by the recorded look: only it keeps its items, the earlier draws let go.
+    ReleaseUnwornItems(AccessoryIDs(*model));
 }
 
 Engine::Routine CustomizationRandomScreen::ContinueRoutine() {
@@ -148,6 +167,7 @@ Engine::Routine CustomizationRandomScreen::CancelRoutine() {
     if (const std::shared_ptr<PlayerAvatarController> controller = Controller()) {
         co_await controller->RestoreModelAsync();
     }
+    ReleaseUnwornItems({});
     GoToCategories();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/states/customization/AvatarCustomizationState.h"
+#include "avatar/catalogue/Accessory.h"
 #include "avatar/catalogue/CustomizationAssetsDatabase.h"
 #include "avatar/controllers/PlayerAvatarController.h"
 #include "avatar/customization/screens/AvatarCustomizationApp.h"
@@ -50,6 +51,23 @@ protected:
         return count;
     }
 
+    /// As many items as a look can wear, one of each type.
+    static constexpr int c_OneLook = static_cast<int>(Quorvel::AvatarSavedData::c_AccessoryCount);
+
+    /// Items whose meshes and textures are loaded although no body of the avatar manager wears them.
+    static int UnwornLoadedItems() {
+        const auto catalogue = Quorvel::CustomizationAssetsDatabase::GetInstance();
+        int count = 0;
+        for (const auto& custo : catalogue->GetCustosOfType(Quorvel::CustomizationAsset::Type::Accessory, -1)) {
+            const auto accessory = std::dynamic_pointer_cast<Quorvel::Accessory>(custo);
+            if (accessory && accessory->AreGraphicAssetsLoaded() &&
+                !AvatarManagerBase::Instance()->IsCustoIDEquipped(accessory->CustoID)) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
     static bool EditorWears(const std::string& hair) {
         const auto body =
             AvatarManagerBase::Instance()->GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot);
@@ -84,6 +102,37 @@ TEST_F(KeptEditor2025Test, AnItemNoLongerWornLeavesNoMeshOrTextureBehindOnHomeAn
     const auto body = AvatarManagerBase::Instance()->GetPlayerAvatarController(AvatarManagerBase::c_CustomizationSlot);
     ASSERT_TRUE(body);
     EXPECT_FALSE(body->View()->EquippedProps().empty());
+}
+
+// Each draw of the random page loads the items of a whole look; those of the draws not kept must not stay loaded.
+TEST_F(KeptEditor2025Test, TheRandomPagesDrawsLeaveNoItemLoadedThatNobodyWears) {
+    OpenLooks();
+    Tap("Create Avatar");
+    WaitForTheEditor();
+    Tap("RandomLook");
+    Wait(2.0);
+    for (int draw = 0; draw < 3; ++draw) {
+        Tap("RandomAgain");
+        Wait(1.5);
+    }
+    EXPECT_LE(UnwornLoadedItems(), c_OneLook) << "while the page shows, only its last draw stays loaded";
+    Tap("RandomCancel");
+    Wait(1.5);
+    EXPECT_EQ(UnwornLoadedItems(), 0) << "put back, the last draw goes too";
+
+    // Drawn again and left from the page itself: once the editor is left, nothing of the draws stays.
+    Tap("RandomLook");
+    Wait(2.0);
+    Tap("RandomAgain");
+    Wait(1.5);
+    Tap("Header/Back");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("PopUpText")) << "the new look is unsaved";
+    Tap("CancelButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    SettleOnHome();
+    EXPECT_EQ(UnwornLoadedItems(), 0);
 }
 
 }  // namespace
