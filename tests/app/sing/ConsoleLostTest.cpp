@@ -96,8 +96,8 @@ TEST_P(ConsoleLostTest, ALinkLostAgainAsTheReconnectionClosesIsLookedForAgainAnd
     Step(1);
     Engine::FrameLoop::SendPause(false);
     ASSERT_TRUE(Within(15, [this] { return Reconnection().Active() && Reconnection().IsEnded(); }));
-    // It sleeps again once the reconnection has decided, while it closes: the link is lost once
-    // more, and a reconnection must come again once the microphone screen is uncovered.
+    // It sleeps again once the reconnection has decided, while it closes: the link is lost once more, and a
+    // reconnection must come again once the microphone screen is uncovered.
     Engine::FrameLoop::SendPause(true);
     Engine::FrameLoop::SendPause(false);
     ASSERT_TRUE(Within(15, [this] { return Microphone() != nullptr && Microphone()->IsConnected(); }));
