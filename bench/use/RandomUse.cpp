@@ -21,6 +21,7 @@
 #include "app/game/GameAppState.h"
 #include "app/main/Main.h"
 #include "app/save/MainSave.h"
+#include "app/states/ControlRegistry.h"
 #include "app/ui/BlackFader.h"
 #include "avatar/manager/AvatarManagerBase.h"
 #include "avatar/manager/zr2024/AvatarManagerBase.h"
@@ -36,6 +37,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/events/UiPointer.h"
+#include "link/screens/LitenetAutoConnectionState.h"
+#include "link/screens/MicrophoneScreenState.h"
 #include "tools/driver/Driver.h"
 
 namespace UseBench {
@@ -236,6 +239,28 @@ void Sample(const char* kind = "sample") {
     std::fflush(stdout);
 }
 
+/// What the reconnection over the microphone screen holds, when it is on the line's machine: whether its attempt has
+/// ended, what it heard, and whether it is in front to decide.
+std::string ReconnectionStands(const ZADidaz::AdvancedFSM::FSM& screens, Engine::Edition edition) {
+    using QBGame::LitenetAutoConnectionState;
+    auto* reconnection = dynamic_cast<LitenetAutoConnectionState*>(
+        screens.GetState(QBGame::AppKey(QBGame::EAppState::LitenetAutoConnection, edition)));
+    if (reconnection == nullptr || !reconnection->Active()) {
+        return {};
+    }
+    std::string text = fmt::format(
+        "  the connection: ended {} over {} front {} reconnection {} answer {} microphone {} time in state {:.1f}\n",
+        reconnection->IsEnded(), reconnection->IsOver(), reconnection->IsTopStateInHierarchy(),
+        reconnection->IsReconnection(), static_cast<int>(reconnection->ConnectionState()),
+        static_cast<int>(reconnection->MicActivation()), reconnection->StateTime());
+    if (const auto* microphone = dynamic_cast<const QBGame::MicrophoneScreenState*>(
+            screens.GetState(QBGame::AppKey(QBGame::EGameState::MicrophoneScreen, edition)))) {
+        text += fmt::format("  the microphone: display {} active {}\n", static_cast<int>(microphone->DisplayMode()),
+                            microphone->Active());
+    }
+    return text;
+}
+
 /// Where the walk stands, for a failure's message: the stacked screens of each edition's line that is alive, and the
 /// controls that a finger could tap, by their path.
 std::string WhereItStands() {
@@ -254,6 +279,9 @@ std::string WhereItStands() {
             text += fmt::format("  {}\n", screen != nullptr ? screen->Reference().ToString() : "(none)");
         }
         text += fmt::format("  requests waiting: {}\n", screens->NextStatesCount());
+        text += ReconnectionStands(*screens, edition);
+        text += fmt::format("  input locked: {} black fading: {}\n", QBGame::ControlRegistry::IsLockedUIEvents(edition),
+                            QBGame::BlackFader::IsFading());
     }
     text += "texts shown:";
     for (const std::string& label : Driver::Labels()) {

@@ -165,6 +165,7 @@ void MicrophoneScreenState::Enter() {
     StartRecording(edition);
     m_IsDisconnected = false;
     m_IsLeaving = false;
+    m_IsReconnectionWanted = false;
     Subscribe();
     m_DisplayMode = EMicroDisplayMode::Count;
     UpdateDisplayMode();
@@ -183,6 +184,7 @@ void MicrophoneScreenState::Subscribe() {
     if (m_LiteNetClient) {
         m_LiteNetClient->OnConnectedPeer.Subscribe(this, [this](const auto&, const auto&) {
             m_IsDisconnected = false;
+            m_IsReconnectionWanted = false;
             StartRecording(GetEdition());
             UpdateDisplayMode();
         });
@@ -236,6 +238,9 @@ void MicrophoneScreenState::FrontUpdate() {
     GameState::FrontUpdate();
     if (m_SoundIndicatorFill) {
         m_SoundIndicatorFill->SetFillAmount(std::min(4.0f * std::sqrt(Energy(GetEdition())), 1.0f));
+    }
+    if (m_IsReconnectionWanted && !m_IsLeaving) {
+        RequestReconnection();
     }
     // Developer keys: a pause, and a reconnection.
     if (Engine::Input::GetKeyDown(Engine::KeyCode::A)) {
@@ -317,6 +322,19 @@ void MicrophoneScreenState::TryReconnection() {
     }
     m_IsDisconnected = true;
     UpdateDisplayMode();
+    const FSMState* reconnection = Fsm() ? Fsm()->GetState(Key(EAppState::LitenetAutoConnection)) : nullptr;
+    if (reconnection && reconnection->Active()) {
+        // The last reconnection is still over this screen, closing once it has decided: asked for now, the next
+        // one would be lost, or would open as that one leaves without this screen ever coming to the front, so
+        // that the step back to the menu would not be noted again. It is asked for once this screen is in front.
+        m_IsReconnectionWanted = true;
+        return;
+    }
+    RequestReconnection();
+}
+
+void MicrophoneScreenState::RequestReconnection() {
+    m_IsReconnectionWanted = false;
     if (Fsm()) {
         Fsm()->SetState(Key(EAppState::LitenetAutoConnection));
     }
@@ -344,6 +362,8 @@ void MicrophoneScreenState::ReceiveData(const ZADidaz::ReferenceKey& reference, 
     if (reference != ZADidaz::ReferenceKey("ReconnectionFailed")) {
         return;
     }
+    // The failure is shown with its retry: no reconnection follows by itself.
+    m_IsReconnectionWanted = false;
     if (m_MicrophoneDisconnectedText) {
         m_MicrophoneDisconnectedText->SetText(LocalizationWrapper::GetLocalizedText("ReconnectionFailedText"));
     }

@@ -71,6 +71,7 @@ private:
     void OnAssign(const std::string& label, const Engine::Color& color);
     void OnUnassign();
     void OnPause(bool paused);
+    void RequestReconnection();
     void PlayHomeButtonAnimation();
     /// Nothing was noted to go back to, and no screen lies under this one.
     bool HasNoWayBack() const;
@@ -97,6 +98,8 @@ private:
     bool m_IsDisconnected = false;
     /// Set by going back, which closes the link for good: no reconnection starts after it.
     bool m_IsLeaving = false;
+    /// The link was lost while a reconnection still covered this screen: the next one comes once it is in front.
+    bool m_IsReconnectionWanted = false;
     Engine::Ref<Engine::Text> m_UserNameText;
     EMicroDisplayMode m_DisplayMode = EMicroDisplayMode::Count;
     Engine::Ref<Engine::GameObject> m_HomeButton;

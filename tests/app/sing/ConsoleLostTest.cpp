@@ -4,6 +4,7 @@
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/scene/FrameLoop.h"
 #include "link/pairing/PairingManager.h"
+#include "link/screens/LitenetAutoConnectionState.h"
 #include "tests/app/sing/SingingApp.h"
 #include "tests/support/engine/DrawnAlpha.h"
 #include "tests/support/standins/StandIns.h"
@@ -25,6 +26,11 @@ protected:
     }
 
     bool LinkUp() const { return QBGame::PairingManager::GetLiteNetClient(Edition())->IsConnected(); }
+    const QBGame::LitenetAutoConnectionState& Reconnection() const {
+        return *dynamic_cast<const QBGame::LitenetAutoConnectionState*>(
+            Screens().GetState(QBGame::AppKey(EAppState::LitenetAutoConnection, Edition())));
+    }
+    int StepsBack() const { return QBGame::BackButtonManager::Instance(Edition())->Count(); }
 };
 
 TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
@@ -80,6 +86,29 @@ TEST_P(ConsoleLostTest, APauseDropsTheLinkAndTheResumeReconnectsOnce) {
     ASSERT_TRUE(Within(15, [this] { return Microphone() != nullptr && Microphone()->IsConnected(); }));
     Wait(1);
     EXPECT_EQ(standIns.Received("console.connected").size(), 1u);
+}
+
+TEST_P(ConsoleLostTest, ALinkLostAgainAsTheReconnectionClosesIsLookedForAgainAndKeepsTheWayBack) {
+    Sing();
+    const int stepsBack = StepsBack();
+    // The phone sleeps and wakes: the reconnection comes and finds the console at once.
+    Engine::FrameLoop::SendPause(true);
+    Step(1);
+    Engine::FrameLoop::SendPause(false);
+    ASSERT_TRUE(Within(15, [this] { return Reconnection().Active() && Reconnection().IsEnded(); }));
+    // It sleeps again once the reconnection has decided, while it closes: the link is lost once more, and a
+    // reconnection must come again once the microphone screen is uncovered.
+    Engine::FrameLoop::SendPause(true);
+    Engine::FrameLoop::SendPause(false);
+    ASSERT_TRUE(Within(15, [this] { return Microphone() != nullptr && Microphone()->IsConnected(); }));
+    EXPECT_EQ(standIns.Received("console.connected").size(), 3u);
+    // The step back that leads to the menu is still noted, so that Home comes at the end of the way out.
+    EXPECT_EQ(StepsBack(), stepsBack);
+    Wait(1);
+    Tap("HomeButton");
+    Wait(0.5);
+    Tap("ValidateButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Home, 5));
 }
 
 TEST_P(ConsoleLostTest, TheHomeButtonClosesTheLinkAndStopsTheRecorder) {
