@@ -16,8 +16,9 @@ double ProportionalMegabytes();
 /// Counts of the living objects by type, of textures by name and size and of materials and meshes by name, on the
 /// standard error, each line beginning with "census WHEN" (the walk, the kind of sample and its action, say "2025
 /// settled 1000"); then the mapped files of 512 KB or more, each arena of the heap (what it holds from the system and
-/// what of that is free), the threads, the looks of the save, the heap's own figures, the kinds of pages and the pixels
-/// of the living textures. What to read when the memory grows. Main thread.
+/// what of that is free), the threads, the looks of the save, each 2025 item whose meshes and textures are loaded and
+/// whether a body wears it, the heap's own figures, the kinds of pages and the pixels of the living textures. What to
+/// read when the memory grows. Main thread.
 void PrintCensus(const std::string& when);
 
 }  // namespace UseBench
