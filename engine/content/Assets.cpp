@@ -379,10 +379,11 @@ bool Release(Object& result, bool nested) {
     }
     AssetCache& cache = ProcessState<AssetCache>();
     // What its loading loaded and nothing else holds served only to make it.
-    const auto with = cache.loadedWith.find(released.GetLifetime().get());
-    if (with != cache.loadedWith.end()) {
-        held.insert(held.end(), with->second.begin(), with->second.end());
+    std::vector<std::string> loadedWithIt;
+    if (const auto with = cache.loadedWith.find(released.GetLifetime().get()); with != cache.loadedWith.end()) {
+        loadedWithIt = std::move(with->second);
         cache.loadedWith.erase(with);
+        held.insert(held.end(), loadedWithIt.begin(), loadedWithIt.end());
     }
     std::erase_if(loaded, [&released](const auto& entry) { return entry.second.Get() == &released; });
     cache.ownComponentHandles.erase(released.GetLifetime().get());
@@ -403,6 +404,14 @@ bool Release(Object& result, bool nested) {
             if (object != nullptr && OtherHandles(*object, loaded) == 0) {
                 freed = Release(*object, true) || freed;
             }
+        }
+    }
+    // What its loading loaded and something else still holds (a body that showed an item's meshes goes only at the
+    // end of the frame) is released too, so that it goes once that holder has let go, as the released load would.
+    for (const std::string& key : loadedWithIt) {
+        const auto entry = loaded.find(key);
+        if (entry != loaded.end() && entry->second) {
+            cache.released.insert(entry->second.Identity());
         }
     }
     return true;

@@ -202,6 +202,34 @@ TEST_F(ContentTest, ALoadReleasedWhileStillShownGoesOnceTheScreenHasSettled) {
     EXPECT_EQ(LivingTexts(), std::vector<std::string>{});
 }
 
+// An item's graphic assets are released while the body that wore it still holds their meshes: the body goes only at
+// the end of the frame. What the item's loading brought in must go once the body has let it go too.
+TEST_F(ContentTest, WhatAReleasedLoadBroughtInGoesOnceItsLastHolderHasLetGo) {
+    WriteFile("Item.yaml", "assets:\n  Look: {type: TuningAsset, value: 1, next: 'Part#Piece'}");
+    WriteFile("Part.yaml", "assets:\n  Piece: {type: TuningAsset, value: 2}");
+    const auto pieces = [] {
+        return std::ranges::count_if(ObjectStore::All(), [](const Ref<Object>& object) {
+            const Ref<TuningAsset> tuning = object.As<TuningAsset>();
+            return tuning && tuning->value == 2;
+        });
+    };
+    AssetReference item("Item#Look");
+    item.LoadAsync<TuningAsset>();
+    FrameLoop::Step();
+    Ref<TuningAsset> worn = item.LoadedAsset().As<TuningAsset>()->next;
+    ASSERT_TRUE(worn);
+
+    item.ReleaseAsset();
+    EXPECT_EQ(pieces(), 1) << "what still wears it keeps it";
+
+    worn = nullptr;
+    Heap::RequestSettledTrim();
+    for (int frame = 0; frame < Heap::c_SettleFrames; ++frame) {
+        FrameLoop::Step();
+    }
+    EXPECT_EQ(pieces(), 0);
+}
+
 TEST_F(ContentTest, TheLoadsOfAnEditionThatNoReferenceKeepsAreReleasedForIt) {
     WriteFile("Lost.txt", "lost");
     WriteFile("Kept.txt", "kept");
