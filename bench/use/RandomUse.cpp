@@ -160,6 +160,12 @@ struct SettleCard {
 constexpr std::array<SettleCard, 2> c_SettleCards{
     {{"ZR2024Button", Engine::Edition::ZR2024}, {"ZR2025Button", Engine::Edition::ZR2025}}};
 
+/// Frames that the walk has stood on Home without a tap, and since when, in seconds.
+struct Calm {
+    int Frames = 0;
+    double Since = 0.0;
+};
+
 struct Walk {
     WalkPlan Plan;
     std::mt19937 Random;
@@ -178,8 +184,11 @@ struct Walk {
     std::size_t Tours = 0;       // taken so far
     std::size_t TourLength = 0;  // controls of the tour under way, while its road is planned
     bool SongWanted = false;     // a song waits for Home's "Start singing"
-    int Calm = 0;                // frames that the walk has stood on Home without a tap,
-    double CalmSince = 0.0;      // since then, in seconds
+    // How long the walk has stood on Home without a tap, for each of what waits for that: each keeps its own, so
+    // that one whose control is missing (Home without its "Start singing") cannot keep the other waiting.
+    Calm SongCalm;
+    Calm TourCalm;
+    Calm SettleCalm;
     std::deque<std::string> Planned;
     int RoadWait = 0;        // frames so far that the road's next control could not be tapped
     int BackTries = 0;       // tries so far of a road's way back Home
@@ -404,19 +413,18 @@ bool TakeTheSwitchRoad() {
 /// Whether the walk has stood still on Home for a moment, counting this frame, while Home is there. A tap right after
 /// one on a tab of the bar, while Home closes towards that tab, is taken but leads to the tab's screen: a song then
 /// waited there for its minute, and a tour began on the wrong screen.
-bool HasStoodOnHome(bool onHome) {
-    Walk& walk = s_Walk;
+bool HasStoodOnHome(bool onHome, Calm& calm) {
     if (!onHome) {
-        walk.Calm = 0;
+        calm.Frames = 0;
         return false;
     }
-    if (walk.Calm++ == 0) {
-        walk.CalmSince = Seconds();
+    if (calm.Frames++ == 0) {
+        calm.Since = Seconds();
     }
-    if (walk.Calm < c_CalmFrames || Seconds() - walk.CalmSince < c_CalmSeconds) {
+    if (calm.Frames < c_CalmFrames || Seconds() - calm.Since < c_CalmSeconds) {
         return false;
     }
-    walk.Calm = 0;
+    calm.Frames = 0;
     return true;
 }
 
@@ -428,7 +436,7 @@ bool TakeATour() {
         return false;
     }
     const bool onHome = BenchSupport::IsHomeOf(walk.Plan.Edition) && Driver::CanTap(tours.front().front());
-    if (!HasStoodOnHome(onHome)) {
+    if (!HasStoodOnHome(onHome, walk.TourCalm)) {
         return onHome;
     }
     walk.TourWanted = false;
@@ -475,7 +483,7 @@ bool StartTheSong() {
         return false;
     }
     const bool canStart = CanStartSinging(edition);
-    if (!HasStoodOnHome(canStart)) {
+    if (!HasStoodOnHome(canStart, s_Walk.SongCalm)) {
         // Standing still, or not on Home: then at random.
         return canStart;
     }
@@ -643,7 +651,7 @@ void SettleStep() {
             if (!walk.Plan.Switches && Driver::CanTap(c_ToTheChooser.front()) &&
                 BenchSupport::IsHomeOf(walk.Plan.Edition) &&
                 (!settle.Toured || (settle.TourMissed && settle.TourRounds < c_TourRounds))) {
-                if (!HasStoodOnHome(true)) {
+                if (!HasStoodOnHome(true, walk.SettleCalm)) {
                     return;
                 }
                 // Every tour once more, then Home again: each screen that the bar leaves then keeps what the same
@@ -835,10 +843,12 @@ void ReportStillness() {
     }
     walk.LastActionAt = now;
     fmt::print(stderr,
-               "{} {:6.0f} s still at action {}: road {} singing {} settling {} rest {} pause {} finger {} key {}\n{}",
+               "{} {:6.0f} s still at action {}: road {} singing {} settling {} rest {} pause {} finger {} key {} "
+               "song wanted {} tour wanted {}\n{}",
                WalkName(), now - walk.Start, walk.Action, walk.Planned.empty() ? "-" : walk.Planned.front(),
                walk.Singing.has_value(), walk.Settling ? static_cast<int>(walk.Settling->At) : -1, walk.Rest,
-               walk.PauseFrames, walk.Finger.has_value(), walk.KeyDown, WhereItStands());
+               walk.PauseFrames, walk.Finger.has_value(), walk.KeyDown, walk.SongWanted, walk.TourWanted,
+               WhereItStands());
 }
 
 void WalkOn() {
@@ -850,7 +860,9 @@ void WalkOn() {
     }
     if (Finishing()) {
         // A tap, a key or a pause: the walk has not stood still.
-        walk.Calm = 0;
+        walk.SongCalm = {};
+        walk.TourCalm = {};
+        walk.SettleCalm = {};
         return;
     }
     if (walk.Rest > 0) {
