@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "engine/core/time/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "tests/app/sing/SingingApp.h"
@@ -38,6 +40,22 @@ protected:
         EXPECT_TRUE(came);
         return times;
     }
+
+    /// Steps until the console has had `count` reports of the network's quality, and gives them all. The pings are
+    /// timed by the wall clock, so a loaded machine's slow frames read as latency until its load eases: the budget is
+    /// the app's own time, and its clock runs no faster than the real one.
+    std::vector<StandIns::Entry> QualityReports(std::size_t count) {
+        std::vector<StandIns::Entry> reports;
+        EXPECT_TRUE(WaitUntilReal(
+            [&] {
+                reports = standIns.Received("console.quality");
+                return reports.size() >= count;
+            },
+            c_ReportSeconds));
+        return reports;
+    }
+
+    static constexpr double c_ReportSeconds = 60.0;
 };
 
 TEST_P(NetworkQualityTest, ALateEchoShowsTheBadgeAndTellsTheConsoleOnce) {
@@ -45,14 +63,16 @@ TEST_P(NetworkQualityTest, ALateEchoShowsTheBadgeAndTellsTheConsoleOnce) {
     const auto badge = Get<Engine::CanvasGroup>("BadNetworkQuality");
     EXPECT_EQ(badge->Alpha(), 0.0f);
     standIns.Command("console ping-delay 400");
-    const auto stepping = [this] { Step(1); };
-    EXPECT_EQ(standIns.WaitFor("console.quality", 1, stepping).at(0).at("value"), "1");
-    EXPECT_TRUE(Eventually([&] { return badge->Alpha() > 0.95f; }, stepping));
+    const auto late = QualityReports(1);
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late.at(0).at("value"), "1");
+    EXPECT_TRUE(WaitUntil([&] { return badge->Alpha() > 0.95f; }));
 
     standIns.Command("console ping-delay 0");
-    const auto quality = standIns.WaitFor("console.quality", 2, stepping);
+    const auto quality = QualityReports(2);
+    ASSERT_EQ(quality.size(), 2u);
     EXPECT_EQ(quality.at(1).at("value"), "0");
-    EXPECT_TRUE(Eventually([&] { return badge->Alpha() < 0.05f; }, stepping));
+    EXPECT_TRUE(WaitUntil([&] { return badge->Alpha() < 0.05f; }));
     Wait(3);
     EXPECT_EQ(standIns.Received("console.quality").size(), 2u);
 }
