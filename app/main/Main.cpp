@@ -16,6 +16,7 @@
 #include "app/debug/DC_Log.h"
 #include "app/edition/GameManagerApp.h"
 #include "app/game/StateRegistry.h"
+#include "app/main/DesktopNotice.h"
 #include "app/main/TemplateHostSlots.h"
 #include "app/save/MainSave.h"
 #include "app/sheets/LevelDesignRSD.h"
@@ -129,6 +130,7 @@ void Main::OnAwake() {
     ConnectTemplateHost();
     DC_Editor::ClearConsoleLogs();
     MobileMain::OnAwake();
+    DesktopNotice::Install();
     Engine::Input::SetMultiTouchEnabled(false);
     Engine::Device::Profile().TargetFrameRate = 60;
 }
@@ -187,6 +189,7 @@ void Main::OnDestroy() {
     if (m_FocusSubscribed) {
         OnApplicationFocusCB().UnsubscribeAll(this);
     }
+    DesktopNotice::Uninstall();
     MobileMain::OnDestroy();
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cctype>
-#include <sstream>
 #include <system_error>
 
 #include "engine/content/terms/Terms.h"
@@ -23,46 +22,18 @@ struct DesktopState {
     std::string Clipboard;
 };
 
-// The desktop's box draws each line as it is, however wide: the words go on lines of about this many characters.
-constexpr size_t c_NoticeLine = 44;
-
-/// The text with its words moved onto lines of at most `c_NoticeLine` bytes where they fit, its own breaks kept.
-std::string Wrapped(const std::string& text) {
-    std::string wrapped;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!wrapped.empty()) {
-            wrapped += '\n';
-        }
-        std::istringstream words(line);
-        std::string word;
-        size_t length = 0;
-        while (words >> word) {
-            if (length > 0 && length + 1 + word.size() > c_NoticeLine) {
-                wrapped += '\n';
-                length = 0;
-            } else if (length > 0) {
-                wrapped += ' ';
-                ++length;
-            }
-            wrapped += word;
-            length += word.size();
-        }
-    }
-    return wrapped;
-}
-
 void TellCannotOpen(const std::string& target) {
     const std::string title = Terms::Translate("Desktop/CannotOpen/Title");
-    std::string text = Wrapped(Terms::Translate("Desktop/CannotOpen/Text"));
+    std::string text = Terms::Translate("Desktop/CannotOpen/Text");
     if (const size_t at = text.find("{0}"); at != std::string::npos) {
         text.replace(at, 3, target);
     }
+    // The notice is the program's to draw, in its own window and look; a box of the desktop's would hold the frame
+    // loop until it was clicked.
     if (const Notifier& notice = ProcessState<DesktopState>().Notice) {
         notice(title, text);
-    } else if (Window* window = Host::CurrentWindow()) {
-        window->ShowNotice(title, text);
+    } else {
+        Log::Warning(fmt::format("Nothing shows the notice \"{}\": {}", title, text));
     }
 }
 

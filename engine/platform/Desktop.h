@@ -10,18 +10,19 @@ namespace Engine::Desktop {
 
 /// Takes a URL or an absolute path, and answers whether it was handed on.
 using Opener = std::function<bool(const std::string& target)>;
-/// Tells the user, in the device's language, what could not be handed on.
+/// Tells the user, in the device's language, what could not be handed on. It is called on the main thread within the
+/// frame and must return at once: the program shows the notice in its own window while the frames go on.
 using Notifier = std::function<void(const std::string& title, const std::string& text)>;
 
 /// Shows a link in the user's browser or mail program. Text without a scheme is refused with a warning. What cannot be
-/// handed on is also told to the user, in a box over the window (nothing without one), since the screen that asked
+/// handed on is also told to the user through the notifier (only logged without one), since the screen that asked
 /// stays as it was.
 bool OpenUrl(const std::string& url);
 /// Shows a file or a folder in the program that the user has for it.
 bool OpenFile(const std::filesystem::path& file);
 /// Stands in for the desktop until the process state is reset.
 void SetOpener(Opener opener);
-/// Stands in for the box over the window until the process state is reset.
+/// Tells the user what cannot be handed on, until the process state is reset; an empty one only logs it.
 void SetNotifier(Notifier notifier);
 
 std::string ClipboardText();

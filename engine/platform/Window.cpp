@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/log/Log.h"
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/InputTranslator.h"
@@ -174,12 +173,6 @@ void Window::Present() {
 std::string Window::ClipboardText() const {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
-}
-
-void Window::ShowNotice(const std::string& title, const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), m_Window) != 0) {
-        Log::Warning(fmt::format("Cannot show the notice \"{}\": {}", title, SDL_GetError()));
-    }
 }
 
 void Window::SetClipboardText(const std::string& text) {

@@ -44,8 +44,6 @@ public:
 
     std::string ClipboardText() const;
     void SetClipboardText(const std::string& text);
-    /// A small box of the desktop's own over the window, which waits until the user closes it.
-    void ShowNotice(const std::string& title, const std::string& text);
 
 private:
     void Open(const std::string& title, Vector2Int size);

@@ -10,10 +10,10 @@ namespace {
 
 class StoreTest : public Testing::ShellFixture {
 protected:
-    void OpenStore(Engine::Edition edition) {
-        Engine::Desktop::SetOpener([this](const std::string& target) {
+    void OpenStore(Engine::Edition edition, bool opens = true) {
+        Engine::Desktop::SetOpener([this, opens](const std::string& target) {
             m_Opened.push_back(target);
-            return true;
+            return opens;
         });
         StartApp(edition);
         Wait(1.0);
@@ -53,6 +53,26 @@ TEST_F(StoreTest, The2024ButtonsTellTheGameFromItsSubscription) {
     EXPECT_NE(links->StorePS5Link, links->StorePS5SubscribeLink);
     EXPECT_EQ(m_Opened,
               (std::vector<std::string>{links->StorePS5Link, links->StorePS5SubscribeLink, links->MicrophoneLink}));
+}
+
+// Without a program to open it, the link was told in a box of the desktop's own that held the frame loop until it was
+// clicked. The app's pop-up says it over the screen, gives the link, and goes with its OK.
+TEST_F(StoreTest, ALinkThatNothingOpensIsToldOverTheScreenUntilOk) {
+    OpenStore(Engine::Edition::ZR2024, false);
+    Tap("PS5LinkButton");
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("PopUpText"); }, 2.0));
+    ASSERT_EQ(m_Opened.size(), 1U);
+    EXPECT_NE(Label("PopUpText").find("\n" + m_Opened[0]), std::string::npos) << Label("PopUpText");
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("MicrophoneLinkButton"));
+
+    Tap("CloseButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Store));
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("PopUpText"));
+    Tap("MicrophoneLinkButton");
+    EXPECT_EQ(m_Opened.size(), 2U);
+    EXPECT_TRUE(WaitUntil([this] { return IsShown("PopUpText"); }, 2.0));
 }
 
 TEST_F(StoreTest, ATabTappedWhileTheScreenClosesIsDropped) {

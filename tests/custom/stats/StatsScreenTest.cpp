@@ -11,10 +11,13 @@
 #include "app/ui/BlackFader.h"
 #include "avatar/guide/AvatarGuide.h"
 #include "avatar/profiles/zr2024/ProfileManager.h"
+#include "engine/content/terms/Terms.h"
 #include "engine/core/object/Object.h"
+#include "engine/core/time/Time.h"
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture.h"
 #include "engine/graphics/textures/Texture2D.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/ShareRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
+#include "tests/support/engine/DrawnAlpha.h"
 #include "tests/support/shell/ShellFixture.h"
 #include "tests/support/standins/StandIns.h"
 #include "tools/driver/Sight.h"
@@ -381,6 +385,44 @@ TEST_P(StatsScreenEditionTest, TheSharingPopUpCoversTheBottomBar) {
     ASSERT_TRUE(WaitForScreen(EAppState::StatsSharingPopup));
     Wait(0.5);
     EXPECT_FALSE(CanTap("BM_StatsButton"));
+}
+
+// With nothing on the desktop to open the picture, a box of the desktop's own said so and held the frame loop until
+// it was clicked: the sharing pop-up stayed half faded, and nothing else ran.
+TEST_P(StatsScreenEditionTest, APictureThatNothingOpensIsToldInTheAppsPopUpWhileTheFramesGoOn) {
+    OpenStats(GetParam(), false);
+    Engine::ShareRequest::SetSheet({});
+    std::vector<std::string> handed;
+    Engine::Desktop::SetOpener([&handed](const std::string& target) {
+        handed.push_back(target);
+        return false;
+    });
+    Tap("ShareBtn");
+    ASSERT_TRUE(WaitForScreen(EAppState::StatsSharingPopup));
+    Wait(0.5);
+    Tap("FacebookButton");
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("PopUpText"); }, 3.0));
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_NE(Label("PopUpText").find("\n" + handed[0]), std::string::npos) << Label("PopUpText");
+    if (GetParam() == Engine::Edition::ZR2025) {
+        EXPECT_TRUE(IsShown("text:" + *Engine::Terms::TryTranslate("Desktop/CannotOpen/Title")));
+    }
+    EXPECT_TRUE(Logged("Share ended with result \"NotShared\""));
+
+    // The notice fades in over the frames that follow it.
+    const int shownAt = Engine::Time::FrameCount();
+    const float fading = Testing::DrawnAlpha("PopUpText");
+    Wait(1.0);
+    EXPECT_GE(Engine::Time::FrameCount() - shownAt, 60);
+    EXPECT_LT(fading, 0.9F);
+    EXPECT_GT(Testing::DrawnAlpha("PopUpText"), 0.99F);
+    EXPECT_FALSE(CanTap("ShareBtn"));
+
+    Tap("CloseButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Stats));
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("PopUpText"));
+    EXPECT_TRUE(CanTap("ShareBtn"));
 }
 
 /// The 2025 statistics with another favourite mode: Feat, the local stage or the main stage.

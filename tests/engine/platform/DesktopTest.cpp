@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <ranges>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/content/terms/Terms.h"
@@ -35,12 +33,6 @@ TEST_F(DesktopTest, WhatCannotBeHandedOnIsToldInTheDevicesLanguageWithWhereItWas
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].Title, *Terms::TryTranslate("Desktop/CannotOpen/Title"));
     EXPECT_NE(notices[0].Text.find("selbst:\nhttps://store.example/songs"), std::string::npos) << notices[0].Text;
-    // The desktop's box does not wrap: the words come on short lines, the link on its own.
-    for (const std::string_view line : std::views::split(notices[0].Text, '\n') | std::views::transform([](auto part) {
-                                           return std::string_view(part.begin(), part.end());
-                                       })) {
-        EXPECT_TRUE(line.size() <= 44 || line.starts_with("https://")) << line;
-    }
 
     // A text that is no link never reaches the desktop, and is the program's mistake, not the user's to mend.
     EXPECT_FALSE(Desktop::OpenUrl("songs"));
