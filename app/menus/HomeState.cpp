@@ -99,8 +99,12 @@ void HomeState::InitHomeScreen(bool isConnected) {
     if (m_ConnectionToggle) {
         m_ConnectionToggle->SetIsOnWithoutNotify(isConnected);
     }
-    if (m_UserName) {
-        m_UserName->SetText(isConnected ? OnlineDisplayName() : std::string());
+    if (m_UserName && !isConnected) {
+        m_UserName->SetText(std::string());
+    } else if (m_UserName) {
+        if (const std::optional<std::string> name = PlayerName()) {
+            m_UserName->SetText(*name);
+        }
     }
 }
 
