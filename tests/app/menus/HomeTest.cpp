@@ -158,7 +158,7 @@ TEST_F(HomeTest, In2024HomeAndTheSettingsGreetThePlayerByTheMainProfileAsRenamed
 }
 
 /// Home as a user finds it again after a tutorial that it opened: "Start singing" without a stored pairing opens
-/// the pairing tutorial through the automatic connection, and "Link my account" the account tutorial.
+/// the pairing tutorial through the automatic connection, and "How to link my account" the account tutorial.
 class HomeUncovered : public HomeTest, public testing::WithParamInterface<Engine::Edition> {
 protected:
     void ExpectHomeWhole() {
@@ -189,6 +189,30 @@ TEST_P(HomeUncovered, BackingOutOfATutorialThatHomeOpenedShowsHomeWhole) {
     ASSERT_TRUE(WaitForScreen(EAppState::PlayfabSyncTutorial, 5));
     Wait(1.0);
     PressKey(Engine::KeyCode::Escape);
+    ExpectHomeWhole();
+}
+
+TEST_P(HomeUncovered, StartSingingAgainAsSoonAsHomeIsBackShowsHomeWholeAfterwards) {
+    StartApp(GetParam());
+    Wait(1.0);
+    if (IsShown("CancelButton")) {
+        Tap("CancelButton");  // the 2025 promotion
+        Wait(0.5);
+    }
+    Tap("StartSingButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::PairingTutorial, 5));
+    Wait(1.0);
+    Tap("Header/Back");
+    // Back on Home, "Start singing" is tapped the moment it can be, while the bar still waits to slide in.
+    ASSERT_TRUE(WaitForScreen(EAppState::Home));
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("StartSingButton"); }, 2.0));
+    ASSERT_TRUE(BottomMenuUI::Instance(Edition())->IsClosed() && IsShown("BM_HomeButton"))
+        << "the bar stands in place for its slide and still counts as slid out";
+    Tap("StartSingButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::PairingTutorial, 5));
+    Wait(1.0);
+    EXPECT_FALSE(IsShown("BM_HomeButton")) << "the bottom bar stays out of the tutorial's way";
+    Tap("Header/Back");
     ExpectHomeWhole();
 }
 
