@@ -99,8 +99,12 @@ void HomeState::InitHomeScreen(bool isConnected) {
     if (m_ConnectionToggle) {
         m_ConnectionToggle->SetIsOnWithoutNotify(isConnected);
     }
-    if (m_UserName) {
-        m_UserName->SetText(isConnected ? OnlineDisplayName() : std::string());
+    if (m_UserName && !isConnected) {
+        m_UserName->SetText(std::string());
+    } else if (m_UserName) {
+        if (const std::optional<std::string> name = PlayerName()) {
+            m_UserName->SetText(*name);
+        }
     }
 }
 
@@ -115,8 +119,18 @@ void HomeState::TriggerEnterAnimation() {
         if (m_StartSingButton) {
             m_StartSingButton->SetLocalScale(Engine::Vector3(1.0f));
         }
+        const unsigned slideIn = ++m_BarSlideIns;
+        m_BarSlideInWaits = true;
         ZADidaz::CoroutineManager::Delay(
-            0.25f, [] { BottomMenuUI::AnimateMenu(false); }, this);
+            0.25f,
+            [this, slideIn] {
+                if (slideIn != m_BarSlideIns) {
+                    return;
+                }
+                m_BarSlideInWaits = false;
+                BottomMenuUI::AnimateMenu(false);
+            },
+            this);
         AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "Enter", false);
     }
     AnimActivator::PlayAnimations(m_GuiPrefab.Get(), "GlowAnimation", false);
@@ -132,10 +146,12 @@ bool HomeState::OnUIButton(Engine::Button& button) {
     }
     const std::string& name = button.GetGameObject()->Name();
     if (HomeNameHas(name, "StartSing")) {
+        KeepBarOut();
         PlayLockedAnimations("Enter", true, [this] { RequestState(EAppState::LitenetAutoConnection); });
         return true;
     }
     if (HomeNameHas(name, "LinkAccount")) {
+        KeepBarOut();
         BottomMenuUI::AnimateMenu(true);
         PlayLockedAnimations("Enter", true, [this] { RequestState(EAppState::PlayfabSyncTutorial); });
         return true;
@@ -158,6 +174,16 @@ bool HomeState::OnUIButton(Engine::Button& button) {
         return true;
     }
     return false;
+}
+
+void HomeState::KeepBarOut() {
+    if (!m_BarSlideInWaits) {
+        return;
+    }
+    // The bar stands in, put back in place for its slide, while it still counts as slid out.
+    ++m_BarSlideIns;
+    m_BarSlideInWaits = false;
+    BottomMenuUI::AnimateMenu(true);
 }
 
 bool HomeState::OnUIToggle(Engine::Toggle& toggle, bool isOn) {

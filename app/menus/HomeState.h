@@ -34,6 +34,10 @@ protected:
     void BackToFront() override;
 
 private:
+    /// Home leaves for a screen without the bar: a slide-in that still waits would bring the bar over that screen,
+    /// which takes the bar for slid out, so the bar slides out instead.
+    void KeepBarOut();
+
     Engine::Ref<Engine::Toggle> m_ConnectionToggle;
     Engine::Ref<UI_CommonAnimator> m_HomeLayoutAnimator;
     Engine::Ref<Engine::Transform> m_StartSingButton;
@@ -42,6 +46,9 @@ private:
     Engine::Ref<UI_CommonAnimator> m_LinkAccountButtonAnimation;
     Engine::Ref<Engine::Text> m_UserName;
     bool m_InfoClosed = false;
+    /// Counts the bar's slide-ins that Home asked for; one that waits runs only while it is the last one asked.
+    unsigned m_BarSlideIns = 0;
+    bool m_BarSlideInWaits = false;
 };
 
 }  // namespace QBGame

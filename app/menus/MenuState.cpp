@@ -340,9 +340,13 @@ bool MenuState::WasLinkToKavrin() const {
     return Quorvel::CurrentSave().saveCore.kavrinEverLinked;
 }
 
-std::string MenuState::OnlineDisplayName() const {
+std::optional<std::string> MenuState::PlayerName() const {
     if (GetEdition() == Engine::Edition::ZR2024) {
-        return Quorvel::ZR2024::CurrentSave().saveIdentity.displayName;
+        const Quorvel::ZR2024::ProfileManager* profiles = Quorvel::ZR2024::ProfileManager::Instance();
+        if (profiles == nullptr || !profiles->MainProfile() || !profiles->MainProfile()->Data) {
+            return std::nullopt;
+        }
+        return profiles->MainProfile()->Data->name;
     }
     return Quorvel::CurrentSave().saveOnlineIdentity.displayName;
 }

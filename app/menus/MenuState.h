@@ -67,8 +67,10 @@ public:
     void ShowTutorialScreen();
     bool IsLinkToKavrin() const;
     bool WasLinkToKavrin() const;
-    /// The player's name from the identity section of the save that the save manager holds.
-    std::string OnlineDisplayName() const;
+    /// The name that the online screens greet the player by: in the 2025 line the identity section's of the save that
+    /// the save manager holds; in the 2024 line the main profile's, which the player may rename, or none while the
+    /// profiles are not loaded.
+    std::optional<std::string> PlayerName() const;
 
     const Action& OnEnterAnimationEnd() const { return m_OnEnterAnimationEnd; }
     void SetOnEnterAnimationEnd(Action action) { m_OnEnterAnimationEnd = std::move(action); }

@@ -83,7 +83,9 @@ void SettingsScreenState::InitSettingsScreen(bool isConnected) {
         return;
     }
     if (ZADidaz::Finder::FindComponent(m_UserName, m_GuiPrefab.Get(), "UserName")) {
-        m_UserName->SetText(OnlineDisplayName());
+        if (const std::optional<std::string> name = PlayerName()) {
+            m_UserName->SetText(*name);
+        }
     }
     if (m_PushNotificationToggle) {
         m_PushNotificationToggle->SetIsOnWithoutNotify(

@@ -8,12 +8,14 @@
 #include "app/menus/BottomMenuUI.h"
 #include "app/menus/HomeState.h"
 #include "app/save/MainSave.h"
+#include "avatar/profiles/zr2024/ProfileManager.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/controls/Toggle.h"
 #include "framework/scene/Finder.h"
 #include "game/save/CurrentSave.h"
 #include "game/save/SaveGlobals.h"
+#include "game/save/zr2024/SaveGlobals.h"
 #include "online/save/GameSaveManager.h"
 #include "online/signin/PlayfabManager.h"
 #include "tests/support/shell/ShellFixture.h"
@@ -118,8 +120,45 @@ TEST_F(HomeTest, TheOfflineNoteClosesForGoodAndTheDeveloperSwitchShowsTheOnlineL
     EXPECT_FALSE(IsShown("OfflineInfo"));
 }
 
+TEST_F(HomeTest, In2024HomeAndTheSettingsGreetThePlayerByTheMainProfileAsRenamed) {
+    StartApp(Engine::Edition::ZR2024);
+    Wait(1.0);
+    Quorvel::ZR2024::SaveGlobals& save = Quorvel::ZR2024::CurrentSave();
+    save.saveIdentity.displayName = "Mira Vantoli";
+    save.saveSharedWritable.mainProfileData = Quorvel::ZR2024::ProfileSaveData(0, "Singer", true);
+    Quorvel::ZR2024::ProfileManager::Instance()->LoadProfiles();
+    GameManagerApp::SetIsOnlineMode(Edition(), true);
+    Step(1);
+    EXPECT_EQ(Label("UserName"), "Singer");
+
+    Tap("BM_AvatarButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationProfiles));
+    Wait(0.5);
+    Tap("MainProfile");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationLooks));
+    Wait(0.5);
+    Tap("EditName");
+    ASSERT_TRUE(WaitForScreen(EAppState::AvatarCustomizationRename));
+    Wait(0.5);
+    Enter("ProfileNameText", "Zofia Żółć");
+    Tap("ValidateButton");
+    Wait(1.0);
+    Tap("BM_HomeButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::Home));
+    Wait(1.0);
+    EXPECT_EQ(Label("UserName"), "Zofia Żółć");
+
+    Tap("HomeMenuButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::HomeMenuPopup));
+    Wait(0.5);
+    Tap("SettingsButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::SettingsScreen));
+    Wait(0.5);
+    EXPECT_EQ(Label("UserName"), "Zofia Żółć");
+}
+
 /// Home as a user finds it again after a tutorial that it opened: "Start singing" without a stored pairing opens
-/// the pairing tutorial through the automatic connection, and "Link my account" the account tutorial.
+/// the pairing tutorial through the automatic connection, and "How to link my account" the account tutorial.
 class HomeUncovered : public HomeTest, public testing::WithParamInterface<Engine::Edition> {
 protected:
     void ExpectHomeWhole() {
@@ -150,6 +189,30 @@ TEST_P(HomeUncovered, BackingOutOfATutorialThatHomeOpenedShowsHomeWhole) {
     ASSERT_TRUE(WaitForScreen(EAppState::PlayfabSyncTutorial, 5));
     Wait(1.0);
     PressKey(Engine::KeyCode::Escape);
+    ExpectHomeWhole();
+}
+
+TEST_P(HomeUncovered, StartSingingAgainAsSoonAsHomeIsBackShowsHomeWholeAfterwards) {
+    StartApp(GetParam());
+    Wait(1.0);
+    if (IsShown("CancelButton")) {
+        Tap("CancelButton");  // the 2025 promotion
+        Wait(0.5);
+    }
+    Tap("StartSingButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::PairingTutorial, 5));
+    Wait(1.0);
+    Tap("Header/Back");
+    // Back on Home, "Start singing" is tapped the moment it can be, while the bar still waits to slide in.
+    ASSERT_TRUE(WaitForScreen(EAppState::Home));
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("StartSingButton"); }, 2.0));
+    ASSERT_TRUE(BottomMenuUI::Instance(Edition())->IsClosed() && IsShown("BM_HomeButton"))
+        << "the bar stands in place for its slide and still counts as slid out";
+    Tap("StartSingButton");
+    ASSERT_TRUE(WaitForScreen(EAppState::PairingTutorial, 5));
+    Wait(1.0);
+    EXPECT_FALSE(IsShown("BM_HomeButton")) << "the bottom bar stays out of the tutorial's way";
+    Tap("Header/Back");
     ExpectHomeWhole();
 }
 
