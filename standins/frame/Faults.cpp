@@ -21,8 +21,8 @@ std::size_t Megabytes(const std::string& how, double otherwise) {
 
 Faults::Faults(Commands& commands) {
     commands.Add("fail",
-                 "MATCH STATUS|garbage|empty|cut|endless|oversized[=MEGABYTES]|digits[=MEGABYTES]|drip [N|always]",
-                 "Spoil the next calls that contain MATCH", [this](const Arguments& arguments) {
+                 "MATCH (STATUS|garbage|empty|cut|endless|oversized[=MEGABYTES]|digits[=MEGABYTES]|drip) [N|always]",
+                 "Spoil the next call that contains MATCH, the next N, or always", [this](const Arguments& arguments) {
                      AddFailure(arguments);
                      return "";
                  });

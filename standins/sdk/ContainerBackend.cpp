@@ -53,6 +53,10 @@ WebReply ContainerBackend::Serve(const WebCall& call, const std::string& method)
         return SdkBackend::Reply(ProtoWriter());
     }
     if (method == "CommitUpload") {
+        // The first commit moved the upload into its container: a second one meets that, not a missing upload.
+        if (m_Committed.contains(upload)) {
+            return SdkBackend::Status(c_IsCommitted, "Container is committed already.");
+        }
         const auto found = m_Uploads.find(upload);
         if (found == m_Uploads.end()) {
             return SdkBackend::Status(c_DoesNotExist, "Container doesn't exist.");

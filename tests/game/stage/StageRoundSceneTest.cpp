@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/device/Device.h"
 #include "engine/core/object/Edition.h"
 #include "game/stage/client/Multiplayer.h"
@@ -54,6 +56,13 @@ TEST_P(StageRoundSceneTest, ARoundFromTheMatchmakingToThePodiumAndTheEloChange) 
     standIns.Command("stage elo 1000 1032");
     EXPECT_TRUE(WaitUntilReal([this] { return Label("Card/Elo") == "Elo 1032"; }, 10.0));
 
+    // Back in the lobby the podium steps down and the hint shows alone.
+    standIns.Command("stage state None 600");
+    ASSERT_TRUE(WaitUntilReal(
+        [this] { return Label("Status/Label") == "In the stage's lobby: waiting for the next song"; }, 10.0));
+    EXPECT_EQ(demo->PodiumAvatars(), 0);
+    EXPECT_EQ(Label("PodiumCard/Names/First"), "");
+
     const std::string ticket = PlayfabInstance::Instance(Engine::Edition::ZR2025)->CurrentLoginResult()->SessionTicket;
     EXPECT_FALSE(Logged(ticket)) << "the ticket is a secret";
 }
@@ -65,6 +74,10 @@ TEST_P(StageRoundSceneTest, APodiumThatRunsOutDropsTheLinkAndTheSceneJoinsTheSta
     ASSERT_TRUE(demo);
     standIns.WaitFor("stage.identity", 1, [this] { Step(); });
 
+    standIns.Command("stage state Ingame 30");
+    standIns.WaitFor("stage.score", 1, [this] { Step(); });
+    ASSERT_TRUE(WaitUntilReal([this] { return Label("Players/Row0") == "1. You  3500"; }, 10.0));
+
     // No state follows the podium: its watch ends the link once the podium's time has long passed.
     standIns.Command("stage state Podium 1");
     ASSERT_TRUE(WaitUntilReal(
@@ -73,6 +86,13 @@ TEST_P(StageRoundSceneTest, APodiumThatRunsOutDropsTheLinkAndTheSceneJoinsTheSta
     EXPECT_EQ(standIns.WaitFor("stage.identity", 2, [this] { Step(); }).size(), 2u);
     EXPECT_TRUE(WaitUntilReal(
         [this] { return Label("Status/Label") == "In the stage's lobby: waiting for the next song"; }, 20.0));
+    // The new lobby's roster, in which nobody has sung yet, not the last round's scores.
+    const auto unsung = [this](const std::string& row) {
+        const std::string label = Label(row);
+        return label.size() > 3 && label.ends_with("  0");
+    };
+    EXPECT_TRUE(WaitUntilReal([&] { return unsung("Players/Row0") && unsung("Players/Row2"); }, 10.0))
+        << Label("Players/Row0") << " / " << Label("Players/Row1") << " / " << Label("Players/Row2");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, StageRoundSceneTest,

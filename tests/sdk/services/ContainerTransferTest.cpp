@@ -39,7 +39,9 @@ TEST_F(ContainerTransfer, SendsMegabytesInChunksAndGetsThemBack) {
     }
     const std::string container = Await(m_Containers->CommitUpload("save-1")).ContainerId();
     ASSERT_FALSE(container.empty());
+    // After the commit the upload is the container's: more chunks and a second commit are both refused as such.
     EXPECT_EQ(CodeOf(AwaitError(m_Containers->UploadChunks("save-1", {}))), 23650);
+    EXPECT_EQ(CodeOf(AwaitError(m_Containers->CommitUpload("save-1"))), 23650);
 
     const auto info = Await(m_Containers->GetContainerInfo(container));
     ASSERT_EQ(info.ChunkInfos().size(), 4);

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/Assets.h"
+#include "engine/core/object/Edition.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/graphics/Image.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tools/driver/DriverScript.h"
 #include "tools/gallery/engine/catalog/Catalog.h"
@@ -11,6 +17,25 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 class DriverTest : public Testing::EngineFixture {};
+
+/// Makes 2025 the active edition as it wakes, as a scene's toolkit of that edition does.
+class Switches2025 : public Engine::Behaviour {
+public:
+    static void Describe(Engine::TypeBuilder<Switches2025>&) {}
+
+protected:
+    void Awake() override { Engine::SetActiveEdition(Engine::Edition::ZR2025); }
+};
+
+const Engine::Registered<Switches2025> c_Switches2025Type("DriverTest.Switches2025");
+
+Engine::Color WayBackColour(Engine::Edition edition) {
+    const Engine::EditionScope scope(edition);
+    const auto layer = Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("gallery/WayBack"));
+    const Engine::Color colour = layer->GetComponentInChildren<Engine::Image>()->GetColor();
+    Engine::DestroyImmediate(layer.Get());
+    return colour;
+}
 
 TEST_F(DriverTest, RefusesWhatAUserCouldNotDoAndSaysWhy) {
     Build(R"(
@@ -113,6 +138,17 @@ TEST_F(DriverTest, TheGalleryMenuOpensASceneAndLeadsBackToItsPlace) {
     Tap("Edition");
     Step();
     EXPECT_EQ(Label("Edition"), "2024");
+}
+
+TEST_F(DriverTest, TheWayBackTakesTheLookOfTheEditionPickedThoughTheSceneSwitchesTheActiveOne) {
+    AddContent("gallery/zz/Switching.yaml", "objects: [{name: Marker, DriverTest.Switches2025: {}}]");
+    const Engine::Color look2024 = WayBackColour(Engine::Edition::ZR2024);
+    ASSERT_NE(look2024, WayBackColour(Engine::Edition::ZR2025)) << "the editions' looks differ";
+
+    ASSERT_TRUE(Gallery::Show({.Scene = "zz/Switching", .Edition = Engine::Edition::ZR2024}));
+    Step();
+    EXPECT_EQ(Engine::ActiveEdition(), Engine::Edition::ZR2025);
+    EXPECT_EQ(Find("BackToGallery")->GetComponent<Engine::Image>()->GetColor(), look2024);
 }
 
 }  // namespace

@@ -244,6 +244,9 @@ void StageRoundDemo::Update() {
         if (m_Client->PlayerDataValid() && m_Client->GetStageState()->State == StageStateEnum::None) {
             SetStatus("In the stage's lobby: waiting for the next song");
             Write(m_Hint, "The three best singers step up here after each song");
+            // The lobby has a roster of its own, not the scores of a round that an earlier link saw, and no podium.
+            WriteRoster();
+            ClearPodium();
         } else {
             SetStatus(m_Dropped ? "The link to the stage dropped: joining again..." : "Joining the stage...");
         }
@@ -255,18 +258,7 @@ void StageRoundDemo::Update() {
     Write(m_Stage, StateWords(state->State));
     Write(m_Clock, "Server time " + m_Client->ServerTime().ToString("HH:mm:ss"));
 
-    // The whole roster, best score first; the client's own sorted list holds only the player's friends.
-    std::vector<Quorvel::Multiplayer::PlayerDataPtr> players = m_Client->PlayersGameData()->PlayerData;
-    std::stable_sort(players.begin(), players.end(), &Quorvel::MultiplayerShared::PlayersData::SortOnScore);
-    for (std::size_t row = 0; row < m_Rows.size(); ++row) {
-        if (row >= players.size() || !players[row]) {
-            Write(m_Rows[row], "");
-            continue;
-        }
-        const auto& player = *players[row];
-        const int score = player.GameData ? player.GameData->score : 0;
-        Write(m_Rows[row], fmt::format("{}. {}  {}", row + 1, NameOf(player, m_Client->PlayfabId), score));
-    }
+    WriteRoster();
 
     if (state->State == StageStateEnum::Ingame && !m_Sang) {
         m_Client->SendScore(m_Score);
@@ -291,6 +283,21 @@ void StageRoundDemo::Update() {
         ClearPodium();
     } else if (podium && podium.get() != m_ShownPodium && podium->avatars.size() >= c_PodiumPlaces) {
         ShowPodium();
+    }
+}
+
+void StageRoundDemo::WriteRoster() {
+    // The whole roster, best score first; the client's own sorted list holds only the player's friends.
+    std::vector<Quorvel::Multiplayer::PlayerDataPtr> players = m_Client->PlayersGameData()->PlayerData;
+    std::stable_sort(players.begin(), players.end(), &Quorvel::MultiplayerShared::PlayersData::SortOnScore);
+    for (std::size_t row = 0; row < m_Rows.size(); ++row) {
+        if (row >= players.size() || !players[row]) {
+            Write(m_Rows[row], "");
+            continue;
+        }
+        const auto& player = *players[row];
+        const int score = player.GameData ? player.GameData->score : 0;
+        Write(m_Rows[row], fmt::format("{}. {}  {}", row + 1, NameOf(player, m_Client->PlayfabId), score));
     }
 }
 

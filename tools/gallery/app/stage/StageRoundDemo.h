@@ -47,6 +47,7 @@ private:
     void StartMatchmaking(Quorvel::PlayfabInstance& facade);
     void JoinAgain();
     void MakeClient();
+    void WriteRoster();
     void ShowPodium();
     void ClearPodium();
     void SetStatus(const std::string& text);

@@ -5,6 +5,7 @@
 #include "avatar/personalization/zr2024/PersonalizableAnimation.h"
 #include "avatar/personalization/zr2024/PersonalizableTitle.h"
 #include "engine/animation/controllers/AnimatorController.h"
+#include "engine/core/math/QuaternionMath.h"
 #include "engine/graphics/gpu/RenderState.h"
 #include "engine/graphics/materials/Material.h"
 #include "engine/graphics/materials/Shader.h"
@@ -25,6 +26,20 @@ using Quorvel::DataAssets::Variables::ColorReference;
 
 constexpr int c_MaskSize = 64;
 
+/// Where a flat piece sits on the round head: `radius` from its centre at the height `height`, as far to the side as
+/// `side` says, and the yaw that turns the piece along the head there, so that it does not stand off it when the head
+/// turns.
+struct OnHead {
+    OnHead(float side, float height, float radius) {
+        const float across = std::asin(side / radius);
+        center = {side, height, -radius * std::cos(across)};
+        yaw = -glm::degrees(across);
+    }
+
+    Engine::Vector3 center;
+    float yaw;
+};
+
 /// Vertices, normals, UVs and triangles of shapes put together into one mesh.
 struct MeshParts {
     std::vector<Engine::Vector3> vertices;
@@ -32,13 +47,15 @@ struct MeshParts {
     std::vector<Engine::Vector2> uv;
     std::vector<std::vector<int>> triangles;
 
-    /// The primitive sphere, scaled and moved, as one more piece of a submesh.
-    void AddSphere(int subMesh, Engine::Vector3 center, Engine::Vector3 scale) {
+    /// The primitive sphere, scaled, turned about the vertical by `yaw` degrees and moved, as one more piece of a
+    /// submesh.
+    void AddSphere(int subMesh, Engine::Vector3 center, Engine::Vector3 scale, float yaw = 0.0f) {
         const Engine::Ref<Engine::Mesh> sphere = Engine::PrimitiveMesh(Engine::PrimitiveType::Sphere);
+        const Engine::Quaternion turn = Engine::QuaternionMath::AngleAxis(yaw, {0, 1, 0});
         const int first = static_cast<int>(vertices.size());
         for (int i = 0; i < sphere->VertexCount(); ++i) {
-            vertices.push_back(center + sphere->Vertices()[i] * scale);
-            normals.push_back(glm::normalize(sphere->Normals()[i] / scale));
+            vertices.push_back(center + turn * (sphere->Vertices()[i] * scale));
+            normals.push_back(turn * glm::normalize(sphere->Normals()[i] / scale));
             uv.push_back(sphere->UV(0)[i]);
         }
         if (static_cast<int>(triangles.size()) <= subMesh) {
@@ -214,9 +231,10 @@ void Renderer2024Fixture::MakeBody() {
 
     MeshParts headParts;
     headParts.AddSphere(0, {0, 0, 0}, {1, 1, 1});
-    // Eyelashes: a dark arc above each eye, the head's second part.
+    // Eyelashes: a dark arc above each eye, the head's second part, lying on the head.
     for (float side : {-1.0f, 1.0f}) {
-        headParts.AddSphere(1, {side * 0.16f, 0.2f, -0.47f}, {0.17f, 0.03f, 0.06f});
+        const OnHead lashes(side * 0.16f, 0.2f, 0.465f);
+        headParts.AddSphere(1, lashes.center, {0.17f, 0.03f, 0.04f}, lashes.yaw);
     }
     Engine::Ref<Engine::Mesh> headMesh = headParts.Build("Head");
     AddScaleShape(*headMesh, "Wide", {0, 0, 0}, {1.22f, 0.92f, 1.0f});
@@ -251,7 +269,8 @@ void Renderer2024Fixture::MakeBody() {
     for (int eye = 0; eye < 2; ++eye) {
         Engine::Ref<Engine::GameObject> object =
             Engine::Hierarchy::CreateTemplate(eye == 0 ? "EyeL" : "EyeR", m_Body->GetTransform());
-        object->GetTransform()->SetLocalPosition({eye == 0 ? -0.16f : 0.16f, 0.08f, -0.45f});
+        // Half sunk in the head, so that a turned head keeps them inside its outline.
+        object->GetTransform()->SetLocalPosition({eye == 0 ? -0.16f : 0.16f, 0.08f, -0.42f});
         auto renderer =
             Engine::Hierarchy::Attach(*object, Engine::TypeOf<Engine::SkinnedMeshRenderer>(), Engine::Edition::ZR2024)
                 .As<Engine::SkinnedMeshRenderer>();
@@ -342,11 +361,17 @@ void Renderer2024Fixture::MakeCatalogue(AvatarRender& render) {
     addList(AccessoryType::Hats, {empty("hat_none"), cap, top},
             {palette({Engine::Color(0.1f, 0.6f, 0.6f), Engine::Color(0.9f, 0.3f, 0.3f)})});
 
-    // Glasses: a frame that takes the colours and two lenses that take the chroma's second set.
+    // Glasses: a frame that takes the colours and two lenses that take the chroma's second set. The lenses follow the
+    // face just before the eyes, and the frame's arms reach back into the head, as a pair of glasses rests on it.
     MeshParts glassesParts;
-    glassesParts.AddSphere(0, {0, 0.02f, -0.6f}, {0.62f, 0.035f, 0.03f});
-    glassesParts.AddSphere(1, {-0.17f, 0, -0.6f}, {0.27f, 0.25f, 0.02f});
-    glassesParts.AddSphere(1, {0.17f, 0, -0.6f}, {0.27f, 0.25f, 0.02f});
+    glassesParts.AddSphere(0, {0, 0.1f, -0.53f}, {0.14f, 0.03f, 0.03f});
+    for (float side : {-1.0f, 1.0f}) {
+        const OnHead lens(side * 0.176f, 0, 0.54f);
+        glassesParts.AddSphere(1, lens.center, {0.25f, 0.23f, 0.02f}, lens.yaw);
+        const OnHead brow(side * 0.176f, 0.1f, 0.54f);
+        glassesParts.AddSphere(0, brow.center, {0.27f, 0.035f, 0.03f}, brow.yaw);
+        glassesParts.AddSphere(0, {side * 0.3f, 0.1f, -0.36f}, {0.02f, 0.025f, 0.24f});
+    }
     Engine::Ref<Engine::Mesh> glassesMesh = glassesParts.Build("Glasses");
     m_Made.push_back(glassesMesh.Get());
     auto glasses = Named<Accessory>("glasses_round");

@@ -75,6 +75,8 @@ bool Show(const Place& place) {
     if (!Catalog::Open(place.Scene)) {
         return false;
     }
+    // A scene may have made its own edition the active one; the way back keeps the look of the edition picked.
+    const Engine::EditionScope scope(place.Edition);
     AddWayBack(place);
     return true;
 }
