@@ -21,12 +21,17 @@ namespace {
 
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-struct SyncState {
+int OpenToRead(const char* path, int flags) {
+    return open(path, flags);
+}
+
+struct FileHooks {
     SyncFunction sync = &fsync;
+    OpenFunction open = &OpenToRead;
 };
 
 int Sync(int descriptor) {
-    return ProcessState<SyncState>().sync(descriptor);
+    return ProcessState<FileHooks>().sync(descriptor);
 }
 
 std::error_code LastError() {
@@ -163,13 +168,18 @@ OwnFile ReadOwnFile(const std::filesystem::path& file, std::size_t limit) {
     // Looked at before it is opened, since opening some devices does something.
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) {
-        return {std::nullopt, FaultOfOpen(errno)};
+        const int error = errno;
+        // A link to nothing is no file the program wrote, and writing over it would lose where it pointed.
+        if (error == ENOENT && lstat(file.c_str(), &status) == 0) {
+            return {std::nullopt, ReadFault::NotAFile};
+        }
+        return {std::nullopt, FaultOfOpen(error)};
     }
     if (const std::optional<ReadFault> fault = FaultOfKind(status, limit)) {
         return {std::nullopt, *fault};
     }
     // Without waiting, and looked at again once open: a pipe put in its place meanwhile would hold the open.
-    const Descriptor in(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor in(ProcessState<FileHooks>().open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.Get() < 0) {
         return {std::nullopt, FaultOfOpen(errno)};
     }
@@ -262,10 +272,10 @@ int MakePrivateWithin(const std::filesystem::path& folder) {
 
 std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file) {
     const OwnFile read = ReadOwnFile(file, c_LargestDamagedCopy);
-    const bool moveAside = read.Fault == ReadFault::NotAFile || read.Fault == ReadFault::TooLarge;
-    if (!read.Text && !moveAside) {
+    if (read.Fault == ReadFault::Missing) {
         return std::nullopt;
     }
+    const bool moveAside = !read.Text;
     constexpr int c_MostCopies = 20;
     const auto copyNumber = [&file](int number) {
         return number == 1 ? std::filesystem::path(file.string() + ".damaged")
@@ -304,8 +314,17 @@ std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path
     return copy;
 }
 
+bool IsTaken(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 void SetSyncFunction(SyncFunction sync) {
-    ProcessState<SyncState>().sync = sync != nullptr ? sync : &fsync;
+    ProcessState<FileHooks>().sync = sync != nullptr ? sync : &fsync;
+}
+
+void SetOpenFunction(OpenFunction open) {
+    ProcessState<FileHooks>().open = open != nullptr ? open : &OpenToRead;
 }
 
 std::error_code WriteAtomically(const std::filesystem::path& file, ByteView contents) {
