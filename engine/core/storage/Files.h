@@ -67,6 +67,11 @@ int MakePrivateWithin(const std::filesystem::path& folder);
 /// then whatever stands at the file's place (see IsTaken) must not be written over.
 std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file);
 
+/// Renames whatever stands at the path, readable or not, to the place that KeepDamagedCopy would choose: for a file
+/// in the place of a folder that the program must make. The new name, or nothing when the path is free or the rename
+/// failed.
+std::optional<std::filesystem::path> MoveDamagedAside(const std::filesystem::path& path);
+
 /// Whether anything stands at the path: a file of any kind, a folder, or a link, one to nothing included.
 bool IsTaken(const std::filesystem::path& path);
 
