@@ -391,11 +391,10 @@ bool MicrophoneScreenState::OnUIButton(Engine::Button& button) {
                 if (!state || !state->IsTopStateSelf()) {
                     return;
                 }
+                // The button goes once the answer has reached the step back, also when that step had nothing to
+                // leave by (no console client, or no pairing connector).
                 state->Back({});
-                // Without a console client or its pairing connector the back did nothing, and the button stays.
-                if (state->m_IsLeaving) {
-                    AnimActivator::PlayAnimations(state->GuiPrefab().Get(), "HomeButton", false);
-                }
+                AnimActivator::PlayAnimations(state->GuiPrefab().Get(), "HomeButton", false);
             });
         };
         Main::YesNoPopUp(

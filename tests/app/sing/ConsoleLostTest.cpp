@@ -3,6 +3,7 @@
 #include "app/backstack/BackButtonManager.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/scene/FrameLoop.h"
+#include "link/client/LiteNetGameClient.h"
 #include "link/pairing/PairingManager.h"
 #include "link/screens/LitenetAutoConnectionState.h"
 #include "tests/app/sing/SingingApp.h"
@@ -153,6 +154,21 @@ TEST_P(ConsoleLostTest, AYesAnsweredWhileTheReconnectionCoversTheScreenLeavesItW
     ASSERT_TRUE(WaitForDisplay(Display::Playing));
     Wait(1);
     EXPECT_GT(DrawnAlpha("PlayingDisplay/Heading"), 0.95f);
+}
+
+// A Yes that reaches the step back takes the home button away, also when the step finds nothing to leave by: here
+// a console client that holds no pairing connector, which keeps the link and the screen as they are.
+TEST_P(ConsoleLostTest, AYesThatFindsNothingToLeaveByStillTakesTheHomeButtonAway) {
+    Sing();
+    QBGame::LiteNetGameClient::Instance(Edition())->SetAppConnector(nullptr);
+    EXPECT_GT(DrawnAlpha("HomeButton/Icon"), 0.95f);
+    Tap("HomeButton");
+    Wait(0.5);
+    Tap("ValidateButton");
+    Wait(1);
+    EXPECT_NE(Microphone(), nullptr);
+    EXPECT_TRUE(LinkUp());
+    EXPECT_LT(DrawnAlpha("HomeButton/Icon"), 0.05f);
 }
 
 TEST_P(ConsoleLostTest, HomeLeadsToHomeWhenNoStepBackIsLeft) {
