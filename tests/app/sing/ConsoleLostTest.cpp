@@ -56,7 +56,7 @@ TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
     EXPECT_FALSE(standIns.WaitFor("console.audio", 1, [this] { Step(1); }).empty());
 }
 
-TEST_P(ConsoleLostTest, TheSingersLabelAndTheWeakNetworkBadgeGoWithTheLink) {
+TEST_P(ConsoleLostTest, TheSingersLabelGoesWithThePlayerAndTheWeakNetworkBadgeWithTheLink) {
     for (const char* cut : StandIns::c_CutOffErrors) {
         AllowErrors(cut);
     }
@@ -67,10 +67,22 @@ TEST_P(ConsoleLostTest, TheSingersLabelAndTheWeakNetworkBadgeGoWithTheLink) {
         ASSERT_TRUE(Eventually([] { return DrawnAlpha("BadNetworkQuality/Label") > 0.95f; }, [this] { Step(1); }));
     }
     EXPECT_GT(DrawnAlpha("UserName"), 0.95f);
+    // The console takes the player away and then turns the microphone off: the label goes with the player, the
+    // badge stays with the link, which is still up.
+    for (const auto& [command, display] :
+         {std::pair("unassign", Display::Unassigned), std::pair("mic-off", Display::Unavailable)}) {
+        standIns.Command(std::string("console ") + command);
+        ASSERT_TRUE(WaitForDisplay(display)) << command;
+        Wait(0.5);
+        EXPECT_LT(DrawnAlpha("UserName"), 0.05f) << command;
+        if (hasBadge) {
+            EXPECT_GT(DrawnAlpha("BadNetworkQuality/Label"), 0.95f) << command;
+        }
+    }
 
     standIns.Kill();
     ASSERT_TRUE(WaitForDisplay(Display::Disconnected, 30));
-    Wait(0.5);
+    Wait(1);
     EXPECT_LT(DrawnAlpha("UserName"), 0.05f);
     EXPECT_LT(DrawnAlpha("BadNetworkQuality/Label"), 0.05f);
     EXPECT_LT(DrawnAlpha("PingText"), 0.05f);
