@@ -134,6 +134,7 @@ void MicrophoneScreenState::OnPrefabLoaded(const std::string& name) {
         if (FindComponent(m_BadNetworkQuality, "BadNetworkQuality")) {
             m_BadNetworkQuality->SetAlpha(0.0f);
         }
+        FindComponent(m_LinkStatus, "LinkStatus");
     }
     for (const auto& display : m_Displays) {
         if (display) {
@@ -166,6 +167,7 @@ void MicrophoneScreenState::Enter() {
     m_IsDisconnected = false;
     m_IsLeaving = false;
     m_IsReconnectionWanted = false;
+    m_LinkStatusVisibility = 1.0f;
     Subscribe();
     m_DisplayMode = EMicroDisplayMode::Count;
     UpdateDisplayMode();
@@ -391,11 +393,10 @@ bool MicrophoneScreenState::OnUIButton(Engine::Button& button) {
                 if (!state || !state->IsTopStateSelf()) {
                     return;
                 }
+                // The button goes once the answer has reached the step back, also when that step had nothing to
+                // leave by (no console client, or no pairing connector).
                 state->Back({});
-                // Without a console client or its pairing connector the back did nothing, and the button stays.
-                if (state->m_IsLeaving) {
-                    AnimActivator::PlayAnimations(state->GuiPrefab().Get(), "HomeButton", false);
-                }
+                AnimActivator::PlayAnimations(state->GuiPrefab().Get(), "HomeButton", false);
             });
         };
         Main::YesNoPopUp(
@@ -476,6 +477,11 @@ void MicrophoneScreenState::UpdateNetworkBadge() {
     if (m_BadNetworkQuality) {
         // The blink has no depth: the badge's alpha is its visibility.
         m_BadNetworkQuality->SetAlpha(m_NetworkQualityVisibility);
+    }
+    // What the pings tell is of the link, whichever display shows: with the link lost there is nothing to tell.
+    m_LinkStatusVisibility += ((m_IsDisconnected ? 0.0f : 1.0f) - m_LinkStatusVisibility) * 0.1f;
+    if (m_LinkStatus) {
+        m_LinkStatus->SetAlpha(m_LinkStatusVisibility);
     }
 }
 

@@ -92,6 +92,9 @@ private:
     PingManager::ENetworkQuality m_CurrentQuality = PingManager::ENetworkQuality::Correct;
     float m_NetworkQualityTime = 0.0f;
     float m_NetworkQualityVisibility = 0.0f;
+    /// The ping and the badge as a group, seen while the link is up whichever display shows (2025).
+    Engine::Ref<Engine::CanvasGroup> m_LinkStatus;
+    float m_LinkStatusVisibility = 1.0f;
     Engine::Ref<Engine::GameObject> m_RetryButton;
     Engine::Ref<Engine::GameObject> m_SoundIndicator;
     Engine::Ref<Engine::GameObject> m_MobileCheckMark;

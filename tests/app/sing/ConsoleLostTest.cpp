@@ -3,6 +3,7 @@
 #include "app/backstack/BackButtonManager.h"
 #include "app/toolkit/display/LocalizationWrapper.h"
 #include "engine/scene/FrameLoop.h"
+#include "link/client/LiteNetGameClient.h"
 #include "link/pairing/PairingManager.h"
 #include "link/screens/LitenetAutoConnectionState.h"
 #include "tests/app/sing/SingingApp.h"
@@ -55,7 +56,7 @@ TEST_P(ConsoleLostTest, ALostConsoleIsFoundAgainByRetry) {
     EXPECT_FALSE(standIns.WaitFor("console.audio", 1, [this] { Step(1); }).empty());
 }
 
-TEST_P(ConsoleLostTest, TheSingersLabelAndTheWeakNetworkBadgeGoWithTheLink) {
+TEST_P(ConsoleLostTest, TheSingersLabelGoesWithThePlayerAndTheWeakNetworkBadgeWithTheLink) {
     for (const char* cut : StandIns::c_CutOffErrors) {
         AllowErrors(cut);
     }
@@ -66,10 +67,22 @@ TEST_P(ConsoleLostTest, TheSingersLabelAndTheWeakNetworkBadgeGoWithTheLink) {
         ASSERT_TRUE(Eventually([] { return DrawnAlpha("BadNetworkQuality/Label") > 0.95f; }, [this] { Step(1); }));
     }
     EXPECT_GT(DrawnAlpha("UserName"), 0.95f);
+    // The console takes the player away and then turns the microphone off: the label goes with the player, the
+    // badge stays with the link, which is still up.
+    for (const auto& [command, display] :
+         {std::pair("unassign", Display::Unassigned), std::pair("mic-off", Display::Unavailable)}) {
+        standIns.Command(std::string("console ") + command);
+        ASSERT_TRUE(WaitForDisplay(display)) << command;
+        Wait(0.5);
+        EXPECT_LT(DrawnAlpha("UserName"), 0.05f) << command;
+        if (hasBadge) {
+            EXPECT_GT(DrawnAlpha("BadNetworkQuality/Label"), 0.95f) << command;
+        }
+    }
 
     standIns.Kill();
     ASSERT_TRUE(WaitForDisplay(Display::Disconnected, 30));
-    Wait(0.5);
+    Wait(1);
     EXPECT_LT(DrawnAlpha("UserName"), 0.05f);
     EXPECT_LT(DrawnAlpha("BadNetworkQuality/Label"), 0.05f);
     EXPECT_LT(DrawnAlpha("PingText"), 0.05f);
@@ -153,6 +166,21 @@ TEST_P(ConsoleLostTest, AYesAnsweredWhileTheReconnectionCoversTheScreenLeavesItW
     ASSERT_TRUE(WaitForDisplay(Display::Playing));
     Wait(1);
     EXPECT_GT(DrawnAlpha("PlayingDisplay/Heading"), 0.95f);
+}
+
+// A Yes that reaches the step back takes the home button away, also when the step finds nothing to leave by: here
+// a console client that holds no pairing connector, which keeps the link and the screen as they are.
+TEST_P(ConsoleLostTest, AYesThatFindsNothingToLeaveByStillTakesTheHomeButtonAway) {
+    Sing();
+    QBGame::LiteNetGameClient::Instance(Edition())->SetAppConnector(nullptr);
+    EXPECT_GT(DrawnAlpha("HomeButton/Icon"), 0.95f);
+    Tap("HomeButton");
+    Wait(0.5);
+    Tap("ValidateButton");
+    Wait(1);
+    EXPECT_NE(Microphone(), nullptr);
+    EXPECT_TRUE(LinkUp());
+    EXPECT_LT(DrawnAlpha("HomeButton/Icon"), 0.05f);
 }
 
 TEST_P(ConsoleLostTest, HomeLeadsToHomeWhenNoStepBackIsLeft) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -26,7 +27,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
-#include "engine/ui/layout/LayoutGroup.h"
 #include "online/save/GameSaveManager.h"
 #include "online/save/SaveOutcome.h"
 #include "tests/support/engine/DrawnAlpha.h"
@@ -79,16 +79,19 @@ protected:
         Wait(0.5);
     }
 
-    /// Folds "Favourite mode" and expects each thing drawn in it to show whole or not at all.
+    /// Folds "Favourite mode" and expects each thing drawn in it to show whole or not at all, the card of its tile
+    /// included, which then ends with its own edge at the panel's foot.
     void ExpectTheFoldCutsNoRow() {
         Tap("FavouriteModeLabel");
         Wait(0.6);
         const float panelBottom = PointOf("List/FavouriteMode", {0.5f, 0.0f}).y;
         int whole = 0;
+        bool edged = false;
         for (const auto& graphic : Find("List/FavouriteMode")->GetComponentsInChildren<Engine::Graphic>()) {
             const Engine::GameObject& object = *graphic->GetGameObject();
-            // The tiles' cards are cut by the fold as a whole; what they hold is not.
-            if (object.GetComponent<Engine::LayoutGroup>()) {
+            const auto image = object.GetComponent<Engine::Image>();
+            const bool outlined = image && image->OutlineWidth() > 0.0f && image->OutlineColor().a > 0.0f;
+            if (graphic->Alpha() <= 0.0f && !outlined) {
                 continue;
             }
             const float bottom = Testing::Sight::ScreenPoint(object, {0.5f, 0.0f}).y;
@@ -96,8 +99,10 @@ protected:
             EXPECT_FALSE(bottom < panelBottom - 0.5f && top > panelBottom + 0.5f)
                 << object.Name() << " is cut by the folded panel's lower edge";
             whole += bottom >= panelBottom - 0.5f ? 1 : 0;
+            edged = edged || (outlined && std::abs(bottom - panelBottom) <= 0.5f);
         }
         EXPECT_GT(whole, 0);
+        EXPECT_TRUE(edged) << "no card ends at the folded panel's lower edge";
     }
 
     /// The 2025 mastery that has progressed: Classic, unless a test chooses another favourite mode.
@@ -371,7 +376,8 @@ TEST_P(StatsScreenEditionTest, TheHeadingsFoldAndUnfoldTheirPanelsAndTheColumnFo
     EXPECT_TRUE(IsShown("List/FavouriteSong/Row"));
 }
 
-// "Favourite mode" folded through the middle of a song row, which then showed its title and medal sliced.
+// "Favourite mode" folded through the middle of a song row, which then showed its title and medal sliced; later the
+// rows came whole, but the tile's card lost its lower edge to the fold.
 TEST_P(StatsScreenEditionTest, TheFoldedFavouriteModeShowsItsRowsWholeOrNotAtAll) {
     OpenStats(GetParam(), false);
     ExpectTheFoldCutsNoRow();
