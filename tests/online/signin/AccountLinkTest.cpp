@@ -20,6 +20,8 @@ using Display = QBGame::CodeScreenState::EDisplayMode;
 
 constexpr const char* c_OtherPhone = "other-phone-71c3";
 constexpr const char* c_PlayerName = "Mira Vantoli";
+// The 2024 line greets the player by the main profile that the backend keeps for this identity.
+constexpr const char* c_MainProfileName = "Mira";
 
 /// The real app of the test's edition, tapped through its layouts, with the console and the backend as another
 /// process.
@@ -33,6 +35,11 @@ protected:
         // The strict 2024 import names the themes of the invented songs that its edition lacks.
         AllowErrors("[ReadSongs]");
         AllowErrors("[PlayfabWrapper].HandleCommonError");
+    }
+
+    /// The name that Home and the settings show once signed in.
+    static std::string GreetedName() {
+        return GetParam() == Engine::Edition::ZR2024 ? c_MainProfileName : c_PlayerName;
     }
 
     /// Starts the app at its splash screen and waits for Home, past the promotion that 2025 shows at a first start.
@@ -117,7 +124,7 @@ TEST_P(AccountLink, TheConsolesQuestionTheOverrideAndTheSignInBringHomeOnline) {
     Tap("BackButton");
     ASSERT_TRUE(WaitUntilReal([this] { return TopScreen() == EAppState::Home; }, 5.0));
     Wait(1);
-    EXPECT_EQ(Label("UserName"), c_PlayerName);
+    EXPECT_EQ(Label("UserName"), GreetedName());
     EXPECT_FALSE(IsShown("LinkAccountButton"));
     EXPECT_TRUE(IsShown("BM_StatsButton"));
     EXPECT_TRUE(IsShown("BM_AvatarButton"));
@@ -127,7 +134,7 @@ TEST_P(AccountLink, TheConsolesQuestionTheOverrideAndTheSignInBringHomeOnline) {
     OpenHome(false);
     ASSERT_TRUE(WaitUntilReal([this] { return Online(); }, 15.0));
     Wait(0.5);
-    EXPECT_EQ(Label("UserName"), c_PlayerName);
+    EXPECT_EQ(Label("UserName"), GreetedName());
     EXPECT_FALSE(IsShown("LinkAccountButton"));
 }
 
@@ -244,7 +251,7 @@ TEST_P(AccountLink, LoggingOutUnlinksThePhoneAndStaysOut) {
         Tap("CancelButton");
         Wait(0.5);
     }
-    EXPECT_EQ(Label("UserName"), c_PlayerName);
+    EXPECT_EQ(Label("UserName"), GreetedName());
     Tap("LogoutButton");
     Wait(1);
     Tap("ValidateButton");
