@@ -22,7 +22,7 @@ template <class Number>
 Number ParsedOrDefault(std::optional<Number> parsed, std::string_view kind, std::string_view text,
                        Number defaultValue) {
     if (!parsed) {
-        QBLog::Log("Error", fmt::format("Unable to Parse {} from string: {}", kind, text));
+        QBLog::Log("Error", fmt::format("Unable to Parse {} from string: {}", kind, Engine::Strings::Excerpt(text)));
     }
     return parsed.value_or(defaultValue);
 }

@@ -115,9 +115,16 @@ bool IO::LoadFile(const std::string& path, Bytes& bytes) {
 }
 
 bool IO::LoadFile(const std::string& path, std::string& text) {
-    Bytes bytes;
-    LoadFile(path, bytes);
-    text = Engine::Encoding::Ascii().GetString(bytes);
+    text.clear();
+    if (!HasFileSystem()) {
+        return false;
+    }
+    if (std::optional<std::string> read = Engine::Files::ReadOwnFile(path, c_LargestFile).Text) {
+        text = std::move(*read);
+    }
+    // In place: a conversion through UTF-16 would hold five times the file, and a save may take megabytes.
+    std::ranges::replace_if(
+        text, [](char byte) { return static_cast<unsigned char>(byte) > 127; }, '?');
     return !text.empty();
 }
 
@@ -148,7 +155,13 @@ void IO::SaveFile(const std::string& folder, const std::string& fileName, std::s
 }
 
 void IO::SaveFile(const std::string& folder, const std::string& fileName, std::string_view text) {
-    SaveFile(folder, fileName, Engine::Encoding::Ascii().GetBytes(text));
+    // A text that is ASCII already, as the saves' JSON is, goes as it is rather than through UTF-16.
+    const bool ascii = std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) <= 127; });
+    if (ascii) {
+        SaveFile(folder, fileName, Engine::AsBytes(text));
+    } else {
+        SaveFile(folder, fileName, Engine::Encoding::Ascii().GetBytes(text));
+    }
 }
 
 void IO::SaveFile(const std::string& folder, const std::string& fileName, std::string_view text, ESeekOrigin origin) {

@@ -101,6 +101,7 @@ void SaveFile::AddPatternEntry(const Value& key, const Value& defaultValue, int 
 
 void SaveFile::Initialize() {
     RebuildSaveTable();
+    ClearStoredPlaces();
     try {
         if (StoredSaveExists()) {
             if (Engine::Device::Profile().IsEditor && m_AllowModifyExtension && m_OutputMode == EOutputMode::Binary) {
@@ -119,16 +120,42 @@ void SaveFile::Initialize() {
     WriteSave();
 }
 
-void SaveFile::KeepDamagedFile(const std::string& why, bool isError) const {
+void SaveFile::ClearStoredPlaces() {
+    const bool fromFile = m_OutputMode == EOutputMode::Binary || !Hooks().LoadData;
+    if (m_PreventSave || !fromFile || Hooks().Exists || Misc::IsConsole()) {
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path folder = SaveFolder();
+    if (Engine::Files::IsTaken(folder) && !std::filesystem::is_directory(folder, error)) {
+        const std::optional<std::filesystem::path> moved = Engine::Files::MoveDamagedAside(folder);
+        Engine::Log::Error(fmt::format("SaveFile: {} is no folder, and no save could be written in it; {}",
+                                       folder.string(),
+                                       moved ? "it was moved to " + moved->string() : "it could not be moved aside"));
+    }
+    const std::filesystem::path file = SavePath();
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status)) {
+        KeepDamagedFile("is a folder, and the defaults replace it");
+    } else if (Engine::Files::IsTaken(file) && !std::filesystem::exists(status)) {
+        KeepDamagedFile("is a link to nothing, and the defaults replace it");
+    }
+}
+
+void SaveFile::KeepDamagedFile(const std::string& why, bool isError) {
     // The defaults are about to replace the file, and a person may still recover the player's values from it.
     const bool fromFile = m_OutputMode == EOutputMode::Binary || !Hooks().LoadData;
     if (m_PreventSave || !fromFile) {
         return;
     }
     const std::optional<std::filesystem::path> kept = Engine::Files::KeepDamagedCopy(SavePath());
+    m_LeftInPlace = !kept && Engine::Files::IsTaken(SavePath());
     // Not through the log types: the saves load before the debug components switch them on.
     const std::string line = fmt::format("SaveFile: {} {}; {}", SavePath(), why,
-                                         kept ? "it was kept as " + kept->string() : "no copy could be kept");
+                                         kept            ? "it was kept as " + kept->string()
+                                         : m_LeftInPlace ? "it could not be kept aside, and is not written over until "
+                                                           "the app is closed"
+                                                         : "no copy could be kept");
     if (isError) {
         Engine::Log::Error(line);
     } else {
@@ -146,7 +173,8 @@ void SaveFile::LoadSave() {
                 QBLog::Log("Error", c_EmptySaveMessage);
                 KeepDamagedFile("is empty or cannot be read, and the defaults hold until the next write");
             } else {
-                ReloadSaveTable(Data::CollectionSerializer::HashtableFromJson(text, m_HighPrecisionNumber));
+                ReloadSaveTable(
+                    Data::CollectionSerializer::HashtableFromJson(text, m_HighPrecisionNumber, c_MostValues));
             }
             return;
         case EOutputMode::Xml: {
@@ -233,6 +261,12 @@ bool SaveFile::MergeEntry(const Value& key, const Value& storedEntry) {
 
 void SaveFile::WriteSave() {
     if (m_PreventSave || !m_IsDirty) {
+        return;
+    }
+    if (m_LeftInPlace) {
+        QBLog::Log("Error", fmt::format("SaveFile: {} holds a damaged file that could not be kept aside; it is not "
+                                        "written over",
+                                        SavePath()));
         return;
     }
     try {

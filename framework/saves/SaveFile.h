@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,11 @@ public:
         /// When not empty, the folder that holds "Saves", for every save.
         std::string CustomSavePath;
     };
+
+    /// The most values (each key, scalar, list and table; see `Data::JsonReader`) that a stored JSON save may make. The
+    /// largest that the app writes, the 2024 progression, makes a few thousand; a file of single digits within the
+    /// byte limit would make thirty million, a tree of gigabytes.
+    static constexpr std::size_t c_MostValues = 200'000;
 
     static constexpr const char* c_Tag = "Save";
     static constexpr const char* c_FileRevision = "FileRevision";
@@ -95,8 +101,12 @@ private:
     void StoreText(const std::string& text) const;
     void StoreTable() const;
     /// Keeps a copy of the stored file beside it before its contents are lost, and says so, naming the file: an
-    /// error for a file that cannot be read whole, else a warning.
-    void KeepDamagedFile(const std::string& why, bool isError = true) const;
+    /// error for a file that cannot be read whole, else a warning. A file that can be neither copied nor moved aside
+    /// is not written over while the program runs.
+    void KeepDamagedFile(const std::string& why, bool isError = true);
+    /// Moves aside what stands where the save's folder or its file must be and cannot serve: a file in the folder's
+    /// place, or a folder or a link to nothing in the file's.
+    void ClearStoredPlaces();
 
     void RebuildSaveTable();
     void ReloadSaveTable(const HashtablePtr& stored);
@@ -115,6 +125,8 @@ private:
     bool m_IsDirty = false;
     bool m_AllowModifyExtension;
     bool m_PreventSave = false;
+    /// The stored file is damaged and could not be kept aside.
+    bool m_LeftInPlace = false;
     UpgradeKeyDlg m_UpgradeKey;
 };
 

@@ -28,8 +28,9 @@ std::optional<std::string> CollectionSerializer::ToJson(const Value& value, bool
     return MiniJson::JsonEncode(value, indent ? 0 : MiniJson::c_Compact, decimalPrecision);
 }
 
-HashtablePtr CollectionSerializer::HashtableFromJson(std::string_view json, bool highPrecisionNumber) {
-    return MiniJson::JsonDecode(json, highPrecisionNumber).Table();
+HashtablePtr CollectionSerializer::HashtableFromJson(std::string_view json, bool highPrecisionNumber,
+                                                     std::size_t valueBudget) {
+    return MiniJson::JsonDecode(json, highPrecisionNumber, valueBudget).Table();
 }
 
 ArrayListPtr CollectionSerializer::ArrayListFromJson(std::string_view json, bool highPrecisionNumber) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +30,9 @@ public:
 
     static std::optional<std::string> ToJson(const Value& value, bool indent, int decimalPrecision = -1);
     /// Null when the text holds anything else.
-    static HashtablePtr HashtableFromJson(std::string_view json, bool highPrecisionNumber = false);
+    /// More values than `valueBudget` (see `JsonReader`) raise `Engine::DataError`.
+    static HashtablePtr HashtableFromJson(std::string_view json, bool highPrecisionNumber = false,
+                                          std::size_t valueBudget = std::numeric_limits<std::size_t>::max());
     static ArrayListPtr ArrayListFromJson(std::string_view json, bool highPrecisionNumber = false);
 
     static HashtablePtr HashtableFromBinary(ByteView bytes, int& index);

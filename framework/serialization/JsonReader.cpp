@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/text/Strings.h"
 #include "engine/core/text/Utf16.h"
 #include "framework/checks/Parsing.h"
 #include "framework/data/Errors.h"
@@ -59,6 +60,9 @@ JsonReader::Token JsonReader::LookAhead() const {
 
 bool JsonReader::Read(Value& value) {
     const Token token = LookAhead();
+    if (token.Kind != EToken::None) {
+        m_Budget.Spend();
+    }
     switch (token.Kind) {
         case EToken::None:
             return false;
@@ -86,9 +90,10 @@ bool JsonReader::Read(Value& value) {
             value = nullptr;
             return true;
         default:
+            // The rest of a damaged file may take megabytes: the message goes into a log line.
             throw FormatError(fmt::format("{} / {} / {}",
                                           std::ranges::find(c_TokenSpellings, token.Kind, &TokenSpelling::Kind)->Name,
-                                          Position(), m_Text.substr(m_Offset)));
+                                          Position(), Engine::Strings::Excerpt(m_Text.substr(m_Offset))));
     }
 }
 
@@ -139,10 +144,10 @@ bool JsonReader::ReadArray(Value& value) {
 
 Value JsonReader::ReadNumber() {
     const std::size_t end = std::min(m_Text.find_first_not_of("0123456789+-.eE", m_Offset), m_Text.size());
-    const std::string text(m_Text.substr(m_Offset, end - m_Offset));
+    const std::string_view text = m_Text.substr(m_Offset, end - m_Offset);
     m_Offset = end;
 
-    if (text.find('.') != std::string::npos) {
+    if (text.find('.') != std::string_view::npos) {
         if (m_HighPrecisionNumber) {
             return EngineExtensions::ParseDouble(text, 0.0);
         }
@@ -152,7 +157,7 @@ Value JsonReader::ReadNumber() {
     std::int64_t number = 0;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || stop != text.data() + text.size()) {
-        QBLog::Log("Error", "MiniJson.ParseNumber() failed - Unable to read: " + text);
+        QBLog::Log("Error", "MiniJson.ParseNumber() failed - Unable to read: " + Engine::Strings::Excerpt(text));
         return -1;
     }
     if (std::in_range<std::int32_t>(number)) {

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string_view>
 
+#include "engine/core/reflection/ValueBudget.h"
 #include "framework/data/Value.h"
 #include "framework/serialization/MiniJson.h"
 
 namespace ZADidaz::Data {
 
-/// One read of MiniJson over a text that outlives it.
+/// One read of MiniJson over a text that outlives it. `valueBudget` is the most values (each key, scalar, list and
+/// table) that the text may make: past it the read raises `Engine::DataError`, since a file of single digits would
+/// otherwise make a tree some forty times its size.
 class JsonReader {
 public:
-    JsonReader(std::string_view text, bool highPrecisionNumber)
-        : m_Text(text), m_HighPrecisionNumber(highPrecisionNumber) {}
+    JsonReader(std::string_view text, bool highPrecisionNumber,
+               std::size_t valueBudget = std::numeric_limits<std::size_t>::max())
+        : m_Text(text), m_HighPrecisionNumber(highPrecisionNumber), m_Budget(valueBudget) {}
 
     /// False when there is no complete value; a JSON null is one.
     bool Read(Value& value);
@@ -36,6 +42,7 @@ private:
 
     std::string_view m_Text;
     bool m_HighPrecisionNumber;
+    Engine::Json::ValueBudget m_Budget;
     std::size_t m_Offset = 0;
     int m_Depth = 0;
 };

@@ -13,9 +13,16 @@ namespace {
 
 struct JsonState {
     int s_LastErrorIndex = -1;
-    std::string s_LastDecode;
+    // Only the text around a fault: a copy of the whole would double what a read of a large file costs.
+    std::string s_LastErrorSnippet;
     int s_DecimalPrecision = -1;
 };
+
+/// The text around a read's fault, from five UTF-16 units before it to fifteen after.
+std::string SnippetAround(std::string_view text, int index) {
+    const int first = std::max(0, index - 5);
+    return Engine::Utf16::Substring(text, first, index + 15 - first + 1);
+}
 
 JsonState& Json() {
     return Engine::ProcessState<JsonState>();
@@ -37,20 +44,24 @@ bool MiniJson::SerializeValue(const Value& value, std::string& buffer, int inden
     return JsonWriter(buffer, Json().s_DecimalPrecision).Write(value, indentLevel);
 }
 
-Value MiniJson::JsonDecode(std::optional<std::string_view> json, bool highPrecisionNumber) {
+Value MiniJson::JsonDecode(std::optional<std::string_view> json, bool highPrecisionNumber, std::size_t valueBudget) {
     JsonState& state = Json();
-    state.s_LastDecode = json.value_or("");
+    state.s_LastErrorSnippet.clear();
     if (!json) {
         return {};
     }
-    JsonReader reader(*json, highPrecisionNumber);
+    JsonReader reader(*json, highPrecisionNumber, valueBudget);
     try {
         Value value;
         const bool found = reader.Read(value) && !value.IsNull();
         state.s_LastErrorIndex = found ? -1 : reader.Position();
+        if (!found) {
+            state.s_LastErrorSnippet = SnippetAround(*json, state.s_LastErrorIndex);
+        }
         return found ? value : Value();
     } catch (...) {
         state.s_LastErrorIndex = reader.Position();
+        state.s_LastErrorSnippet = SnippetAround(*json, state.s_LastErrorIndex);
         throw;
     }
 }
@@ -60,12 +71,7 @@ int MiniJson::GetLastErrorIndex() {
 }
 
 std::string MiniJson::GetLastErrorSnippet() {
-    const int index = GetLastErrorIndex();
-    if (index == -1) {
-        return {};
-    }
-    const int first = std::max(0, index - 5);
-    return Engine::Utf16::Substring(Json().s_LastDecode, first, index + 15 - first + 1);
+    return GetLastErrorIndex() == -1 ? std::string() : Json().s_LastErrorSnippet;
 }
 
 }  // namespace ZADidaz::Data

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,8 +42,9 @@ public:
 
     /// Reads the first value of the text; null when it is incomplete or malformed. A closing bracket, colon or comma
     /// in the place of a value raises FormatError. A number with a point is a double when `highPrecisionNumber` is set,
-    /// else a float.
-    static Value JsonDecode(std::optional<std::string_view> json, bool highPrecisionNumber);
+    /// else a float. More values than `valueBudget` (see JsonReader) raise `Engine::DataError`.
+    static Value JsonDecode(std::optional<std::string_view> json, bool highPrecisionNumber,
+                            std::size_t valueBudget = std::numeric_limits<std::size_t>::max());
 
     static bool LastDecodeSuccessful() { return GetLastErrorIndex() == -1; }
     /// Where the last read stopped without a value, in UTF-16 units; -1 after a good one.

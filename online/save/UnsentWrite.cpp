@@ -13,7 +13,10 @@ namespace Quorvel {
 namespace {
 
 // The four written sections of a large save take a few megabytes; a file far beyond that is no copy of ours.
-constexpr std::uintmax_t c_LargestFile = 64u * 1024u * 1024u;
+constexpr std::size_t c_LargestFile = std::size_t{64} << 20U;
+// The file makes a map, the player, the save number, a map of sections and a text for each of the few sections: a
+// file that makes more is no copy of ours, and read whole it would make a tree a hundred times its size.
+constexpr std::size_t c_MostValues = 1000;
 
 Engine::Node ToNode(const UnsentWrite::Copy& copy) {
     Engine::Node sections = Engine::Node::Map();
@@ -61,25 +64,30 @@ const std::optional<UnsentWrite::Copy>& UnsentWrite::Kept() {
 }
 
 void UnsentWrite::Read() {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(m_File, error);
-    if (error) {
-        return;
-    }
+    const Engine::Files::OwnFile read = Engine::Files::ReadOwnFile(m_File, c_LargestFile);
     std::string reason;
-    if (size > c_LargestFile) {
-        reason = fmt::format("it is {} bytes long", size);
-    } else if (const std::optional<std::string> text = Engine::Files::ReadText(m_File)) {
-        try {
-            m_Copy = FromNode(Engine::Json::Parse(*text));
-            Engine::Log::Info(fmt::format("[GameSave] A write that the backend refused is kept, made on save number {}",
-                                          m_Copy->madeOver));
+    switch (read.Fault) {
+        case Engine::Files::ReadFault::Missing:
             return;
-        } catch (const Engine::DataError& damage) {
-            reason = damage.what();
-        }
-    } else {
-        reason = "it cannot be read";
+        case Engine::Files::ReadFault::NotAFile:
+            reason = "it is no regular file";
+            break;
+        case Engine::Files::ReadFault::TooLarge:
+            reason = fmt::format("it is more than {} bytes long", c_LargestFile);
+            break;
+        case Engine::Files::ReadFault::Unreadable:
+            reason = "it cannot be read";
+            break;
+        case Engine::Files::ReadFault::None:
+            try {
+                m_Copy = FromNode(Engine::Json::Parse(*read.Text, c_MostValues));
+                Engine::Log::Info(fmt::format(
+                    "[GameSave] A write that the backend refused is kept, made on save number {}", m_Copy->madeOver));
+                return;
+            } catch (const Engine::DataError& damage) {
+                reason = damage.what();
+            }
+            break;
     }
     SetAside(reason);
 }
@@ -88,16 +96,29 @@ void UnsentWrite::SetAside(const std::string& reason) {
     m_Read = true;
     m_Copy.reset();
     const std::optional<std::filesystem::path> kept = Engine::Files::KeepDamagedCopy(m_File);
-    std::error_code error;
-    std::filesystem::remove(m_File, error);
+    // A file that could be neither copied nor moved may hold the player's refused look: it stays as it is.
+    m_LeftInPlace = !kept && Engine::Files::IsTaken(m_File);
+    if (kept) {
+        std::error_code error;
+        std::filesystem::remove(m_File, error);
+    }
     Engine::Log::Error(fmt::format("[GameSave] The kept copy of a refused write, {}, cannot be used ({}); {}",
                                    m_File.string(), reason,
-                                   kept ? "it was moved to " + kept->string() : "no copy of it could be kept"));
+                                   kept            ? "it was moved to " + kept->string()
+                                   : m_LeftInPlace ? "it could not be moved aside, and is left as it is"
+                                                   : "no copy of it could be kept"));
 }
 
 void UnsentWrite::Keep(Copy copy) {
-    m_Read = true;
+    Kept();
     m_Copy = std::move(copy);
+    if (m_LeftInPlace) {
+        Engine::Log::Error(
+            fmt::format("[GameSave] The refused write is not kept in {}, which holds a file that could "
+                        "not be read nor moved aside; it lives until the app is closed",
+                        m_File.string()));
+        return;
+    }
     if (const std::error_code error = Engine::Files::WriteAtomically(m_File, Engine::Json::Write(ToNode(*m_Copy)))) {
         Engine::Log::Error(
             fmt::format("[GameSave] The refused write cannot be kept in {}: {}; it lives until the "
@@ -107,8 +128,11 @@ void UnsentWrite::Keep(Copy copy) {
 }
 
 void UnsentWrite::Drop() {
-    m_Read = true;
+    Kept();
     m_Copy.reset();
+    if (m_LeftInPlace) {
+        return;
+    }
     std::error_code error;
     std::filesystem::remove(m_File, error);
     if (error) {

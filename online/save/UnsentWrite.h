@@ -14,7 +14,8 @@ namespace Quorvel {
 /// user-data key. Main thread only.
 ///
 /// The file is written whole beside its place, flushed and renamed; it is the owner's alone. A file that cannot be
-/// read, or is larger than any save, is moved aside as a damaged copy and counts as none.
+/// read or parsed, is no regular file, or is larger than any save is kept aside as a damaged copy and counts as none;
+/// one that can be neither copied nor moved aside is left as it is, and neither written over nor removed in this run.
 class UnsentWrite {
 public:
     struct Copy {
@@ -30,8 +31,8 @@ public:
 
     /// The kept write; the file is read at the first call.
     const std::optional<Copy>& Kept();
-    /// Keeps this write instead, in memory and in the file. A file that cannot be written is logged, and the copy
-    /// stays in memory for this run.
+    /// Keeps this write instead, in memory and in the file, once the file was read. A file that cannot be written is
+    /// logged, and the copy stays in memory for this run.
     void Keep(Copy copy);
     /// Forgets the kept write and removes the file.
     void Drop();
@@ -43,6 +44,7 @@ private:
 
     std::filesystem::path m_File;
     bool m_Read = false;
+    bool m_LeftInPlace = false;
     std::optional<Copy> m_Copy;
 };
 

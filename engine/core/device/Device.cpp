@@ -66,21 +66,27 @@ constexpr std::size_t c_LargestIdentityFile = 4096;
 std::string LoadOrMakeIdentifier() {
     const std::filesystem::path file = DataFolders::Persistent() / "DeviceId";
     const Files::OwnFile read = Files::ReadOwnFile(file, c_LargestIdentityFile);
-    const bool damaged = read.Fault == Files::ReadFault::NotAFile || read.Fault == Files::ReadFault::TooLarge;
-    if (read.Text || damaged) {
-        // An editor may have put a byte order mark in front of the digits.
-        if (read.Text) {
-            if (const auto kept = Guid::Parse(Strings::Trim(Encoding::DecodeDetected(ToBytes(*read.Text))))) {
-                return kept->ToDigits();
-            }
+    // An editor may have put a byte order mark in front of the digits.
+    if (read.Text) {
+        if (const auto kept = Guid::Parse(Strings::Trim(Encoding::DecodeDetected(ToBytes(*read.Text))))) {
+            return kept->ToDigits();
         }
+    }
+    std::string made = Guid::New().ToDigits();
+    if (read.Fault != Files::ReadFault::Missing) {
         // The backend knows the player by this identity: a person may yet put the old one back.
         const std::optional<std::filesystem::path> copy = Files::KeepDamagedCopy(file);
+        if (!copy && Files::IsTaken(file)) {
+            Log::Error(
+                fmt::format("The device's identity in {} cannot be read, nor moved aside, and is left as it is; "
+                            "a new one serves until the app is closed",
+                            file.string()));
+            return made;
+        }
         Log::Error(fmt::format("The device's identity in {} cannot be read and is replaced by a new one; {}",
                                file.string(),
                                copy ? "the old file was kept as " + copy->string() : "no copy was kept"));
     }
-    std::string made = Guid::New().ToDigits();
     if (const std::error_code error = Files::WriteAtomically(file, made)) {
         Log::Error(fmt::format("The device's identity cannot be kept in {}: {}", file.string(), error.message()));
     }

@@ -7,8 +7,9 @@
 
 namespace Engine::Json {
 
-/// Counts the values that a JSON text makes (each scalar, list and map; a member once) against the most that it may
-/// make, and refuses the one past them. Private to this folder.
+/// Counts the values that a text makes against the most that it may make, and refuses the one past them: the JSON
+/// readers of this folder count each scalar, list and map, a member once, and other readers of outside text count as
+/// they say.
 class ValueBudget {
 public:
     explicit ValueBudget(std::size_t most) : m_Most(most) {}

@@ -21,12 +21,17 @@ namespace {
 
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-struct SyncState {
+int OpenToRead(const char* path, int flags) {
+    return open(path, flags);
+}
+
+struct FileHooks {
     SyncFunction sync = &fsync;
+    OpenFunction open = &OpenToRead;
 };
 
 int Sync(int descriptor) {
-    return ProcessState<SyncState>().sync(descriptor);
+    return ProcessState<FileHooks>().sync(descriptor);
 }
 
 std::error_code LastError() {
@@ -139,6 +144,45 @@ void RemoveStaleDrafts(const std::filesystem::path& file) {
     }
 }
 
+/// Copies the text to the first free `.damaged` place beside the file, or one that holds it already; without a text
+/// renames the file there.
+std::optional<std::filesystem::path> Keep(const std::filesystem::path& file, const std::optional<std::string>& text) {
+    constexpr int c_MostCopies = 20;
+    const auto copyNumber = [&file](int number) {
+        return number == 1 ? std::filesystem::path(file.string() + ".damaged")
+                           : std::filesystem::path(fmt::format("{}.damaged-{}", file.string(), number));
+    };
+    int number = 1;
+    for (; number <= c_MostCopies; ++number) {
+        if (!IsTaken(copyNumber(number)) || (text && SameContents(copyNumber(number), *text))) {
+            break;
+        }
+    }
+    if (number > c_MostCopies) {
+        // Every place is taken: the first copy, which may hold what the player had before anything went wrong,
+        // stays, and the second oldest makes room for the newest.
+        for (number = 3; number <= c_MostCopies; ++number) {
+            std::error_code error;
+            std::filesystem::rename(copyNumber(number), copyNumber(number - 1), error);
+            if (error) {
+                return std::nullopt;
+            }
+        }
+        number = c_MostCopies;
+    }
+    const std::filesystem::path copy = copyNumber(number);
+    if (!text) {
+        // A link moves as itself: what it points at is not the program's.
+        std::error_code error;
+        std::filesystem::rename(file, copy, error);
+        return error ? std::nullopt : std::optional(copy);
+    }
+    if (WriteAtomically(copy, *text)) {
+        return std::nullopt;
+    }
+    return copy;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
@@ -163,13 +207,18 @@ OwnFile ReadOwnFile(const std::filesystem::path& file, std::size_t limit) {
     // Looked at before it is opened, since opening some devices does something.
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) {
-        return {std::nullopt, FaultOfOpen(errno)};
+        const int error = errno;
+        // A link to nothing is no file the program wrote, and writing over it would lose where it pointed.
+        if (error == ENOENT && lstat(file.c_str(), &status) == 0) {
+            return {std::nullopt, ReadFault::NotAFile};
+        }
+        return {std::nullopt, FaultOfOpen(error)};
     }
     if (const std::optional<ReadFault> fault = FaultOfKind(status, limit)) {
         return {std::nullopt, *fault};
     }
     // Without waiting, and looked at again once open: a pipe put in its place meanwhile would hold the open.
-    const Descriptor in(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor in(ProcessState<FileHooks>().open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.Get() < 0) {
         return {std::nullopt, FaultOfOpen(errno)};
     }
@@ -179,17 +228,16 @@ OwnFile ReadOwnFile(const std::filesystem::path& file, std::size_t limit) {
     if (const std::optional<ReadFault> fault = FaultOfKind(status, limit)) {
         return {std::nullopt, *fault};
     }
-    // A file that grows meanwhile, or whose size the system does not tell, is held to the limit as it is read.
+    // A file that grows meanwhile, or whose size the system does not tell, is held to the limit as it is read. Once
+    // the size that the system told is read, a small read looks for the end: growing the text itself could double
+    // what a large file costs.
     std::string contents(std::min(static_cast<std::size_t>(status.st_size), limit), '\0');
+    std::array<char, 16384> probe;
     std::size_t done = 0;
     while (true) {
-        if (done == contents.size()) {
-            if (done > limit) {
-                return {std::nullopt, ReadFault::TooLarge};
-            }
-            contents.resize(std::min(done + 16384, limit + 1));
-        }
-        const ssize_t count = read(in.Get(), contents.data() + done, contents.size() - done);
+        const bool full = done == contents.size();
+        char* const into = full ? probe.data() : contents.data() + done;
+        const ssize_t count = read(in.Get(), into, full ? probe.size() : contents.size() - done);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -199,9 +247,14 @@ OwnFile ReadOwnFile(const std::filesystem::path& file, std::size_t limit) {
         if (count == 0) {
             break;
         }
+        if (full) {
+            if (done + static_cast<std::size_t>(count) > limit) {
+                return {std::nullopt, ReadFault::TooLarge};
+            }
+            contents.append(probe.data(), static_cast<std::size_t>(count));
+        }
         done += static_cast<std::size_t>(count);
     }
-    contents.resize(done);
     return {std::move(contents), ReadFault::None};
 }
 
@@ -262,50 +315,30 @@ int MakePrivateWithin(const std::filesystem::path& folder) {
 
 std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file) {
     const OwnFile read = ReadOwnFile(file, c_LargestDamagedCopy);
-    const bool moveAside = read.Fault == ReadFault::NotAFile || read.Fault == ReadFault::TooLarge;
-    if (!read.Text && !moveAside) {
+    if (read.Fault == ReadFault::Missing) {
         return std::nullopt;
     }
-    constexpr int c_MostCopies = 20;
-    const auto copyNumber = [&file](int number) {
-        return number == 1 ? std::filesystem::path(file.string() + ".damaged")
-                           : std::filesystem::path(fmt::format("{}.damaged-{}", file.string(), number));
-    };
-    int number = 1;
-    for (; number <= c_MostCopies; ++number) {
-        std::error_code missing;
-        const bool taken = std::filesystem::exists(std::filesystem::symlink_status(copyNumber(number), missing));
-        if (!taken || (read.Text && SameContents(copyNumber(number), *read.Text))) {
-            break;
-        }
-    }
-    if (number > c_MostCopies) {
-        // Every place is taken: the first copy, which may hold what the player had before anything went wrong,
-        // stays, and the second oldest makes room for the newest.
-        for (number = 3; number <= c_MostCopies; ++number) {
-            std::error_code error;
-            std::filesystem::rename(copyNumber(number), copyNumber(number - 1), error);
-            if (error) {
-                return std::nullopt;
-            }
-        }
-        number = c_MostCopies;
-    }
-    const std::filesystem::path copy = copyNumber(number);
-    if (moveAside) {
-        // A link moves as itself: what it points at is not the program's.
-        std::error_code error;
-        std::filesystem::rename(file, copy, error);
-        return error ? std::nullopt : std::optional(copy);
-    }
-    if (WriteAtomically(copy, *read.Text)) {
+    return Keep(file, read.Text);
+}
+
+std::optional<std::filesystem::path> MoveDamagedAside(const std::filesystem::path& file) {
+    if (!IsTaken(file)) {
         return std::nullopt;
     }
-    return copy;
+    return Keep(file, std::nullopt);
+}
+
+bool IsTaken(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 void SetSyncFunction(SyncFunction sync) {
-    ProcessState<SyncState>().sync = sync != nullptr ? sync : &fsync;
+    ProcessState<FileHooks>().sync = sync != nullptr ? sync : &fsync;
+}
+
+void SetOpenFunction(OpenFunction open) {
+    ProcessState<FileHooks>().open = open != nullptr ? open : &OpenToRead;
 }
 
 std::error_code WriteAtomically(const std::filesystem::path& file, ByteView contents) {

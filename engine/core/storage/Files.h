@@ -20,11 +20,11 @@ std::optional<Bytes> ReadBytes(const std::filesystem::path& file);
 enum class ReadFault {
     None,
     Missing,
-    /// A pipe, a device or a socket, or a link to one: read, it could block for good or never end.
+    /// A pipe, a device or a socket, or a link to one or to nothing: read, it could block for good or never end.
     NotAFile,
     /// Longer than the reader's limit, and so far past anything the program writes.
     TooLarge,
-    /// Refused by the system, a folder among them.
+    /// Refused by the system (no right to read it, a read error), a folder among them.
     Unreadable,
 };
 
@@ -60,11 +60,25 @@ int MakePrivateWithin(const std::filesystem::path& folder);
 
 /// Copies a file that is about to be replaced because it cannot be read whole to `<file>.damaged` beside it, or to
 /// `<file>.damaged-2` and on when an earlier copy with other contents is there. Once all twenty are taken, the first
-/// stays, the others move up one and the newest becomes `.damaged-20`. A file larger than `c_LargestDamagedCopy`, or
-/// one that is no regular file (a pipe, a device, a link to one), is renamed to that place instead of copied: a copy
-/// could fill the disk or never end, and it is never deleted. The name of the copy, or nothing when the file is
-/// missing or the copy failed.
+/// stays, the others move up one and the newest becomes `.damaged-20`. A file larger than `c_LargestDamagedCopy`, one
+/// that is no regular file (a pipe, a device, a link to one or to nothing), a folder, and one that cannot be read are
+/// renamed to that place instead of copied: a copy could fill the disk or never end, a rename needs no right to read,
+/// and what is renamed is never deleted. The name of the copy, or nothing when the file is missing or the copy failed:
+/// then whatever stands at the file's place (see IsTaken) must not be written over.
 std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file);
+
+/// Renames whatever stands at the path, readable or not, to the place that KeepDamagedCopy would choose: for a file
+/// in the place of a folder that the program must make. The new name, or nothing when the path is free or the rename
+/// failed.
+std::optional<std::filesystem::path> MoveDamagedAside(const std::filesystem::path& path);
+
+/// Whether anything stands at the path: a file of any kind, a folder, or a link, one to nothing included.
+bool IsTaken(const std::filesystem::path& path);
+
+/// What opens a file for ReadOwnFile: `open` unless a test put in its own, which may refuse a file as the system would
+/// refuse one that the program may not read (a root process reads anything), or fail as a disk does.
+using OpenFunction = int (*)(const char* path, int flags);
+void SetOpenFunction(OpenFunction open);
 
 /// What flushes a file or a folder to the disk: `fsync` unless a test put in its own, which sees every call.
 using SyncFunction = int (*)(int descriptor);

@@ -13,6 +13,7 @@
 #include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Files.h"
 #include "engine/core/text/Culture.h"
+#include "engine/core/text/Strings.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -29,6 +30,9 @@ class PreferenceStore {
 public:
     /// Far past what the app keeps here: a pairing and a few settings, some kilobytes.
     static constexpr std::size_t c_LargestFile = std::size_t{4} << 20U;
+    /// The most values (see `Json::Parse`) that the file may make: each preference makes three, and the app keeps a
+    /// few dozen. The byte cap alone would let single digits make two million.
+    static constexpr std::size_t c_MostValues = 30'000;
 
     /// Locks the store, and loads it when the persistent folder is another than at the last call.
     std::unique_lock<std::recursive_mutex> Open() {
@@ -62,17 +66,20 @@ private:
     void Load() {
         m_Values.clear();
         m_Unsaved = false;
+        m_LeftInPlace = false;
         const Files::OwnFile read = Files::ReadOwnFile(m_File, c_LargestFile);
         if (read.Fault == Files::ReadFault::NotAFile) {
             KeepAside("are in no regular file");
         } else if (read.Fault == Files::ReadFault::TooLarge) {
             KeepAside(fmt::format("take more than {} MB", c_LargestFile / (1024 * 1024)));
+        } else if (read.Fault == Files::ReadFault::Unreadable) {
+            KeepAside("cannot be read");
         }
         if (!read.Text) {
             return;
         }
         try {
-            const Node root = Json::Parse(*read.Text);
+            const Node root = Json::Parse(*read.Text, c_MostValues);
             if (!root.IsMap()) {
                 throw DataError("the file holds no map of preferences");
             }
@@ -87,21 +94,31 @@ private:
                 }
             }
             if (!empty.empty()) {
-                KeepAside(fmt::format("hold no value for \"{}\", which is dropped", fmt::join(empty, "\", \"")));
+                const std::string keys = fmt::format("{}", fmt::join(empty, "\", \""));
+                KeepAside(fmt::format("hold no value for \"{}\", which is dropped", Strings::Excerpt(keys, 200)));
             }
         } catch (const DataError& error) {
             KeepAside(fmt::format("cannot be read: {}", error.what()));
         }
     }
 
-    /// The next write replaces the file, which may hold a pairing that a person can still recover.
-    void KeepAside(const std::string& why) const {
+    /// The next write replaces the file, which may hold a pairing that a person can still recover: one that can be
+    /// neither copied nor moved is not written over while the program runs.
+    void KeepAside(const std::string& why) {
         const std::optional<std::filesystem::path> kept = Files::KeepDamagedCopy(m_File);
+        m_LeftInPlace = !kept && Files::IsTaken(m_File);
         Log::Error(fmt::format("The preferences in {} {}; {}", m_File.string(), why,
-                               kept ? "the file was kept as " + kept->string() : "no copy could be kept"));
+                               kept            ? "the file was kept as " + kept->string()
+                               : m_LeftInPlace ? "it is left as it is, and no change is written until the app is closed"
+                                               : "no copy could be kept"));
     }
 
     bool Write() const {
+        if (m_LeftInPlace) {
+            Log::Error(fmt::format("The preferences are not written to {}: the file there could not be kept aside",
+                                   m_File.string()));
+            return false;
+        }
         Node root = Node::Map();
         for (const auto& [key, value] : m_Values) {
             root.Set(key, Node::Map({{value.type, value.text}}));
@@ -117,6 +134,7 @@ private:
     std::filesystem::path m_File;
     std::map<std::string, Preference, std::less<>> m_Values;
     bool m_Unsaved = false;
+    bool m_LeftInPlace = false;
 };
 
 PreferenceStore& Store() {

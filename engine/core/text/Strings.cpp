@@ -81,6 +81,18 @@ bool IsBlank(std::string_view text) {
     return TrimStart(text).empty();
 }
 
+std::string Excerpt(std::string_view text, std::size_t most) {
+    if (text.size() <= most) {
+        return std::string(text);
+    }
+    std::size_t cut = most;
+    // A byte 10xxxxxx continues a character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
 std::vector<std::string> Split(std::string_view text, char separator, SplitOptions options) {
     return Split(text, std::string_view(&separator, 1), options);
 }

@@ -23,6 +23,9 @@ std::string TrimStart(std::string_view text, std::string_view characters);
 std::string TrimEnd(std::string_view text, std::string_view characters);
 /// Empty or only white space.
 bool IsBlank(std::string_view text);
+/// For a log line that quotes a text of any length: the text itself up to `most` bytes, else its first `most` bytes,
+/// cut between characters, and its length, as "12345... (60000000 bytes)".
+std::string Excerpt(std::string_view text, std::size_t most = 40);
 
 /// The empty text gives one empty entry.
 std::vector<std::string> Split(std::string_view text, char separator, SplitOptions options = SplitOptions::None);

@@ -1,4 +1,6 @@
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "engine/core/storage/Files.h"
 #include "engine/core/text/Strings.h"
@@ -8,6 +10,7 @@
 #include "tests/framework/data/DataTest.h"
 #include "tests/support/base/BoundedChild.h"
 #include "tests/support/base/Impostors.h"
+#include "tests/support/base/RefusedRead.h"
 
 namespace ZADidaz {
 namespace {
@@ -169,6 +172,89 @@ TEST_F(SaveFileTest, ASaveOfGigabytesIsUnreadableAndMovedAsideAndAPipeIsReplaced
     }
 }
 
+// An unreadable save, or a folder in its place or a file in its folder's, lost the player's values or left the app
+// unable to save for good. Each is moved aside, and the save is written again.
+TEST_F(SaveFileTest, WhatCannotBeReadOrStandsInTheSavesPlaceIsMovedAsideAndTheSaveWritten) {
+    const std::string saves = IO::DataPath() + "/Saves";
+    const std::tuple<std::string, std::string, std::function<void()>> cases[] = {
+        {"unreadable", Path(".json.damaged"), [] { Store("{}"); }},
+        {"folder", Path(".json.damaged"), [] { std::filesystem::create_directories(Path() + "/inside"); }},
+        {"link to nothing", Path(".json.damaged"),
+         [] { std::filesystem::create_symlink(IO::DataPath() + "/nowhere", Path()); }},
+        {"file in the folder's place", saves + ".damaged",
+         [saves] {
+             std::filesystem::remove_all(saves);
+             ASSERT_FALSE(Engine::Files::WriteAtomically(saves, "a file"));
+         }},
+    };
+    for (const auto& [name, aside, plant] : cases) {
+        std::filesystem::remove_all(saves);
+        std::filesystem::remove_all(saves + ".damaged");
+        std::filesystem::create_directories(saves);
+        plant();
+        ClearLog();
+        std::optional<Testing::RefusedRead> refused;
+        if (name == "unreadable") {
+            refused.emplace(Path());
+        }
+        EXPECT_EQ(Open().GetValue("Count"), 5) << name;
+        m_Save->SetValue("Count", 9);
+        m_Save->WriteSave();
+        EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("moved to " + aside))
+                                  .Times(name == "file in the folder's place" ? 1 : 0))
+            << name;
+        EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("kept as " + aside))
+                                  .Times(name == "file in the folder's place" ? 0 : 1))
+            << name;
+        EXPECT_TRUE(Engine::Files::IsTaken(aside)) << name;
+        EXPECT_FALSE(m_Save->IsDirty()) << name;
+        refused.reset();
+        EXPECT_EQ(Open().GetValue("Count"), 9) << name;
+    }
+
+    // With every place of a copy taken by a folder that cannot be moved onto, the file stays as it is.
+    for (int copy = 1; copy <= 20; ++copy) {
+        const std::string place = copy == 1 ? Path(".json.damaged") : Path(".json.damaged-" + std::to_string(copy));
+        std::filesystem::create_directories(place + "/full");
+    }
+    const std::string before = Stored();
+    const Testing::RefusedRead refused(Path());
+    Open().SetValue("Count", 7);
+    m_Save->WriteSave();
+    EXPECT_TRUE(Logged("it could not be kept aside, and is not written over"));
+    EXPECT_TRUE(m_Save->IsDirty());
+    EXPECT_EQ(Stored(), before);
+}
+
+// A list of small numbers within the byte limit made a tree of gigabytes, and one value of megabytes went whole into
+// the log, once for every copy of the line.
+TEST_F(SaveFileTest, ASaveOfTooManyValuesOrOneHugeValueIsDamageOfBoundedCost) {
+    std::string many = "[";
+    for (std::size_t number = 0; number < SaveFile::c_MostValues; ++number) {
+        many += "1,";
+    }
+    many += "1]";
+    const std::string digits(1'000'000, '7');
+    const std::pair<std::string, std::string> cases[] = {
+        {many, "makes more than"},
+        {digits, "Unable to read: 7777"},
+        {"]" + digits, "SquaredClose / "},
+    };
+    for (const auto& [value, line] : cases) {
+        StoreKeys(R"("Count":{"Rev":0, "Value":)" + value + "}");
+        std::filesystem::remove(Path(".json.damaged"));
+        ClearLog();
+        const int count = Open().GetValue<int>("Count");
+        EXPECT_TRUE(Logged(line)) << line;
+        EXPECT_EQ(count, line.starts_with("Unable") ? -1 : 5) << line;
+        for (const std::string& logged : LogLines()) {
+            EXPECT_LT(logged.size(), 1000U) << logged.substr(0, 200);
+        }
+        EXPECT_EQ(Engine::Files::ReadOwnFile(Path(".json.damaged"), 4U << 20U).Text.has_value(),
+                  !line.starts_with("Unable"));
+    }
+}
+
 TEST_F(SaveFileTest, EveryFormKeepsItsValuesAndSurvivesEveryCut) {
     const std::pair<EOutputMode, std::string> forms[] = {
         {EOutputMode::Json, ".json"}, {EOutputMode::Xml, ".xml"}, {EOutputMode::Binary, ".bin"}};
@@ -200,8 +286,10 @@ TEST_F(SaveFileTest, EveryFormKeepsItsValuesAndSurvivesEveryCut) {
 
 TEST_F(SaveFileTest, ARefusedWriteStaysDirtyUntilOneSucceeds) {
     const std::string blocker = IO::DataPath() + "/Saves";
+    Open();
+    std::filesystem::remove_all(blocker);
     ASSERT_FALSE(Engine::Files::WriteAtomically(blocker, "a file in the folder's place"));
-    Open().SetValue("Count", 9);
+    m_Save->SetValue("Count", 9);
     m_Save->WriteSave();
     EXPECT_TRUE(m_Save->IsDirty());
     EXPECT_TRUE(Logged("Error - Could not write"));

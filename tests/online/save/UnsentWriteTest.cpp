@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/core/storage/Files.h"
 #include "online/save/UnsentWrite.h"
 #include "tests/support/base/BaseFixture.h"
+#include "tests/support/base/RefusedRead.h"
 
 namespace Quorvel {
 namespace {
@@ -61,6 +63,65 @@ TEST_F(UnsentWriteTest, AFileLargerThanAnySaveIsNotRead) {
     EXPECT_FALSE(std::filesystem::exists(file));
     ASSERT_EQ(Errors().size(), 1U);
     EXPECT_NE(Errors()[0].find("bytes long"), std::string::npos) << Errors()[0];
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+// The player's refused look was removed when it could not be read, and written over by the next refused write.
+TEST_F(UnsentWriteTest, AFileThatCannotBeReadIsKeptAsideOrLeftAloneBeforeTheNextWrite) {
+    const std::filesystem::path file = UnsentWrite::DefaultFile();
+    const std::filesystem::path aside = file.string() + ".damaged";
+    const UnsentWrite::Copy first{"4F2A", 17, {{"savecore", "{\"xp\":5}"}}};
+    std::string many = "{\"player\":\"4F2A\",\"madeOver\":17,\"sections\":{\"savecore\":\"{}\"},\"many\":[";
+    for (int number = 0; number < 2000; ++number) {
+        many += "1,";
+    }
+    many += "1]}";
+    for (const std::string plant : {"unreadable", "folder", "many values"}) {
+        std::filesystem::remove_all(aside);
+        std::filesystem::remove_all(file);
+        if (plant == "folder") {
+            std::filesystem::create_directories(file / "inside");
+        } else if (plant == "many values") {
+            ASSERT_FALSE(Engine::Files::WriteAtomically(file, many));
+        } else {
+            UnsentWrite(file).Keep(first);
+        }
+        Restart();
+        ClearLog();
+        const std::optional<Testing::RefusedRead> refused =
+            plant == "unreadable" ? std::make_optional<Testing::RefusedRead>(file) : std::nullopt;
+        UnsentWrite(file).Keep({"4F2A", 18, {{"savecore", "{\"xp\":6}"}}});
+        ASSERT_EQ(Errors().size(), 1U) << plant;
+        EXPECT_NE(Errors()[0].find(file.string() + ", cannot be used"), std::string::npos) << Errors()[0];
+        EXPECT_NE(Errors()[0].find("it was moved to " + aside.string()), std::string::npos) << Errors()[0];
+        EXPECT_TRUE(Engine::Files::IsTaken(aside)) << plant;
+        if (plant == "unreadable") {
+            EXPECT_NE(Engine::Files::ReadText(aside)->find("\"madeOver\":17"), std::string::npos);
+        }
+    }
+
+    // With every place of a copy taken by a folder that cannot be moved onto, the file stays where it is, untouched.
+    std::filesystem::remove_all(aside);
+    for (int copy = 2; copy <= 20; ++copy) {
+        std::filesystem::create_directories(aside.string() + "-" + std::to_string(copy) + "/full");
+    }
+    std::filesystem::create_directories(aside / "full");
+    UnsentWrite(file).Keep(first);
+    const std::optional<std::string> before = Engine::Files::ReadText(file);
+    Restart();
+    const Testing::RefusedRead refused(file);
+    UnsentWrite unsent(file);
+    unsent.Keep({"4F2A", 18, {{"savecore", "{}"}}});
+    EXPECT_TRUE(Logged("it could not be moved aside, and is left as it is"));
+    EXPECT_TRUE(Logged("it lives until the app is closed"));
+    EXPECT_EQ(unsent.Kept()->madeOver, 18U);
+    unsent.Drop();
+    EXPECT_EQ(Engine::Files::ReadText(file), before);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/base/BaseFixture.h"
 #include "tests/support/base/BoundedChild.h"
 #include "tests/support/base/Impostors.h"
+#include "tests/support/base/RefusedRead.h"
 
 namespace Engine {
 namespace {
@@ -90,6 +91,42 @@ TEST_F(DeviceTest, APipeADeviceOrGigabytesInTheIdentitysPlaceAreMovedAsideForANe
             << Testing::NameOf(impostor);
         EXPECT_TRUE(Testing::Holds(aside, impostor)) << Testing::NameOf(impostor);
     }
+}
+
+// The backend knows the player by the identity: what cannot be read is renamed aside before a new one is written, and
+// left where it is, with the new one serving this run alone, when even that fails.
+TEST_F(DeviceTest, AnIdentityThatCannotBeReadIsMovedAsideOrLeftAlone) {
+    const std::filesystem::path file = DataFolders::Persistent() / "DeviceId";
+    const std::filesystem::path aside = file.string() + ".damaged";
+    const std::string identity = Device::UniqueIdentifier();
+    for (const bool folder : {false, true}) {
+        std::filesystem::remove_all(aside);
+        std::filesystem::remove_all(file);
+        if (folder) {
+            std::filesystem::create_directories(file / "inside");
+        } else {
+            ASSERT_FALSE(Files::WriteAtomically(file, identity));
+        }
+        Restart();
+        const Testing::RefusedRead refused(file);
+        EXPECT_NE(Device::UniqueIdentifier(), identity);
+        EXPECT_TRUE(Logged("The device's identity in " + file.string() +
+                           " cannot be read and is replaced by a new "
+                           "one; the old file was kept as " +
+                           aside.string()));
+        EXPECT_EQ(std::filesystem::is_directory(aside), folder);
+        EXPECT_EQ(Files::ReadText(file), Device::UniqueIdentifier());
+    }
+    for (int copy = 1; copy <= 20; ++copy) {
+        const std::string name = copy == 1 ? aside.string() : aside.string() + "-" + std::to_string(copy);
+        std::filesystem::create_directories(std::filesystem::path(name) / "full");
+    }
+    ASSERT_FALSE(Files::WriteAtomically(file, identity));
+    Restart();
+    const Testing::RefusedRead refused(file);
+    EXPECT_NE(Device::UniqueIdentifier(), identity);
+    EXPECT_TRUE(Logged("cannot be read, nor moved aside, and is left as it is"));
+    EXPECT_EQ(Files::ReadText(file), identity) << "not written over";
 }
 
 TEST_F(DeviceTest, AnIdentityAfterAByteOrderMarkIsKept) {

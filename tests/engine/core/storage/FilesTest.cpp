@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -13,6 +15,7 @@
 #include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Settings.h"
 #include "tests/support/base/BaseFixture.h"
+#include "tests/support/base/RefusedRead.h"
 
 namespace Engine {
 namespace {
@@ -184,6 +187,37 @@ TEST_F(FilesTest, ADamagedFileIsCopiedBesideItWithoutLosingAnEarlierCopy) {
     EXPECT_EQ(Files::ReadText(file.string() + ".damaged-2"), "second");
     EXPECT_EQ(Files::ReadText(file), "second") << "the file itself is left for its owner to replace";
     EXPECT_EQ(ModeOf(file.string() + ".damaged-2"), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What cannot be copied is renamed, which needs no right to read it, and keeps its kind and contents.
+TEST_F(FilesTest, AFileThatCannotBeCopiedIsMovedAsideAsItIs) {
+    const fs::path file = Folder() / "DeviceId";
+    const fs::path damaged = file.string() + ".damaged";
+    const auto refused = [&] {
+        EXPECT_FALSE(Files::WriteAtomically(file, "refused"));
+        return std::make_unique<Testing::RefusedRead>(file);
+    };
+    const auto folder = [&] {
+        fs::create_directories(file / "inside");
+        return nullptr;
+    };
+    const auto dangling = [&] {
+        fs::create_symlink(Folder() / "nowhere", file);
+        return nullptr;
+    };
+    const std::tuple<std::string, std::function<std::unique_ptr<Testing::RefusedRead>()>, fs::file_type> cases[] = {
+        {"unreadable", refused, fs::file_type::regular},
+        {"folder", folder, fs::file_type::directory},
+        {"link to nothing", dangling, fs::file_type::symlink},
+    };
+    for (const auto& [name, plant, kind] : cases) {
+        const auto planted = plant();
+        EXPECT_EQ(Files::KeepDamagedCopy(file), damaged) << name;
+        EXPECT_FALSE(Files::IsTaken(file)) << name;
+        EXPECT_EQ(fs::symlink_status(damaged).type(), kind) << name;
+        fs::remove_all(damaged);
+    }
+    EXPECT_FALSE(Files::KeepDamagedCopy(file)) << "nothing to keep";
 }
 
 TEST_F(FilesTest, AWriteNeverFollowsALinkPlantedAtItsDraft) {

@@ -1,5 +1,6 @@
 #include "engine/core/storage/Preferences.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -13,6 +14,7 @@
 #include "tests/support/base/BaseFixture.h"
 #include "tests/support/base/BoundedChild.h"
 #include "tests/support/base/Impostors.h"
+#include "tests/support/base/RefusedRead.h"
 
 namespace Engine {
 namespace {
@@ -147,7 +149,40 @@ TEST_F(PreferencesTest, APipeADeviceOrGigabytesInTheFilesPlaceAreMovedAsideAtOnc
     }
 }
 
+// The pairing lives here: a file that cannot be read, or a folder in its place, went without a line and was replaced
+// by the next write, and a file of small values made a tree a hundred times its size.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsMovedAsideBeforeTheNextWrite) {
+    const std::filesystem::path aside = File().string() + ".damaged";
+    std::string many = "{";
+    for (int number = 0; number < 15'000; ++number) {
+        many += fmt::format("\"{}\": {{\"int\": \"1\"}}, ", number);
+    }
+    many += "\"last\": {\"int\": \"1\"}}";
+    for (const std::string plant : {"unreadable", "folder", "many values"}) {
+        std::filesystem::remove_all(aside);
+        std::filesystem::remove_all(File());
+        if (plant == "folder") {
+            std::filesystem::create_directories(File() / "inside");
+        } else {
+            ASSERT_FALSE(Files::WriteAtomically(File(), plant == "many values" ? many : "{}"));
+        }
+        Restart();
+        ClearLog();
+        const std::optional<Testing::RefusedRead> refused =
+            plant == "unreadable" ? std::make_optional<Testing::RefusedRead>(File()) : std::nullopt;
+        Preferences::SetInt("volume", 4);
+        EXPECT_THAT(Errors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(File().string() + " cannot be read"),
+                                                        testing::HasSubstr("kept as " + aside.string()))))
+            << plant;
+        EXPECT_TRUE(Files::IsTaken(aside)) << plant;
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("volume"), 4) << plant;
+    }
+}
+
 TEST_F(PreferencesTest, ARefusedWriteIsLoggedAndMadeUpFor) {
+    EXPECT_FALSE(Preferences::HasKey("volume"));
     std::filesystem::create_directories(File());
     Preferences::SetInt("volume", 4);
     EXPECT_TRUE(Logged("cannot be written"));
