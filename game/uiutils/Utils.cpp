@@ -7,17 +7,19 @@
 #include "engine/core/log/Log.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/storage/DataFolders.h"
+#include "engine/core/storage/Files.h"
 #include "engine/graphics/effects/SpriteRenderer.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
-#include "game/assets/FileSystemQv.h"
 
 namespace Quorvel {
 namespace {
 
 constexpr float c_DefaultPixelsPerUnit = 100.0f;
+/// A cover takes some hundred kilobytes; a file far past that in a cover's place is none.
+constexpr std::size_t c_LargestPicture = std::size_t{16} << 20U;
 
 float LongerSide(const Engine::Rect& rect) {
     return std::max(rect.width, rect.height);
@@ -26,10 +28,12 @@ float LongerSide(const Engine::Rect& rect) {
 }  // namespace
 
 Engine::Ref<Engine::Texture2D> Utils::LoadPNGAsTex(const std::string& filePath) {
-    if (!FileSystemQv::Exists(filePath)) {
+    // A pipe or a device in a downloaded cover's place would hold the read for good, and gigabytes would be read whole.
+    const std::optional<std::string> read = Engine::Files::ReadOwnFile(filePath, c_LargestPicture).Text;
+    if (!read) {
         return {};
     }
-    const std::vector<std::uint8_t> bytes = FileSystemQv::ReadAllBytes(filePath);
+    const std::vector<std::uint8_t> bytes = Engine::ToBytes(*read);
     Engine::Ref<Engine::Texture2D> texture = Engine::Texture2D::Create(2, 2, Engine::TextureFormat::RGB24, false);
     // A damaged file must not pass for a loaded one: the caller falls back to its own picture.
     if (!texture->LoadImage(bytes)) {

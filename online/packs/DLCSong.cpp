@@ -3,6 +3,7 @@
 #include "engine/core/reflection/Serializer.h"
 #include "engine/core/reflection/TypeOf.h"
 #include "engine/core/storage/Files.h"
+#include "online/downloads/AnswerCaps.h"
 #include "online/downloads/XmlRecordReader.h"
 
 namespace Quorvel {
@@ -23,7 +24,8 @@ void DLCSong::Describe(Engine::TypeBuilder<DLCSong>& type) {
 }
 
 std::optional<DLCSong> DLCSong::ReadXml(const std::filesystem::path& file) {
-    const std::optional<std::string> text = Engine::Files::ReadText(file);
+    const std::optional<std::string> text =
+        Engine::Files::ReadOwnFile(file, PlayfabOnline::AnswerCaps::c_Document).Text;
     if (!text) {
         return std::nullopt;
     }

@@ -5,9 +5,16 @@
 #include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Files.h"
 #include "game/seasons/SkuConfig.h"
+#include "online/downloads/AnswerCaps.h"
 #include "online/packs/DLCManager.h"
 
 namespace ZR2024::Quorvel {
+namespace {
+
+/// A pack's name, and the line break after it.
+constexpr std::size_t c_LargestNameFile = 4096;
+
+}  // namespace
 
 void DLCMobile::Init() {
     m_FolderPath = Engine::DataFolders::Persistent() / "DLCMobile";
@@ -36,15 +43,21 @@ void DLCMobile::EnumerateContent(::Quorvel::DLCManager& manager) {
     // Everything is read before anything is applied, so that a bad pack changes nothing.
     std::optional<::Quorvel::MultiplayerShared::SKUConfig> pack;
     std::string problem;
-    const std::optional<std::string> nameText = Engine::Files::ReadText(nameFile);
+    // The program never writes these files, so it never moves them: a pipe, a device or a file of gigabytes in their
+    // place is refused at once, as no pack.
+    const std::optional<std::string> nameText = Engine::Files::ReadOwnFile(nameFile, c_LargestNameFile).Text;
     const std::optional<std::string> fileName = nameText ? PackFileName(*nameText) : std::nullopt;
+    using ::Quorvel::PlayfabOnline::AnswerCaps::c_Document;
+    using ::Quorvel::PlayfabOnline::AnswerCaps::c_DocumentValues;
     if (!fileName) {
         problem = "name.txt names no file of the folder";
-    } else if (const std::optional<std::string> text = Engine::Files::ReadText(m_FolderPath / *fileName); !text) {
+    } else if (const std::optional<std::string> text =
+                   Engine::Files::ReadOwnFile(m_FolderPath / *fileName, c_Document).Text;
+               !text) {
         problem = *fileName + " cannot be read";
     } else {
         try {
-            pack = Engine::Json::FromJson<::Quorvel::MultiplayerShared::SKUConfig>(*text);
+            pack = Engine::Json::FromJson<::Quorvel::MultiplayerShared::SKUConfig>(*text, c_DocumentValues);
         } catch (const std::exception& exception) {
             problem = *fileName + ": " + exception.what();
         }

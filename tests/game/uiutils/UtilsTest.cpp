@@ -12,6 +12,8 @@
 #include "engine/ui/layout/LinearLayoutGroups.h"
 #include "game/uiutils/UIUtils.h"
 #include "game/uiutils/Utils.h"
+#include "tests/support/base/BoundedChild.h"
+#include "tests/support/base/Impostors.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -43,6 +45,18 @@ TEST_F(UtilsTest, LoadsAPictureAndRefusesAMissingOrDamagedOne) {
 
     EXPECT_FALSE(Utils::LoadPNGAsTex((TempFolder() / "none.png").string()));
     EXPECT_FALSE(Utils::LoadPNGAsTex(WritePicture("cut.png", true))) << "not the 2 x 2 placeholder";
+}
+
+// A downloaded cover's place held a pipe, which held the read for good, or a link to the zero device, read whole.
+TEST_F(UtilsTest, APipeOrADeviceInACoversPlaceIsNoPicture) {
+    for (const Testing::Impostor impostor : Testing::c_Impostors) {
+        const std::filesystem::path path = TempFolder() / "cover.png";
+        Testing::Plant(impostor, path);
+        const auto refused = [&] { return !Utils::LoadPNGAsTex(path.string()); };
+        EXPECT_EQ(Testing::RunBounded(refused, 256, std::chrono::seconds(30)), Testing::ChildEnd::Passed)
+            << Testing::NameOf(impostor);
+        EXPECT_TRUE(Testing::Holds(path, impostor)) << "never moved: " << Testing::NameOf(impostor);
+    }
 }
 
 TEST_F(UtilsTest, ShowsAPictureOnAnImageAndKeepsTheImageWhenItCannot) {

@@ -8,6 +8,8 @@
 #include "engine/core/storage/Files.h"
 #include "game/seasons/SkuConfig.h"
 #include "online/packs/DLCManager.h"
+#include "tests/support/base/BoundedChild.h"
+#include "tests/support/base/Impostors.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace Quorvel {
@@ -140,6 +142,30 @@ TEST_F(Packs, The2024LineReadsOnlyAPlainPackNameOfItsFolder) {
     }
     EXPECT_EQ(CountLogged("DLC Mobile ADD SONG : lunedesquais"), 1);
     EXPECT_EQ(catalogue->clears, 0) << "the 2024 catalogue is not emptied first";
+}
+
+// The pack's files were read with no limit: a pipe held the start for good and a link to the zero device read on. The
+// app never writes them, so they stay where they are.
+TEST_F(Packs, The2024LineRefusesAPipeOrADeviceInThePacksPlaceAndLeavesIt) {
+    const std::filesystem::path folder = Engine::DataFolders::Persistent() / "DLCMobile";
+    DLCManager& manager = Manager(Engine::Edition::ZR2024);
+    for (const bool inName : {true, false}) {
+        for (const Testing::Impostor impostor : Testing::c_Impostors) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            ASSERT_FALSE(Engine::Files::WriteAtomically(folder / "name.txt", "fr_pack"));
+            const std::filesystem::path planted = folder / (inName ? "name.txt" : "fr_pack.json");
+            Testing::Plant(impostor, planted);
+            const auto noPack = [&] {
+                manager.Init();
+                manager.EnumerateContent();
+                return Logged("NO DLC") && Logged("[EnumerateContent] Cannot read the DLC pack");
+            };
+            EXPECT_EQ(Testing::RunBounded(noPack, 256, std::chrono::seconds(30)), Testing::ChildEnd::Passed)
+                << Testing::NameOf(impostor) << " in " << planted;
+            EXPECT_TRUE(Testing::Holds(planted, impostor)) << Testing::NameOf(impostor) << " in " << planted;
+        }
+    }
 }
 
 TEST_F(Packs, The2024LineWithoutANameFileHasNoPack) {
