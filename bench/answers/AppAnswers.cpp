@@ -77,6 +77,34 @@ bool Called(const Testing::StandIns& standIns, const std::string& match) {
     return false;
 }
 
+/// Whether the app's log names the file.
+bool Logged(const fs::path& log, const std::string& file) {
+    std::ifstream lines(log);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find(file) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// As many single digits as `bytes` hold, in a list: the dearest shape to read.
+std::string ManyValues(std::size_t bytes) {
+    std::string text = "[";
+    text.reserve(bytes);
+    while (text.size() + 3 <= bytes) {
+        text += "0,";
+    }
+    return text + "0]";
+}
+
+/// One key of the main save whose value is a number of that many digits.
+std::string LongValue(std::size_t bytes) {
+    const std::string start = R"({"FileRevision":{"Rev":0,"Value":1},"AppVersion":{"Rev":0,"Value":)";
+    return start + std::string(bytes - start.size() - 2, '7') + "}}";
+}
+
 /// None when the app ended before it asked: now and then its window finds the bench's new X server not yet
 /// answering.
 std::optional<double> Measure(const Testing::StandIns& standIns, const BenchSupport::VirtualDisplay& display,
@@ -85,6 +113,9 @@ std::optional<double> Measure(const Testing::StandIns& standIns, const BenchSupp
     fs::create_directories(folder / "Saves");
     std::ofstream(folder / "DeviceId") << c_DeviceId;
     std::ofstream(folder / "Saves/MainSave.json") << c_MainSave;
+    if (!run.File.empty()) {
+        std::ofstream(folder / run.File, std::ios::binary) << run.Text;
+    }
     standIns.Command("heal");
     standIns.Command("forget");
     if (!run.Match.empty()) {
@@ -95,9 +126,13 @@ std::optional<double> Measure(const Testing::StandIns& standIns, const BenchSupp
                "--folders.persistent=" + folder.string(), "--window.width=540", "--window.height=1170"},
               display.Name(), folder.parent_path() / "bench-app.log");
     // Home comes after the save's load, which follows the sign-in; the song list and the seasons after that.
-    const std::string awaited = run.Match.empty() ? "SeasonsConfig.json" : run.Match;
+    const std::string awaited = !run.File.empty()   ? (folder / run.File).string()
+                                : run.Match.empty() ? "SeasonsConfig.json"
+                                                    : run.Match;
+    const fs::path log = folder.parent_path() / "bench-app.log";
+    const auto hasCome = [&] { return run.File.empty() ? Called(standIns, awaited) : Logged(log, awaited); };
     const auto giveUp = std::chrono::steady_clock::now() + c_Patience;
-    while (!Called(standIns, awaited)) {
+    while (!hasCome()) {
         if (waitpid(app, nullptr, WNOHANG) == app) {
             return std::nullopt;
         }
@@ -116,21 +151,11 @@ std::optional<double> Measure(const Testing::StandIns& standIns, const BenchSupp
     return peak;
 }
 
-}  // namespace
-
-std::vector<AppRun> RunTheApp() {
+/// Each run on the same stand-ins and X server, the phone linked to the console's account.
+std::vector<AppRun> Run(std::vector<AppRun> runs) {
     const Testing::StandIns standIns;
     standIns.Command(fmt::format("backend link {}", c_DeviceId));
     const BenchSupport::VirtualDisplay display;
-    std::vector<AppRun> runs = {
-        {"unspoilt", ""},
-        {"config", "zr2025/config/Android.json"},
-        {"login", "LoginWithAndroidDeviceID"},
-        {"cloud", "PostLogin"},
-        {"save", "GetUserData"},
-        {"songs", "private/zr2025/songs-lists/songs_sub.json"},
-        {"seasons", "private/zr2025/config-common/SeasonsConfig.json"},
-    };
     for (AppRun& run : runs) {
         std::optional<double> peak;
         for (int attempt = 0; attempt < c_Attempts && !peak; ++attempt) {
@@ -142,6 +167,31 @@ std::vector<AppRun> RunTheApp() {
         run.PeakMegabytes = *peak;
     }
     return runs;
+}
+
+}  // namespace
+
+std::vector<AppRun> RunTheApp() {
+    return Run({
+        {"unspoilt", ""},
+        {"config", "zr2025/config/Android.json"},
+        {"login", "LoginWithAndroidDeviceID"},
+        {"cloud", "PostLogin"},
+        {"save", "GetUserData"},
+        {"songs", "private/zr2025/songs-lists/songs_sub.json"},
+        {"seasons", "private/zr2025/config-common/SeasonsConfig.json"},
+    });
+}
+
+std::vector<AppRun> RunTheAppOnLocalFiles() {
+    // Just under the 64 MB that the saves and the kept refused write may take.
+    constexpr std::size_t c_Bytes = std::size_t{63} << 20U;
+    return Run({
+        {"values", "", "Saves/MainSave.json", ManyValues(c_Bytes)},
+        {"long_value", "", "Saves/MainSave.json", LongValue(c_Bytes)},
+        {"unsent_values", "", "UnsentSave2025.json", ManyValues(c_Bytes)},
+        {"unsent_long_value", "", "UnsentSave2025.json", LongValue(c_Bytes)},
+    });
 }
 
 }  // namespace AnswersBench

@@ -4,7 +4,8 @@
 // call's answer is. The figures are the process's peak resident memory for each, the main thread's time for the
 // largest and the time that the drip holds the call. A picture whose data unpack past its rows comes first, while
 // the process holds little. Then the real app, in a process and a window of its own, is given the largest answer of
-// each kind that it reads on the way to Home, one start for each.
+// each kind that it reads on the way to Home, one start for each, and then the largest file of its own data folder
+// that a limit lets in, in the two shapes that are dearest to read.
 
 #include <fmt/format.h>
 #include <netinet/in.h>
@@ -229,5 +230,12 @@ int main() {
         }
     }
     fmt::print("answers_app_largest_peak_mb {:.1f}\n", largestInApp);
+
+    double largestFile = 0;
+    for (const AnswersBench::AppRun& run : AnswersBench::RunTheAppOnLocalFiles()) {
+        fmt::print("answers_local_{}_peak_mb {:.1f}\n", run.Name, run.PeakMegabytes);
+        largestFile = std::max(largestFile, run.PeakMegabytes);
+    }
+    fmt::print("answers_local_largest_peak_mb {:.1f}\n", largestFile);
     return 0;
 }
