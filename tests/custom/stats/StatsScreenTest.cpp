@@ -118,8 +118,8 @@ protected:
         standIns.Command(R"(backend set 2024 savesharedreadable '{"MasteriesSavedData": [)"
                          R"({"id": 0, "currentLevel": 8, "currentProgress": 120}, )"
                          R"({"id": 2, "currentLevel": 3, "currentProgress": 110}, )"
-                         R"({"id": )" + std::to_string(m_FavouriteMastery2024) +
-                         R"(, "currentLevel": 4, "currentProgress": 150}]}')");
+                         R"({"id": )" +
+                         std::to_string(m_FavouriteMastery2024) + R"(, "currentLevel": 4, "currentProgress": 150}]}')");
         const std::string classic = R"({"mo": 1, "l": 9, "p": 8, "s": 91000, "m": 4})";
         const std::string other = R"({"mo": 1, "l": 2, "p": 2, "s": 64000, "m": 2})";
         standIns.Command(R"(backend set 2024 savesongs '{"SavedSongs": [)"
