@@ -100,6 +100,7 @@ void PlayerRecap::Describe(Engine::TypeBuilder<PlayerRecap>& type) {
     type.Field("CareerPrefab", &PlayerRecap::CareerPrefab);
     type.Field("FavouriteSong", &PlayerRecap::FavouriteSong);
     type.Field("FavouriteMode", &PlayerRecap::FavouriteMode);
+    type.Field("modeCard", &PlayerRecap::modeCard);
     type.Field("ShareBtn", &PlayerRecap::ShareBtn);
     type.Field("artistsLimit", &PlayerRecap::artistsLimit);
 }
@@ -283,6 +284,9 @@ void PlayerRecap::MakeFavoriteModeBlock(GameModes mode, bool stageLocal,
             if (parent != nullptr && parent->ChildCount() > 0) {
                 parent->GetChild(0)->GetGameObject()->SetActive(false);
             }
+            // The tile's card begins under the line that the career replaces, so it would show a sliver under the
+            // career's own.
+            SetShown(modeCard, false);
             break;
         }
         case GameModes::Classic:

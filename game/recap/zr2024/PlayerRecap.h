@@ -81,6 +81,8 @@ public:
     Engine::Ref<Engine::GameObject> CareerPrefab;
     Engine::Ref<Engine::GameObject> FavouriteSong;
     Engine::Ref<Engine::GameObject> FavouriteMode;
+    /// The card that the panel draws under a mode's tile; the career draws its own.
+    Engine::Ref<Engine::GameObject> modeCard;
     Engine::Ref<Engine::Button> ShareBtn;
     Engine::Ref<FavoriteModePrefab> favoriteModeData;
     int artistsLimit = 3;

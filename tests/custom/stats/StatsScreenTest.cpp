@@ -107,6 +107,8 @@ protected:
 
     /// The 2025 mastery that has progressed: Classic, unless a test chooses another favourite mode.
     int m_FavouriteMastery = 5;
+    /// The 2024 mode mastery that has progressed most: Classic, unless a test chooses the career (8).
+    int m_FavouriteMastery2024 = 3;
 
     /// A 2024 save that has progressed in Classic and in Rock, with two songs of the online list sung in Classic.
     void Seed2024() {
@@ -116,7 +118,8 @@ protected:
         standIns.Command(R"(backend set 2024 savesharedreadable '{"MasteriesSavedData": [)"
                          R"({"id": 0, "currentLevel": 8, "currentProgress": 120}, )"
                          R"({"id": 2, "currentLevel": 3, "currentProgress": 110}, )"
-                         R"({"id": 3, "currentLevel": 4, "currentProgress": 150}]}')");
+                         R"({"id": )" +
+                         std::to_string(m_FavouriteMastery2024) + R"(, "currentLevel": 4, "currentProgress": 150}]}')");
         const std::string classic = R"({"mo": 1, "l": 9, "p": 8, "s": 91000, "m": 4})";
         const std::string other = R"({"mo": 1, "l": 2, "p": 2, "s": 64000, "m": 2})";
         standIns.Command(R"(backend set 2024 savesongs '{"SavedSongs": [)"
@@ -441,6 +444,16 @@ TEST_P(StatsFoldTest, EachFavouriteModesTileFoldsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StatsFoldTest, testing::Values(6, 7, 8));
+
+// A 2024 career took the tile's place without the tile's card: a sliver of that card lay under it, and the fold took
+// the career and the foot of "Favourite mode" itself.
+TEST_F(StatsScreenTest, The2024CareerShowsItsOwnCardAndFoldsWhole) {
+    m_FavouriteMastery2024 = 8;
+    OpenStats(Engine::Edition::ZR2024, false);
+    ASSERT_TRUE(IsShown("FavouriteMode/Block/Career(Clone)"));
+    EXPECT_FALSE(IsShown("List/FavouriteMode/Card")) << "the tile's card lies under the career's";
+    ExpectTheFoldCutsNoRow();
+}
 
 INSTANTIATE_TEST_SUITE_P(Editions, StatsScreenEditionTest,
                          testing::Values(Engine::Edition::ZR2025, Engine::Edition::ZR2024),
