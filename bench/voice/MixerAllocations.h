@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace VoiceBench {
@@ -15,6 +16,10 @@ std::uint64_t Count();
 /// The mixing thread's processor time so far, in seconds: all that the thread did between its blocks counts, the
 /// sound driver's work included. A change of thread loses at most one block's time.
 double ProcessorSeconds();
+/// Forgets the stacks kept so far and keeps those of the next 16 allocations.
+void KeepStacksFromNow();
+/// Prints the kept stacks on the standard error, by their symbols, in the order they came.
+void PrintStacks();
 /// Whether the processor has run at all.
 bool HasSeenMixer();
 
