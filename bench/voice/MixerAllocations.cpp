@@ -41,6 +41,8 @@ std::array<Stack, c_KeptStacks> s_Stacks;
 std::atomic<std::size_t> s_StacksClaimed = 0;
 std::atomic<std::size_t> s_StacksWritten = 0;
 std::atomic<bool> s_SeenMixer = false;
+// The thread that mixed last: one that mixed before and now only plays, say, is no longer the mixer.
+std::atomic<pthread_t> s_Mixer{};
 std::atomic<std::int64_t> s_ProcessorNanoseconds = 0;
 
 std::int64_t ThreadNanoseconds() {
@@ -50,7 +52,7 @@ std::int64_t ThreadNanoseconds() {
 }
 
 void Note() {
-    if (!t_IsMixer) {
+    if (!t_IsMixer || pthread_equal(s_Mixer.load(std::memory_order_relaxed), pthread_self()) == 0) {
         return;
     }
     s_Allocations.fetch_add(1, std::memory_order_relaxed);
@@ -73,6 +75,7 @@ class MixerMark : public Engine::Audio::Dsp {
 public:
     void Process(std::span<float> /*samples*/) override {
         t_IsMixer = true;
+        s_Mixer.store(pthread_self(), std::memory_order_relaxed);
         s_SeenMixer.store(true, std::memory_order_relaxed);
         // What the thread spent since its previous block; a thread that mixes for the first time starts its count.
         const std::int64_t now = ThreadNanoseconds();

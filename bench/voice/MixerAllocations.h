@@ -7,7 +7,7 @@ namespace VoiceBench {
 
 /// Counts the heap allocations (malloc, calloc, realloc, and so operator new) made on the thread that mixes the
 /// process's sound, whichever thread that is, and the processor time that thread takes: a processor at the head of
-/// the master group marks the thread that runs it. Main thread only.
+/// the master group marks the thread that runs it, and only the thread that it ran on last counts. Main thread only.
 namespace MixerAllocations {
 
 /// Adds the marking processor to the mixer.
