@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -100,15 +101,31 @@ bool HearsTheVoice(const Testing::StandIns& standIns) {
     return false;
 }
 
-double ProportionalMegabytesOf(pid_t process) {
+Memory MemoryOf(pid_t process) {
     std::ifstream rollup(fmt::format("/proc/{}/smaps_rollup", process));
+    Memory memory;
+    bool proportional = false;
+    bool written = false;
+    // The first line names the range that the rest sums up.
+    rollup.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     std::string key;
-    for (long kilobytes = 0; rollup >> key;) {
-        if (key == "Pss:" && rollup >> kilobytes) {
-            return static_cast<double>(kilobytes) / 1024.0;
+    for (long kilobytes = 0; rollup >> key >> kilobytes;) {
+        const double megabytes = static_cast<double>(kilobytes) / 1024.0;
+        if (key == "Pss:") {
+            memory.Proportional = megabytes;
+            proportional = true;
+        } else if (key == "Private_Dirty:") {
+            memory.Private += megabytes;
+            written = true;
+        } else if (key == "Swap:") {
+            memory.Private += megabytes;
         }
+        rollup.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
-    throw std::runtime_error("Cannot read the app's proportional set size");
+    if (!proportional || !written) {
+        throw std::runtime_error("Cannot read the app's memory");
+    }
+    return memory;
 }
 
 pid_t Start(const AppSinging& singing) {
@@ -134,7 +151,7 @@ pid_t Start(const AppSinging& singing) {
 
 }  // namespace
 
-double SingInTheApp(const AppSinging& singing, const std::vector<ProbeTap>& taps, const Testing::StandIns& standIns) {
+Memory SingInTheApp(const AppSinging& singing, const std::vector<ProbeTap>& taps, const Testing::StandIns& standIns) {
     if (taps.empty()) {
         throw std::runtime_error("The singing probe made no taps to follow");
     }
@@ -156,7 +173,7 @@ double SingInTheApp(const AppSinging& singing, const std::vector<ProbeTap>& taps
     if (!HearsTheVoice(standIns)) {
         throw std::runtime_error("The app stopped singing");
     }
-    return ProportionalMegabytesOf(app);
+    return MemoryOf(app);
 }
 
 }  // namespace AppBench

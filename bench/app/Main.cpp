@@ -1,5 +1,6 @@
 // What the app costs: the time from the start of its process to its first presented frame in which any pixel of the
-// edition chooser is not black, beside a plain window of SDL and OpenGL ES alone started the same way; the main
+// edition chooser is not black, beside a plain window of SDL and OpenGL ES alone started the same way and opened with
+// the app's own window hints, context attributes and window flags; the main
 // thread's frame on Home and while the phone sings to the console stand-in; and the memory of the real app's whole
 // process after a minute of singing in its window, led there by taps in its window, beside that of the plain window. It
 // sings as the voice bench does: through a private sound server, without the right to realtime priority.
@@ -29,6 +30,7 @@
 #include "engine/core/object/ProcessState.h"
 #include "engine/core/storage/Settings.h"
 #include "engine/graphics/gpu/Gpu.h"
+#include "engine/platform/WindowHints.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
@@ -86,8 +88,8 @@ double Median(std::vector<double> values) {
 }
 
 struct Probes {
-    double EmptyMegabytes = 0.0;
-    double SingingMegabytes = 0.0;
+    Memory Empty;
+    Memory Singing;
 };
 
 /// Starts of the app, as ./run starts it, and of the plain window, alternately, each in a fresh process and the app
@@ -101,11 +103,19 @@ Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& sta
     std::vector<double> firstFrameNumber;
     std::vector<double> empty;
     std::vector<double> emptyMegabytes;
+    std::vector<double> emptyPrivateMegabytes;
     double started = 0.0;
+    fmt::print(stderr, "The plain window opens as the app's does, with its hints:");
+    for (const Engine::WindowHints::Hint& hint : Engine::WindowHints::c_Hints) {
+        fmt::print(stderr, " {}={}", hint.Name, hint.Value);
+    }
+    fmt::print(stderr, ", and its {} context attributes and window flags\n",
+               Engine::WindowHints::c_ContextAttributes.size());
     for (int round = 0; round < c_Starts.Get(); ++round) {
         const ProbeReport plain = Watch(window, {}, display.Name(), started);
         empty.push_back(1000.0 * (plain.PresentedSeconds - started));
         emptyMegabytes.push_back(plain.ProportionalMegabytes);
+        emptyPrivateMegabytes.push_back(plain.PrivateMegabytes);
         const std::filesystem::path folder = data / fmt::format("chooser-{}", round);
         const ProbeReport report =
             Watch(app, {"--settings", settings, "--folders.persistent=" + folder.string()}, display.Name(), started);
@@ -130,8 +140,8 @@ Probes RunProbes(const std::filesystem::path& data, const Testing::StandIns& sta
         .Display = display.Name(),
         .Seconds = c_SingingSeconds.Get(),
     };
-    const double singingMegabytes = SingInTheApp(singing, way.Taps, standIns);
-    return {Median(emptyMegabytes), singingMegabytes};
+    const Memory plainWindow{Median(emptyMegabytes), Median(emptyPrivateMegabytes)};
+    return {plainWindow, SingInTheApp(singing, way.Taps, standIns)};
 }
 
 int Run() {
@@ -155,9 +165,12 @@ int Run() {
     const Probes probes = RunProbes(data, standIns);
     fmt::print("home_frame_ms_p99 {:.3f}\n", homeFrame);
     fmt::print("singing_frame_ms_p99 {:.3f}\n", singingFrame);
-    fmt::print("memory_mb {:.1f}\n", probes.SingingMegabytes - probes.EmptyMegabytes);
-    fmt::print("memory_singing_mb {:.1f}\n", probes.SingingMegabytes);
-    fmt::print("memory_empty_window_mb {:.1f}\n", probes.EmptyMegabytes);
+    fmt::print("memory_mb {:.1f}\n", probes.Singing.Proportional - probes.Empty.Proportional);
+    fmt::print("memory_private_mb {:.1f}\n", probes.Singing.Private - probes.Empty.Private);
+    fmt::print("memory_singing_mb {:.1f}\n", probes.Singing.Proportional);
+    fmt::print("memory_empty_window_mb {:.1f}\n", probes.Empty.Proportional);
+    fmt::print("memory_singing_private_mb {:.1f}\n", probes.Singing.Private);
+    fmt::print("memory_empty_window_private_mb {:.1f}\n", probes.Empty.Private);
     std::filesystem::remove_all(data);
     return 0;
 }

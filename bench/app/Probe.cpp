@@ -28,6 +28,8 @@ ProbeReport ReadReport(const std::string& text) {
             words >> report.PresentedSeconds;
         } else if (key == "pss_mb") {
             words >> report.ProportionalMegabytes;
+        } else if (key == "private_mb") {
+            words >> report.PrivateMegabytes;
         } else if (key == "frame") {
             words >> report.Frame;
         } else if (key == "tap") {

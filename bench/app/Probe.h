@@ -18,6 +18,7 @@ struct ProbeTap {
 struct ProbeReport {
     double PresentedSeconds = 0.0;       // on the monotonic clock, when the frame that it waited for had been presented
     double ProportionalMegabytes = 0.0;  // the whole process's proportional set size then
+    double PrivateMegabytes = 0.0;       // its private written pages and swap then
     int Frame = 0;                       // the number of that frame, the first being 1
     std::vector<ProbeTap> Taps;          // the singing probe's, in order
     double SingingDelay = 0.0;           // from its last tap to the microphone's singing

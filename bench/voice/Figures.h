@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ struct Run {
     std::uint64_t MixerAllocations = 0;
     double MixerSeconds = 0.0;  // the mixing thread's processor time
     double OutputFramesPerSecond = 0.0;
-    int DatagramsLost = 0;  // by the relay in front of the console, both ways
+    int DatagramsLost = 0;              // by the relay in front of the console, both ways
+    std::optional<std::uint32_t> Seed;  // of the relay's draws, in a lossy run
     std::vector<double> FloorMilliseconds;
 };
 

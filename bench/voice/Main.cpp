@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -44,6 +45,8 @@ using BenchSupport::MonotonicSeconds;
 const Engine::Setting<double> c_RunSeconds{"voice.seconds", 20.0, "The measured part of each run"};
 const Engine::Setting<double> c_SettlingSeconds{"voice.settling", 5.0,
                                                 "The part of each run before it, while the change settles"};
+const Engine::Setting<int> c_LossSeed{
+    "voice.seed", 0, "The seed of the lossy runs' draws, to repeat a run; 0 draws a fresh one for each"};
 
 constexpr double c_FrameSeconds = 1.0 / 60.0;
 
@@ -86,6 +89,12 @@ void RunFrames(double seconds) {
 Run Sing(const Condition& condition, BenchSupport::OutputPace& output, Testing::LossyRelay& relay,
          const BenchSupport::CaptureFeed& feed) {
     output.SetSpeed(condition.OutputSpeed);
+    std::optional<std::uint32_t> seed;
+    if (condition.LossRate > 0.0) {
+        // Each lossy run loses datagrams of its own, so that the runs do not all test one pattern.
+        seed = c_LossSeed.Get() != 0 ? static_cast<std::uint32_t>(c_LossSeed.Get()) : std::random_device{}();
+        relay.Reseed(*seed);
+    }
     relay.SetLossRate(condition.LossRate);
     std::optional<BusyCores> busy;
     if (condition.BusyCores) {
@@ -94,6 +103,8 @@ Run Sing(const Condition& condition, BenchSupport::OutputPace& output, Testing::
     RunFrames(c_SettlingSeconds.Get());
 
     Run run{condition.Name, MonotonicSeconds()};
+    run.Seed = seed;
+    MixerAllocations::KeepStacksFromNow();
     const std::uint64_t allocations = MixerAllocations::Count();
     const double mixerSeconds = MixerAllocations::ProcessorSeconds();
     const long outputFrames = output.Frames();
@@ -107,6 +118,10 @@ Run Sing(const Condition& condition, BenchSupport::OutputPace& output, Testing::
         run.OutputFramesPerSecond = static_cast<double>(output.Frames() - outputFrames) / (run.End - run.Start);
         run.FloorMilliseconds = floor.DelayMilliseconds();
         run.DatagramsLost = relay.Lost() - lost;
+    }
+    if (run.MixerAllocations > 0) {
+        fmt::print(stderr, "The {} run: {} allocations on the mixer's thread\n", run.Name, run.MixerAllocations);
+        MixerAllocations::PrintStacks();
     }
     relay.SetLossRate(0.0);
     return run;
@@ -141,9 +156,13 @@ void Report(const std::vector<Run>& runs, const std::vector<Packet>& packets, co
         fmt::print("{}_floor_ms_p50 {:.2f}\n", prefix, floorP50);
         fmt::print("{}_floor_ms_p99 {:.2f}\n", prefix, Percentile(run.FloorMilliseconds, 99));
         fmt::print("{}_output_hz {:.0f}\n", prefix, run.OutputFramesPerSecond);
+        fmt::print("{}_mixer_allocations {}\n", prefix, run.MixerAllocations);
         fmt::print("{}_mixer_allocations_per_s {:.1f}\n", prefix, perSecond);
         fmt::print("{}_mixer_load_percent {:.2f}\n", prefix, loadPercent);
         fmt::print("{}_datagrams_lost {}\n", prefix, run.DatagramsLost);
+        if (run.Seed) {
+            fmt::print("{}_seed {}\n", prefix, *run.Seed);
+        }
         if (run.Name.starts_with("lossy")) {
             lossDelayP99 = std::max(lossDelayP99, p99);
         } else {

@@ -9,13 +9,13 @@
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/InputTranslator.h"
+#include "engine/platform/WindowHints.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr int c_UsualRefreshRate = 60;
-constexpr int c_SmallestWindowSide = 160;
 constexpr float c_UsableDesktopShare = 0.92f;  // leaves room for the title bar
 
 // Without a display SDL falls back on a driver that shows nothing; only someone who asked for that wants it.
@@ -37,14 +37,9 @@ Vector2Int FitToDesktop(Vector2Int size) {
 }  // namespace
 
 Window::Window(const std::string& title, Vector2Int size, bool fitDesktop) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // The context is an OpenGL ES one, which EGL gives without the desktop library and its dispatch that GLX would
-    // load first; the program links EGL already.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    for (const WindowHints::Hint& hint : WindowHints::c_Hints) {
+        SDL_SetHint(hint.Name, hint.Value);
+    }
     // Wayland's client library would print a line of its own when it has nowhere to look.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         throw WindowError("No display found: set DISPLAY, or use xvfb-run or --headless.");
@@ -77,20 +72,16 @@ void Window::Open(const std::string& title, Vector2Int size) {
     if (FellBackOnInvisibleDriver()) {
         throw WindowError("No display found: the one named in DISPLAY does not answer.");
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
+    for (const WindowHints::Attribute& attribute : WindowHints::c_ContextAttributes) {
+        SDL_GL_SetAttribute(attribute.Name, attribute.Value);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                WindowHints::c_WindowFlags);
     m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
     if (!m_Context) {
         throw WindowError(fmt::format("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError()));
     }
-    SDL_SetWindowMinimumSize(m_Window, c_SmallestWindowSide, c_SmallestWindowSide);
+    SDL_SetWindowMinimumSize(m_Window, WindowHints::c_SmallestSide, WindowHints::c_SmallestSide);
     SDL_GL_SetSwapInterval(0);
     Gpu::AdoptCurrentContext();
     m_Input = std::make_unique<InputTranslator>(*m_Window);

@@ -4,6 +4,7 @@
 //
 //     presented SECONDS   (the monotonic clock)
 //     pss_mb MEGABYTES    (the whole process's proportional set size then)
+//     private_mb MEGABYTES (its private written pages and swap then)
 //     frame NUMBER        (the number of that frame, the first being 1)
 //
 // The frame that it waits for is the first in which any pixel is not black, or with COMPANION_WATCH_FRAME the frame
@@ -48,17 +49,29 @@ double MonotonicSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-double ProportionalMegabytes() {
+struct Memory {
+    double Proportional = 0.0;
+    double Private = 0.0;
+};
+
+Memory MemoryNow() {
+    Memory memory;
     FILE* rollup = std::fopen("/proc/self/smaps_rollup", "r");
     if (!rollup) {
-        return 0.0;
+        return memory;
     }
     char line[256];
     long kilobytes = 0;
-    while (std::fgets(line, sizeof(line), rollup) && std::sscanf(line, "Pss: %ld kB", &kilobytes) != 1) {
+    while (std::fgets(line, sizeof(line), rollup)) {
+        if (std::sscanf(line, "Pss: %ld kB", &kilobytes) == 1) {
+            memory.Proportional = static_cast<double>(kilobytes) / 1024.0;
+        } else if (std::sscanf(line, "Private_Dirty: %ld kB", &kilobytes) == 1 ||
+                   std::sscanf(line, "Swap: %ld kB", &kilobytes) == 1) {
+            memory.Private += static_cast<double>(kilobytes) / 1024.0;
+        }
     }
     std::fclose(rollup);
-    return static_cast<double>(kilobytes) / 1024.0;
+    return memory;
 }
 
 long EnvironmentNumber(const char* name, long fallback) {
@@ -114,9 +127,10 @@ void Report(double presented) {
     if (descriptor < 0) {
         return;
     }
-    char text[160];
-    const int length = std::snprintf(text, sizeof(text), "presented %.6f\npss_mb %.2f\nframe %ld\n", presented,
-                                     ProportionalMegabytes(), s_Presented);
+    const Memory memory = MemoryNow();
+    char text[200];
+    const int length = std::snprintf(text, sizeof(text), "presented %.6f\npss_mb %.2f\nprivate_mb %.2f\nframe %ld\n",
+                                     presented, memory.Proportional, memory.Private, s_Presented);
     if (write(static_cast<int>(descriptor), text, static_cast<std::size_t>(length)) != length) {
         std::fprintf(stderr, "The frame watch could not report\n");
     }

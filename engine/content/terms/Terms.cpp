@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <iterator>
 #include <map>
+#include <optional>
 
 #include "engine/content/ContentFiles.h"
 #include "engine/core/device/Device.h"
@@ -41,10 +45,19 @@ struct LanguageChoice {
 using Translations = std::array<std::string, c_TermLanguages.size()>;
 using TermMap = std::map<std::string, Translations, std::less<>>;
 
+/// Where the build puts its reading of the term files: in the generated content's root.
+constexpr std::string_view c_CompiledName = "terms.compiled";
+
 /// A term file by its content path ("terms/help.yaml"), which its faults name, and where it lies.
 struct TermFile {
     std::string Name;
     std::filesystem::path Place;
+};
+
+/// The term files, and the build's reading of them (`Compile`) if there is one.
+struct TermSources {
+    std::vector<TermFile> Files;
+    std::optional<std::filesystem::path> Compiled;
 };
 
 /// What the term files hold, and what was wrong in them, for the main thread to log: a faulty term or file is left
@@ -55,15 +68,16 @@ struct ReadTerms {
 };
 
 /// Found on the main thread, as the content roots are its own.
-std::vector<TermFile> FindTermFiles() {
+TermSources FindTermFiles() {
     constexpr std::string_view c_Extension = ".yaml";
-    std::vector<TermFile> files;
+    TermSources sources;
     for (const std::string& name : ContentFiles::List("terms")) {
         if (name.ends_with(c_Extension)) {
-            files.push_back({name, ContentFiles::Find(name).value_or(std::filesystem::path())});
+            sources.Files.push_back({name, ContentFiles::Find(name).value_or(std::filesystem::path())});
         }
     }
-    return files;
+    sources.Compiled = ContentFiles::Find(c_CompiledName);
+    return sources;
 }
 
 void AddTerm(TermMap& terms, const std::string& term, const Node& entry) {
@@ -84,9 +98,81 @@ void AddTerm(TermMap& terms, const std::string& term, const Node& entry) {
     }
 }
 
+// The compiled terms: a first line "terms 1 FINGERPRINT", then for each term in order its name and its six texts, each
+// written as its length in bytes, a colon and the bytes.
+constexpr std::string_view c_CompiledMark = "terms 1 ";
+
+/// Of the files' names and texts, in their order: a change to any of them, or another file, changes it.
+std::string Fingerprint(const std::vector<TermFile>& files, const std::vector<std::optional<std::string>>& texts) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto add = [&hash](std::string_view bytes) {
+        for (const char byte : bytes) {
+            hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+        }
+    };
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        add(files[index].Name);
+        add(texts[index] ? fmt::format("\n{}\n", texts[index]->size()) : std::string("\n-\n"));
+        add(texts[index].value_or(""));
+    }
+    return fmt::format("{:016x}", hash);
+}
+
+void AppendField(std::string& out, std::string_view text) {
+    fmt::format_to(std::back_inserter(out), "{}:", text.size());
+    out += text;
+}
+
+std::string WriteCompiled(const std::string& fingerprint, const TermMap& terms) {
+    std::string out = fmt::format("{}{}\n", c_CompiledMark, fingerprint);
+    for (const auto& [name, translations] : terms) {
+        AppendField(out, name);
+        for (const std::string& text : translations) {
+            AppendField(out, text);
+        }
+    }
+    return out;
+}
+
+/// Null when the text is not whole.
+std::optional<std::string_view> TakeField(std::string_view& rest) {
+    std::size_t size = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), size);
+    const std::size_t digits = static_cast<std::size_t>(end - rest.data());
+    if (error != std::errc() || digits == rest.size() || *end != ':' || rest.size() - digits - 1 < size) {
+        return std::nullopt;
+    }
+    const std::string_view field = rest.substr(digits + 1, size);
+    rest.remove_prefix(digits + 1 + size);
+    return field;
+}
+
+/// Null unless the text is a whole reading of the files whose fingerprint is given.
+std::optional<TermMap> ReadCompiled(std::string_view text, const std::string& fingerprint) {
+    const std::string head = fmt::format("{}{}\n", c_CompiledMark, fingerprint);
+    if (!text.starts_with(head)) {
+        return std::nullopt;
+    }
+    std::string_view rest = text.substr(head.size());
+    TermMap terms;
+    while (!rest.empty()) {
+        const std::optional<std::string_view> name = TakeField(rest);
+        Translations translations;
+        for (std::string& translation : translations) {
+            const std::optional<std::string_view> field = name ? TakeField(rest) : std::nullopt;
+            if (!field) {
+                return std::nullopt;
+            }
+            translation = *field;
+        }
+        terms.emplace_hint(terms.end(), *name, std::move(translations));
+    }
+    return terms;
+}
+
 /// Any thread: touches nothing but the files and what it returns. The parsed files are dropped once their texts are
 /// taken, rather than kept with the content's other files.
-ReadTerms ReadTermFiles(const std::vector<TermFile>& files) {
+ReadTerms ParseTermFiles(const std::vector<TermFile>& files, const std::vector<std::optional<std::string>>& texts) {
     ReadTerms read;
     const auto keepFault = [&](auto&& action) {
         try {
@@ -95,19 +181,41 @@ ReadTerms ReadTermFiles(const std::vector<TermFile>& files) {
             read.Faults.push_back(std::current_exception());
         }
     };
-    for (const TermFile& file : files) {
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const TermFile& file = files[index];
         keepFault([&] {
-            const std::optional<std::string> text = Files::ReadText(file.Place);
-            if (!text) {
+            if (!texts[index]) {
                 throw DataError(file.Name + ": no such file");
             }
-            const Node parsed = ContentFiles::ParseYaml(*text, file.Name);
+            const Node parsed = ContentFiles::ParseYaml(*texts[index], file.Name);
             for (const Node::Member& member : parsed.Members()) {
                 keepFault([&] { AddTerm(read.Terms, member.first, member.second); });
             }
         });
     }
     return read;
+}
+
+std::vector<std::optional<std::string>> ReadTexts(const std::vector<TermFile>& files) {
+    std::vector<std::optional<std::string>> texts;
+    texts.reserve(files.size());
+    for (const TermFile& file : files) {
+        texts.push_back(Files::ReadText(file.Place));
+    }
+    return texts;
+}
+
+/// Any thread. The build's reading when it was made of these very files, else the files' own.
+ReadTerms ReadTermFiles(const TermSources& sources) {
+    const std::vector<std::optional<std::string>> texts = ReadTexts(sources.Files);
+    if (sources.Compiled) {
+        const std::optional<std::string> compiled = Files::ReadText(*sources.Compiled);
+        if (std::optional<TermMap> terms =
+                compiled ? ReadCompiled(*compiled, Fingerprint(sources.Files, texts)) : std::nullopt) {
+            return {std::move(*terms), {}};
+        }
+    }
+    return ParseTermFiles(sources.Files, texts);
 }
 
 /// The files being read on a thread of their own, when `ReadAhead` started that.
@@ -135,6 +243,16 @@ void ReadAhead() {
     if (!pending.valid()) {
         pending = std::async(std::launch::async, ReadTermFiles, FindTermFiles());
     }
+}
+
+std::optional<std::string> Compile() {
+    const TermSources sources = FindTermFiles();
+    const std::vector<std::optional<std::string>> texts = ReadTexts(sources.Files);
+    const ReadTerms read = ParseTermFiles(sources.Files, texts);
+    if (!read.Faults.empty()) {
+        return std::nullopt;
+    }
+    return WriteCompiled(Fingerprint(sources.Files, texts), read.Terms);
 }
 
 std::span<const TermLanguage> Languages() {

@@ -26,6 +26,12 @@ namespace Terms {
 /// wrong in them is logged at that look-up, as without it.
 void ReadAhead();
 
+/// The term files as the build reads them for the app: the same terms, which the app reads much quicker than the
+/// files, with a fingerprint of the files that they come from. The build puts it in the generated content's root as
+/// "terms.compiled"; the app takes it only while the files are exactly those, and else reads the files. Nothing when
+/// a file has a fault, which the app then logs from the files.
+std::optional<std::string> Compile();
+
 /// English first.
 std::span<const TermLanguage> Languages();
 /// By name, in any case, or by code; null when there is none.

@@ -202,14 +202,15 @@ bool UdpTransport::Send(UdpPeer& peer, std::span<const std::uint8_t> message, De
 void UdpTransport::SendAtOnce() {
     // Only when nobody is using the library: the sender never waits here.
     const std::unique_lock lock(m_Mutex, std::try_to_lock);
-    if (!lock.owns_lock() || !m_Host || !m_Reserve.CanServeMessage()) {
+    if (!lock.owns_lock() || !m_Host) {
         return;
     }
     const ReserveScope scope(m_Reserve);
-    SendOutbox();
+    // The outbox may hold messages that came while the host's thread had the lock, more than the reserve serves.
+    SendOutbox(true);
 }
 
-void UdpTransport::SendOutbox() {
+void UdpTransport::SendOutbox(bool fromReserve) {
     if (!m_Host) {
         return;
     }
@@ -234,7 +235,7 @@ void UdpTransport::SendOutbox() {
         }
         sent = true;
     };
-    while (m_Outbox.Take(send)) {
+    while ((!fromReserve || m_Reserve.CanServeMessage()) && m_Outbox.Take(send)) {
     }
     if (sent) {
         enet_host_flush(m_Host);

@@ -75,8 +75,9 @@ private:
     void SendAtOnce();
 
     // These need m_Mutex.
-    /// Hands what the outbox holds to the library, and flushes it.
-    void SendOutbox();
+    /// Hands what the outbox holds to the library, and flushes it. From the reserve, only as many messages as it can
+    /// still serve, each checked before it is taken; the rest wait for the host's thread.
+    void SendOutbox(bool fromReserve = false);
     void Service();
     /// Gives the library the connections' estimates of the round trip, from which it sets the next resend times.
     void CorrectRoundTrips();

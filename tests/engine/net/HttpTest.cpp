@@ -11,6 +11,7 @@
 #include "engine/net/http/WebRequest.h"
 #include "tests/support/base/BaseFixture.h"
 #include "tests/support/net/DripServer.h"
+#include "tests/support/net/HeldStream.h"
 #include "tests/support/standins/StandIns.h"
 
 namespace Engine {
@@ -97,6 +98,20 @@ TEST_F(Http, AnUntrustedCertificateFailsBeforeAnythingIsSent) {
     const SettingOverride none("net.trusted_certificate", "");
     EXPECT_THAT(Ping().Error, testing::HasSubstr("certificate"));
     EXPECT_TRUE(standIns.Received("web").empty());
+}
+
+// The stand-ins' first flight of the handshake (its hello, certificate, proof and finish) is about 790 bytes: the relay
+// passes none of it, part of the hello, part of the certificate or all but the end, and the real process is killed.
+TEST_F(Http, AHandshakeThatAKillCutsFailsAsACutConnectionAndNotAsACertificate) {
+    for (const std::size_t passed : {0, 60, 400, 700}) {
+        Testing::StandIns server;
+        const std::string address = server.Url("");
+        const Testing::HeldStream held(std::stoi(address.substr(address.rfind(':') + 1)), passed);
+        const auto transfer = HttpTransfer::Start(HttpRequest::Get(fmt::format("https://127.0.0.1:{}/", held.Port())));
+        ASSERT_TRUE(Testing::Eventually([&] { return held.FromServer() > passed; }));
+        server.Kill();
+        EXPECT_EQ(transfer->Wait().Error, "SSL connect error") << passed << " bytes of the server's passed";
+    }
 }
 
 TEST_F(Http, ASlowServerCanBeTimedOutOrAborted) {

@@ -55,7 +55,7 @@ void LossyRelay::Run(int serverPort, double swapRate) {
     Engine::AskForPromptWakeUps();
     const sockaddr_in server = LoopbackAddress(serverPort);
     sockaddr_in client{};
-    std::mt19937 random(1);
+    std::mt19937 random(m_Seed);
     std::optional<Datagram> held;
     pollfd wait{m_Socket, POLLIN, 0};
     while (!m_Stopping) {
@@ -77,6 +77,9 @@ void LossyRelay::Run(int serverPort, double swapRate) {
         }
 
         Datagram datagram{fromServer ? client : server, std::move(bytes)};
+        if (m_Reseeded.exchange(false)) {
+            random.seed(m_Seed);
+        }
         if (std::bernoulli_distribution(m_LossRate)(random)) {
             ++m_Lost;
         } else if (!held && std::bernoulli_distribution(swapRate)(random)) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <thread>
 
 namespace Testing {
 
-/// A bad network on loopback: passes UDP datagrams between one client and a server, loses some and swaps others.
+/// A bad network on loopback: passes UDP datagrams between one client and a server, loses some and swaps others. Which
+/// ones it draws by a seed, the same in every run unless `Reseed` changes it.
 class LossyRelay {
 public:
     LossyRelay(int serverPort, double lossRate, double swapRate);
@@ -19,6 +21,11 @@ public:
     void Cut() { m_Cut = true; }
     /// From now on this share of the datagrams is lost.
     void SetLossRate(double lossRate) { m_LossRate = lossRate; }
+    /// From the next datagram on, the draws follow this seed.
+    void Reseed(std::uint32_t seed) {
+        m_Seed = seed;
+        m_Reseeded = true;
+    }
 
 private:
     void Run(int serverPort, double swapRate);
@@ -28,6 +35,8 @@ private:
     std::atomic<int> m_Lost = 0;
     std::atomic<int> m_Swapped = 0;
     std::atomic<double> m_LossRate;
+    std::atomic<std::uint32_t> m_Seed = 1;
+    std::atomic<bool> m_Reseeded = false;
     std::atomic<bool> m_Cut = false;
     std::atomic<bool> m_Stopping = false;
     std::thread m_Thread;

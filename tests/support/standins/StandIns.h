@@ -26,18 +26,18 @@ public:
     using Entry = std::map<std::string, std::string>;
 
     /// What a transfer to them reports when Kill() cuts it off, at whichever step it had reached: before the
-    /// connection, during the TLS handshake (a certificate cut short fails its check), or while the request or its
-    /// reply was on its way.
-    static constexpr std::array<const char*, 10> c_CutOffErrors{"Couldn't connect to server",
-                                                                "SSL connect error",
-                                                                "SSL peer certificate or SSH remote key was not OK",
-                                                                "Failure when receiving data from the peer",
-                                                                "Failed sending data to the peer",
-                                                                "Empty reply from server",
-                                                                "Server returned nothing",
-                                                                "Send failure",
-                                                                "Recv failure",
-                                                                "Transferred a partial file"};
+    /// connection, during the TLS handshake (wherever in the server's first flight the cut comes, "SSL connect
+    /// error": HttpTest), or while the request or its reply was on its way. A certificate that fails its check is
+    /// never among them: it is another server's.
+    static constexpr std::array<const char*, 9> c_CutOffErrors{"Couldn't connect to server",
+                                                               "SSL connect error",
+                                                               "Failure when receiving data from the peer",
+                                                               "Failed sending data to the peer",
+                                                               "Empty reply from server",
+                                                               "Server returned nothing",
+                                                               "Send failure",
+                                                               "Recv failure",
+                                                               "Transferred a partial file"};
 
     StandIns();
     StandIns(const StandIns&) = delete;

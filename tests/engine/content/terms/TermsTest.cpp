@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/content/ContentFiles.h"
+#include "engine/core/object/ProcessState.h"
 #include "tests/support/base/BaseFixture.h"
 
 namespace Engine {
@@ -66,6 +67,43 @@ TEST_P(TermFaultsTest, AFaultyTermIsReportedAndTheOthersStillWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtFirstLookUpAndAhead, TermFaultsTest, testing::Bool());
+
+// The build's reading is told apart from the files' by a text that only it holds.
+TEST_F(TermsTest, TheBuildsReadingIsTakenOnlyWhileItIsWholeAndTheFilesAreThoseItCameFrom) {
+    struct Case {
+        const char* name;
+        bool cutShort;
+        const char* fileAfterwards;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"whole, of these files", false, nullptr, "Ko"},
+        {"cut short", true, nullptr, "OK"},
+        {"a file changed since", false, "Sample/Ok: Fine\n", "Fine"},
+    };
+    for (const Case& test : cases) {
+        Engine::ResetProcessState();
+        WriteFile("content/terms/sample.yaml",
+                  "Sample/Ok: OK\nSample/Hi: {en: Hi, fr: Salut, de: Hallo, it: Ciao, "
+                  "es: Hola, pl: Cześć}\n");
+        ContentFiles::AddRoot(TempFolder() / "content");
+        std::string compiled = Terms::Compile().value();
+        for (std::size_t place = compiled.find("2:OK"); place != std::string::npos; place = compiled.find("2:OK")) {
+            compiled.replace(place, 4, "2:Ko");
+        }
+        if (test.cutShort) {
+            compiled.resize(compiled.size() - 3);
+        }
+        WriteFile("content/terms.compiled", compiled);
+        if (test.fileAfterwards) {
+            WriteFile("content/terms/sample.yaml", test.fileAfterwards);
+        }
+        EXPECT_EQ(Terms::Translate("Sample/Ok"), test.expected) << test.name;
+    }
+    EXPECT_EQ(Terms::TryTranslate("Sample/Hi", *Terms::FindLanguage("pl")), std::nullopt);
+    WriteFile("content/terms/broken.yaml", "Sample/Broken: {en: [\n");
+    EXPECT_EQ(Terms::Compile(), std::nullopt) << "a file with a fault";
+}
 
 }  // namespace
 }  // namespace Engine
