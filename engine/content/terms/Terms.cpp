@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/content/ContentFiles.h"
+#include "engine/core/crypto/Crypto.h"
 #include "engine/core/device/Device.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/object/ProcessState.h"
@@ -104,18 +105,13 @@ constexpr std::string_view c_CompiledMark = "terms 1 ";
 
 /// Of the files' names and texts, in their order: a change to any of them, or another file, changes it.
 std::string Fingerprint(const std::vector<TermFile>& files, const std::vector<std::optional<std::string>>& texts) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    const auto add = [&hash](std::string_view bytes) {
-        for (const char byte : bytes) {
-            hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
-        }
-    };
+    std::string all;
     for (std::size_t index = 0; index < files.size(); ++index) {
-        add(files[index].Name);
-        add(texts[index] ? fmt::format("\n{}\n", texts[index]->size()) : std::string("\n-\n"));
-        add(texts[index].value_or(""));
+        all += files[index].Name;
+        all += texts[index] ? fmt::format("\n{}\n", texts[index]->size()) : std::string("\n-\n");
+        all += texts[index].value_or("");
     }
-    return fmt::format("{:016x}", hash);
+    return Strings::ToHex(Crypto::Sha256(AsBytes(all)));
 }
 
 void AppendField(std::string& out, std::string_view text) {
