@@ -184,13 +184,14 @@ std::vector<AppRun> RunTheApp() {
 }
 
 std::vector<AppRun> RunTheAppOnLocalFiles() {
-    // Just under the 64 MB that the saves and the kept refused write may take.
-    constexpr std::size_t c_Bytes = std::size_t{63} << 20U;
+    // Just under the 64 MB that a save may take, and the 16 MB of the kept refused write.
+    constexpr std::size_t c_SaveBytes = std::size_t{63} << 20U;
+    constexpr std::size_t c_UnsentBytes = std::size_t{15} << 20U;
     return Run({
-        {"values", "", "Saves/MainSave.json", ManyValues(c_Bytes)},
-        {"long_value", "", "Saves/MainSave.json", LongValue(c_Bytes)},
-        {"unsent_values", "", "UnsentSave2025.json", ManyValues(c_Bytes)},
-        {"unsent_long_value", "", "UnsentSave2025.json", LongValue(c_Bytes)},
+        {"values", "", "Saves/MainSave.json", ManyValues(c_SaveBytes)},
+        {"long_value", "", "Saves/MainSave.json", LongValue(c_SaveBytes)},
+        {"unsent_values", "", "UnsentSave2025.json", ManyValues(c_UnsentBytes)},
+        {"unsent_long_value", "", "UnsentSave2025.json", LongValue(c_UnsentBytes)},
     });
 }
 

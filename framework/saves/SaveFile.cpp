@@ -11,6 +11,7 @@
 #include "framework/log/QBLog.h"
 #include "framework/misc/Misc.h"
 #include "framework/serialization/CollectionSerializer.h"
+#include "framework/serialization/MiniJson.h"
 #include "framework/serialization/TypedBinarySerializer.h"
 
 namespace ZADidaz {
@@ -173,8 +174,14 @@ void SaveFile::LoadSave() {
                 QBLog::Log("Error", c_EmptySaveMessage);
                 KeepDamagedFile("is empty or cannot be read, and the defaults hold until the next write");
             } else {
-                ReloadSaveTable(
-                    Data::CollectionSerializer::HashtableFromJson(text, m_HighPrecisionNumber, c_MostValues));
+                const HashtablePtr stored =
+                    Data::CollectionSerializer::HashtableFromJson(text, m_HighPrecisionNumber, c_MostValues);
+                // The number stands as -1, and a later write would lose what the file held there.
+                if (const std::string& failure = Data::MiniJson::GetLastUnreadableNumber();
+                    stored && !failure.empty()) {
+                    KeepDamagedFile("holds a number that cannot be read (" + failure + "), which is read as -1");
+                }
+                ReloadSaveTable(stored);
             }
             return;
         case EOutputMode::Xml: {

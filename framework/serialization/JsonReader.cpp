@@ -157,7 +157,11 @@ Value JsonReader::ReadNumber() {
     std::int64_t number = 0;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || stop != text.data() + text.size()) {
-        QBLog::Log("Error", "MiniJson.ParseNumber() failed - Unable to read: " + Engine::Strings::Excerpt(text));
+        const std::string failure = "MiniJson.ParseNumber() failed - Unable to read: " + Engine::Strings::Excerpt(text);
+        QBLog::Log("Error", failure);
+        if (m_UnreadableNumber.empty()) {
+            m_UnreadableNumber = failure;
+        }
         return -1;
     }
     if (std::in_range<std::int32_t>(number)) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "engine/core/reflection/ValueBudget.h"
@@ -23,6 +24,9 @@ public:
     bool Read(Value& value);
     /// In UTF-16 units.
     int Position() const;
+    /// The failure line of the first integer that could not be read (and was read as -1), or empty: the text then
+    /// does not read whole, though it makes a value.
+    const std::string& UnreadableNumber() const { return m_UnreadableNumber; }
 
 private:
     using EToken = MiniJson::EToken;
@@ -45,6 +49,7 @@ private:
     Engine::Json::ValueBudget m_Budget;
     std::size_t m_Offset = 0;
     int m_Depth = 0;
+    std::string m_UnreadableNumber;
 };
 
 }  // namespace ZADidaz::Data

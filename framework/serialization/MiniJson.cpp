@@ -15,6 +15,7 @@ struct JsonState {
     int s_LastErrorIndex = -1;
     // Only the text around a fault: a copy of the whole would double what a read of a large file costs.
     std::string s_LastErrorSnippet;
+    std::string s_LastUnreadableNumber;
     int s_DecimalPrecision = -1;
 };
 
@@ -47,6 +48,7 @@ bool MiniJson::SerializeValue(const Value& value, std::string& buffer, int inden
 Value MiniJson::JsonDecode(std::optional<std::string_view> json, bool highPrecisionNumber, std::size_t valueBudget) {
     JsonState& state = Json();
     state.s_LastErrorSnippet.clear();
+    state.s_LastUnreadableNumber.clear();
     if (!json) {
         return {};
     }
@@ -54,6 +56,7 @@ Value MiniJson::JsonDecode(std::optional<std::string_view> json, bool highPrecis
     try {
         Value value;
         const bool found = reader.Read(value) && !value.IsNull();
+        state.s_LastUnreadableNumber = reader.UnreadableNumber();
         state.s_LastErrorIndex = found ? -1 : reader.Position();
         if (!found) {
             state.s_LastErrorSnippet = SnippetAround(*json, state.s_LastErrorIndex);
@@ -68,6 +71,10 @@ Value MiniJson::JsonDecode(std::optional<std::string_view> json, bool highPrecis
 
 int MiniJson::GetLastErrorIndex() {
     return Json().s_LastErrorIndex;
+}
+
+const std::string& MiniJson::GetLastUnreadableNumber() {
+    return Json().s_LastUnreadableNumber;
 }
 
 std::string MiniJson::GetLastErrorSnippet() {

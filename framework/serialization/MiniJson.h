@@ -50,6 +50,9 @@ public:
     /// Where the last read stopped without a value, in UTF-16 units; -1 after a good one.
     static int GetLastErrorIndex();
     static std::string GetLastErrorSnippet();
+    /// The failure line of the last read's first integer that could not be read, which it read as -1; empty when
+    /// every number read.
+    static const std::string& GetLastUnreadableNumber();
 };
 
 }  // namespace ZADidaz::Data

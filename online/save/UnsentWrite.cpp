@@ -8,12 +8,15 @@
 #include "engine/core/reflection/Json.h"
 #include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Files.h"
+#include "online/downloads/AnswerCaps.h"
 
 namespace Quorvel {
 namespace {
 
-// The four written sections of a large save take a few megabytes; a file far beyond that is no copy of ours.
-constexpr std::size_t c_LargestFile = std::size_t{64} << 20U;
+// A refused write holds the sections of a save that the backend hands back in one answer (see
+// `AnswerCaps::c_Backend`); written as JSON texts, their escaped quotes take at most twice as much. A file far beyond
+// that is no copy of ours, and what reading it costs is a few times its size.
+constexpr std::size_t c_LargestFile = 4 * PlayfabOnline::AnswerCaps::c_Backend;
 // The file makes a map, the player, the save number, a map of sections and a text for each of the few sections: a
 // file that makes more is no copy of ours, and read whole it would make a tree a hundred times its size.
 constexpr std::size_t c_MostValues = 1000;
@@ -64,7 +67,7 @@ const std::optional<UnsentWrite::Copy>& UnsentWrite::Kept() {
 }
 
 void UnsentWrite::Read() {
-    const Engine::Files::OwnFile read = Engine::Files::ReadOwnFile(m_File, c_LargestFile);
+    Engine::Files::OwnFile read = Engine::Files::ReadOwnFile(m_File, c_LargestFile);
     std::string reason;
     switch (read.Fault) {
         case Engine::Files::ReadFault::Missing:
@@ -87,6 +90,8 @@ void UnsentWrite::Read() {
             } catch (const Engine::DataError& damage) {
                 reason = damage.what();
             }
+            // Keeping the file aside reads it again.
+            read.Text.reset();
             break;
     }
     SetAside(reason);

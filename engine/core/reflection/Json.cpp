@@ -116,7 +116,38 @@ void Append(std::string& out, const Node& node, int depth) {
 
 }  // namespace
 
+void RefuseLongTokenFaults(std::string_view text) {
+    constexpr std::string_view c_NumberCharacters = "0123456789+-.eE";
+    size_t numberLength = 0;
+    bool inString = false;
+    for (size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (inString) {
+            if (character == '\\') {
+                ++index;
+            } else if (character == '"') {
+                inString = false;
+            } else if (static_cast<unsigned char>(character) < 0x20) {
+                throw DataError("JSON parse error at byte " + std::to_string(index + 1) +
+                                ": a control character in a string");
+            }
+        } else if (character == '"') {
+            inString = true;
+            numberLength = 0;
+        } else if (c_NumberCharacters.find(character) == std::string_view::npos) {
+            numberLength = 0;
+        } else if (++numberLength > c_LongestNumber) {
+            throw DataError("JSON parse error at byte " + std::to_string(index + 1) + ": a number of more than " +
+                            std::to_string(c_LongestNumber) + " characters");
+        }
+    }
+    if (inString) {
+        throw DataError("JSON parse error at byte " + std::to_string(text.size()) + ": the text ends in a string");
+    }
+}
+
 Node Parse(std::string_view text, std::size_t valueBudget) {
+    RefuseLongTokenFaults(text);
     NodeBuilder builder(valueBudget);
     nlohmann::json::sax_parse(text, &builder);
     return builder.TakeRoot();

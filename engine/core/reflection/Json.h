@@ -18,6 +18,13 @@ inline constexpr std::size_t c_AnyValues = std::numeric_limits<std::size_t>::max
 /// about 100 bytes besides its text, so a text from outside needs one: its byte cap alone lets single digits make a
 /// value for every two bytes.
 Node Parse(std::string_view text, std::size_t valueBudget = c_AnyValues);
+
+/// Far more than any program writes for a number: a double takes 24 characters at most.
+inline constexpr std::size_t c_LongestNumber = 4096;
+/// Refuses, before the parser sees them, the faults of which its error would quote the whole token: a number longer
+/// than `c_LongestNumber`, a string that runs to the end of the text or that holds a raw control character. One of
+/// megabytes would cost several copies of itself in the parser's messages. Only what the parser refuses too.
+void RefuseLongTokenFaults(std::string_view text);
 std::string Write(const Node& node, bool indented = false);
 
 template <class T>

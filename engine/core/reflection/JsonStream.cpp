@@ -480,6 +480,7 @@ private:
 
 std::size_t ReadInto(const TypeInfo& type, void* value, std::string_view text, bool requireObject,
                      std::size_t valueBudget) {
+    RefuseLongTokenFaults(text);
     StreamReader reader(type, value, requireObject, valueBudget);
     nlohmann::json::sax_parse(text, &reader);
     return reader.Values();

@@ -227,7 +227,7 @@ TEST_F(SaveFileTest, WhatCannotBeReadOrStandsInTheSavesPlaceIsMovedAsideAndTheSa
 }
 
 // A list of small numbers within the byte limit made a tree of gigabytes, and one value of megabytes went whole into
-// the log, once for every copy of the line.
+// the log, once for every copy of the line. A number of megabytes read as -1 and was written over with no copy.
 TEST_F(SaveFileTest, ASaveOfTooManyValuesOrOneHugeValueIsDamageOfBoundedCost) {
     std::string many = "[";
     for (std::size_t number = 0; number < SaveFile::c_MostValues; ++number) {
@@ -241,7 +241,8 @@ TEST_F(SaveFileTest, ASaveOfTooManyValuesOrOneHugeValueIsDamageOfBoundedCost) {
         {"]" + digits, "SquaredClose / "},
     };
     for (const auto& [value, line] : cases) {
-        StoreKeys(R"("Count":{"Rev":0, "Value":)" + value + "}");
+        const std::string text = R"({"FileRevision":{"Rev":0, "Value":1}, "Count":{"Rev":0, "Value":)" + value + "}}";
+        Store(text);
         std::filesystem::remove(Path(".json.damaged"));
         ClearLog();
         const int count = Open().GetValue<int>("Count");
@@ -250,8 +251,11 @@ TEST_F(SaveFileTest, ASaveOfTooManyValuesOrOneHugeValueIsDamageOfBoundedCost) {
         for (const std::string& logged : LogLines()) {
             EXPECT_LT(logged.size(), 1000U) << logged.substr(0, 200);
         }
-        EXPECT_EQ(Engine::Files::ReadOwnFile(Path(".json.damaged"), 4U << 20U).Text.has_value(),
-                  !line.starts_with("Unable"));
+        // A number that cannot be read stands as -1, and the file that held it is kept before a write loses it.
+        EXPECT_TRUE(Stored(".json.damaged") == text) << line;
+        EXPECT_THAT(Errors(), testing::Contains(testing::AllOf(testing::HasSubstr(Path()),
+                                                               testing::HasSubstr("kept as " + Path(".json.damaged")))))
+            << line;
     }
 }
 

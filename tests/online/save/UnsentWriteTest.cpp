@@ -55,10 +55,11 @@ TEST_F(UnsentWriteTest, AFileThatIsNoKeptWriteIsMovedAsideAndCountsAsNone) {
     }
 }
 
+// Four times the largest answer that hands a save back: a file of 64 MB was read, and its one number cost 600 MB.
 TEST_F(UnsentWriteTest, AFileLargerThanAnySaveIsNotRead) {
     const std::filesystem::path file = UnsentWrite::DefaultFile();
     std::ofstream(file) << "{";
-    std::filesystem::resize_file(file, 65ULL << 20);
+    std::filesystem::resize_file(file, (16ULL << 20) + 1);
     EXPECT_FALSE(UnsentWrite(file).Kept());
     EXPECT_FALSE(std::filesystem::exists(file));
     ASSERT_EQ(Errors().size(), 1U);

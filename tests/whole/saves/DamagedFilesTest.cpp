@@ -362,10 +362,8 @@ Planted PlantDamage(Damage damage, const fs::path& folder, const KeptFile& kept)
     return planted;
 }
 
-/// Rows whose fault is known and is being mended elsewhere: they are logged instead of failing. A number of 60 MB of
-/// digits is read as a number that cannot be read (-1), so the main save reads whole, and the defaults then replace
-/// it with no copy and no error line.
-const std::vector<std::string> c_KnownFaults = {"Saves/MainSave.json one long value"};
+/// Rows whose fault is known and is being mended elsewhere: they are logged instead of failing.
+const std::vector<std::string> c_KnownFaults = {};
 
 bool IsKnown(const std::string& row) {
     return std::ranges::find(c_KnownFaults, row) != c_KnownFaults.end();

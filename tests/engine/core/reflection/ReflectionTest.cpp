@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/core/math/Color.h"
 #include "engine/core/reflection/Json.h"
 #include "engine/core/reflection/JsonStream.h"
 #include "engine/core/reflection/Members.h"
+#include "tests/support/base/BoundedChild.h"
 
 namespace Engine {
 namespace {
@@ -96,6 +99,38 @@ TEST(Json, RefusesBadText) {
         EXPECT_THROW(Json::FromJson<SavedPlayer>(text), DataError) << text;
     }
     EXPECT_THROW(Json::Parse(std::string(100000, '[')), DataError);
+}
+
+// The parser builds its error from the whole failing token: one number of 16 MB, a string of as much cut off or
+// ending in a raw control character cost some 100 MB of messages. They are refused first, by the tree and by the
+// stream, in a child held to 32 MB of growth; a number of the longest length still reads.
+TEST(Json, RefusesATokenOfMegabytesAtLittleCost) {
+    const std::string huge(std::size_t{16} << 20U, '7');
+    const std::string texts[] = {R"({"best":)" + huge + "}", R"({"best":")" + huge, R"({"best":")" + huge + "\x01\"}"};
+    for (const std::string& text : texts) {
+        const auto refused = [&] {
+            for (const bool streamed : {false, true}) {
+                try {
+                    SavedStage stage;
+                    if (streamed) {
+                        std::ignore = Json::ReadInto(text, stage, true);
+                    } else {
+                        std::ignore = Json::Parse(text);
+                    }
+                    return false;
+                } catch (const DataError& error) {
+                    if (std::string_view(error.what()).size() > 100) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        EXPECT_EQ(Testing::RunBounded(refused, 32), Testing::ChildEnd::Passed) << text.substr(0, 12);
+    }
+    const std::string longest = "0." + std::string(Json::c_LongestNumber - 3, '0') + "1";
+    EXPECT_EQ(Json::Parse("[" + longest + "]").Items().at(0).AsText(), longest);
+    EXPECT_THROW(Json::Parse("[" + longest + "1]"), DataError);
 }
 
 // Each scalar, list and map counts once, whether the stream reads it into a field or keeps it as a node.
