@@ -3,17 +3,31 @@
 #include <fmt/format.h>
 
 #include "app/banner/NotificationsManager.h"
+#include "engine/graphics/textures/Sprite.h"
 
 namespace Gallery {
 namespace {
 
 const Engine::Registered<NotificationQueueNote> c_NotificationQueueNoteType;
 
+constexpr std::string_view c_SongNote =
+    "A song's banner shows its song id and time stamp, 0 : 0 here; its tap asks for a screen that the gallery leaves "
+    "out.";
+
 }  // namespace
 
 void NotificationQueueNote::Describe(Engine::TypeBuilder<NotificationQueueNote>& type) {
     type.Field("label", &NotificationQueueNote::m_Label);
     type.Field("idle", &NotificationQueueNote::m_Idle);
+}
+
+void NotificationQueueNote::Start() {
+    // The kind of the banner on show: a song's carries numbers that the test screen sends as they stand.
+    QBGame::NotificationsManager::OnSongNotification(GetEdition())
+        .Subscribe(this, [this](std::string, std::string, int, float, Engine::Ref<Engine::Sprite>) { m_Song = true; });
+    QBGame::NotificationsManager::OnCommonNotification(GetEdition())
+        .Subscribe(
+            this, [this](std::string, std::string, QBGame::EAppState, Engine::Ref<Engine::Sprite>) { m_Song = false; });
 }
 
 void NotificationQueueNote::Update() {
@@ -23,14 +37,19 @@ void NotificationQueueNote::Update() {
     const Engine::Ref<QBGame::NotificationsManager> manager = QBGame::NotificationsManager::Instance(GetEdition());
     const std::size_t waiting = manager ? manager->QueuedCount() : 0;
     const bool showing = manager && manager->IsQueueRunning();
+    std::string note;
     if (waiting > 0) {
-        m_Label->SetText(fmt::format("{} more waiting: each shows once the one before has gone", waiting));
-    } else if (showing) {
+        note = fmt::format("{} more waiting, each once the one before has gone.", waiting);
+    } else if (showing && !m_Song) {
         // The banner itself shows only over a screen that lets it: the note says that one is on its way.
-        m_Label->SetText("A notification is on its way as a banner");
-    } else {
-        m_Label->SetText(m_Idle);
+        note = "A notification is on its way as a banner.";
+    } else if (!showing) {
+        note = m_Idle;
     }
+    if (showing && m_Song) {
+        note += (note.empty() ? "" : " ") + std::string(c_SongNote);
+    }
+    m_Label->SetText(note);
 }
 
 }  // namespace Gallery
