@@ -50,19 +50,22 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErr
     {"toolkit/DeveloperPanel", {"RSDManager.PullData() failed"}},
     // The content holds no picture for the share sheet, and the share request says that it goes without one.
     {"toolkit/TestPanels", {"Cannot share Image.png: there is no picture"}},
-    // Without the stand-ins the 2024 sign-in's server configuration does not download, and its boards, opened again
-    // before the screen knows that it is offline, ask for their lists unsigned, as the festival's do.
+    // Without the stand-ins the 2024 sign-in's server configuration does not download. The 2024 recap asks for the
+    // festival's ranks whenever the phone's internet check says connected, signed in or not: when it starts after that
+    // check, the backend's wrapper refuses the lists unsigned, as the festival's own boards are refused.
     {"progress/Progress",
      {"Failed to retrieve/set Server configuration", "Couldn't connect to server", "Not Authenticated"}},
     // Offline, the 2024 festival's boards still ask for their lists, which the backend's wrapper refuses unsigned.
     {"progress/Season",
      {"Failed to retrieve/set Server configuration", "Couldn't connect to server", "Not Authenticated"}},
     {"stage/Round", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
+    // The gallery has no backend, so the 2024 editor's save writes the player's save nowhere.
+    {"custom/Editor2024", {"PlayfabInstance null"}},
 };
 
 /// The warnings that a scene logs on purpose, by a part of their text.
 const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedWarnings = {
-    // Offline, the 2024 festival's boards ask for their lists unsigned, as its expected errors say.
+    // Offline, the 2024 recap and festival's boards ask for their lists unsigned, as their expected errors say.
     {"progress/Progress", {"User Not Authenticated"}},
     {"progress/Season", {"User Not Authenticated"}},
 };
@@ -76,8 +79,6 @@ struct SaysWhy {
 
 /// By scene, the controls that may change nothing.
 const std::map<std::string, std::vector<SaysWhy>, std::less<>> c_SaysWhyNothingChanges = {
-    // A song banner's tap asks its machine for the console connection, which the test screen's machine waits for.
-    {"shell/Banner", {{{"Notification/Content"}, "its tap asks for a screen that the gallery leaves out"}}},
     // Quit leaves the level that the pause interrupts; the scene pauses none.
     {"shell/Pause", {{{"Buttons/HomeButton"}, "Quit the level has none to leave"}}},
     {"template/Level",
@@ -258,6 +259,7 @@ protected:
         PressKey(KeyCode::Escape);
         Wait(0.5);
         if (!LeftTheScene()) {
+            Review(edition, "the key Escape");
             CheckPressChanged(edition, "the key Escape", earlierLook, beforeLook);
         }
     }

@@ -42,6 +42,11 @@ void BannerHostState::OnPrefabLoaded(const std::string& name) {
 }
 
 void BannerHostState::OnSubPrefabLoaded(Engine::GameObject& subObject, const std::string& /*name*/) {
+    // The banner is loaded once the screen's own controls are hooked up, so its close button and its content would
+    // reach no one: they are hooked up here.
+    if (m_RegisterUI) {
+        m_RegisterUI->RegisterUICallback(&subObject, true);
+    }
     AddStateRenderer<QBGame::NotificationMenuRenderer>(&subObject);
 }
 
@@ -103,6 +108,12 @@ bool ShortcutTargetState::OnUIButton(Engine::Button& button) {
     }
     if (button.GetGameObject()->Name() != "ReturnButton") {
         return false;
+    }
+    // A way back. Where the screen that led here noted itself for the back stack (one that pushed this screen over
+    // itself), the app's back uncovers it and spends that note, so that its own arrow then leads out of the scene.
+    if (!QBGame::BackButtonManager::IsRegisteredStatesEmpty(GetEdition())) {
+        Back({});
+        return true;
     }
     CloseImmediate([this] {
         if (Fsm() != nullptr) {
