@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +23,8 @@
 #include "tests/tools/gallery/extras/SceneLook.h"
 #include "tools/driver/Sight.h"
 #include "tools/gallery/engine/catalog/Catalog.h"
+#include "tools/gallery/engine/menu/Menu.h"
+#include "tools/gallery/engine/menu/Shell.h"
 
 namespace Gallery {
 namespace {
@@ -47,22 +50,28 @@ const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedErr
     {"toolkit/DeveloperPanel", {"RSDManager.PullData() failed"}},
     // The content holds no picture for the share sheet, and the share request says that it goes without one.
     {"toolkit/TestPanels", {"Cannot share Image.png: there is no picture"}},
-    // Without the stand-ins the 2024 sign-in's server configuration does not download.
-    {"progress/Progress", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
+    // Without the stand-ins the 2024 sign-in's server configuration does not download. The 2024 recap asks for the
+    // festival's ranks whenever the phone's internet check says connected, signed in or not: when it starts after that
+    // check, the backend's wrapper refuses the lists unsigned, as the festival's own boards are refused.
+    {"progress/Progress",
+     {"Failed to retrieve/set Server configuration", "Couldn't connect to server", "Not Authenticated"}},
     // Offline, the 2024 festival's boards still ask for their lists, which the backend's wrapper refuses unsigned.
     {"progress/Season",
      {"Failed to retrieve/set Server configuration", "Couldn't connect to server", "Not Authenticated"}},
     {"stage/Round", {"Failed to retrieve/set Server configuration", "Couldn't connect to server"}},
+    // The gallery has no backend, so the 2024 editor's save writes the player's save nowhere.
+    {"custom/Editor2024", {"PlayfabInstance null"}},
 };
 
 /// The warnings that a scene logs on purpose, by a part of their text.
 const std::map<std::string, std::vector<std::string>, std::less<>> c_ExpectedWarnings = {
-    // Offline, the 2024 festival's boards ask for their lists unsigned, as its expected errors say.
+    // Offline, the 2024 recap and festival's boards ask for their lists unsigned, as their expected errors say.
+    {"progress/Progress", {"User Not Authenticated"}},
     {"progress/Season", {"User Not Authenticated"}},
 };
 
-/// A control that may change nothing, and the text on its scene's screen that says why: a press is let pass only
-/// while that text is shown.
+/// A control that its part leaves without effect, and the text on its scene's screen that says why: a press is let
+/// pass only while that text is shown.
 struct SaysWhy {
     std::vector<std::string> Controls;  // parts of the controls' places
     std::string Text;                   // a part of the text
@@ -70,14 +79,12 @@ struct SaysWhy {
 
 /// By scene, the controls that may change nothing.
 const std::map<std::string, std::vector<SaysWhy>, std::less<>> c_SaysWhyNothingChanges = {
-    {"link/CodeScreen", {{{"CodeLayout/Keyboard/"}, "only shows its layout"}}},
-    {"link/LitenetAutoConnection", {{{"CodeLayout/Keyboard/"}, "only shows its layout"}}},
-    {"link/MicrophoneScreen", {{{"TopBar/HomeButton"}, "only shows its layout"}}},
-    {"shell/ChooseVersion", {{{"Page/ZR2024Button", "Page/ZR2025Button"}, "only shows its layout"}}},
+    // Quit leaves the level that the pause interrupts; the scene pauses none.
     {"shell/Pause", {{{"Buttons/HomeButton"}, "Quit the level has none to leave"}}},
-    {"toolkit/Tutorials", {{{"Screen/Choices/", "Screen/Close"}, "its guides have nowhere to appear"}}},
     {"template/Level",
-     {{{"Ends/Win", "Ends/Lose"}, "Win and Lose end a level only once Play has begun it"},
+     {// The level's ends only end a level that has begun.
+      {{"Ends/Win", "Ends/Lose"}, "Win and Lose end a level only once Play has begun it"},
+      // The camera's switch waits while the level is paused.
       {{"Row/Camera"}, "paused: the camera waits"}}},
 };
 
@@ -95,13 +102,9 @@ bool IsChosenTab(const Engine::Selectable& control) {
     return toggle != nullptr && toggle->IsOn() && toggle->Group() && !toggle->Group()->AllowSwitchOff();
 }
 
-/// A control that a person sees and could press now. The back buttons leave the scene and are left alone.
+/// A control that a person sees and could press now, the ways out of the scene among them.
 bool IsPressable(const Engine::Selectable& control) {
-    const std::string& name = control.GetGameObject()->Name();
-    const bool leaves = name == "Back" || name == "BackToGallery" ||
-                        (name == "BackButton" && control.GetTransform()->Parent() &&
-                         control.GetTransform()->Parent()->GetGameObject()->Name() == "BackSlot");
-    return control.IsActiveAndEnabled() && control.IsInteractable() && !leaves &&
+    return control.IsActiveAndEnabled() && control.IsInteractable() &&
            dynamic_cast<const Engine::Scrollbar*>(&control) == nullptr &&
            Testing::Sight::IsShown(*control.GetGameObject());
 }
@@ -126,10 +129,11 @@ std::string ScreenOf(const std::vector<Engine::Ref<Engine::GameObject>>& control
     return screen;
 }
 
-/// What was pressed where, and which controls led to another screen.
+/// What was pressed where, and which controls led to another screen or out of the scene.
 struct Presses {
     std::set<std::string> OnScreen;          // a control's place on a screen
     std::map<std::string, int> LeadingAway;  // a control that changed the screen, by its place: its presses
+    std::set<std::string> LeadingOut;        // a control that led back to the gallery's menu, by its place
 };
 
 /// The most presses of a control that leads to another screen, as a menu's button does.
@@ -138,8 +142,12 @@ constexpr int c_MostPressesOfOne = 5;
 /// The first control not yet pressed on this screen, or else one that led away before and may open the way to
 /// others; null when there is none.
 Engine::Ref<Engine::GameObject> NextControl(Presses& presses) {
-    const std::vector<Engine::Ref<Engine::GameObject>> pressable = PressableControls();
+    std::vector<Engine::Ref<Engine::GameObject>> pressable = PressableControls();
     const std::string screen = ScreenOf(pressable);
+    // A way out once pressed leads out from every screen alike: the scene would only open again.
+    std::erase_if(pressable, [&presses](const Engine::Ref<Engine::GameObject>& control) {
+        return presses.LeadingOut.contains(PlaceOf(*control));
+    });
     for (const Engine::Ref<Engine::GameObject>& control : pressable) {
         if (!IsChosenTab(*control->GetComponent<Engine::Selectable>()) &&
             presses.OnScreen.insert(PlaceOf(*control) + "\n" + screen).second) {
@@ -183,8 +191,33 @@ bool ShowsText(std::string_view fragment) {
                                [fragment](const std::string& label) { return label.find(fragment) != label.npos; });
 }
 
+/// The gallery's menu shows: a way out of the scene was taken.
+bool LeftTheScene() {
+    return Engine::FindObjectOfType<Menu>() != nullptr;
+}
+
+/// A header's arrow that a person could press, also one that keeps a slot for its place.
+bool ShowsHeaderArrow() {
+    return std::ranges::any_of(std::array{"Header/Back", "Header/BackSlot/BackButton"}, [](const char* path) {
+        const Engine::Ref<Engine::GameObject> arrow = Engine::GameObject::Find(path);
+        const Engine::Selectable* control = arrow ? arrow->GetComponent<Engine::Selectable>().Get() : nullptr;
+        return control != nullptr && IsPressable(*control);
+    });
+}
+
 class SceneUse : public Testing::EngineFixture, public testing::WithParamInterface<std::string> {
 protected:
+    /// The scene as the gallery's window shows it, with its ways out, from a fresh process state.
+    void Open(Engine::Edition edition) {
+        Restart();
+        Engine::SetActiveEdition(edition);
+        // The gallery's own window.
+        Engine::Host::SetResolution({540, 1170});
+        ASSERT_TRUE(Show({.Scene = GetParam(), .Edition = edition})) << GetParam();
+        Step();
+        Wait(1);
+    }
+
     /// A text that says that something is under way must, within c_LongestWait, go or be joined by a control.
     void CheckWaitEnds(Engine::Edition edition) {
         const auto waitingWithoutWayOn = [] { return ShowsAWait() && PressableControls().empty(); };
@@ -213,6 +246,22 @@ protected:
         }
         ADD_FAILURE() << "In " << Engine::EditionName(edition) << " pressing " << place
                       << " changes nothing that a person sees";
+    }
+
+    /// The phone's back key presses the header's arrow where one shows: it leads back within the scene or out of it.
+    void CheckBackKey(Engine::Edition edition) {
+        if (!ShowsHeaderArrow()) {
+            return;
+        }
+        const SceneLook earlierLook = SceneLook::Now();
+        Wait(0.5);
+        const SceneLook beforeLook = SceneLook::Now();
+        PressKey(KeyCode::Escape);
+        Wait(0.5);
+        if (!LeftTheScene()) {
+            Review(edition, "the key Escape");
+            CheckPressChanged(edition, "the key Escape", earlierLook, beforeLook);
+        }
     }
 
     void CheckWarnings() {
@@ -256,16 +305,11 @@ TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
         }
     }
     for (const Engine::Edition edition : {Engine::Edition::ZR2025, Engine::Edition::ZR2024}) {
-        Restart();
-        Engine::SetActiveEdition(edition);
-        // The gallery's own window.
-        Engine::Host::SetResolution({540, 1170});
-        OpenGalleryScene(scene);
-        Wait(1);
+        Open(edition);
         Review(edition, "opening");
         CheckWaitEnds(edition);
         // Each control, also those that a press brought up; one pressed again opens the way to others, as a menu's
-        // button does.
+        // button does. A way out leads to the gallery's menu, and the scene opens again for the others.
         Presses presses;
         std::set<std::string> pressed;
         for (int press = 0; press < c_MostPresses; ++press) {
@@ -282,6 +326,11 @@ TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
             const SceneLook beforeLook = SceneLook::Now();
             TapAt(Testing::Sight::ScreenPoint(*next, Engine::Vector2(0.5f)));
             Wait(0.5);
+            if (LeftTheScene()) {
+                presses.LeadingOut.insert(place);
+                Open(edition);
+                continue;
+            }
             Review(edition, "pressing " + name);
             CheckPressChanged(edition, place, earlierLook, beforeLook);
             CheckWaitEnds(edition);
@@ -302,6 +351,7 @@ TEST_P(SceneUse, EveryControlChangesWhatIsSeenAndEveryWaitEnds) {
                 Review(edition, "the key " + std::to_string(static_cast<int>(key)));
             }
         }
+        CheckBackKey(edition);
     }
     CheckWarnings();
 }

@@ -1,5 +1,6 @@
 #include "tools/gallery/app/shell/GalleryHostStates.h"
 
+#include "app/backstack/BackButtonManager.h"
 #include "app/banner/NotificationMenuRenderer.h"
 #include "app/menus/SideMenuRenderer.h"
 #include "app/states/AppStateKeys.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/MobileMain.h"
 #include "framework/scene/Finder.h"
+#include "tools/gallery/engine/menu/WayOut.h"
 
 namespace Gallery {
 
@@ -40,10 +42,24 @@ void BannerHostState::OnPrefabLoaded(const std::string& name) {
 }
 
 void BannerHostState::OnSubPrefabLoaded(Engine::GameObject& subObject, const std::string& /*name*/) {
+    // The banner is loaded once the screen's own controls are hooked up, so its close button and its content would
+    // reach no one: they are hooked up here.
+    if (m_RegisterUI) {
+        m_RegisterUI->RegisterUICallback(&subObject, true);
+    }
     AddStateRenderer<QBGame::NotificationMenuRenderer>(&subObject);
 }
 
 bool BannerHostState::OnUIButton(Engine::Button& button) {
+    // The header's arrow goes back on the back stack; from the scene's first screen it has nowhere to go, and the app
+    // would stay there, so the gallery leads out of the scene.
+    const bool nowhereBack = QBGame::BackButtonManager::IsRegisteredStatesEmpty(GetEdition()) &&
+                             (Fsm() == nullptr || Fsm()->StateStackCount() <= 1);
+    const Engine::Ref<WayOut> out = WayOut::Current();
+    if (nowhereBack && out && button.GetGameObject()->Name().find("Back") != std::string::npos) {
+        out->Leave();
+        return true;
+    }
     const bool handled = TestNotificationsState::OnUIButton(button);
     const bool asksForTestScreen = button.GetGameObject()->Name().find("AppState") != std::string::npos;
     if (handled && asksForTestScreen && !ZADidaz::GameGeneric::MobileMain::Fsm() && m_Application) {
@@ -69,12 +85,21 @@ void ShortcutTargetState::Enter() {
     if (m_RegisterUI) {
         m_RegisterUI->RegisterUICallback(m_GuiPrefab.Get(), true);
     }
+    // The scene's note speaks of the scene's own screen, and would lie over this one's.
+    m_HiddenNote = Engine::GameObject::Find("/Note");
+    if (m_HiddenNote) {
+        m_HiddenNote->SetActive(false);
+    }
     ProjectAppState::Enter();
 }
 
 void ShortcutTargetState::Exit() {
     ProjectAppState::Exit();
     UnloadPrefab();
+    if (m_HiddenNote) {
+        m_HiddenNote->SetActive(true);
+        m_HiddenNote = nullptr;
+    }
 }
 
 bool ShortcutTargetState::OnUIButton(Engine::Button& button) {
@@ -83,6 +108,12 @@ bool ShortcutTargetState::OnUIButton(Engine::Button& button) {
     }
     if (button.GetGameObject()->Name() != "ReturnButton") {
         return false;
+    }
+    // A way back. Where the screen that led here noted itself for the back stack (one that pushed this screen over
+    // itself), the app's back uncovers it and spends that note, so that its own arrow then leads out of the scene.
+    if (!QBGame::BackButtonManager::IsRegisteredStatesEmpty(GetEdition())) {
+        Back({});
+        return true;
     }
     CloseImmediate([this] {
         if (Fsm() != nullptr) {

@@ -50,6 +50,7 @@ public:
 private:
     std::string m_Title;
     QBGame::EAppState m_Back;
+    Engine::Ref<Engine::GameObject> m_HiddenNote;  // the scene's note, hidden while this screen shows
 };
 
 }  // namespace Gallery

@@ -122,7 +122,7 @@ void ScreenScene::StartSideMenu() {
 void ScreenScene::StartTestScreens() {
     // As in the app: the notification test screen is a screen of the game state's sub-machine, and the test screen is
     // pushed over the game state on the machine above it, whose settings button leads to the settings in that
-    // sub-machine.
+    // sub-machine. A common banner's tap leads to Home, a song's to the console connection.
     using QBGame::EAppState;
     const auto game = MakeQBObject<FSMState>(QBGame::AppKey(EAppState::Game, GetEdition()));
     m_Machine->RegisterState(game);
@@ -134,6 +134,8 @@ void ScreenScene::StartTestScreens() {
                                                              EAppState::TestNotifications));
     screens->RegisterState(
         MakeQBObject<ShortcutTargetState>(EAppState::Home, std::string("Home"), EAppState::TestNotifications));
+    screens->RegisterState(MakeQBObject<ShortcutTargetState>(
+        EAppState::LitenetAutoConnection, std::string("Console connection"), EAppState::TestNotifications));
     m_Machine->RegisterState(MakeQBObject<QBGame::TestAppState>());
     m_Machine->SetState(game->Reference());
     screens->SetState(banner->Reference());

@@ -9,6 +9,7 @@
 #include "engine/core/object/Edition.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 
 namespace Gallery {
@@ -25,6 +26,7 @@ using QBGame::UI::Tutorial::TutorialInput;
 void TutorialDemo::Describe(Engine::TypeBuilder<TutorialDemo>& type) {
     type.Field("stage", &TutorialDemo::m_Stage);
     type.Field("hint", &TutorialDemo::m_Hint);
+    type.Field("controls", &TutorialDemo::m_Controls);
     type.Method("ShowTap", &TutorialDemo::ShowTap);
     type.Method("ShowDrag", &TutorialDemo::ShowDrag);
     type.Method("ShowFreeDrag", &TutorialDemo::ShowFreeDrag);
@@ -37,8 +39,17 @@ void TutorialDemo::Start() {
     const Engine::EditionScope scope(GetEdition());
     // The 2024 level's game manager makes no game canvas, and the guides are made under it.
     m_HasCanvas = QBGame::UI::Tutorial::GameCanvas() != nullptr;
-    if (!m_HasCanvas && m_Hint) {
+    if (m_HasCanvas) {
+        return;
+    }
+    if (m_Hint) {
         m_Hint->SetText("This edition's level makes no game canvas, so its guides have nowhere to appear");
+    }
+    // Buttons that would do nothing show as unable.
+    if (m_Controls) {
+        for (const Engine::Ref<Engine::Button>& button : m_Controls->GetComponentsInChildren<Engine::Button>()) {
+            button->SetInteractable(false);
+        }
     }
 }
 

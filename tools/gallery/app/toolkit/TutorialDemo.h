@@ -4,6 +4,7 @@
 #include "framework/object/QBBehaviour.h"
 
 namespace Engine {
+class GameObject;
 class RectTransform;
 class Text;
 }  // namespace Engine
@@ -38,6 +39,7 @@ private:
 
     Engine::Ref<Engine::RectTransform> m_Stage;
     Engine::Ref<Engine::Text> m_Hint;
+    Engine::Ref<Engine::GameObject> m_Controls;  // what opens and closes the guides
     bool m_HasCanvas = false;
     Engine::Ref<QBGame::UI::Tutorial::BaseTutorial> m_Shown;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "tools/gallery/engine/catalog/Catalog.h"
 #include "tools/gallery/engine/menu/Menu.h"
+#include "tools/gallery/engine/menu/WayOut.h"
 
 namespace Gallery {
 namespace {
@@ -46,23 +47,12 @@ bool ShowMenu(const Place& place) {
 void AddWayBack(const Place& place) {
     const auto layer = Engine::Instantiate(Engine::Assets::Load<Engine::GameObject>("gallery/WayBack"));
     Engine::DontDestroyOnLoad(layer);
-    const auto goBack = [layer, place] {
+    const Engine::Ref<WayOut> out = layer->AddComponent<WayOut>();
+    out->SetLeave([layer, place] {
         Engine::Destroy(layer);
         GoTo({.Edition = place.Edition, .MenuScroll = place.MenuScroll});
-    };
-    layer->GetComponentInChildren<Engine::Button>()->OnClick.Subscribe(layer.Get(), goBack);
-
-    // A header's arrow that the scene has no use for leads back too, also one that keeps a slot for its place.
-    for (const char* path : {"Header/Back", "Header/BackSlot/BackButton"}) {
-        const Engine::Ref<Engine::GameObject> header = Engine::GameObject::Find(path);
-        if (Engine::Button* arrow = header ? header->GetComponent<Engine::Button>() : nullptr) {
-            arrow->OnClick.Subscribe(layer.Get(), [arrow, goBack] {
-                if (arrow->OnClick.Count() == 1 && arrow->OnClick.Calls().empty()) {
-                    goBack();
-                }
-            });
-        }
-    }
+    });
+    layer->GetComponentInChildren<Engine::Button>()->OnClick.Subscribe(out.Get(), [out] { out->Leave(); });
 }
 
 }  // namespace
