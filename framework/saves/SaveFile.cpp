@@ -176,10 +176,11 @@ void SaveFile::LoadSave() {
             } else {
                 const HashtablePtr stored =
                     Data::CollectionSerializer::HashtableFromJson(text, m_HighPrecisionNumber, c_MostValues);
-                // The number stands as -1, and a later write would lose what the file held there.
+                // The number stands as -1 (a decimal one as 0), and a later write would lose what the file held.
                 if (const std::string& failure = Data::MiniJson::GetLastUnreadableNumber();
                     stored && !failure.empty()) {
-                    KeepDamagedFile("holds a number that cannot be read (" + failure + "), which is read as -1");
+                    KeepDamagedFile("holds a number that cannot be read (" + failure +
+                                    "), which is read as -1, or as 0 if it is decimal");
                 }
                 ReloadSaveTable(stored);
             }

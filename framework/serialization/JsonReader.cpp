@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/reflection/Json.h"
+#include "engine/core/text/Culture.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/text/Utf16.h"
 #include "framework/checks/Parsing.h"
@@ -148,6 +150,15 @@ Value JsonReader::ReadNumber() {
     m_Offset = end;
 
     if (text.find('.') != std::string_view::npos) {
+        // A number that no program writes is not handed to the parser, which copies its text twice; one that
+        // cannot be read is noted like an integer's, so that the file that held it is kept before a write loses it.
+        if (text.size() > Engine::Json::c_LongestNumber) {
+            NoteUnreadableNumber(text);
+            return m_HighPrecisionNumber ? Value(0.0) : Value(0.0f);
+        }
+        if (!Engine::Culture::Invariant().ParseDouble(text, Engine::NumberStyle::Any)) {
+            NoteUnreadableNumber(text);
+        }
         if (m_HighPrecisionNumber) {
             return EngineExtensions::ParseDouble(text, 0.0);
         }
@@ -157,17 +168,22 @@ Value JsonReader::ReadNumber() {
     std::int64_t number = 0;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || stop != text.data() + text.size()) {
-        const std::string failure = "MiniJson.ParseNumber() failed - Unable to read: " + Engine::Strings::Excerpt(text);
+        const std::string failure = NoteUnreadableNumber(text);
         QBLog::Log("Error", failure);
-        if (m_UnreadableNumber.empty()) {
-            m_UnreadableNumber = failure;
-        }
         return -1;
     }
     if (std::in_range<std::int32_t>(number)) {
         return static_cast<std::int32_t>(number);
     }
     return number;
+}
+
+std::string JsonReader::NoteUnreadableNumber(std::string_view text) {
+    std::string failure = "MiniJson.ParseNumber() failed - Unable to read: " + Engine::Strings::Excerpt(text);
+    if (m_UnreadableNumber.empty()) {
+        m_UnreadableNumber = failure;
+    }
+    return failure;
 }
 
 }  // namespace ZADidaz::Data

@@ -24,8 +24,8 @@ public:
     bool Read(Value& value);
     /// In UTF-16 units.
     int Position() const;
-    /// The failure line of the first integer that could not be read (and was read as -1), or empty: the text then
-    /// does not read whole, though it makes a value.
+    /// The failure line of the first number that could not be read (an integer is read as -1, a decimal one as 0), or
+    /// empty: the text then does not read whole, though it makes a value.
     const std::string& UnreadableNumber() const { return m_UnreadableNumber; }
 
 private:
@@ -43,6 +43,8 @@ private:
     bool ReadObject(Value& value);
     bool ReadArray(Value& value);
     Value ReadNumber();
+    /// Keeps the first failure; returns this one's line.
+    std::string NoteUnreadableNumber(std::string_view text);
 
     std::string_view m_Text;
     bool m_HighPrecisionNumber;

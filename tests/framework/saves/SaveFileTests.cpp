@@ -235,19 +235,26 @@ TEST_F(SaveFileTest, ASaveOfTooManyValuesOrOneHugeValueIsDamageOfBoundedCost) {
     }
     many += "1]";
     const std::string digits(1'000'000, '7');
-    const std::pair<std::string, std::string> cases[] = {
-        {many, "makes more than"},
-        {digits, "Unable to read: 7777"},
-        {"]" + digits, "SquaredClose / "},
+    struct Case {
+        std::string Value;
+        std::string Line;
+        int Count;  // what the save reads: the default 5 when it was refused whole
     };
-    for (const auto& [value, line] : cases) {
+    const Case cases[] = {
+        {many, "makes more than", 5},
+        {digits, "Unable to read: 7777", -1},
+        {digits + ".5", "Unable to read: 7777", 0},
+        {"1.2.3", "Unable to read: 1.2.3", 0},
+        {"]" + digits, "SquaredClose / ", 5},
+    };
+    for (const auto& [value, line, expected] : cases) {
         const std::string text = R"({"FileRevision":{"Rev":0, "Value":1}, "Count":{"Rev":0, "Value":)" + value + "}}";
         Store(text);
         std::filesystem::remove(Path(".json.damaged"));
         ClearLog();
         const int count = Open().GetValue<int>("Count");
         EXPECT_TRUE(Logged(line)) << line;
-        EXPECT_EQ(count, line.starts_with("Unable") ? -1 : 5) << line;
+        EXPECT_EQ(count, expected) << line;
         for (const std::string& logged : LogLines()) {
             EXPECT_LT(logged.size(), 1000U) << logged.substr(0, 200);
         }
