@@ -24,6 +24,7 @@
 #include "game/boardscreens/zr2024/PlayerProgressLeaderboardEntry.h"
 #include "game/progressscreens/PlayerProgress.h"
 #include "game/songs/GameSongDatabase.h"
+#include "online/facade/PlayfabInstance.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/shell/PictureSummary.h"
 #include "tests/support/standins/StandIns.h"
@@ -63,13 +64,9 @@ protected:
         });
     }
 
-    /// The identities asked for: reads of another player's shared save.
-    std::size_t IdentityCalls() const {
-        const auto calls = standIns.Received("backend.call");
-        return static_cast<std::size_t>(std::ranges::count_if(calls, [](const auto& call) {
-            return call.at("operation") == "GetUserData" && call.at("body").find("saveidentity") != std::string::npos;
-        }));
-    }
+    /// The identities of other players that the app asked the backend for, counted as it sends them: a request
+    /// can wait for a free connection before the backend sees it.
+    int IdentityRequests() const { return CountLogged("[PlayfabInstance] GetPlayerIdentity..."); }
 
     /// The rows that the 2025 high-score board shows: one for each song of the catalogue that has a season score.
     static std::size_t HighScorePicks() {
@@ -81,6 +78,20 @@ protected:
             return 0;
         }
         return HighScoreRows::Choose(*songs, *database, std::numeric_limits<int>::max()).size();
+    }
+
+    /// True once the answer about every other player on the top list has arrived: the rows ask for them all at
+    /// once, and a loaded machine sends such requests over several connections, one after the other.
+    static bool TopPlayersKnown(const Engine::Ref<LeaderboardRecapScreen>& screen) {
+        const PlayfabInstance* facade = PlayfabInstance::Instance(Engine::Edition::ZR2025);
+        if (facade == nullptr) {
+            return false;
+        }
+        const std::string own = facade->PlayfabID();
+        return std::ranges::all_of(screen->leaderboardEntries, [&](const auto& row) {
+            const bool asks = row && row->avatar3d && !row->PlayerId().empty() && row->PlayerId() != own;
+            return !asks || facade->PlayersIdentities().contains(row->PlayerId());
+        });
     }
 
     /// The top lists of the statistic asked for, as the web server received them: before any hold.
@@ -189,13 +200,12 @@ TEST_F(LeaderboardScreensTest, The2025BoardsShowTheTopAndAroundThePlayerAndFetch
     // board showed ask for their holders one after the other, still on after the board was left: they finish first.
     ASSERT_TRUE(WaitUntilReal([&] {
         Step();
-        return screen->highScoreEntries.size() == HighScorePicks();
+        return screen->highScoreEntries.size() == HighScorePicks() && TopPlayersKnown(screen);
     }));
-    const std::size_t identities = IdentityCalls();
+    const int identities = IdentityRequests();
     Switch(screen, Engine::KeyCode::M, 0);
     Switch(screen, Engine::KeyCode::T, 1);
-    static_cast<void>(WaitUntilReal([] { return false; }, 0.5));
-    EXPECT_EQ(IdentityCalls(), identities);
+    EXPECT_EQ(IdentityRequests(), identities);
 
     // A failed request for a board not asked for yet empties the rows around the player and says so.
     ExpectError("[LeaderboardScreen] GetLeaderboard Error : ");
