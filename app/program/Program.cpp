@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/content/terms/Terms.h"
 #include "engine/core/storage/DataFolders.h"
 #include "engine/core/storage/Files.h"
 #include "engine/core/storage/Settings.h"
@@ -28,8 +27,6 @@ int main(int argc, char** argv) {
     // What an earlier version wrote before it was so careful stays readable until rewritten, and the device's
     // identity, the backend login, never is.
     Engine::Files::MakePrivateWithin(Engine::DataFolders::Persistent());
-    // The first screen shows terms, whose files take longer to read than the window takes to open.
-    Engine::Terms::ReadAhead();
     return Engine::Host::Run("Companion", [] {
         if (!Engine::Scenes::Load("Start")) {
             Engine::Host::Quit(EXIT_FAILURE);

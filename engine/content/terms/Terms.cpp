@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <future>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -166,7 +165,7 @@ std::optional<TermMap> ReadCompiled(std::string_view text, const std::string& fi
     return terms;
 }
 
-/// Any thread: touches nothing but the files and what it returns. The parsed files are dropped once their texts are
+/// Touches nothing but the files and what it returns. The parsed files are dropped once their texts are
 /// taken, rather than kept with the content's other files.
 ReadTerms ParseTermFiles(const std::vector<TermFile>& files, const std::vector<std::optional<std::string>>& texts) {
     ReadTerms read;
@@ -201,7 +200,7 @@ std::vector<std::optional<std::string>> ReadTexts(const std::vector<TermFile>& f
     return texts;
 }
 
-/// Any thread. The build's reading when it was made of these very files, else the files' own.
+/// The build's reading when it was made of these very files, else the files' own.
 ReadTerms ReadTermFiles(const TermSources& sources) {
     const std::vector<std::optional<std::string>> texts = ReadTexts(sources.Files);
     if (sources.Compiled) {
@@ -214,17 +213,11 @@ ReadTerms ReadTermFiles(const TermSources& sources) {
     return ParseTermFiles(sources.Files, texts);
 }
 
-/// The files being read on a thread of their own, when `ReadAhead` started that.
-struct TermsReadAhead {
-    std::future<ReadTerms> Pending;
-};
-
 struct TermTable {
     TermMap terms;
 
     TermTable() {
-        std::future<ReadTerms>& pending = ProcessState<TermsReadAhead>().Pending;
-        ReadTerms read = pending.valid() ? pending.get() : ReadTermFiles(FindTermFiles());
+        ReadTerms read = ReadTermFiles(FindTermFiles());
         terms = std::move(read.Terms);
         for (const std::exception_ptr& fault : read.Faults) {
             Log::Guarded([&] { std::rethrow_exception(fault); });
@@ -233,13 +226,6 @@ struct TermTable {
 };
 
 }  // namespace
-
-void ReadAhead() {
-    std::future<ReadTerms>& pending = ProcessState<TermsReadAhead>().Pending;
-    if (!pending.valid()) {
-        pending = std::async(std::launch::async, ReadTermFiles, FindTermFiles());
-    }
-}
 
 std::optional<std::string> Compile() {
     const TermSources sources = FindTermFiles();

@@ -21,11 +21,6 @@ struct TermLanguage {
 /// which are read at the first look-up; docs/terms.md describes them. Main thread only.
 namespace Terms {
 
-/// Starts reading the term files on a thread of their own, so that the first look-up finds them read (or waits for
-/// the rest): a program calls it before it opens its window, which keeps the main thread waiting anyway. What is
-/// wrong in them is logged at that look-up, as without it.
-void ReadAhead();
-
 /// The term files as the build reads them for the app: the same terms, which the app reads much quicker than the
 /// files, with a fingerprint of the files that they come from. The build puts it in the generated content's root as
 /// "terms.compiled"; the app takes it only while the files are exactly those, and else reads the files. Nothing when

@@ -43,10 +43,8 @@ TEST_F(TermsTest, TranslationsFollowTheLanguage) {
     EXPECT_FALSE(Terms::TryTranslate("Sample/Unknown"));
 }
 
-// Read at the first look-up, or ahead on a thread of their own: the same texts, and the same faults logged.
-class TermFaultsTest : public Testing::BaseFixture, public testing::WithParamInterface<bool> {};
-
-TEST_P(TermFaultsTest, AFaultyTermIsReportedAndTheOthersStillWork) {
+// Read at the first look-up, which logs what is wrong in them.
+TEST_F(TermsTest, AFaultyTermIsReportedAndTheOthersStillWork) {
     WriteFile("content/terms/sample.yaml",
               "Sample/Short: {en: Yes}\n"
               "Sample/Comma: {en: Yes, please, fr: a, de: b, it: c, es: d, pl: e}\n"
@@ -54,9 +52,6 @@ TEST_P(TermFaultsTest, AFaultyTermIsReportedAndTheOthersStillWork) {
               "Sample/Ok: OK\n");
     WriteFile("content/terms/broken.yaml", "Sample/Broken: {en: [\n");
     ContentFiles::AddRoot(TempFolder() / "content");
-    if (GetParam()) {
-        Terms::ReadAhead();
-    }
 
     EXPECT_EQ(Terms::TryTranslate("Sample/Ok"), "OK");
     EXPECT_EQ(Terms::TryTranslate("Gallery/Greeting", *Terms::FindLanguage("pl")), "Śpiewamy, {0}?");
@@ -65,8 +60,6 @@ TEST_P(TermFaultsTest, AFaultyTermIsReportedAndTheOthersStillWork) {
     EXPECT_TRUE(Logged("sample.yaml:3: the term \"Gallery/Greeting\" is there twice"));
     EXPECT_TRUE(Logged("terms/broken.yaml:2:"));
 }
-
-INSTANTIATE_TEST_SUITE_P(AtFirstLookUpAndAhead, TermFaultsTest, testing::Bool());
 
 // The build's reading is told apart from the files' by a text that only it holds.
 TEST_F(TermsTest, TheBuildsReadingIsTakenOnlyWhileItIsWholeAndTheFilesAreThoseItCameFrom) {
