@@ -220,9 +220,7 @@ TEST_F(IdentityRetriever2024, AnAnswerAfterTheRetrieverWentCallsNobody) {
     bool fromCache = false;
     retriever->GetPlayerAvatarIdentity("24R1VA000000000005", KeepAvatars(), fromCache);
     retriever.reset();
-    ASSERT_TRUE(WaitUntilReal([&] { return IdentityRequests() == 1U; }));
-    // Long enough for the answer to arrive.
-    static_cast<void>(WaitUntilReal([] { return false; }, 1.0));
+    ASSERT_TRUE(WaitUntilReal([&] { return Answered("24R1VA000000000005"); }));
     EXPECT_TRUE(avatars.empty());
 }
 
@@ -240,8 +238,7 @@ TEST_F(IdentityRetriever2024, ARowsRetrieverPassesOnOnlyTheAnswerForThePlayerLas
         retriever.GetPlayerAvatarIdentity(later, KeepAvatars(), fromCache);
         EXPECT_EQ(retriever.LastPlayfabID(), later);
         if (lastAskedOnly) {
-            ASSERT_TRUE(WaitUntilReal([&] { return !avatars.empty(); }));
-            static_cast<void>(WaitUntilReal([] { return false; }, 1.0));
+            ASSERT_TRUE(WaitUntilReal([&] { return Answered(earlier) && Answered(later); }));
         } else {
             // Both answers reach a callback: wait for the second instead of for a fixed time.
             ASSERT_TRUE(WaitUntilReal([&] { return avatars.size() >= 2U; }));

@@ -46,6 +46,13 @@ protected:
         }));
     }
 
+    /// True once the backend's answer about the player has come and been handed on: the facade keeps it after its
+    /// handler ran.
+    bool Answered(const std::string& playerId) const {
+        const PlayfabInstance* facade = PlayfabInstance::Instance(m_Edition);
+        return facade != nullptr && facade->PlayersIdentities().contains(playerId);
+    }
+
     Testing::StandIns standIns;
 };
 
