@@ -7,6 +7,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/audio/devices/CaptureMixThread.h"
 #include "engine/audio/devices/OutputCapture.h"
 #include "engine/audio/devices/PacedThread.h"
 #include "engine/audio/devices/PlaybackMicrophone.h"
@@ -104,6 +105,8 @@ void AudioSystem::Halt() {
     for (int driver = 0; driver < std::ssize(m_Drivers); ++driver) {
         RecordStop(driver);
     }
+    // No device delivers any more.
+    m_CaptureMixing.reset();
 }
 
 void AudioSystem::StartOutput() {
@@ -216,14 +219,28 @@ Result AudioSystem::RecordStart(int driver, std::shared_ptr<SampleSound> sound, 
     // In real time the capture sets the pace (see CapturePacer), and the recording may keep a short guard meanwhile.
     const double paceGrace = IsRealTime() ? CapturePacer::c_GraceSeconds : 0.0;
     const auto recording = m_Mixer.BeginRecording(sound, loop, paceGrace);
-    const auto sink = [this, recording, channels = sound->Channels()](std::span<const float> samples) {
+    // On the device's thread, which only records and hands the delivery to the thread that mixes.
+    const auto sink = [this, recording, channels = sound->Channels(),
+                       unposted = std::int64_t{0}](std::span<const float> samples) mutable {
         const double now = m_Mixer.Now();
         recording->Write(samples, now);
-        if (m_PacingRecording == recording.get()) {
-            m_Pacer.Captured(std::ssize(samples) / channels, now);
+        if (m_PacingRecording != recording.get()) {
+            return;
+        }
+        unposted += std::ssize(samples) / channels;
+        if (m_CaptureMixing->Post({recording.get(), unposted, now})) {
+            unposted = 0;
         }
     };
     if (IsRealTime()) {
+        if (!m_CaptureMixing) {
+            m_CaptureMixing = std::make_unique<CaptureMixThread>([this](const CaptureMixThread::Delivery& delivery) {
+                // A delivery that was on its way when another recording took the pace is not that one's.
+                if (m_PacingRecording == delivery.Source) {
+                    m_Pacer.Captured(delivery.Frames, delivery.Time);
+                }
+            });
+        }
         m_Pacer.Begin(sound->Rate());
         m_PacingRecording = recording.get();
     }
