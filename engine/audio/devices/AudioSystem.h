@@ -83,6 +83,7 @@ private:
     void MixInRealTime(Block& block);
     /// The output or the clock sets the pace again, unless another recording has taken it.
     void EndPacing(const Recording& recording);
+    void WaitForPostedDeliveries();
     void Mix(Block& block, std::optional<double> time = std::nullopt);
     SystemDevices& Devices();
     void FindDrivers();

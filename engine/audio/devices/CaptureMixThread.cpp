@@ -52,6 +52,14 @@ bool CaptureMixThread::Take(Delivery& delivery) {
     return true;
 }
 
+void CaptureMixThread::Drain() {
+    const std::size_t posted = m_Written.load(std::memory_order_acquire);
+    for (std::size_t handled = m_Handled.load(std::memory_order_acquire); handled < posted;
+         handled = m_Handled.load(std::memory_order_acquire)) {
+        m_Handled.wait(handled, std::memory_order_acquire);
+    }
+}
+
 void CaptureMixThread::Run(const std::stop_token& stop) {
     RaiseThreadPriority();
     Delivery delivery;
@@ -59,6 +67,8 @@ void CaptureMixThread::Run(const std::stop_token& stop) {
         m_Posted.acquire();
         while (Take(delivery)) {
             m_Handler(delivery);
+            m_Handled.fetch_add(1, std::memory_order_release);
+            m_Handled.notify_all();
         }
         if (stop.stop_requested()) {
             return;

@@ -28,9 +28,9 @@ TEST(CaptureMixThread, TwoDevicesPostAtOnceAndEachOnesDeliveriesArriveWholeAndIn
     Handled handled;
     {
         CaptureMixThread thread([&handled](const CaptureMixThread::Delivery& delivery) { handled.Add(delivery); });
-        const auto post = [&thread](const int* source) {
+        const auto post = [&thread](int* source) {
             for (int frames = 1; frames <= c_Posts;) {
-                if (thread.Post({source, frames, 0.0})) {
+                if (thread.Post({.Source = source, .Frames = frames})) {
                     ++frames;
                 }
             }
@@ -61,9 +61,9 @@ TEST(CaptureMixThread, AFullQueueRefusesAPostWithoutLosingTheOnesBefore) {
             }
             handled.Add(delivery);
         });
-        ASSERT_TRUE(thread.Post({nullptr, 0, 0.0}));
+        ASSERT_TRUE(thread.Post({}));
         entered.acquire();
-        while (posted < 100 && thread.Post({nullptr, ++posted, 0.25})) {
+        while (posted < 100 && thread.Post({.Frames = ++posted, .Time = 0.25})) {
         }
         EXPECT_EQ(posted, 65) << "the queue holds 64";
         go.release();
@@ -73,6 +73,25 @@ TEST(CaptureMixThread, AFullQueueRefusesAPostWithoutLosingTheOnesBefore) {
         EXPECT_EQ(handled.Deliveries[index].Frames, index);
     }
     EXPECT_EQ(handled.Deliveries.back().Time, 0.25);
+}
+
+// A recording may go once what its device posted has been handled.
+TEST(CaptureMixThread, DrainReturnsOnceEveryDeliveryPostedBeforeWasHandled) {
+    std::binary_semaphore go(0);
+    Handled handled;
+    CaptureMixThread thread([&](const CaptureMixThread::Delivery& delivery) {
+        if (delivery.Frames == 0) {
+            go.acquire();
+        }
+        handled.Add(delivery);
+    });
+    for (int frames = 0; frames < 10; ++frames) {
+        ASSERT_TRUE(thread.Post({.Frames = frames}));
+    }
+    go.release();
+    thread.Drain();
+    const std::lock_guard lock(handled.Mutex);
+    EXPECT_EQ(handled.Deliveries.size(), 10);
 }
 
 }  // namespace
