@@ -232,7 +232,8 @@ Result AudioSystem::RecordStart(int driver, std::shared_ptr<SampleSound> sound, 
     // In real time the device's thread only stores, and the thread that mixes publishes what it is about to mix: so
     // the mixer finds the recording as it was at the block's delivery, as when it mixed on the device's thread, even
     // while the device runs ahead (as it does at its start, with what the driver had kept).
-    const auto sink = [this, recording, channels = sound->Channels(), mixing = m_CaptureMixing.get(),
+    CaptureMixThread* const mixing = IsRealTime() ? m_CaptureMixing.get() : nullptr;
+    const auto sink = [this, recording, channels = sound->Channels(), mixing,
                        unposted = std::int64_t{0}](std::span<const float> samples) mutable {
         const double now = m_Mixer.Now();
         if (mixing == nullptr) {

@@ -20,7 +20,7 @@ namespace Engine::Audio {
 ///
 /// The position that it reports trails the written frames by a guard, so that a player who steers onto that position
 /// still has frames to read when a callback is late. While the recording's own device sets the mixer's pace, each
-/// block is mixed right after it was written and no callback can come late against the other: the guard is then one
+/// block is mixed right after it was published and no callback can come late against the other: the guard is then one
 /// block. Otherwise it is three blocks and the block on its way.
 class Recording {
 public:
