@@ -70,37 +70,42 @@ TEST_F(CapturedVoiceTest, EachBlockIsMixedTheSameDistanceBehindItsDeliveryThroug
     const auto sound = std::make_shared<Audio::SampleSound>(c_Rate, 1, std::vector<float>(c_Rate));
     sound->SetLoop(true);
 
-    // On the mixing thread: how far behind the published frames each block began to read.
+    // On the mixing thread, which may still mix after the test: how far behind the published frames each block began
+    // to read. The recording is read only until all blocks are in.
     constexpr int c_Blocks = 2 * c_BurstBlocks;
-    std::vector<std::int64_t> distances(c_Blocks);
-    std::atomic<int> mixed = 0;
-    std::atomic<const Audio::Recording*> recording = nullptr;
+    struct Watch {
+        std::vector<std::int64_t> Distances = std::vector<std::int64_t>(c_Blocks);
+        std::atomic<int> Mixed = 0;
+        std::atomic<const Audio::Recording*> Recording = nullptr;
+    };
+    const auto watch = std::make_shared<Watch>();
     const auto listener = std::make_shared<Audio::CallbackDsp>(
-        [&](std::span<const float> input, std::span<float> /*output*/, int /*frames*/, int /*channels*/) {
-            const Audio::Recording* const watched = recording;
-            const int count = mixed;
-            if (watched == nullptr || input[0] <= 0.0f || count >= c_Blocks) {
+        [watch](std::span<const float> input, std::span<float> /*output*/, int /*frames*/, int /*channels*/) {
+            const int count = watch->Mixed;
+            const Audio::Recording* const recording = watch->Recording;
+            if (count >= c_Blocks || recording == nullptr || input[0] <= 0.0f) {
                 return;
             }
             // The recording began with the burst, so frame n of the ramp lies that much further on in it.
             const auto read = std::lround(input[0] * 65536.0f) - 1 + c_BurstBlocks * Audio::c_BlockFrames;
-            distances[count] = ((watched->FramesWritten() - read) % c_Rate + c_Rate) % c_Rate;
-            mixed = count + 1;
-            mixed.notify_all();
+            watch->Distances[count] = ((recording->FramesWritten() - read) % c_Rate + c_Rate) % c_Rate;
+            watch->Mixed = count + 1;
+            watch->Mixed.notify_all();
         });
     ASSERT_EQ(system.GetMixer().Master()->AddDsp(Audio::MixNode::c_Head, listener), Audio::Result::Ok);
 
     {
         const auto hold = system.GetMixer().Hold();
         ASSERT_EQ(system.RecordStart(0, sound, true), Audio::Result::Ok);
-        recording = system.GetRecording(0).get();
+        watch->Recording = system.GetRecording(0).get();
         system.GetMixer().Play(sound, system.GetMixer().Master());
     }
-    for (int count = mixed; count < c_Blocks; count = mixed) {
-        mixed.wait(count);
+    for (int count = watch->Mixed; count < c_Blocks; count = watch->Mixed) {
+        watch->Mixed.wait(count);
     }
     system.RecordStop(0);
 
+    const std::vector<std::int64_t>& distances = watch->Distances;
     EXPECT_THAT(distances, testing::Each(distances.back()));
     // The block just delivered, and the next one's guard.
     EXPECT_LT(distances.back(), 2 * Audio::c_BlockFrames);
