@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -91,8 +92,11 @@ Run Sing(const Condition& condition, BenchSupport::OutputPace& output, Testing::
     output.SetSpeed(condition.OutputSpeed);
     std::optional<std::uint32_t> seed;
     if (condition.LossRate > 0.0) {
-        // Each lossy run loses datagrams of its own, so that the runs do not all test one pattern.
-        seed = c_LossSeed.Get() != 0 ? static_cast<std::uint32_t>(c_LossSeed.Get()) : std::random_device{}();
+        // Each lossy run loses datagrams of its own, so that the runs do not all test one pattern. A fresh seed is one
+        // that the setting takes, so that the printed seed repeats the run.
+        std::random_device fresh;
+        seed = c_LossSeed.Get() != 0 ? static_cast<std::uint32_t>(c_LossSeed.Get())
+                                     : std::uniform_int_distribution<std::uint32_t>(1, INT_MAX)(fresh);
         relay.Reseed(*seed);
     }
     relay.SetLossRate(condition.LossRate);

@@ -13,8 +13,8 @@ namespace MixerAllocations {
 /// Adds the marking processor to the mixer.
 void Watch();
 std::uint64_t Count();
-/// The mixing thread's processor time so far, in seconds: all that the thread did between its blocks counts, the
-/// sound driver's work included. A change of thread loses at most one block's time.
+/// The mixing thread's processor time so far, in seconds: all that the thread did between its blocks counts, whatever
+/// else runs on it included. A change of thread loses at most one block's time.
 double ProcessorSeconds();
 /// Forgets the stacks kept so far and keeps those of the next 16 allocations.
 void KeepStacksFromNow();

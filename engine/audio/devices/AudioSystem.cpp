@@ -7,6 +7,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/audio/devices/CaptureMixThread.h"
 #include "engine/audio/devices/OutputCapture.h"
 #include "engine/audio/devices/PacedThread.h"
 #include "engine/audio/devices/PlaybackMicrophone.h"
@@ -104,6 +105,8 @@ void AudioSystem::Halt() {
     for (int driver = 0; driver < std::ssize(m_Drivers); ++driver) {
         RecordStop(driver);
     }
+    // No device delivers any more.
+    m_CaptureMixing.reset();
 }
 
 void AudioSystem::StartOutput() {
@@ -216,11 +219,31 @@ Result AudioSystem::RecordStart(int driver, std::shared_ptr<SampleSound> sound, 
     // In real time the capture sets the pace (see CapturePacer), and the recording may keep a short guard meanwhile.
     const double paceGrace = IsRealTime() ? CapturePacer::c_GraceSeconds : 0.0;
     const auto recording = m_Mixer.BeginRecording(sound, loop, paceGrace);
-    const auto sink = [this, recording, channels = sound->Channels()](std::span<const float> samples) {
+    if (IsRealTime() && !m_CaptureMixing) {
+        m_CaptureMixing = std::make_unique<CaptureMixThread>([this](const CaptureMixThread::Delivery& delivery) {
+            auto* const delivered = static_cast<Recording*>(delivery.Source);
+            delivered->Publish(delivery.Stored, delivery.Time);
+            // A delivery that was on its way when another recording took the pace is not that one's.
+            if (m_PacingRecording == delivered) {
+                m_Pacer.Captured(delivery.Frames, delivery.Time);
+            }
+        });
+    }
+    // In real time the device's thread only stores, and the thread that mixes publishes what it is about to mix: so
+    // the mixer finds the recording as it was at the block's delivery, as when it mixed on the device's thread, even
+    // while the device runs ahead (as it does at its start, with what the driver had kept).
+    CaptureMixThread* const mixing = IsRealTime() ? m_CaptureMixing.get() : nullptr;
+    const auto sink = [this, recording, channels = sound->Channels(), mixing,
+                       unposted = std::int64_t{0}](std::span<const float> samples) mutable {
         const double now = m_Mixer.Now();
-        recording->Write(samples, now);
-        if (m_PacingRecording == recording.get()) {
-            m_Pacer.Captured(std::ssize(samples) / channels, now);
+        if (mixing == nullptr) {
+            recording->Write(samples, now);
+            return;
+        }
+        const std::int64_t stored = recording->Store(samples);
+        unposted += std::ssize(samples) / channels;
+        if (mixing->Post({recording.get(), unposted, stored, now})) {
+            unposted = 0;
         }
     };
     if (IsRealTime()) {
@@ -230,6 +253,7 @@ Result AudioSystem::RecordStart(int driver, std::shared_ptr<SampleSound> sound, 
     if (!slot->Driver->Open(sound->Rate(), sound->Channels(), sink)) {
         EndPacing(*recording);
         recording->Finish();
+        WaitForPostedDeliveries();
         return Result::RecordFailed;
     }
     slot->Current = recording;
@@ -243,6 +267,13 @@ void AudioSystem::EndPacing(const Recording& recording) {
     }
 }
 
+void AudioSystem::WaitForPostedDeliveries() {
+    // What a closed device posted names its recording, which must not go before the deliveries are handled.
+    if (m_CaptureMixing) {
+        m_CaptureMixing->Drain();
+    }
+}
+
 Result AudioSystem::RecordStop(int driver) {
     DriverSlot* slot = Slot(driver);
     if (slot == nullptr) {
@@ -252,6 +283,7 @@ Result AudioSystem::RecordStop(int driver) {
         slot->Current->Finish();
         slot->Driver->Close();
         EndPacing(*slot->Current);
+        WaitForPostedDeliveries();
         slot->Current = nullptr;
     }
     return Result::Ok;

@@ -12,6 +12,7 @@
 
 namespace Engine::Audio {
 
+class CaptureMixThread;
 class OutputCapture;
 class PacedThread;
 class SystemDevices;
@@ -27,8 +28,9 @@ enum class OutputMode {
 /// The process's mixer with its output and its record drivers. It starts on first use, as the "audio.*" settings say.
 /// Main thread only.
 ///
-/// In real time, the capture device that records sets the mixer's pace while it delivers (see CapturePacer); the output
-/// or the clock does otherwise.
+/// In real time, the capture device that records sets the mixer's pace while it delivers (see CapturePacer), and the
+/// mix then runs on a thread of the system's own, which each delivery wakes (see CaptureMixThread); the output or the
+/// clock sets the pace otherwise.
 class AudioSystem {
 public:
     static constexpr std::uint32_t c_Version = 10000;  // major * 10000 + minor * 100 + patch
@@ -81,6 +83,7 @@ private:
     void MixInRealTime(Block& block);
     /// The output or the clock sets the pace again, unless another recording has taken it.
     void EndPacing(const Recording& recording);
+    void WaitForPostedDeliveries();
     void Mix(Block& block, std::optional<double> time = std::nullopt);
     SystemDevices& Devices();
     void FindDrivers();
@@ -97,6 +100,7 @@ private:
     std::vector<DriverSlot> m_Drivers;
     CapturePacer m_Pacer{[this](Block& block, double time) { Mix(block, time); }};
     std::atomic<const Recording*> m_PacingRecording = nullptr;
+    std::unique_ptr<CaptureMixThread> m_CaptureMixing;  // made at the first recording in real time
 };
 
 /// Short for AudioSystem::Instance().GetMixer().

@@ -7,8 +7,8 @@ namespace Engine::Audio {
 CapturePacer::CapturePacer(MixFunction mix) : m_Mix(std::move(mix)) {}
 
 void CapturePacer::Begin(int rate) {
-    m_Owed = 0;
     m_Rate = rate;
+    m_Begun.fetch_add(1, std::memory_order_release);
 }
 
 void CapturePacer::End() {
@@ -19,6 +19,12 @@ void CapturePacer::Captured(std::int64_t frames, double time) {
     const int rate = m_Rate;
     if (rate <= 0) {
         return;
+    }
+    // A capture that has just begun owes nothing. The reporting thread clears the count itself, since it may still
+    // be reporting the last capture when the main thread begins the next.
+    if (const std::uint64_t begun = m_Begun.load(std::memory_order_acquire); begun != m_OwedSince) {
+        m_OwedSince = begun;
+        m_Owed = 0;
     }
     // In units of one mixer frame times the capture's rate, so that no rounding adds up.
     m_Owed += frames * c_MixRate;

@@ -20,19 +20,31 @@ Recording::Recording(std::shared_ptr<SampleSound> sound, bool loop, double paceG
     : m_Sound(std::move(sound)), m_Loop(loop), m_PaceGraceSeconds(paceGraceSeconds), m_Clock(m_Sound->Rate()) {}
 
 void Recording::Write(std::span<const float> samples, double time) {
+    Publish(Store(samples), time);
+}
+
+std::int64_t Recording::Store(std::span<const float> samples) {
     if (!m_Running) {
-        return;
+        return m_Stored;
     }
-    const std::int64_t first = m_Written;
+    const std::int64_t first = m_Stored;
     std::int64_t frames = std::ssize(samples) / m_Sound->Channels();
     if (!m_Loop && first + frames >= m_Sound->Frames()) {
         frames = m_Sound->Frames() - first;
         m_Running = false;
     }
     m_Sound->WriteAround(first, samples.first(frames * m_Sound->Channels()));
-    m_Clock.Tick(first + frames, time);
+    m_Stored = first + frames;
+    return m_Stored;
+}
+
+void Recording::Publish(std::int64_t frames, double time) {
+    if (frames < m_Written) {
+        return;
+    }
+    m_Clock.Tick(frames, time);
     m_LastWriteTime = time;
-    m_Written = first + frames;
+    m_Written = frames;
 }
 
 double Recording::GuardSeconds(double time) const {

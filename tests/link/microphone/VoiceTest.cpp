@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <span>
+
 #include "engine/audio/devices/AudioSystem.h"
+#include "engine/audio/devices/PlaybackMicrophone.h"
 #include "engine/audio/files/SoundFiles.h"
 #include "engine/scene/FrameLoop.h"
 #include "link/client/NetworkController.h"
@@ -108,11 +112,35 @@ TEST_F(VoiceTest, TheMixerThreadStreamsWhileTheMainThreadPingsSubscribesRestarts
     EXPECT_THAT(Console.Received("console.ping"), testing::Not(testing::IsEmpty()));
 }
 
+/// A microphone whose driver allocates and frees on its own thread before each delivery, as a sound server's client
+/// does when it hands back the memory of what it read.
+class AllocatingMicrophone : public Engine::Audio::RecordDriver {
+public:
+    explicit AllocatingMicrophone(std::shared_ptr<Engine::Audio::SampleSound> sound)
+        : m_Microphone("Allocating microphone", std::move(sound), true) {}
+
+    Engine::Audio::RecordDriverInfo Info() const override { return m_Microphone.Info(); }
+    bool Open(int rate, int channels, Sink sink) override {
+        return m_Microphone.Open(rate, channels, [sink = std::move(sink)](std::span<const float> samples) {
+            // Volatile, so that the compiler keeps the pair.
+            void* volatile bookkeeping = std::malloc(64);
+            std::free(bookkeeping);
+            sink(samples);
+        });
+    }
+    void Close() override { m_Microphone.Close(); }
+
+private:
+    Engine::Audio::PlaybackMicrophone m_Microphone;
+};
+
 // The phone taps meanwhile, one tap after the other: the mixer takes each new channel without allocating, and leaves
-// the memory of the ended ones to the main thread.
+// the memory of the ended ones to the main thread. The microphone's driver allocates on its own thread, which so must
+// not be the one that mixes.
 TEST_F(VoiceTest, TheMixerThreadAllocatesAndFreesNothingWhileItSingsAndThePhoneTaps) {
-    const auto microphone = UseMicrophone(48000, 1);
     const Engine::SettingOverride output("audio.output", "clock");
+    Engine::Audio::AudioSystem::Instance().AddRecordDriver(std::make_unique<AllocatingMicrophone>(
+        std::make_shared<Engine::Audio::SampleSound>(48000, 1, Signals::Sine(440, 0.1f, 48000, 48000))));
     const SingingPhone phone(Console);
     std::atomic<int> blocks = 0;
     QBGame::FModMicrophone::OnFloatData().Subscribe(&phone, [&blocks](auto) {
