@@ -114,7 +114,7 @@ Memory MemoryOf(pid_t process) {
         if (key == "Pss:") {
             memory.Proportional = megabytes;
             proportional = true;
-        } else if (key == "Private_Dirty:") {
+        } else if (key == "Anonymous:") {
             memory.Private += megabytes;
             written = true;
         } else if (key == "Swap:") {

@@ -15,7 +15,7 @@ namespace AppBench {
 /// A whole process's memory, in megabytes.
 struct Memory {
     double Proportional = 0.0;  // its proportional set size: each shared page counted as a share of its mappers
-    double Private = 0.0;       // the pages that it alone maps and has written, and swap, which no neighbour moves
+    double Private = 0.0;       // the anonymous pages that it has written itself, and swap, which no neighbour moves
 };
 
 /// The real app, as ./run starts it, led along the singing probe's way by the bench.

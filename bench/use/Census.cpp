@@ -121,11 +121,11 @@ std::string PlaceOf(const std::string& path) {
 
 double PrivateMegabytes() {
     const std::map<std::string, long> rollup = Rollup();
-    if (!rollup.contains("Private_Dirty:")) {
+    if (!rollup.contains("Anonymous:")) {
         throw std::runtime_error("Cannot read the process's private pages");
     }
     const long swapped = rollup.contains("Swap:") ? rollup.at("Swap:") : 0;
-    return static_cast<double>(rollup.at("Private_Dirty:") + swapped) / 1024.0;
+    return static_cast<double>(rollup.at("Anonymous:") + swapped) / 1024.0;
 }
 
 double ProportionalMegabytes() {

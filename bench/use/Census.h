@@ -4,10 +4,11 @@
 
 namespace UseBench {
 
-/// The pages that the walker's process alone holds and has written (`Private_Dirty` of /proc/self/smaps_rollup, and
-/// what of them went to swap), in MB. Other programs that map the same files, other walks among them, do not move it,
-/// as the clean pages of files are left out: those that only this process maps count as private until another
-/// process maps them too.
+/// The pages that the walker's process has written itself (`Anonymous` of /proc/self/smaps_rollup: its heap, stacks
+/// and its copies of the libraries' relocated data; and what of them went to swap), in MB. Other programs that map
+/// the same files, other walks among them, do not move it, as the pages of files are left out: those that only this
+/// process maps count as private until another process maps them too, and a program's file that was just built stays
+/// dirty in the page cache for minutes, which would count its code as written.
 double PrivateMegabytes();
 
 /// The whole process's proportional set size, in MB: its own pages and a share of those that it shares.

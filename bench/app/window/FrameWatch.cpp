@@ -4,7 +4,7 @@
 //
 //     presented SECONDS   (the monotonic clock)
 //     pss_mb MEGABYTES    (the whole process's proportional set size then)
-//     private_mb MEGABYTES (its private written pages and swap then)
+//     private_mb MEGABYTES (the anonymous pages that it has written itself, and swap, then)
 //     frame NUMBER        (the number of that frame, the first being 1)
 //
 // The frame that it waits for is the first in which any pixel is not black, or with COMPANION_WATCH_FRAME the frame
@@ -65,7 +65,7 @@ Memory MemoryNow() {
     while (std::fgets(line, sizeof(line), rollup)) {
         if (std::sscanf(line, "Pss: %ld kB", &kilobytes) == 1) {
             memory.Proportional = static_cast<double>(kilobytes) / 1024.0;
-        } else if (std::sscanf(line, "Private_Dirty: %ld kB", &kilobytes) == 1 ||
+        } else if (std::sscanf(line, "Anonymous: %ld kB", &kilobytes) == 1 ||
                    std::sscanf(line, "Swap: %ld kB", &kilobytes) == 1) {
             memory.Private += static_cast<double>(kilobytes) / 1024.0;
         }
