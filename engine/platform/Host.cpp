@@ -6,6 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "engine/graphics/textures/RenderPass.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowOpening.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine::Host {
@@ -36,30 +39,56 @@ const Setting<int> c_WindowHeight{"window.height", c_UsualWindowSize.y, "Height 
 const Setting<int> c_FrameLimit{"frames", 0, "Quit after this many frames; 0 runs on"};
 const Setting<std::string> c_LastPicture{"screenshot", "", "Write a PNG file of the last frame"};
 
+class MainLoop;
+
 struct HostState {
-    Window* OpenWindow = nullptr;
+    MainLoop* Loop = nullptr;
     std::optional<int> ExitCode;
     std::function<void()> NextStart;
 };
 
 volatile std::sig_atomic_t s_EndSignalled = 0;
 
-/// One run of the loop, with or without a window.
+/// One run of the loop, with or without a window. The first one starts while its window is still opening: the start
+/// and the first frame run until the frame is drawn, or something asks for the window or the context, and only then
+/// wait for it.
 class MainLoop {
 public:
-    explicit MainLoop(Window* window) : m_Window(window), m_Phone(Device::Profile()) {
-        ProcessState<HostState>().OpenWindow = window;
-        RenderPass::SetScreenIsWindow(window != nullptr);
-        if (window) {
+    MainLoop(std::unique_ptr<Window>& window, std::optional<WindowOpening>& opening)
+        : m_Window(window), m_Opening(opening), m_Phone(Device::Profile()) {
+        ProcessState<HostState>().Loop = this;
+        const bool windowed = m_Window || m_Opening;
+        RenderPass::SetScreenIsWindow(windowed);
+        if (windowed) {
             Frame::On(FramePhase::Render).Subscribe(nullptr, [this] { Draw(); });
+        }
+        if (m_Window) {
             FollowWindowSize();
+        } else if (m_Opening) {
+            FollowScreenSize(m_Opening->Size());
+            Gpu::SetContextOnItsWay([this] { Arrive(); });
         }
     }
 
     ~MainLoop() {
+        Gpu::SetContextOnItsWay(nullptr);
         // While the context still exists.
         ResetProcessState();
         RenderPass::SetScreenIsWindow(false);
+    }
+
+    /// The window, once it has opened; it waits for an opening window.
+    Window* Arrive() {
+        if (m_Opening) {
+            Gpu::SetContextOnItsWay(nullptr);
+            try {
+                m_Window = m_Opening->Take();
+            } catch (const WindowError&) {
+                m_OpeningFailure = std::current_exception();
+            }
+            m_Opening.reset();
+        }
+        return m_Window.get();
     }
 
     int Run() {
@@ -91,6 +120,11 @@ private:
         const HostClock::time_point now = HostClock::now();
         const std::chrono::duration<double> passed = now - std::exchange(m_FrameStart, now);
         FrameLoop::Step(passed.count());
+        // A frame that did not draw (its window paused, or the program quitting) still ends the opening.
+        Arrive();
+        if (m_OpeningFailure) {
+            std::rethrow_exception(m_OpeningFailure);
+        }
         if (m_Window && !m_Paused) {
             m_Window->Present();
         }
@@ -99,8 +133,8 @@ private:
         std::this_thread::sleep_until(m_NextFrame);
     }
 
-    void Draw() const {
-        if (!m_Paused) {
+    void Draw() {
+        if (!m_Paused && Arrive()) {
             Graphics::RenderFrame();
         }
     }
@@ -123,10 +157,12 @@ private:
         }
     }
 
+    void FollowWindowSize() const { FollowScreenSize(m_Window->PixelSize()); }
+
     /// The window stands for the phone's screen at another scale, so density and notch scale with it.
-    void FollowWindowSize() const {
+    void FollowScreenSize(Vector2Int pixels) const {
         DeviceProfile& device = Device::Profile();
-        const Vector2Int size = glm::max(m_Window->PixelSize(), 1);
+        const Vector2Int size = glm::max(pixels, 1);
         if (size == device.ScreenSize) {
             return;
         }
@@ -147,7 +183,9 @@ private:
         return std::chrono::duration_cast<HostClock::duration>(std::chrono::duration<double>(1.0 / rate));
     }
 
-    Window* m_Window;
+    std::unique_ptr<Window>& m_Window;
+    std::optional<WindowOpening>& m_Opening;
+    std::exception_ptr m_OpeningFailure;
     const DeviceProfile m_Phone;
     HostClock::time_point m_FrameStart;
     HostClock::time_point m_NextFrame;
@@ -167,14 +205,16 @@ int Run(const std::string& title, const std::function<void()>& start) {
         });
     }
     try {
-        std::optional<Window> window;
+        // The opening's thread ends before the window; a failure to open ends the loop as it comes out of it.
+        std::unique_ptr<Window> window;
+        std::optional<WindowOpening> opening;
         if (!c_Headless.Get()) {
             const Vector2Int size(c_WindowWidth.Get(), c_WindowHeight.Get());
-            window.emplace(title, size, size == c_UsualWindowSize);
+            opening.emplace(title, size, size == c_UsualWindowSize);
         }
         int exitCode = EXIT_SUCCESS;
         for (std::function<void()> next = start; next && !s_EndSignalled;) {
-            MainLoop loop(window ? &*window : nullptr);
+            MainLoop loop(window, opening);
             next();
             exitCode = loop.Run();
             next = ProcessState<HostState>().NextStart;
@@ -210,7 +250,8 @@ void SetResolution(Vector2Int size, bool fullScreen) {
 }
 
 Window* CurrentWindow() {
-    return ProcessState<HostState>().OpenWindow;
+    MainLoop* loop = ProcessState<HostState>().Loop;
+    return loop ? loop->Arrive() : nullptr;
 }
 
 }  // namespace Engine::Host

@@ -36,7 +36,21 @@ Vector2Int FitToDesktop(Vector2Int size) {
 
 }  // namespace
 
-Window::Window(const std::string& title, Vector2Int size, bool fitDesktop) {
+Window::Window(const std::string& title, Vector2Int size, bool fitDesktop)
+    : Window(WindowOpeningKey(), title, StartVideo(size, fitDesktop)) {
+    Adopt();
+}
+
+Window::Window(WindowOpeningKey /*key*/, const std::string& title, Vector2Int size) {
+    try {
+        Open(title, size);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Vector2Int Window::StartVideo(Vector2Int size, bool fitDesktop) {
     for (const WindowHints::Hint& hint : WindowHints::c_Hints) {
         SDL_SetHint(hint.Name, hint.Value);
     }
@@ -55,23 +69,21 @@ Window::Window(const std::string& title, Vector2Int size, bool fitDesktop) {
         }
         throw WindowError(fmt::format("No display found ({}).", SDL_GetError()));
     }
-    try {
-        Open(title, fitDesktop ? FitToDesktop(size) : size);
-    } catch (...) {
-        Close();
-        throw;
+    if (FellBackOnInvisibleDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("No display found: the one named in DISPLAY does not answer.");
     }
+    return fitDesktop ? FitToDesktop(size) : size;
 }
 
 Window::~Window() {
-    Gpu::ForgetContext();
+    if (m_Adopted) {
+        Gpu::ForgetContext();
+    }
     Close();
 }
 
 void Window::Open(const std::string& title, Vector2Int size) {
-    if (FellBackOnInvisibleDriver()) {
-        throw WindowError("No display found: the one named in DISPLAY does not answer.");
-    }
     for (const WindowHints::Attribute& attribute : WindowHints::c_ContextAttributes) {
         SDL_GL_SetAttribute(attribute.Name, attribute.Value);
     }
@@ -82,8 +94,19 @@ void Window::Open(const std::string& title, Vector2Int size) {
         throw WindowError(fmt::format("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError()));
     }
     SDL_SetWindowMinimumSize(m_Window, WindowHints::c_SmallestSide, WindowHints::c_SmallestSide);
+}
+
+void Window::ReleaseContext() {
+    SDL_GL_MakeCurrent(m_Window, nullptr);
+}
+
+void Window::Adopt() {
+    if (SDL_GL_GetCurrentContext() != m_Context && SDL_GL_MakeCurrent(m_Window, m_Context) != 0) {
+        throw WindowError(fmt::format("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError()));
+    }
     SDL_GL_SetSwapInterval(0);
     Gpu::AdoptCurrentContext();
+    m_Adopted = true;
     m_Input = std::make_unique<InputTranslator>(*m_Window);
 }
 

@@ -18,12 +18,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The program's one resizable window, with its OpenGL ES 3 context. Main thread only.
+/// Lets only WindowOpening, and Window itself, open a window whose video has started before.
+class WindowOpeningKey {
+    friend class Window;
+    friend class WindowOpening;
+    WindowOpeningKey() = default;
+};
+
+/// The program's one resizable window, with its OpenGL ES 3 context. Main thread only, but for WindowOpening's
+/// opening of it.
 class Window {
 public:
     /// Opens at that size, or smaller in the same proportions if `fitDesktop` and the desktop is too low.
     /// Throws WindowError.
     Window(const std::string& title, Vector2Int size, bool fitDesktop);
+    /// For WindowOpening: opens at that size once StartVideo has, and leaves the context current on this thread.
+    Window(WindowOpeningKey key, const std::string& title, Vector2Int size);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -45,6 +55,14 @@ public:
     std::string ClipboardText() const;
     void SetClipboardText(const std::string& text);
 
+    /// SDL's video for a window of that size: answers the size to open, fitted to the desktop if `fitDesktop`.
+    /// Throws WindowError when there is no display.
+    static Vector2Int StartVideo(Vector2Int size, bool fitDesktop);
+    /// Lets the context go on the thread that opened the window, for Adopt on another.
+    void ReleaseContext();
+    /// Makes the context current on this thread, which draws from now on. Throws WindowError.
+    void Adopt();
+
 private:
     void Open(const std::string& title, Vector2Int size);
     void Close();
@@ -56,6 +74,7 @@ private:
     bool m_HasFocus = true;
     bool m_IsHidden = false;
     bool m_VerticalSync = false;
+    bool m_Adopted = false;
 };
 
 }  // namespace Engine

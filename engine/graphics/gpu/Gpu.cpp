@@ -23,6 +23,7 @@ namespace Engine {
 namespace {
 
 uint32_t s_ContextGeneration = 0;
+std::function<void()> s_ContextOnItsWay;
 bool s_WaitsAtPassEnds = false;
 uint32_t s_ContextsSeen = 0;
 std::array<int, static_cast<size_t>(GpuKind::Count)> s_LiveHandles{};
@@ -86,6 +87,9 @@ void DeleteGlObject(GpuKind kind, GLuint name) {
 }  // namespace
 
 void Gpu::Require() {
+    if (s_ContextGeneration == 0 && s_ContextOnItsWay) {
+        std::exchange(s_ContextOnItsWay, nullptr)();
+    }
     if (s_ContextGeneration != 0) {
         return;
     }
@@ -93,6 +97,10 @@ void Gpu::Require() {
         throw GraphicsError("Cannot draw: no OpenGL ES 3 driver was found");
     }
     AdoptCurrentContext();
+}
+
+void Gpu::SetContextOnItsWay(std::function<void()> arrive) {
+    s_ContextOnItsWay = std::move(arrive);
 }
 
 void Gpu::AdoptCurrentContext() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 namespace Engine {
@@ -19,6 +20,10 @@ inline constexpr int c_MaxTextureUnits = 16;
 
 /// Makes a context without a window, unless there is one already. Throws GraphicsError.
 void Require();
+
+/// While a window is opening, Require() first calls `arrive`, which hands the window's context over, rather than
+/// make a context of its own. An empty function ends it.
+void SetContextOnItsWay(std::function<void()> arrive);
 
 /// A window announces its context, current on this thread, and later its end. What lived in an earlier context is
 /// made again on its next use.
