@@ -1,10 +1,25 @@
 #include "engine/platform/WindowOpening.h"
 
+#include <SDL2/SDL_thread.h>
+
 namespace Engine {
+
+namespace {
+
+/// SDL frees what it keeps for a thread (its last error, the current context) by itself only on its own threads.
+struct SdlThreadEnd {
+    SdlThreadEnd() = default;
+    ~SdlThreadEnd() { SDL_TLSCleanup(); }
+    SdlThreadEnd(const SdlThreadEnd&) = delete;
+    SdlThreadEnd& operator=(const SdlThreadEnd&) = delete;
+};
+
+}  // namespace
 
 WindowOpening::WindowOpening(const std::string& title, Vector2Int size, bool fitDesktop)
     : m_Size(Window::StartVideo(size, fitDesktop)) {
     m_Window = std::async(std::launch::async, [title, size = m_Size] {
+        const SdlThreadEnd end;
         auto window = std::make_unique<Window>(WindowOpeningKey(), title, size);
         window->ReleaseContext();
         return window;
