@@ -81,9 +81,10 @@ public:
     Window* Arrive() {
         if (m_Opening) {
             Gpu::SetContextOnItsWay(nullptr);
+            // Told once the frame is over: what asked may be in the middle of a phase, whose errors are logged.
             try {
                 m_Window = m_Opening->Take();
-            } catch (const WindowError&) {
+            } catch (...) {
                 m_OpeningFailure = std::current_exception();
             }
             m_Opening.reset();

@@ -33,8 +33,8 @@ WindowOpening::~WindowOpening() {
     // Closed here, where SDL's video started, rather than on the opening thread.
     try {
         m_Window.get().reset();
-    } catch (const WindowError&) {
-        // It never opened: nothing is left to close.
+    } catch (...) {
+        // It never opened, and the loop that would have told it has ended: nothing is left to close.
     }
 }
 
