@@ -53,11 +53,16 @@ std::uint32_t Channel::Position() {
         }
         return static_cast<std::uint32_t>(m_Cursor);
     }
+    const auto written = static_cast<double>(m_Recording->FramesWritten());
     double cursor = m_Cursor;
-    if (m_Flowing && !Paused()) {
+    if (!Paused() && m_Flowing) {
         cursor = m_CursorOffset + m_State->Clock.FramesAt(m_State->Now()) * m_Sound->Rate() / c_MixRate;
+    } else if (!Paused() && m_Waiting) {
+        // It has played what it could and goes on as soon as frames come: its cursor, short of the last block, would
+        // make a channel that runs too fast seem to lag.
+        cursor = written;
     }
-    cursor = std::min(cursor, static_cast<double>(m_Recording->FramesWritten()));
+    cursor = std::min(cursor, written);
     m_Reported = std::max<std::int64_t>(m_Reported, std::llround(cursor));
     return static_cast<std::uint32_t>(m_Reported % m_Sound->Frames());
 }
@@ -120,7 +125,7 @@ void Channel::RenderRecording(Block& block) {
         return;
     }
 
-    const bool wasWaiting = std::exchange(m_Waiting, !HasFramesFor(step));
+    const bool wasWaiting = m_Waiting.exchange(!HasFramesFor(step));
     if (m_Waiting) {
         m_Flowing = false;
         for (int i = 0; i < c_DeclickFrames * c_MixChannels; ++i) {

@@ -63,7 +63,7 @@ private:
     bool m_HasLooped = false;
 
     bool m_Aligned = false;
-    bool m_Waiting = false;
+    std::atomic<bool> m_Waiting = false;  // out of frames, at the writer
     std::array<float, c_MixChannels> m_LastFrame{};
     // The cursor less the recorded frames that the mixer's clock stands for: one number, so that it reads in one piece.
     std::atomic<double> m_CursorOffset = 0.0;

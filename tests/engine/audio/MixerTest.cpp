@@ -254,6 +254,43 @@ TEST_F(MixerTest, WhileItsDeviceSetsThePaceAChannelTrailsTheWriterByOneBlockUnti
     EXPECT_NEAR(unpaced - paced, 0.2 * c_MixRate - 3 * c_BlockFrames, 1.0);
 }
 
+// A channel that plays faster than its device delivers, as the latency control has it for a while, runs out of
+// frames now and then and waits at the writer. It stands at the writer then: were it to report the cursor that it
+// stopped at, it would seem to lag the recording by more than a block, and a control that steers by the positions would
+// speed it up further.
+TEST_F(MixerTest, WhileItsDeviceSetsThePaceAChannelThatRanOutOfFramesStandsAtTheWriter) {
+    double now = 0.0;
+    Mixer mixer([&now] { return now; });
+    const auto loop = SampleSound::Create({c_MixRate, 1, c_MixRate});
+    const auto recording = mixer.BeginRecording(loop, true, 0.2);
+    const auto channel = mixer.Play(loop);
+    channel->SetFrequency(1.02f * c_MixRate);
+    // How far the channel seems to trail the recording's position, as the latency control reads them.
+    const auto lag = [&] {
+        const auto difference = static_cast<int>(recording->Position(now)) - static_cast<int>(channel->Position());
+        return (difference + 3 * c_MixRate / 2) % c_MixRate - c_MixRate / 2;
+    };
+
+    // Half a second of sound at once, every half second; each block is mixed as soon as it is written.
+    const std::vector<float> tone(c_BlockFrames, 0.5f);
+    Block block;
+    int waits = 0;
+    for (int burst = 0; burst < 6; ++burst) {
+        for (int written = 0; written < c_MixRate / 2 / c_BlockFrames; ++written) {
+            recording->Write(tone, now);
+            mixer.Mix(block, now);
+            if (block.back() == 0.0f) {
+                ++waits;
+                EXPECT_LE(lag(), 0) << "after a wait in burst " << burst;
+            }
+        }
+        now += 0.25;
+        EXPECT_LE(lag(), 0) << "between bursts " << burst << " and " << burst + 1;
+        now += 0.25;
+    }
+    EXPECT_GT(waits, 0) << "the channel never ran out of frames";
+}
+
 TEST_F(MixerTest, CapturesItsOutputToAFile) {
     const Engine::SettingOverride capture("audio.capture", (TempFolder() / "heard.wav").string());
     MainMixer().Play(Signals::LoopedSine(440, 0.5f));
