@@ -221,12 +221,7 @@ Result AudioSystem::RecordStart(int driver, std::shared_ptr<SampleSound> sound, 
     const auto recording = m_Mixer.BeginRecording(sound, loop, paceGrace);
     if (IsRealTime() && !m_CaptureMixing) {
         m_CaptureMixing = std::make_unique<CaptureMixThread>([this](const CaptureMixThread::Delivery& delivery) {
-            auto* const delivered = static_cast<Recording*>(delivery.Source);
-            delivered->Publish(delivery.Stored, delivery.Time);
-            // A delivery that was on its way when another recording took the pace is not that one's.
-            if (m_PacingRecording == delivered) {
-                m_Pacer.Captured(delivery.Frames, delivery.Time);
-            }
+            HandleDelivery(*static_cast<Recording*>(delivery.Source), delivery.Frames, delivery.Stored, delivery.Time);
         });
     }
     // In real time the device's thread only stores, and the thread that mixes publishes what it is about to mix: so
@@ -258,6 +253,28 @@ Result AudioSystem::RecordStart(int driver, std::shared_ptr<SampleSound> sound, 
     }
     slot->Current = recording;
     return Result::Ok;
+}
+
+void AudioSystem::HandleDelivery(Recording& delivered, std::int64_t frames, std::int64_t stored, double time) {
+    // A delivery that was on its way when another recording took the pace is not that one's.
+    const bool pacing = m_PacingRecording == &delivered;
+    if (frames <= 0) {
+        delivered.Publish(stored, time);
+        return;
+    }
+    // A delivery may carry the blocks that found the queue full. Each is published right before the block that it
+    // makes due is mixed, as if it had come alone: published at once, they would be a jump of the writer, which the
+    // channel would skip to, and then wait at, mixing silence into the voice.
+    const std::int64_t step =
+        std::max<std::int64_t>(1, std::int64_t{c_BlockFrames} * delivered.Target()->Rate() / c_MixRate);
+    for (std::int64_t left = frames; left > 0;) {
+        const std::int64_t part = std::min(step, left);
+        left -= part;
+        delivered.Publish(stored - left, time);
+        if (pacing) {
+            m_Pacer.Captured(part, time);
+        }
+    }
 }
 
 void AudioSystem::EndPacing(const Recording& recording) {

@@ -82,6 +82,9 @@ private:
     void StartOutput();
     void MixInRealTime(Block& block);
     /// The output or the clock sets the pace again, unless another recording has taken it.
+    /// On the capture mixing thread: publishes and mixes what a device delivered, `frames` frames that made `stored`
+    /// in all by `time`.
+    void HandleDelivery(Recording& delivered, std::int64_t frames, std::int64_t stored, double time);
     void EndPacing(const Recording& recording);
     void WaitForPostedDeliveries();
     void Mix(Block& block, std::optional<double> time = std::nullopt);

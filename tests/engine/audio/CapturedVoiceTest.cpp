@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/audio/devices/AudioSystem.h"
@@ -20,7 +22,6 @@ namespace {
 namespace Audio = Engine::Audio;
 
 constexpr int c_Rate = 48000;
-constexpr int c_BurstBlocks = 60;
 
 /// Each frame says which one it is: frame n of the loop holds (n + 1) / 65536, exactly.
 std::shared_ptr<Audio::SampleSound> Ramp() {
@@ -31,59 +32,93 @@ std::shared_ptr<Audio::SampleSound> Ramp() {
     return std::make_shared<Audio::SampleSound>(c_Rate, 1, std::move(samples));
 }
 
-/// Delivers at its pace, but first, at once, a third of a second that it kept before it was opened, as a sound
-/// server's client does.
+/// Delivers at its pace, but first, at once, the blocks that it kept before it was opened, as a sound server's client
+/// does. It counts the blocks that it delivered.
 class BurstingMicrophone : public Audio::RecordDriver {
 public:
-    BurstingMicrophone() : m_Microphone("Bursting microphone", Ramp(), true) {}
+    BurstingMicrophone(int keptBlocks, std::atomic<int>& delivered)
+        : m_Microphone("Bursting microphone", Ramp(), true), m_KeptBlocks(keptBlocks), m_Delivered(delivered) {}
 
     Audio::RecordDriverInfo Info() const override { return m_Microphone.Info(); }
     bool Open(int rate, int channels, Sink sink) override {
-        return m_Microphone.Open(
-            rate, channels,
-            [sink = std::move(sink), kept = c_BurstBlocks, ramp = Ramp()](std::span<const float> samples) mutable {
-                for (; kept > 0; --kept) {
-                    // The end of the ramp's loop, which what it hears now continues.
-                    const auto start = c_Rate - static_cast<std::int64_t>(kept) * Audio::c_BlockFrames;
-                    std::vector<float> block(Audio::c_BlockFrames);
-                    ramp->ReadAround(start, block);
-                    sink(block);
-                }
-                sink(samples);
-            });
+        return m_Microphone.Open(rate, channels,
+                                 [sink = std::move(sink), kept = m_KeptBlocks, ramp = Ramp(),
+                                  &delivered = m_Delivered](std::span<const float> samples) mutable {
+                                     for (; kept > 0; --kept) {
+                                         // The end of the ramp's loop, which what it hears now continues.
+                                         const auto start =
+                                             c_Rate - static_cast<std::int64_t>(kept) * Audio::c_BlockFrames;
+                                         std::vector<float> block(Audio::c_BlockFrames);
+                                         ramp->ReadAround(start, block);
+                                         sink(block);
+                                         ++delivered;
+                                     }
+                                     sink(samples);
+                                     ++delivered;
+                                     delivered.notify_all();
+                                 });
     }
     void Close() override { m_Microphone.Close(); }
 
 private:
     Audio::PlaybackMicrophone m_Microphone;
+    const int m_KeptBlocks;
+    std::atomic<int>& m_Delivered;
 };
 
 // The recorder plays its loop a fixed distance behind what the device delivered, and so the voice's delay is that
 // distance: it must not depend on how far the device ran ahead of the mix when the recording began.
-class CapturedVoiceTest : public BaseFixture {
+//
+// A burst may also outrun the mixing thread's queue (a third of a second of blocks), as when that thread is slow or
+// held: the blocks that found the queue full go with a later delivery. Those must be mixed as the others are, and not
+// as one late jump of the writer, which the channel would skip to and then wait at, with silence in the voice.
+struct Burst {
+    const char* Name;
+    int KeptBlocks;
+    bool MixerHeldThroughIt;
+};
+
+void PrintTo(const Burst& burst, std::ostream* out) {
+    *out << burst.Name;
+}
+
+class CapturedVoiceTest : public BaseFixture, public testing::WithParamInterface<Burst> {
     Engine::SettingOverride m_Output{"audio.output", "clock"};
 };
 
-TEST_F(CapturedVoiceTest, EachBlockIsMixedTheSameDistanceBehindItsDeliveryThroughTheDevicesFirstBurst) {
+INSTANTIATE_TEST_SUITE_P(Bursts, CapturedVoiceTest,
+                         testing::Values(Burst{"WithinTheQueue", 60, false}, Burst{"BeyondTheQueue", 150, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_P(CapturedVoiceTest, EachBlockIsMixedTheSameDistanceBehindItsDeliveryThroughTheDevicesFirstBurst) {
+    const int c_BurstBlocks = GetParam().KeptBlocks;
     auto& system = Audio::AudioSystem::Instance();
-    system.AddRecordDriver(std::make_unique<BurstingMicrophone>());
+    std::atomic<int> delivered = 0;
+    system.AddRecordDriver(std::make_unique<BurstingMicrophone>(c_BurstBlocks, delivered));
     const auto sound = std::make_shared<Audio::SampleSound>(c_Rate, 1, std::vector<float>(c_Rate));
     sound->SetLoop(true);
 
     // On the mixing thread, which may still mix after the test: how far behind the published frames each block began
     // to read. The recording is read only until all blocks are in.
-    constexpr int c_Blocks = 2 * c_BurstBlocks;
+    const int c_Blocks = 2 * c_BurstBlocks;
     struct Watch {
-        std::vector<std::int64_t> Distances = std::vector<std::int64_t>(c_Blocks);
+        explicit Watch(int blocks) : Distances(blocks) {}
+        std::vector<std::int64_t> Distances;
         std::atomic<int> Mixed = 0;
+        std::atomic<int> Silent = 0;  // blocks that end in silence once the voice has begun
         std::atomic<const Audio::Recording*> Recording = nullptr;
     };
-    const auto watch = std::make_shared<Watch>();
+    const auto watch = std::make_shared<Watch>(c_Blocks);
     const auto listener = std::make_shared<Audio::CallbackDsp>(
-        [watch](std::span<const float> input, std::span<float> /*output*/, int /*frames*/, int /*channels*/) {
+        [watch, c_Blocks, c_BurstBlocks](std::span<const float> input, std::span<float> /*output*/, int /*frames*/,
+                                         int /*channels*/) {
             const int count = watch->Mixed;
             const Audio::Recording* const recording = watch->Recording;
-            if (count >= c_Blocks || recording == nullptr || input[0] <= 0.0f) {
+            if (count >= c_Blocks || recording == nullptr) {
+                return;
+            }
+            if (input[0] <= 0.0f || input.back() <= 0.0f) {
+                watch->Silent += count > 0 ? 1 : 0;
                 return;
             }
             // The recording began with the burst, so frame n of the ramp lies that much further on in it.
@@ -99,6 +134,10 @@ TEST_F(CapturedVoiceTest, EachBlockIsMixedTheSameDistanceBehindItsDeliveryThroug
         ASSERT_EQ(system.RecordStart(0, sound, true), Audio::Result::Ok);
         watch->Recording = system.GetRecording(0).get();
         system.GetMixer().Play(sound, system.GetMixer().Master());
+        // The mixing thread waits for the hold: the whole burst meets a full queue.
+        for (int count = delivered; GetParam().MixerHeldThroughIt && count <= c_BurstBlocks; count = delivered) {
+            delivered.wait(count);
+        }
     }
     for (int count = watch->Mixed; count < c_Blocks; count = watch->Mixed) {
         watch->Mixed.wait(count);
@@ -107,6 +146,7 @@ TEST_F(CapturedVoiceTest, EachBlockIsMixedTheSameDistanceBehindItsDeliveryThroug
 
     const std::vector<std::int64_t>& distances = watch->Distances;
     EXPECT_THAT(distances, testing::Each(distances.back()));
+    EXPECT_EQ(watch->Silent, 0);
     // The block just delivered, and the next one's guard.
     EXPECT_LT(distances.back(), 2 * Audio::c_BlockFrames);
 }
